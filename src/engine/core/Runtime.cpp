@@ -1,0 +1,320 @@
+#include "engine/core/Runtime.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Timer.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+// A turn at one instant that keeps queueing work for the same instant is a bug;
+// headless advance gives up on that instant after this many turns.
+constexpr int kMaxTurnsPerInstant = 100000;
+// The desktop loop wakes at least this often to poll the network.
+constexpr double kMaxIdleWaitMs = 20;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _frameRate(0) {
+    if (g_current) throw std::logic_error("a Runtime already exists");
+    if (!_options.headless) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+            throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+        _sdlStarted = true;
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _options.windowWidth, _options.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) {
+            std::string err = SDL_GetError();
+            SDL_Quit();
+            throw std::runtime_error("cannot open the window: " + err);
+        }
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!_renderer) {
+            std::string err = SDL_GetError();
+            SDL_DestroyWindow(_window);
+            SDL_Quit();
+            throw std::runtime_error("cannot create a renderer: " + err);
+        }
+        _startTicks = SDL_GetTicks64();
+    }
+    g_current = this;
+    setFrameRate(_options.frameRate);
+}
+
+Runtime::~Runtime() {
+    for (auto& [id, timer] : _timers) {
+        timer->_running = false;
+        timer->_order = 0;
+    }
+    _timers.clear();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_sdlStarted) SDL_Quit();
+    g_current = nullptr;
+}
+
+bool Runtime::exists() { return g_current != nullptr; }
+
+Runtime& Runtime::instance() {
+    if (!g_current) throw std::logic_error("no Runtime is running");
+    return *g_current;
+}
+
+void Runtime::setFrameRate(double fps) {
+    if (!(fps > 0) || !std::isfinite(fps)) fps = 0;
+    bool wasStopped = _frameRate <= 0;
+    _frameRate = fps;
+    if (fps <= 0) {
+        _nextFrameMs = kInfinity;
+        return;
+    }
+    // Resuming does not hand the clocks the time spent without frames.
+    if (wasStopped) _lastFrameMs = _nowMs;
+    _nextFrameMs = _lastFrameMs + 1000.0 / fps;
+    if (_nextFrameMs < _nowMs) _nextFrameMs = _nowMs;
+}
+
+void Runtime::callLater(std::function<void()> fn) { _later.push_back(Later{std::move(fn), {}, false}); }
+
+void Runtime::callLater(std::weak_ptr<const void> owner, std::function<void()> fn) {
+    _later.push_back(Later{std::move(fn), std::move(owner), true});
+}
+
+PhaseHandle Runtime::addPhaseHandler(FramePhase phase, PhaseHandler handler) {
+    auto id = ++_nextHandlerId;
+    _phases[phase].push_back(Handler{id, std::move(handler)});
+    return PhaseHandle{id};
+}
+
+void Runtime::removePhaseHandler(PhaseHandle handle) {
+    for (auto& [phase, list] : _phases)
+        for (auto& h : list)
+            if (h.id == handle.id) h.fn = nullptr;  // swept after the pass
+}
+
+PhaseHandle Runtime::addSdlEventHook(SdlEventHook hook) {
+    auto id = ++_nextHandlerId;
+    _sdlHooks.emplace_back(id, std::move(hook));
+    return PhaseHandle{id};
+}
+
+void Runtime::removeSdlEventHook(PhaseHandle handle) {
+    for (auto& [id, hook] : _sdlHooks)
+        if (id == handle.id) hook = nullptr;
+}
+
+void Runtime::setActive(bool active) {
+    if (_active == active) return;
+    _active = active;
+    guard(active ? "activate" : "deactivate",
+          [&] { dispatchEventWith(active ? Event::ACTIVATE : Event::DEACTIVATE); });
+}
+
+void Runtime::quit(int code) {
+    _quit = true;
+    _exitCode = code;
+}
+
+double Runtime::wallMs() const { return static_cast<double>(SDL_GetTicks64() - _startTicks); }
+
+void Runtime::guard(const std::string& where, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(where, e.what());
+    } catch (...) {
+        reportError(where, "unknown exception");
+    }
+}
+
+void Runtime::reportError(const std::string& where, const std::string& what) {
+    trace("Uncaught error in " + where + ": " + what);
+    if (!_errorHook) return;
+    try {
+        _errorHook(where, what);
+    } catch (...) {
+        trace("The error report itself failed");
+    }
+}
+
+void Runtime::pollWindowEvents() {
+    if (!_sdlStarted) return;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                quit(0);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                setActive(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                setActive(true);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        setActive(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        setActive(true);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+        for (std::size_t i = 0; i < _sdlHooks.size(); ++i) {
+            auto hook = _sdlHooks[i].second;
+            if (hook) guard("input", [&] { hook(ev); });
+        }
+    }
+    std::erase_if(_sdlHooks, [](const auto& h) { return !h.second; });
+}
+
+void Runtime::runPhase(FramePhase phase, double elapsedMs) {
+    auto it = _phases.find(phase);
+    if (it == _phases.end()) return;
+    // Handlers added during the pass first run on the next one.
+    const std::size_t count = it->second.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto fn = _phases[phase][i].fn;
+        if (fn) guard("frame phase", [&] { fn(elapsedMs); });
+    }
+    std::erase_if(_phases[phase], [](const Handler& h) { return !h.fn; });
+}
+
+void Runtime::runLater() {
+    if (_later.empty()) return;
+    auto batch = std::move(_later);
+    _later.clear();
+    for (auto& item : batch) {
+        if (item.hasOwner) {
+            auto owner = item.owner.lock();
+            if (!owner) continue;
+            guard("later call", item.fn);
+        } else {
+            guard("later call", item.fn);
+        }
+    }
+}
+
+void Runtime::runTimers() {
+    std::vector<std::pair<double, std::uint64_t>> due;  // (due time, id) — ids rise in start order
+    for (auto& [id, timer] : _timers)
+        if (timer->_dueMs <= _nowMs) due.emplace_back(timer->_dueMs, id);
+    std::sort(due.begin(), due.end());
+    for (auto& [dueMs, id] : due) {
+        auto it = _timers.find(id);
+        if (it == _timers.end()) continue;  // stopped or destroyed by an earlier one
+        Timer* timer = it->second;
+        if (timer->_dueMs > _nowMs) continue;
+        guard("timer", [&] { timer->tick(); });
+    }
+}
+
+void Runtime::runFrameIfDue() {
+    if (_frameRate <= 0 || _nowMs < _nextFrameMs) return;
+    const double interval = 1000.0 / _frameRate;
+    const double elapsed = _nowMs - _lastFrameMs;
+    _lastFrameMs = _nowMs;
+    _nextFrameMs += interval;
+    // A loop that fell behind drops the frames it missed instead of racing.
+    if (_nextFrameMs <= _nowMs) _nextFrameMs = _nowMs + interval;
+    ++_frameCount;
+    runPhase(FramePhase::Clock, elapsed);
+    guard("enter frame", [&] { dispatchEventWith(Event::ENTER_FRAME, false, elapsed); });
+    runPhase(FramePhase::EnterFrame, elapsed);
+    runPhase(FramePhase::DeferredRemovals, elapsed);
+    if (_phases[FramePhase::Render].empty())
+        presentBlank();
+    else
+        runPhase(FramePhase::Render, elapsed);
+}
+
+void Runtime::presentBlank() {
+    if (!_renderer) return;
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderPresent(_renderer);
+}
+
+void Runtime::turn() {
+    pollWindowEvents();
+    runPhase(FramePhase::Input, 0);
+    runPhase(FramePhase::Network, 0);
+    runLater();
+    runTimers();
+    runFrameIfDue();
+}
+
+void Runtime::step() { turn(); }
+
+double Runtime::nextDueMs() const {
+    if (!_later.empty()) return _nowMs;
+    double next = _nextFrameMs;
+    for (auto& [id, timer] : _timers) next = std::min(next, timer->_dueMs);
+    return next;
+}
+
+void Runtime::advance(double ms) {
+    const double target = _nowMs + std::max(0.0, ms);
+    int turnsHere = 0;
+    double lastInstant = -1;
+    while (!_quit) {
+        double next = nextDueMs();
+        if (next > target) break;
+        next = std::max(next, _nowMs);
+        if (next == lastInstant) {
+            if (++turnsHere > kMaxTurnsPerInstant) {
+                trace("Runtime: work keeps being queued at one instant; moving on");
+                break;
+            }
+        } else {
+            lastInstant = next;
+            turnsHere = 0;
+        }
+        _nowMs = next;
+        turn();
+    }
+    _nowMs = target;
+}
+
+int Runtime::run() {
+    while (!_quit) {
+        if (!_options.headless) _nowMs = wallMs();
+        turn();
+        if (_quit) break;
+        double wait = std::min(nextDueMs() - (_options.headless ? _nowMs : wallMs()), kMaxIdleWaitMs);
+        if (wait >= 1) {
+            if (_sdlStarted)
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+            else
+                SDL_Delay(static_cast<Uint32>(wait));
+        }
+        if (_options.headless) _nowMs += std::max(wait, 0.0);
+    }
+    return _exitCode;
+}
+
+std::uint64_t Runtime::registerTimer(Timer* timer) {
+    auto id = ++_nextTimerId;
+    _timers[id] = timer;
+    return id;
+}
+
+void Runtime::unregisterTimer(std::uint64_t id) { _timers.erase(id); }
+
+}  // namespace engine

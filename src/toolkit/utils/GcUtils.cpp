@@ -1,0 +1,7 @@
+#include "toolkit/utils/GcUtils.h"
+
+namespace varnholt {
+
+void GcUtils::gc() {}
+
+}  // namespace varnholt

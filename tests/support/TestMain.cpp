@@ -1,0 +1,41 @@
+// The main of every test program: a headless environment, the application folder
+// of this build tree, and for every test its own temporary storage folder and a
+// recording exit hook, so that `ctest -j` is safe and nothing ends the process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/storage/FileStorage.h"
+#include "support/ExitRecorder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class PerTestEnvironment : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override {
+        _storage = std::make_unique<vtest::TempDir>("storage");
+        engine::FileStorage::setStorageDir(_storage->path());
+        vtest::ExitRecorder::install();
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        vtest::ExitRecorder::uninstall();
+        engine::FileStorage::resetStorageDir();
+        _storage.reset();
+    }
+
+private:
+    std::unique_ptr<vtest::TempDir> _storage;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::FileStorage::setApplicationDir(VARNHOLT_TEST_APP_DIR);
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new PerTestEnvironment);  // gtest owns it
+    return RUN_ALL_TESTS();
+}
