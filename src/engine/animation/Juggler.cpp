@@ -9,31 +9,36 @@ namespace engine {
 
 namespace detail {
 
-bool JugglerState::contains(const IAnimatable* object) const {
-    if (object == nullptr) return false;
-    return std::any_of(entries.begin(), entries.end(), [&](const JugglerEntry& e) { return e.object.get() == object; });
-}
+bool JugglerState::contains(const IAnimatable* object) const { return positions.contains(object); }
 
 bool JugglerState::remove(const IAnimatable* object) {
-    if (object == nullptr) return false;
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const JugglerEntry& e) { return e.object.get() == object; });
-    if (it == entries.end()) return false;
+    auto it = positions.find(object);
+    if (it == positions.end()) return false;
     // Let go of the object only after the entries are consistent again.
-    const std::shared_ptr<IAnimatable> removed = detach(*it);
+    const std::shared_ptr<IAnimatable> removed = detach(entries[it->second]);
     sweep();
     return true;
+}
+
+void JugglerState::push(JugglerEntry entry) {
+    positions[entry.object.get()] = entries.size();
+    entries.push_back(std::move(entry));
 }
 
 std::shared_ptr<IAnimatable> JugglerState::detach(JugglerEntry& entry) {
     std::shared_ptr<IAnimatable> object = std::move(entry.object);
     entry.object = nullptr;
-    if (object) object->removeEventListener(entry.leaveListener);
+    if (object) {
+        positions.erase(object.get());
+        object->removeEventListener(entry.leaveListener);
+    }
     return object;
 }
 
 void JugglerState::sweep() {
-    if (passes > 0) return;
+    if (passes > 0 || positions.size() == entries.size()) return;
     std::erase_if(entries, [](const JugglerEntry& e) { return e.object == nullptr; });
+    for (std::size_t i = 0; i < entries.size(); ++i) positions[entries[i].object.get()] = i;
 }
 
 }  // namespace detail
@@ -73,7 +78,7 @@ void Juggler::add(std::shared_ptr<IAnimatable> object) {
             if (auto state = weak.lock()) state->remove(raw);
         });
     entry.object = std::move(object);
-    _state->entries.push_back(std::move(entry));
+    _state->push(std::move(entry));
 }
 
 JugglerHandle Juggler::addScoped(std::shared_ptr<IAnimatable> object) {

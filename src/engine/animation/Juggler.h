@@ -16,8 +16,8 @@
 //  - by object: tweens hold their target weakly and delayed calls may have an
 //    owner; removeTweens(target) and removeByTarget(target) take them off. A
 //    display object's dispose() cancels its tweens and delayed calls on every
-//    juggler through removeByTargetFromAll(this) (and ValueTween::killTweensOf),
-//    so nothing deferred runs on a disposed object.
+//    juggler, the second tween facility's included, through
+//    removeByTargetFromAll(this), so nothing deferred runs on a disposed object.
 //  - by handle: addScoped / delayCallScoped return a JugglerHandle that takes
 //    the object off when destroyed or cancelled.
 #include <functional>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -250,4 +251,24 @@ TEST(Juggler, PurgeAndDestructionStopListening) {
     }
     EXPECT_FALSE(clip->hasEventListener(IAnimatable::REMOVE_FROM_JUGGLER));
     clip->dispatchEventWith(IAnimatable::REMOVE_FROM_JUGGLER);
+}
+
+TEST(Juggler, KeepsWorkingAfterACallbackThrows) {
+    // The main loop's guard catches what a callback throws; the juggler must
+    // still be consistent for the next frame.
+    Juggler juggler;
+    auto target = std::make_shared<Values>();
+    int updates = 0;
+    auto tween = juggler.tween(target, 1, {.properties = {{"x", 100}}, .onUpdate = [&] {
+        if (++updates == 1) throw std::runtime_error("bad frame");
+    }});
+    auto clip = std::make_shared<Counter>();
+    juggler.add(clip);
+    EXPECT_THROW(juggler.advanceTime(0.5), std::runtime_error);
+    juggler.remove(clip);
+    EXPECT_FALSE(juggler.contains(clip));
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(updates, 2);  // the callback survived its own throw
+    EXPECT_DOUBLE_EQ((*target)["x"], 100);
+    EXPECT_EQ(clip->advances, 0);
 }

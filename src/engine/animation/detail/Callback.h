@@ -6,13 +6,19 @@ namespace engine::detail {
 
 // Runs a stored callback that may replace or clear itself while it runs (a
 // callback that sets up the next step often does). The callback is moved out
-// for the call and put back unless it was replaced meanwhile.
+// for the call and put back, also when it throws, unless it was replaced
+// meanwhile.
 inline void runStored(std::function<void()>& slot) {
     if (!slot) return;
-    std::function<void()> fn = std::move(slot);
+    struct Restore {
+        std::function<void()>& slot;
+        std::function<void()> fn;
+        ~Restore() {
+            if (!slot) slot = std::move(fn);
+        }
+    } running{slot, std::move(slot)};
     slot = nullptr;
-    fn();
-    if (!slot) slot = std::move(fn);
+    running.fn();
 }
 
 }  // namespace engine::detail

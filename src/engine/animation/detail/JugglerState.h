@@ -2,7 +2,9 @@
 // What a Juggler holds, shared with the handles it gives out so that a handle
 // may outlive its juggler, and so that a juggler destroyed by one of its own
 // callbacks finishes the pass safely.
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/IAnimatable.h"
@@ -19,6 +21,8 @@ struct JugglerEntry {
 
 struct JugglerState {
     std::vector<JugglerEntry> entries;
+    // Position in `entries` of every object held.
+    std::unordered_map<const IAnimatable*, std::size_t> positions;
     int passes = 0;  // advance passes running (a callback may advance again)
     bool alive = true;
 
@@ -30,6 +34,7 @@ struct JugglerState {
     // back into the juggler).
     template <class Predicate>
     std::vector<std::shared_ptr<IAnimatable>> removeWhere(Predicate&& matches);
+    void push(JugglerEntry entry);
     // Stops listening to the entry's object and hands the object over.
     std::shared_ptr<IAnimatable> detach(JugglerEntry& entry);
     // Drops the holes of removed entries, unless a pass is running.
