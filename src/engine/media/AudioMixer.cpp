@@ -63,7 +63,9 @@ std::vector<std::shared_ptr<SoundChannel>> closeState(MixerState& s) {
         std::lock_guard<std::mutex> lock(g_reportLock);
         g_reports.clear();
     }
-    auto slots = std::move(s.slots);
+    auto slots = std::move(s.toNotify);
+    for (auto& channel : s.slots)
+        if (channel) slots.push_back(std::move(channel));
     s.slots.clear();
     s.toNotify.clear();
     s.open = false;
@@ -100,9 +102,8 @@ bool AudioMixer::open() {
 }
 
 void AudioMixer::close() {
-    // Ended without their completion: the device went away under them.
-    for (auto& channel : closeState(state()))
-        if (channel) channel->finished(false);
+    // The plays end with the device; their listeners hear the end as usual.
+    for (auto& channel : closeState(state())) channel->finished(true);
 }
 
 bool AudioMixer::isOpen() { return state().open; }

@@ -32,8 +32,9 @@ public:
 
     // Opens the device once; false when there is none (traced once).
     static bool open();
-    // Stops every play and closes the device; the next use opens it again
-    // (with the audio driver the environment names then).
+    // Ends every play (each sends SOUND_COMPLETE unless it was stopped) and
+    // closes the device; the next use opens it again, with the audio driver
+    // the environment names then.
     static void close();
     [[nodiscard]] static bool isOpen();
 
