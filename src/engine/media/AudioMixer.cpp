@@ -32,8 +32,12 @@ struct MixerState {
     std::unique_ptr<Timer> pump;
     std::uint64_t plays = 0;
 
-    ~MixerState() { closeState(*this); }
+    ~MixerState();
 };
+
+// Set once the state is gone at the end of the run: sound objects that die
+// later (the manager, cached samples) then find the device closed.
+bool g_stateGone = false;
 
 MixerState& state() {
     static MixerState s;
@@ -73,9 +77,15 @@ std::vector<std::shared_ptr<SoundChannel>> closeState(MixerState& s) {
     return slots;
 }
 
+MixerState::~MixerState() {
+    closeState(*this);
+    g_stateGone = true;
+}
+
 }  // namespace
 
 bool AudioMixer::open() {
+    if (g_stateGone) return false;
     auto& s = state();
     if (s.open) return true;
     if (s.failed) return false;
@@ -102,21 +112,24 @@ bool AudioMixer::open() {
 }
 
 void AudioMixer::close() {
+    if (g_stateGone) return;
     // The plays end with the device; their listeners hear the end as usual.
     for (auto& channel : closeState(state())) channel->finished(true);
 }
 
-bool AudioMixer::isOpen() { return state().open; }
+bool AudioMixer::isOpen() { return !g_stateGone && state().open; }
 
 int AudioMixer::activeChannels() {
+    if (g_stateGone) return 0;
     takeReports();
     const auto& slots = state().slots;
     return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& c) { return c != nullptr; }));
 }
 
-std::uint64_t AudioMixer::playsStarted() { return state().plays; }
+std::uint64_t AudioMixer::playsStarted() { return g_stateGone ? 0 : state().plays; }
 
 void AudioMixer::takeReports() {
+    if (g_stateGone) return;
     std::vector<int> reports;
     {
         std::lock_guard<std::mutex> lock(g_reportLock);
@@ -131,6 +144,7 @@ void AudioMixer::takeReports() {
 }
 
 void AudioMixer::pump() {
+    if (g_stateGone) return;
     takeReports();
     auto& s = state();
     auto done = std::move(s.toNotify);
@@ -169,12 +183,12 @@ int AudioMixer::start(const std::shared_ptr<SoundChannel>& channel, Mix_Chunk* c
 }
 
 void AudioMixer::halt(int slot) {
-    if (!state().open) return;
+    if (!isOpen()) return;
     Mix_HaltChannel(slot);  // reports the slot at once, through the queue
 }
 
 void AudioMixer::setVolume(int slot, double volume) {
-    if (!state().open) return;
+    if (!isOpen()) return;
     Mix_Volume(slot, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 

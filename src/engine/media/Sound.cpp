@@ -1,6 +1,7 @@
 #include "engine/media/Sound.h"
 
 #include "engine/core/Trace.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/media/SoundChannel.h"
 #include "engine/media/SoundSample.h"
 
@@ -20,17 +21,20 @@ void Sound::arrived(Result<Bytes> data) {
     _loading = false;
     if (_closed) return;
     std::string problem;
+    bool quiet = false;
     if (!data) {
         problem = "cannot read " + _path + ": " + data.error();
     } else if (auto sample = SoundSample::decode(*data)) {
         _sample = std::move(*sample);
     } else {
         problem = "cannot decode " + _path + ": " + sample.error();
+        // Without a device every sound fails to decode; the mixer said so once.
+        quiet = !AudioMixer::open();
     }
     auto waiting = std::move(_waiting);
     _waiting.clear();
     if (!_sample) {
-        trace("Sound: " + problem);
+        if (!quiet) trace("Sound: " + problem);
         _failed = true;
         dispatchEventWith(IO_ERROR, false, problem);
         return;

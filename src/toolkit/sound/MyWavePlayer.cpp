@@ -1,6 +1,7 @@
 #include "toolkit/sound/MyWavePlayer.h"
 
 #include "engine/core/Trace.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/media/SoundChannel.h"
 #include "engine/media/SoundSample.h"
 #include "toolkit/sound/WavUrlLoader.h"
@@ -29,7 +30,8 @@ void MyWavePlayer::playSound(const std::string& url) {
         }
         auto sample = engine::SoundSample::decode(*data);
         if (!sample) {
-            engine::trace("Sound: cannot decode " + res + ": " + sample.error());
+            // Without a device every sound fails alike; the mixer said so once.
+            if (engine::AudioMixer::open()) engine::trace("Sound: cannot decode " + res + ": " + sample.error());
             return;
         }
         // Two players that loaded the same file at once keep the first sample.

@@ -2,7 +2,7 @@
 // wait for a loading sound, stops, and files that cannot be read or decoded.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -172,4 +172,30 @@ TEST_F(Audio, ClosingTheDeviceEndsEveryPlayAndTheNextUseOpensItAgain) {
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(AudioMixer::isOpen());
     EXPECT_TRUE(again->playing());
+}
+
+TEST_F(Audio, WithoutADeviceEverySoundIsSilentAfterOneTraceLine) {
+    AudioMixer::close();
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = previous ? previous : "dummy";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        vtest::TraceCapture traces;
+        EXPECT_FALSE(SoundSample::decode(tone(0.1)).ok());
+        std::vector<std::shared_ptr<Sound>> sounds;
+        std::vector<std::shared_ptr<SoundChannel>> channels;
+        for (const char* path : {"soundIOS/bgm/qel_menu.mp3", "soundIOS/fx/open.wav"}) {
+            auto sound = std::make_shared<Sound>();
+            sound->load(Root::Application, path);
+            channels.push_back(sound->play());
+            sounds.push_back(sound);
+        }
+        runtime.step();
+        for (const auto& c : channels) EXPECT_FALSE(c->playing());
+        EXPECT_FALSE(AudioMixer::isOpen());
+        ASSERT_EQ(traces.lines().size(), 1u);
+        EXPECT_TRUE(traces.contains("no audio")) << traces.lines()[0];
+    }
+    AudioMixer::close();
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
 }

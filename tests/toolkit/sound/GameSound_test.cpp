@@ -145,7 +145,7 @@ TEST_F(GameSoundTest, TwoPlayersLoadingOneFileAtOnceKeepTheFirstSample) {
     EXPECT_TRUE(second->channel()->playing());
 }
 
-TEST_F(GameSoundTest, AMissingOrBrokenWavIsOneTraceLineAndNothingCached) {
+TEST_F(GameSoundTest, AMissingOrBrokenEffectIsOneTraceLineAndNothingCached) {
     struct Case {
         const char* name;
         const char* traced;
@@ -154,6 +154,7 @@ TEST_F(GameSoundTest, AMissingOrBrokenWavIsOneTraceLineAndNothingCached) {
         {"missing.wav", "cannot read soundIOS/fx/missing.wav"},
         {"missing.ogg", "cannot read soundIOS/fx/missing.wav"},
         {"broken.wav", "cannot decode soundIOS/fx/broken.wav"},
+        {"missing.mp3", "cannot read soundIOS/fx/missing.mp3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +163,7 @@ TEST_F(GameSoundTest, AMissingOrBrokenWavIsOneTraceLineAndNothingCached) {
         EXPECT_EQ(MyWavePlayer::cache().length(), 0);
         ASSERT_EQ(traces.lines().size(), 1u);
         EXPECT_TRUE(traces.contains(c.traced)) << traces.lines()[0];
+        EXPECT_EQ(RealTimeMp3Loader::livingEffects(), 0);
     }
 }
 

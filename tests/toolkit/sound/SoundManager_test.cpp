@@ -200,3 +200,46 @@ TEST_F(SoundManagerTest, EffectsPlayAtTheEffectVolumeTimesTheFactor) {
     EXPECT_EQ(SoundManager::playFX(nullptr), nullptr);
     channel->stop();
 }
+
+TEST_F(SoundManagerTest, AFadeOutTakesOverFromAFadeInStillUnderWay) {
+    GameSound::playBGM("qel_menu.mp3");
+    auto menu = manager.channelBGM();
+    runtime.advance(525);  // between two steps of the fade-in
+    GameSound::playBGM("qel_battle.mp3");
+    // The fade-out's steps (at x75) start from the full volume and only go
+    // down; the fade-in's steps (at x50) no longer pull the volume back up.
+    runtime.advance(50);
+    EXPECT_NEAR(menu->volume(), 0.19, 1e-9);
+    double last = menu->volume();
+    for (int t = 75; t <= 1000; t += 25) {
+        SCOPED_TRACE(t);
+        runtime.advance(25);
+        EXPECT_LE(menu->volume(), last + 1e-12);
+        last = menu->volume();
+    }
+    EXPECT_FALSE(menu->playing());
+}
+
+TEST_F(SoundManagerTest, ASoundLoopedWithAPauseReplaysAsMusicAfterThePause) {
+    auto sound = std::make_shared<engine::Sound>();
+    sound->load(engine::Root::Application, "soundIOS/fx/open.wav");
+    auto first = SoundManager::playFX(sound, true, 0, 2);
+    ASSERT_NE(first, nullptr);
+    runtime.step();
+    ASSERT_TRUE(first->playing());
+    AudioMixer::close();  // the play ends here, as at the end of its samples
+    runtime.advance(1999);
+    EXPECT_EQ(manager.channelBGM(), nullptr);
+    runtime.advance(1);
+    auto replay = manager.channelBGM();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_TRUE(replay->playing());
+    EXPECT_DOUBLE_EQ(replay->volume(), manager.volumeBGM());
+
+    // A music request cancels the next pending replay.
+    AudioMixer::close();
+    GameSound::playBGM("qel_menu.mp3");
+    auto menu = manager.channelBGM();
+    runtime.advance(3000);
+    EXPECT_EQ(manager.channelBGM(), menu);
+}

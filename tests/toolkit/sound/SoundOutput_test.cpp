@@ -36,12 +36,13 @@ class DiskAudio {
 public:
     DiskAudio() : _dir("disk"), _file(_dir.path() / "out.raw") {
         AudioMixer::close();
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) _driver = driver;
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
     }
     ~DiskAudio() {
         AudioMixer::close();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", _driver.c_str(), 1);
         unsetenv("SDL_DISKAUDIOFILE");
     }
     DiskAudio(const DiskAudio&) = delete;
@@ -75,6 +76,7 @@ public:
 private:
     vtest::TempDir _dir;
     std::filesystem::path _file;
+    std::string _driver = "dummy";
 };
 
 // The amplitude of the frequency in the samples (Goertzel).
