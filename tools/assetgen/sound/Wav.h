@@ -10,12 +10,18 @@
 namespace assetgen {
 
 inline std::vector<std::uint8_t> encodeWav(const std::vector<float>& samples, int rate, int channels) {
-    std::vector<std::uint8_t> out;
-    auto put = [&out](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xff));
-    };
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    constexpr std::size_t kHeaderBytes = 44;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    // Sized once and written in place (appending trips a false overflow
+    // warning of g++ 12 at -O2).
+    std::vector<std::uint8_t> out(kHeaderBytes + dataBytes);
+    std::size_t at = 0;
+    auto put = [&out, &at](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xff);
+    };
+    auto tag = [&out, &at](const char* t) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(t[i]);
+    };
     tag("RIFF");
     put(36 + dataBytes, 4);
     tag("WAVE");
@@ -29,7 +35,6 @@ inline std::vector<std::uint8_t> encodeWav(const std::vector<float>& samples, in
     put(16, 2);
     tag("data");
     put(dataBytes, 4);
-    out.reserve(out.size() + dataBytes);
     for (float s : samples) {
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         put(static_cast<std::uint16_t>(v), 2);
