@@ -6,6 +6,8 @@
 //
 // Events: COMPLETE when the data is decoded, IO_ERROR when the file cannot be
 // read or decoded (one trace line names the file; its channels stay silent).
+// Made with std::make_shared: the load completes only while a shared owner
+// holds the sound.
 #include <memory>
 #include <string>
 #include <vector>

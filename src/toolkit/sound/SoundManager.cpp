@@ -81,7 +81,7 @@ std::shared_ptr<engine::SoundChannel> SoundManager::_playSound(const std::shared
     _loopData->addEventListener(engine::Event::COMPLETE, [this, data](engine::Event&) {
         auto d = data.lock();
         if (!d || d != _loopData) return;
-        _cancelReplay();
+        if (_replay) _replay->stop();
         _replay = std::make_unique<engine::Timer>(d->pauseS * 1000.0, 1);
         _replay->addEventListener(engine::Timer::TIMER_COMPLETE, [this](engine::Event&) { _replayAfterPause(); });
         _replay->start();
@@ -100,6 +100,9 @@ void SoundManager::_replayAfterPause() {
 void SoundManager::_cancelReplay() {
     // The timer may be the one whose event runs now: stop it, drop it later.
     if (_replay) _replay->stop();
+    // And the looped sound asks for no further replay when its play ends.
+    if (_loopData) _loopData->dispose();
+    _loopData = nullptr;
 }
 
 void SoundManager::_playBGM(const std::shared_ptr<engine::Sound>& sound, bool loop) {
