@@ -159,6 +159,20 @@ TEST_F(Audio, AFileThatCannotBeReadOrDecodedIsOneTraceLineAndSilence) {
     EXPECT_EQ(AudioMixer::activeChannels(), 0);
 }
 
+TEST_F(Audio, APlayBeyondTheMixingChannelsIsDroppedWithATraceLine) {
+    auto sample = SoundSample::decode(tone(0.5));
+    ASSERT_TRUE(sample.ok());
+    std::vector<std::shared_ptr<SoundChannel>> plays;
+    for (int i = 0; i < AudioMixer::MIXING_CHANNELS; ++i) plays.push_back((*sample)->play(1, SoundChannel::ENDLESS));
+    for (const auto& p : plays) ASSERT_TRUE(p && p->playing());
+    vtest::TraceCapture traces;
+    EXPECT_EQ((*sample)->play(1), nullptr);
+    EXPECT_TRUE(traces.contains("every mixing channel is busy"));
+    // A stopped play frees its channel for the next one.
+    plays[3]->stop();
+    EXPECT_NE((*sample)->play(1), nullptr);
+}
+
 TEST_F(Audio, ClosingTheDeviceEndsEveryPlayAndTheNextUseOpensItAgain) {
     auto sample = SoundSample::decode(tone(1));
     ASSERT_TRUE(sample.ok());

@@ -89,10 +89,12 @@ TEST_F(SoundManagerTest, NoneFadesOutFromPointTwoInStepsThenStopsAndForgets) {
 
 TEST_F(SoundManagerTest, SwitchingFadesTheOldTrackOutWhileTheNewOneFadesIn) {
     auto menu = playToFull("qel_menu.mp3");
+    auto menuLoader = manager.loaderBGM();
     GameSound::playBGM("qel_battle.mp3");
     auto battle = manager.channelBGM();
     ASSERT_NE(battle, menu);
     EXPECT_EQ(manager.urlBGM(), kBattle);
+    EXPECT_TRUE(menuLoader->disposed()) << "the old stream is closed; what it loaded fades out";
     runtime.advance(500);
     EXPECT_TRUE(menu->playing());
     EXPECT_TRUE(battle->playing());
