@@ -74,11 +74,16 @@ struct ClientState {
         if (t.easy && multi) curl_multi_remove_handle(multi, t.easy);
         t.release();
     }
+    // Transfers are taken out of the lists before they are destroyed: a reply
+    // callback going away may end a loader whose handle cancels in turn.
     void dropAll() {
-        for (auto& [id, t] : active) detach(*t);
+        auto gone = std::move(active);
+        auto gone2 = std::move(ready);
+        auto gone3 = std::move(delivering);
         active.clear();
         ready.clear();
         delivering.clear();
+        for (auto& [id, t] : gone) detach(*t);
     }
 };
 
@@ -150,6 +155,7 @@ void deliver() {
         if (!onDone || t.ownerGone()) continue;
         Runtime::instance().guard("http reply", [&] { onDone(t.response); });
     }
+    auto done = std::move(s.delivering);
     s.delivering.clear();
 }
 
@@ -344,14 +350,24 @@ std::size_t HttpClient::pendingCount() {
 void HttpClient::cancel(std::uint64_t id) {
     if (!g_stateAlive) return;
     auto& s = state();
+    TransferPtr gone;  // destroyed last, after the lists are consistent again
     if (auto it = s.active.find(id); it != s.active.end()) {
-        s.detach(*it->second);
+        gone = std::move(it->second);
         s.active.erase(it);
+        s.detach(*gone);
         return;
     }
-    std::erase_if(s.ready, [id](const TransferPtr& t) { return t->id == id; });
+    for (auto it = s.ready.begin(); it != s.ready.end(); ++it)
+        if ((*it)->id == id) {
+            gone = std::move(*it);
+            s.ready.erase(it);
+            return;
+        }
     for (auto& t : s.delivering)
-        if (t->id == id) t->onDone = nullptr;  // the pass skips it
+        if (t->id == id) {
+            auto onDone = std::exchange(t->onDone, nullptr);  // the pass skips it
+            return;
+        }
 }
 
 bool HttpClient::isPending(std::uint64_t id) {
