@@ -67,6 +67,12 @@ Req withToken(const char* path) { return game(path).add("token", U::token); }
 // The statistics of the battle, encoded once: the very text that is signed is sent.
 std::string statisticsText() { return toJsonText(AntiHackData::getServerData()); }
 
+// Appends the signature by the key rule and the statistics it signs.
+Req& signedByKey(Req& req, const std::string& key) {
+    const std::string stats = statisticsText();
+    return req.add("sign", U::getSignByKey(key, stats)).add("verifyData", stats);
+}
+
 std::string joinIds(const UrlLoaderService::Ids& ids) {
     std::string out;
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -274,14 +280,8 @@ void U::levelBegin(long long groupId, long long missionId, long long unionId, Ca
 
 void U::levelWin(long long grade, const BattleInfo& btInfo, const std::string& key, Callback onSuc,
                  Callback onFailed) {
-    const std::string stats = statisticsText();
-    load(withToken("/Mission/missionSuccess")
-             .add("grade", grade)
-             .add("btInfo", toJsonText(btInfo.toJson()))
-             .add("sign", getSignByKey(key, stats))
-             .add("verifyData", stats)
-             .take(),
-         std::move(onSuc), std::move(onFailed));
+    auto req = withToken("/Mission/missionSuccess").add("grade", grade).add("btInfo", toJsonText(btInfo.toJson()));
+    load(signedByKey(req, key).take(), std::move(onSuc), std::move(onFailed));
 }
 
 void U::levelLose(long long, const BattleInfo&, const std::string&, Callback onSuc, Callback onFailed) {
@@ -298,13 +298,8 @@ void U::instanceBegin(long long sceneLevel, Callback onSuc) {
 }
 
 void U::instanceWin(const BattleInfo& btInfo, const std::string& key, Callback onSuc) {
-    const std::string stats = statisticsText();
-    load(withToken("/Copy/success")
-             .add("btInfo", toJsonText(btInfo.toJson()))
-             .add("sign", getSignByKey(key, stats))
-             .add("verifyData", stats)
-             .take(),
-         std::move(onSuc));
+    auto req = withToken("/Copy/success").add("btInfo", toJsonText(btInfo.toJson()));
+    load(signedByKey(req, key).take(), std::move(onSuc));
 }
 
 void U::instanceLose(const BattleInfo&, const std::string&, Callback onSuc) {
@@ -321,13 +316,8 @@ void U::endlessBegin(long long level, Callback onSuc) {
 }
 
 void U::endlessSuc(long long level, const std::string& key, Callback onSuc, Callback onFailed) {
-    const std::string stats = statisticsText();
-    load(withToken("/Endless/endlessLevelSuccess")
-             .add("level", level)
-             .add("sign", getSignByKey(key, stats))
-             .add("verifyData", stats)
-             .take(),
-         std::move(onSuc), std::move(onFailed));
+    auto req = withToken("/Endless/endlessLevelSuccess").add("level", level);
+    load(signedByKey(req, key).take(), std::move(onSuc), std::move(onFailed));
 }
 
 void U::endlessFailed(Callback onSuc) { load(withToken("/Endless/endlessLevelFail").take(), std::move(onSuc)); }
@@ -335,13 +325,8 @@ void U::endlessFailed(Callback onSuc) { load(withToken("/Endless/endlessLevelFai
 void U::beginTrial(Callback onSuc) { load(withToken("/Trial/beginTrial").take(), std::move(onSuc)); }
 
 void U::endTrial(bool win, const std::string& key, Callback onSuc) {
-    const std::string stats = statisticsText();
-    load(withToken("/Trial/endTrial")
-             .add("trialResult", win ? 1 : 0)
-             .add("sign", getSignByKey(key, stats))
-             .add("verifyData", stats)
-             .take(),
-         std::move(onSuc));
+    auto req = withToken("/Trial/endTrial").add("trialResult", win ? 1 : 0);
+    load(signedByKey(req, key).take(), std::move(onSuc));
 }
 
 void U::beginLevel(long long level, Callback onSuc) {
@@ -350,13 +335,8 @@ void U::beginLevel(long long level, Callback onSuc) {
 }
 
 void U::levelSuccess(long long, const BattleInfo& btInfo, const std::string& key, Callback onSuc) {
-    const std::string stats = statisticsText();
-    load(withToken("/Tower/levelSuccess")
-             .add("btInfo", toJsonText(btInfo.toJson()))
-             .add("sign", getSignByKey(key, stats))
-             .add("verifyData", stats)
-             .take(),
-         std::move(onSuc));
+    auto req = withToken("/Tower/levelSuccess").add("btInfo", toJsonText(btInfo.toJson()));
+    load(signedByKey(req, key).take(), std::move(onSuc));
 }
 
 void U::levelFail(Callback onSuc) { load(withToken("/Tower/levelFail").take(), std::move(onSuc)); }
@@ -366,13 +346,8 @@ void U::beginArena(long long challengerIndex, Callback onSuc) {
 }
 
 void U::endArena(long long btResult, const std::string& key, Callback onSuc) {
-    const std::string stats = statisticsText();
-    load(withToken("/Arena/endBattle")
-             .add("btResult", btResult)
-             .add("sign", getSignByKey(key, stats))
-             .add("verifyData", stats)
-             .take(),
-         std::move(onSuc));
+    auto req = withToken("/Arena/endBattle").add("btResult", btResult);
+    load(signedByKey(req, key).take(), std::move(onSuc));
 }
 
 void U::beginRaid(long long type, Callback onSuc) {
