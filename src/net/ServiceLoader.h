@@ -37,7 +37,8 @@ public:
     static constexpr const char* MSG_NETWORK = "主公，您的网络似乎不是很给力哦！点击屏幕重新连接吧。";
     static constexpr const char* LABEL_EXIT = "退出游戏";
 
-    // Nothing is sent yet.
+    // Nothing is sent yet. A loader lives in a std::shared_ptr (run keeps
+    // itself alive through it), as UrlLoaderService makes them.
     ServiceLoader(ServiceRequest request, Callback onSuc, Callback onFailed = {});
 
     // Sends the request; does nothing while it is under way.

@@ -190,3 +190,20 @@ TEST(HttpClientForm, EncodesEachNameAndValueWhole) {
     EXPECT_EQ(HttpClient::formEncode({{"a b", "x&y=z"}, {"n", "中"}, {"k", "-._~"}}),
               "a%20b=x%26y%3Dz&n=%E4%B8%AD&k=-._~");
 }
+
+TEST(HttpClientRuntime, ExchangesOfAnEndedRuntimeNeverReplyUnderTheNextOne) {
+    LoopbackServer server;
+    server.on("/a", LoopbackServer::reply("{}"));
+    bool oldReplied = false;
+    bool newReplied = false;
+    HttpHandle oldHandle;
+    {
+        Runtime first;
+        oldHandle = HttpClient::post(server.baseUrl() + "/a", {}, [&](const HttpResponse&) { oldReplied = true; });
+    }
+    Runtime second;
+    auto handle = HttpClient::post(server.baseUrl() + "/a", {}, [&](const HttpResponse&) { newReplied = true; });
+    EXPECT_FALSE(oldHandle.pending());
+    ASSERT_TRUE(pumpUntil(second, [&] { return newReplied; }));
+    EXPECT_FALSE(oldReplied);
+}
