@@ -1,6 +1,7 @@
 #include "net/ServiceLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,9 +30,10 @@ std::vector<std::shared_ptr<ServiceLoader>>& waiting() {
 std::optional<long long> asInteger(const json& v) {
     if (v.is_number_integer()) return v.get<long long>();
     if (v.is_number_float()) {
-        double d = v.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<long long>(d);
-        return std::nullopt;
+        const double d = v.get<double>();
+        // Only whole numbers well inside the integer range compare as codes.
+        if (!(d > -1e15 && d < 1e15) || d != std::floor(d)) return std::nullopt;
+        return static_cast<long long>(d);
     }
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();

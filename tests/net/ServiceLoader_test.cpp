@@ -91,6 +91,9 @@ TEST_F(ServiceLoaderTest, EveryBranchOfTheEnvelope) {
         {"a list is undecodable", "[1,2]", true, Outcome::Toast, "连接服务器失败，请稍候再试", false},
         {"null is undecodable", "null", true, Outcome::Toast, "连接服务器失败，请稍候再试", false},
         {"text is undecodable", "<html>", false, Outcome::Toast, "连接服务器失败，请稍候再试", false},
+        {"status 200 as a whole float", R"({"status":200.0,"data":{}})", false, Outcome::Success, "{}", true},
+        {"a huge status is an error code like any other", R"({"status":1e300,"keep":"1","info":"大"})", false,
+         Outcome::Toast, "大", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
