@@ -145,7 +145,9 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
         if (o->_parent == targetSpace) return o->transformationMatrix() * toRoot;
         toRoot = o->transformationMatrix() * toRoot;
     }
-    if (!targetSpace || targetSpace == root()) return toRoot;
+    // Null means the root's parent space: the root's own transform counts too.
+    if (!targetSpace) return root()->transformationMatrix() * toRoot;
+    if (targetSpace == root()) return toRoot;
     Matrix targetToRoot;
     for (const DisplayObject* o = targetSpace; o->_parent; o = o->_parent)
         targetToRoot = o->transformationMatrix() * targetToRoot;
