@@ -1,8 +1,10 @@
 #include "engine/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "engine/animation/Juggler.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/FragmentFilter.h"
 #include "engine/display/Renderer.h"
@@ -21,7 +23,14 @@ double normalizeAngle(double a) {
 }
 }  // namespace
 
-struct DisplayObject::Tweens {};
+// Pulse of playScaleTween: to this factor of the scale and back, each way in that time.
+constexpr double kPulseFactor = 1.1;
+constexpr double kPulseSeconds = 0.5;
+
+struct DisplayObject::Tweens {
+    std::shared_ptr<Tween> pulse;
+    double pulseScaleX = 1, pulseScaleY = 1;
+};
 
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
@@ -180,9 +189,39 @@ void DisplayObject::refPosTo(const DisplayObject& target, double dx, double dy) 
     setPos(target.x() + dx, target.y() + dy);
 }
 
-void DisplayObject::playRotationTween(double) {}
-void DisplayObject::playScaleTween() {}
-void DisplayObject::stopScaleTween() {}
+void DisplayObject::playRotationTween(double secondsPerTurn) {
+    secondsPerTurn = std::isfinite(secondsPerTurn) ? std::clamp(secondsPerTurn, 0.2, 4.0) : 2.0;
+    TweenSpec spec;
+    spec.properties = {{"rotation", _rotation + 2 * std::numbers::pi}};
+    spec.repeatCount = 0;
+    Stage::juggler().tween(shared_from_this(), secondsPerTurn, std::move(spec));
+}
+
+void DisplayObject::playScaleTween() {
+    if (isPulsing()) return;
+    if (!_tweens) _tweens = std::make_unique<Tweens>();
+    _tweens->pulseScaleX = _scaleX;
+    _tweens->pulseScaleY = _scaleY;
+    TweenSpec spec;
+    spec.properties = {{"scaleX", _scaleX * kPulseFactor}, {"scaleY", _scaleY * kPulseFactor}};
+    spec.transition = Transitions::EASE_IN_OUT;
+    spec.repeatCount = 0;
+    spec.reverse = true;
+    _tweens->pulse = Stage::juggler().tween(shared_from_this(), kPulseSeconds, std::move(spec));
+}
+
+void DisplayObject::stopScaleTween() {
+    if (!isPulsing()) return;
+    Stage::juggler().remove(_tweens->pulse);
+    _tweens->pulse.reset();
+    _scaleX = _tweens->pulseScaleX;
+    _scaleY = _tweens->pulseScaleY;
+    transformChanged();
+}
+
+bool DisplayObject::isPulsing() const {
+    return _tweens && _tweens->pulse && Stage::juggler().contains(_tweens->pulse);
+}
 
 void DisplayObject::drawDebugArea(bool on) {
     _debugArea = on;
@@ -191,6 +230,7 @@ void DisplayObject::drawDebugArea(bool on) {
 
 void DisplayObject::dispose() {
     removeEventListeners();
+    Juggler::removeByTargetFromAll(this);
     _tweens.reset();
     _filter.reset();
 }

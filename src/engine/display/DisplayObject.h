@@ -104,16 +104,21 @@ public:
     // sibling = false the target is this object's own container (its box starts at 0, 0).
     void centerPosTo(const DisplayObject& target, bool sibling = true);
     void refPosTo(const DisplayObject& target, double dx = 0, double dy = 0);
-    // An endless spin about the pivot, one turn per `secondsPerTurn` (0.2 … 4).
-    void playRotationTween(double secondsPerTurn = 1);
-    // An endless pulse about the pivot; a second call while pulsing adds nothing.
+    // An endless spin about the pivot on the shared clock, one turn per
+    // `secondsPerTurn` (kept within 0.2 … 4); it ends only with dispose().
+    void playRotationTween(double secondsPerTurn = 2);
+    // An endless pulse about the pivot on the shared clock (to 1.1 times the
+    // scale and back, each way in 0.5 s); a second call while pulsing adds nothing.
     void playScaleTween();
+    // Ends the pulse and puts the scale back to what it was before.
     void stopScaleTween();
+    [[nodiscard]] bool isPulsing() const;
     // Outlines the object's bounds when drawn (debug aid).
     void drawDebugArea(bool on = true);
     [[nodiscard]] bool debugArea() const { return _debugArea; }
 
-    // Removes listeners, the filter and the object's own tweens. Containers dispose their children.
+    // Removes listeners, the filter, and the tweens and delayed calls aimed at the
+    // object on every clock. Containers dispose their children.
     virtual void dispose();
 
     // Draws the object into the renderer. `state` holds what the parent composed.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/animation/Juggler.h"
+#include "engine/animation/ValueTween.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Color.h"
 #include "engine/display/Renderer.h"
@@ -12,6 +14,11 @@ namespace engine {
 Stage::Stage(int width, int height, std::uint32_t color) : _width(width), _height(height), _color(color) {}
 
 Stage::~Stage() { detach(); }
+
+Juggler& Stage::juggler() {
+    static Juggler shared;
+    return shared;
+}
 
 void Stage::setStageSize(int width, int height) {
     _width = width;
@@ -28,6 +35,10 @@ void Stage::attach(Runtime& runtime) {
     } else {
         _renderer = Renderer::createHeadless(_width, _height);
     }
+    _clockHandle = runtime.addPhaseHandler(FramePhase::Clock, [](double elapsedMs) {
+        juggler().advanceTime(elapsedMs / 1000);
+        ValueTween::advance(elapsedMs / 1000);
+    });
     _inputHandle = runtime.addPhaseHandler(FramePhase::Input, [this](double) { _touch.process(_runtime->nowMs()); });
     _sdlHandle = runtime.addSdlEventHook([this](const SDL_Event& e) { onSdlEvent(e); });
     _renderHandle = runtime.addPhaseHandler(FramePhase::Render, [this](double) {
@@ -45,6 +56,8 @@ void Stage::detach() {
     }
     _renderer.reset();
     _runtime = nullptr;
+    // What the shared clock holds belongs to this stage's run.
+    juggler().purge();
 }
 
 void Stage::renderFrame(Renderer& renderer) const {

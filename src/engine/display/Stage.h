@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Juggler;
 class Renderer;
 
 class Stage : public DisplayObjectContainer {
@@ -41,6 +42,11 @@ public:
     bool saveFrame(const std::filesystem::path& path);
 
     [[nodiscard]] TouchProcessor& touchProcessor() { return _touch; }
+
+    // The display engine's shared animation clock (menus, UI tweens, delayed
+    // calls and UI clips), advanced in the Clock step of the runtime the stage is
+    // attached to, before the second tween facility (ValueTween).
+    [[nodiscard]] static Juggler& juggler();
 
     // Outside the stage: null; over no touchable object: the stage itself.
     [[nodiscard]] DisplayObject* hitTest(Point local, bool forTouch = true) override;
