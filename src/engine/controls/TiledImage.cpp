@@ -31,7 +31,7 @@ Rectangle TiledImage::getBounds(const DisplayObject* targetSpace) const {
 void TiledImage::render(Renderer& renderer, const RenderState& state) const {
     if (!_texture || _texture->disposed()) return;
     std::shared_ptr<Texture> tex = _texture;
-    if (!state.filters.empty()) tex = _texture->filtered(state.filters).texture;
+    if (!state.filters.empty()) tex = _texture->filtered(state.filters.toVector()).texture;
     if (!tex) return;
     const Rectangle r = state.filters.empty() ? tex->region() : Rectangle(0, 0, tex->width(), tex->height());
     const double tw = r.width, th = r.height;

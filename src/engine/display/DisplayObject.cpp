@@ -134,10 +134,10 @@ void DisplayObject::removeFromParent(bool dispose) {
 
 const Matrix& DisplayObject::transformationMatrix() const {
     if (_matrixDirty) {
-        double cs = std::cos(_rotation), sn = std::sin(_rotation);
-        if (_rotation == 0) {
-            cs = 1;
-            sn = 0;
+        double cs = 1, sn = 0;
+        if (_rotation != 0) {
+            cs = std::cos(_rotation);
+            sn = std::sin(_rotation);
         }
         double a = cs * _scaleX, b = sn * _scaleX, c = -sn * _scaleY, d = cs * _scaleY;
         _matrix = Matrix(a, b, c, d, _x - (a * _pivotX + c * _pivotY), _y - (b * _pivotX + d * _pivotY));
@@ -235,13 +235,14 @@ void DisplayObject::dispose() {
     _filter.reset();
 }
 
-RenderState DisplayObject::childState(const RenderState& parentState) const {
-    RenderState s = parentState;
+void DisplayObject::renderAsChild(Renderer& renderer, const RenderState& parentState) const {
+    RenderState s;
     s.matrix = parentState.matrix * transformationMatrix();
     s.alpha = parentState.alpha * _alpha;
-    if (_blendMode != BlendMode::Auto) s.blend = _blendMode;
-    if (_filter && !_filter->disposed()) s.filters.insert(s.filters.begin(), _filter.get());
-    return s;
+    s.blend = _blendMode != BlendMode::Auto ? _blendMode : parentState.blend;
+    FilterLink own{_filter.get(), parentState.filters.head};
+    s.filters.head = _filter && !_filter->disposed() ? &own : parentState.filters.head;
+    render(renderer, s);
 }
 
 void DisplayObject::renderDebugArea(Renderer& renderer) const {

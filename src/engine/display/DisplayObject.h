@@ -123,8 +123,9 @@ public:
 
     // Draws the object into the renderer. `state` holds what the parent composed.
     virtual void render(Renderer& renderer, const RenderState& state) const = 0;
-    // Composes this object's transform, alpha, blend mode and filter into a copy of the parent's state.
-    [[nodiscard]] RenderState childState(const RenderState& parentState) const;
+    // Draws the object as a child: composes its transform, alpha, blend mode and
+    // filter with what the parent handed down, then render().
+    void renderAsChild(Renderer& renderer, const RenderState& parentState) const;
 
     // Tweenable: x, y, scaleX, scaleY, scale, rotation, alpha, pivotX, pivotY, width, height.
     [[nodiscard]] std::optional<double> tweenGet(std::string_view property) const override;

@@ -8,6 +8,10 @@
 namespace engine {
 
 namespace {
+// How far ahead, and how much of each display object, the drawing loop prefetches.
+constexpr std::size_t kPrefetchAhead = 4;
+constexpr std::size_t kPrefetchBytes = 320;
+
 void broadcast(DisplayObject& object, const std::string& type) {
     // Listeners may change the tree: walk a copy and keep each object alive.
     std::vector<std::shared_ptr<DisplayObject>> keep;
@@ -186,9 +190,17 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local, bool forTouch) {
 }
 
 void DisplayObjectContainer::renderChildren(Renderer& renderer, const RenderState& state) const {
-    for (auto& c : _children) {
+    const std::size_t n = _children.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Children live all over the heap: ask for the next ones early, so a big
+        // layer of images does not wait on memory once per image.
+        if (i + kPrefetchAhead < n) {
+            const char* next = reinterpret_cast<const char*>(_children[i + kPrefetchAhead].get());
+            for (std::size_t line = 0; line < kPrefetchBytes; line += 64) __builtin_prefetch(next + line);
+        }
+        const DisplayObject* c = _children[i].get();
         if (!c->visible() || c->alpha() <= 0 || c->scaleX() == 0 || c->scaleY() == 0) continue;
-        c->render(renderer, c->childState(state));
+        c->renderAsChild(renderer, state);
     }
 }
 

@@ -22,21 +22,24 @@ void Image::readjustSize() {
 
 void Image::buildQuad(Vertex (&out)[4], const Matrix& m, double x, double y, double w, double h, double u0, double v0,
                       double u1, double v1, const std::array<Color, 4>& colors, double alpha) {
-    const double xs[4] = {x, x + w, x, x + w};
-    const double ys[4] = {y, y, y + h, y + h};
-    const double us[4] = {u0, u1, u0, u1};
-    const double vs[4] = {v0, v0, v1, v1};
+    // The first corner, then the two edge vectors: the other corners are sums.
+    const Point p0 = m.transform(x, y);
+    const double ax = m.a * w, ay = m.b * w, bx = m.c * h, by = m.d * h;
+    const double px[4] = {p0.x, p0.x + ax, p0.x + bx, p0.x + ax + bx};
+    const double py[4] = {p0.y, p0.y + ay, p0.y + by, p0.y + ay + by};
+    const float us[4] = {float(u0), float(u1), float(u0), float(u1)};
+    const float vs[4] = {float(v0), float(v0), float(v1), float(v1)};
     for (int i = 0; i < 4; ++i) {
-        Point p = m.transform(xs[i], ys[i]);
         auto& v = out[i];
-        v.x = static_cast<float>(p.x);
-        v.y = static_cast<float>(p.y);
-        v.r = colors[std::size_t(i)].r;
-        v.g = colors[std::size_t(i)].g;
-        v.b = colors[std::size_t(i)].b;
-        v.a = static_cast<std::uint8_t>(std::lround(colors[std::size_t(i)].a * alpha));
-        v.u = static_cast<float>(us[i]);
-        v.v = static_cast<float>(vs[i]);
+        const Color& c = colors[std::size_t(i)];
+        v.x = static_cast<float>(px[i]);
+        v.y = static_cast<float>(py[i]);
+        v.r = c.r;
+        v.g = c.g;
+        v.b = c.b;
+        v.a = alpha >= 1 ? c.a : static_cast<std::uint8_t>(c.a * alpha + 0.5);
+        v.u = us[i];
+        v.v = vs[i];
     }
 }
 
@@ -45,22 +48,17 @@ void Image::render(Renderer& renderer, const RenderState& state) const {
     const double tw = _texture->width(), th = _texture->height();
     if (tw <= 0 || th <= 0) return;
     // The image may be drawn at another size than its texture's (before readjustSize).
-    const double sx = quadWidth() / tw, sy = quadHeight() / th;
+    const bool ownSize = quadWidth() == tw && quadHeight() == th;
+    const double sx = ownSize ? 1 : quadWidth() / tw, sy = ownSize ? 1 : quadHeight() / th;
     Vertex v[4];
     if (state.filters.empty()) {
-        const auto& data = _texture->data();
+        const Texture::Placement& p = _texture->placement();
         const Rectangle& r = _texture->region();
-        double ox = 0, oy = 0;
-        if (const auto& f = _texture->frame()) {
-            ox = -f->x;
-            oy = -f->y;
-        }
-        const double rw = data->width(), rh = data->height();
-        buildQuad(v, state.matrix, ox * sx, oy * sy, r.width * sx, r.height * sy, r.x / rw, r.y / rh, r.right() / rw,
-                  r.bottom() / rh, vertexColors(), state.alpha);
-        renderer.addQuad(v, data, state.blend);
+        buildQuad(v, state.matrix, p.offsetX * sx, p.offsetY * sy, r.width * sx, r.height * sy, p.u0, p.v0, p.u1, p.v1,
+                  vertexColors(), state.alpha);
+        renderer.addQuad(v, _texture->data(), state.blend);
     } else {
-        auto f = _texture->filtered(state.filters);
+        auto f = _texture->filtered(state.filters.toVector());
         if (!f.texture) return;
         buildQuad(v, state.matrix, -f.padding * sx, -f.padding * sy, f.texture->width() * sx, f.texture->height() * sy,
                   0, 0, 1, 1, vertexColors(), state.alpha);

@@ -58,12 +58,13 @@ Rectangle Quad::getBounds(const DisplayObject* targetSpace) const {
 }
 
 void Quad::render(Renderer& renderer, const RenderState& state) const {
-    bool onlyMatrices = std::all_of(state.filters.begin(), state.filters.end(), [](const FragmentFilter* f) {
+    const auto filters = state.filters.toVector();
+    bool onlyMatrices = std::all_of(filters.begin(), filters.end(), [](const FragmentFilter* f) {
         return dynamic_cast<const ColorMatrixFilter*>(f) != nullptr;
     });
     if (onlyMatrices) {
         std::array<Color, 4> colors = _colors;
-        for (auto* f : state.filters)
+        for (auto* f : filters)
             for (auto& c : colors) c = static_cast<const ColorMatrixFilter*>(f)->applyTo(c);
         Vertex v[4];
         Image::buildQuad(v, state.matrix, 0, 0, _width, _height, 0, 0, 0, 0, colors, state.alpha);
@@ -87,7 +88,7 @@ void Quad::render(Renderer& renderer, const RenderState& state) const {
                 }
             _asTexture = Texture::fromPixels(std::move(px));
         }
-        auto f = _asTexture->filtered(state.filters);
+        auto f = _asTexture->filtered(filters);
         if (!f.texture) return;
         const double sx = _width / _asTexture->width(), sy = _height / _asTexture->height();
         std::array<Color, 4> white;

@@ -97,6 +97,7 @@ void Renderer::begin(Color clear) {
 
 void Renderer::end() {
     flush();
+    _batchTexture.reset();
     if (_surface)
         SDL_RenderFlush(_sdl);
     else
@@ -131,12 +132,17 @@ void Renderer::append(const Vertex* vertices, int vertexCount, const int* indice
         for (int i = 0; i < indexCount; ++i) batch.indices.push_back(base + indices[i]);
         return;
     }
-    if (!_vertices.empty() && (_batchTexture != texture || _batchBlend != blend)) flush();
-    _batchTexture = texture;
-    _batchBlend = blend;
+    if (_batchTexture != texture || _batchBlend != blend) {
+        flush();
+        _batchTexture = texture;
+        _batchBlend = blend;
+    }
     const int base = static_cast<int>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
-    for (int i = 0; i < indexCount; ++i) _indices.push_back(base + indices[i]);
+    const std::size_t first = _indices.size();
+    _indices.resize(first + std::size_t(indexCount));
+    int* out = _indices.data() + first;
+    for (int i = 0; i < indexCount; ++i) out[i] = base + indices[i];
 }
 
 void Renderer::flush() {
@@ -155,7 +161,6 @@ void Renderer::flush() {
     }
     _vertices.clear();
     _indices.clear();
-    _batchTexture.reset();
 }
 
 void Renderer::pushClip(const Rectangle& rect) {

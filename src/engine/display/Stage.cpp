@@ -65,7 +65,7 @@ void Stage::renderFrame(Renderer& renderer) const {
     RenderState state;
     for (auto& c : children()) {
         if (!c->visible() || c->alpha() <= 0) continue;
-        c->render(renderer, c->childState(state));
+        c->renderAsChild(renderer, state);
     }
     renderer.end();
 }

@@ -437,7 +437,7 @@ void TextField::render(Renderer& renderer, const RenderState& state) const {
         Image::buildQuad(v, state.matrix, 0, 0, tex->width(), tex->height(), 0, 0, 1, 1, white, state.alpha);
         renderer.addQuad(v, tex->data(), state.blend);
     } else {
-        auto f = tex->filtered(state.filters);
+        auto f = tex->filtered(state.filters.toVector());
         if (!f.texture) return;
         Image::buildQuad(v, state.matrix, -f.padding, -f.padding, f.texture->width(), f.texture->height(), 0, 0, 1, 1,
                          white, state.alpha);

@@ -49,6 +49,13 @@ SDL_Texture* TextureData::gpu(Renderer& renderer) {
     return _gpu;
 }
 
+Texture::Texture(std::shared_ptr<TextureData> data, const Rectangle& region, std::optional<Rectangle> frame, bool owns)
+    : _data(std::move(data)), _region(region), _frame(frame), _ownsData(owns) {
+    const double rw = std::max(1, _data->width()), rh = std::max(1, _data->height());
+    _placement = {float(_region.x / rw), float(_region.y / rh), float(_region.right() / rw), float(_region.bottom() / rh),
+                  _frame ? -_frame->x : 0.0, _frame ? -_frame->y : 0.0};
+}
+
 std::shared_ptr<Texture> Texture::fromPixels(Pixels pixels) {
     Rectangle region(0, 0, pixels.width, pixels.height);
     return std::shared_ptr<Texture>(new Texture(std::make_shared<TextureData>(std::move(pixels)), region, {}, true));

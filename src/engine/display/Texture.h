@@ -74,6 +74,13 @@ public:
     [[nodiscard]] const Rectangle& region() const { return _region; }
     [[nodiscard]] const std::optional<Rectangle>& frame() const { return _frame; }
     [[nodiscard]] const std::shared_ptr<TextureData>& data() const { return _data; }
+    // The stored part in texture coordinates of the root (0…1), and its offset
+    // inside the full picture; kept ready for drawing.
+    struct Placement {
+        float u0, v0, u1, v1;
+        double offsetX, offsetY;
+    };
+    [[nodiscard]] const Placement& placement() const { return _placement; }
 
     // The full picture (frame size, trim margins transparent).
     [[nodiscard]] Pixels framePixels() const;
@@ -92,8 +99,7 @@ public:
     [[nodiscard]] bool disposed() const { return !_data || _data->released(); }
 
 private:
-    Texture(std::shared_ptr<TextureData> data, const Rectangle& region, std::optional<Rectangle> frame, bool owns)
-        : _data(std::move(data)), _region(region), _frame(frame), _ownsData(owns) {}
+    Texture(std::shared_ptr<TextureData> data, const Rectangle& region, std::optional<Rectangle> frame, bool owns);
 
     struct CacheEntry {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> key;  // (filter id, version)
@@ -104,6 +110,7 @@ private:
     Rectangle _region;
     std::optional<Rectangle> _frame;
     bool _ownsData;
+    Placement _placement{};
     mutable std::vector<CacheEntry> _filterCache;
 };
 
