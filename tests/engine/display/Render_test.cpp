@@ -280,7 +280,9 @@ TEST(Render, GlowAndBlurLightPixelsOutsideTheShapeFallingOff) {
         EXPECT_GT(strength(near1), strength(near2));
         EXPECT_GT(strength(near2), 0);
         EXPECT_TRUE(near(far, rgb(0)));
-        if (c.lit == kRed) EXPECT_TRUE(near(frame.color(32, 32), rgb(kWhite)));  // the shape itself stays
+        if (c.lit == kRed) {
+            EXPECT_TRUE(near(frame.color(32, 32), rgb(kWhite)));  // the shape itself stays
+        }
         img->setFilter(nullptr);
         EXPECT_TRUE(near(h.pixel(40, 32), rgb(0)));
     }
