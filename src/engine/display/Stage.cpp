@@ -40,7 +40,7 @@ void Stage::attach(Runtime& runtime) {
         ValueTween::advance(elapsedMs / 1000);
     });
     _inputHandle = runtime.addPhaseHandler(FramePhase::Input, [this](double) { _touch.process(_runtime->nowMs()); });
-    _sdlHandle = runtime.addSdlEventHook([this](const SDL_Event& e) { onSdlEvent(e); });
+    _sdlHandle = runtime.addSdlEventHook([this](const SDL_Event& e) { handleSdlEvent(e); });
     _renderHandle = runtime.addPhaseHandler(FramePhase::Render, [this](double) {
         if (_renderer) renderFrame(*_renderer);
     });
@@ -88,7 +88,7 @@ Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
     return getTransformationMatrix(targetSpace).transformBounds({0, 0, double(_width), double(_height)});
 }
 
-void Stage::onSdlEvent(const SDL_Event& e) {
+void Stage::handleSdlEvent(const SDL_Event& e) {
     // Window points to output pixels (they differ on high-density screens).
     auto toStage = [&](int wx, int wy, double& sx, double& sy) {
         sx = wx;

@@ -48,12 +48,15 @@ public:
     // attached to, before the second tween facility (ValueTween).
     [[nodiscard]] static Juggler& juggler();
 
+    // A window event as the runtime's input hook hands it over: the left mouse
+    // button and the pointer become touch 0 (hover while no button is down).
+    void handleSdlEvent(const union SDL_Event& event);
+
     // Outside the stage: null; over no touchable object: the stage itself.
     [[nodiscard]] DisplayObject* hitTest(Point local, bool forTouch = true) override;
     [[nodiscard]] Rectangle getBounds(const DisplayObject* targetSpace) const override;
 
 private:
-    void onSdlEvent(const union SDL_Event& event);
 
     int _width, _height;
     std::uint32_t _color;

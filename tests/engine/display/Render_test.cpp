@@ -11,6 +11,7 @@
 #include "engine/display/GlowFilter.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/QuadBatch.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
@@ -151,6 +152,26 @@ TEST(Render, TransformedScenesShowTheRightPixels) {
          },
          {{10, 11, kRed}, {12, 11, kBlue}, {14, 11, kRed}, {16, 11, kBlue}, {18, 11, kRed}, {19, 11, kRed},
           {20, 11, 0}, {11, 14, 0}}},
+        {"per-corner colours make a gradient",
+         [](Stage& s) {
+             auto q = std::make_shared<Quad>(40, 10, kRed);
+             q->setVertexColor(1, kBlue);
+             q->setVertexColor(3, kBlue);
+             s.addChild(q);
+         },
+         {{1, 5, 0xF8000A}, {20, 5, 0x800080}, {38, 5, 0x0A00F8}}},
+        {"quad batch draws the quads as they stood when added",
+         [](Stage& s) {
+             auto batch = std::make_shared<QuadBatch>();
+             for (int i = 0; i < 3; ++i) {
+                 Quad dash(3, 1, kWhite);
+                 dash.setPos(6 * i, 0);
+                 batch->addQuad(dash);
+             }
+             batch->setPos(10, 10);
+             s.addChild(batch);
+         },
+         {{11, 10, kWhite}, {14, 10, 0}, {17, 10, kWhite}, {23, 10, kWhite}, {26, 10, 0}}},
         {"trimmed sub-texture keeps its frame size and draws at its offset",
          [](Stage& s) {
              Pixels px(8, 8);

@@ -2,6 +2,8 @@
 // bubbling and hover.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <numbers>
 
 #include "engine/display/DisplayEvent.h"
@@ -169,4 +171,35 @@ TEST(Touch, RemovedTargetEndsQuietly) {
     touch.move(6, 6);
     touch.up(6, 6);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Touch, TheMouseIsOneTouchHoveringWhileNoButtonIsDown) {
+    vtest::HeadlessStage h(100, 100);
+    auto button = namedQuad("button", 20, 20);
+    h.stage().addChild(button);
+    std::vector<std::string> phases;
+    button->addEventListener(DisplayEvent::TOUCH, [&](Event& e) {
+        if (auto t = static_cast<TouchEvent&>(e).getTouch(button.get())) phases.push_back(t->phase());
+    });
+    auto mouse = [&](Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = which;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        h.stage().handleSdlEvent(e);
+    };
+    mouse(SDL_MOUSEMOTION, 5, 5);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT);  // only the left button presses
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5);
+    mouse(SDL_MOUSEMOTION, 8, 8);
+    mouse(SDL_MOUSEBUTTONUP, 8, 8);
+    h.runtime().step();  // the input step processes what came in
+    EXPECT_EQ(phases, (std::vector<std::string>{TouchPhase::HOVER, TouchPhase::BEGAN, TouchPhase::MOVED,
+                                                TouchPhase::ENDED, TouchPhase::HOVER}));
 }
