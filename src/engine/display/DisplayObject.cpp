@@ -194,11 +194,12 @@ void DisplayObject::playRotationTween(double secondsPerTurn) {
     TweenSpec spec;
     spec.properties = {{"rotation", _rotation + 2 * std::numbers::pi}};
     spec.repeatCount = 0;
-    Stage::juggler().tween(shared_from_this(), secondsPerTurn, std::move(spec));
+    if (auto self = weak_from_this().lock()) Stage::juggler().tween(self, secondsPerTurn, std::move(spec));
 }
 
 void DisplayObject::playScaleTween() {
-    if (isPulsing()) return;
+    auto self = weak_from_this().lock();
+    if (!self || isPulsing()) return;  // tweens hold their target by shared ownership's weak side
     if (!_tweens) _tweens = std::make_unique<Tweens>();
     _tweens->pulseScaleX = _scaleX;
     _tweens->pulseScaleY = _scaleY;
@@ -207,7 +208,7 @@ void DisplayObject::playScaleTween() {
     spec.transition = Transitions::EASE_IN_OUT;
     spec.repeatCount = 0;
     spec.reverse = true;
-    _tweens->pulse = Stage::juggler().tween(shared_from_this(), kPulseSeconds, std::move(spec));
+    _tweens->pulse = Stage::juggler().tween(self, kPulseSeconds, std::move(spec));
 }
 
 void DisplayObject::stopScaleTween() {

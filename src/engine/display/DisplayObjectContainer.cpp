@@ -211,7 +211,6 @@ void DisplayObjectContainer::render(Renderer& renderer, const RenderState& state
     } else {
         if (_cacheDirty) {
             _cache.clear();
-            renderer.flush();
             renderer.beginRecording(&_cache);
             RenderState local;
             local.filters = state.filters;

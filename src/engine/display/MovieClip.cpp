@@ -85,7 +85,7 @@ void MovieClip::advanceTime(double seconds) {
     showFrame();
     // A listener may dispose the clip or remove it; hold it while dispatching.
     auto keep = weak_from_this().lock();
-    for (int i = 0; i < std::min(laps, 1); ++i) dispatchEventWith(Event::COMPLETE);
+    if (laps > 0) dispatchEventWith(Event::COMPLETE);
 }
 
 void MovieClip::removeFromJuggler() { static_cast<IAnimatable&>(*this).dispatchEventWith(REMOVE_FROM_JUGGLER); }

@@ -41,7 +41,8 @@ void TouchProcessor::process(double nowMs) {
             previousTarget = touch->target();
             touch->setPosition(p.x, p.y);
             DisplayObject* hit = _stage.hitTest({p.x, p.y});
-            touch->setTarget(hit ? hit->shared_from_this() : nullptr);
+            // An object not held by a shared_ptr cannot be a target (it could die under the touch).
+            touch->setTarget(hit ? hit->weak_from_this().lock() : nullptr);
         } else if (!touch) {
             continue;  // a move or release without a press (the press went to another window)
         } else {

@@ -52,6 +52,8 @@ void DisplayUtils::center(engine::DisplayObject& object, const engine::Rectangle
 void DisplayUtils::shake(const std::shared_ptr<engine::DisplayObject>& object, unsigned times, unsigned offset,
                          unsigned speedMs) {
     Shake& s = shakeState();
+    // A shake whose loop ended before its last tick is over.
+    if (s.running && (!s.timer || !s.timer->running())) s.running = false;
     if (s.running || !object) return;
     if (!engine::Runtime::exists()) {
         engine::trace("DisplayUtils.shake: no running loop, nothing shaken");
