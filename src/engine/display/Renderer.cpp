@@ -10,6 +10,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/display/Texture.h"
+#include "engine/display/detail/SurfacePixels.h"
 
 namespace engine {
 
@@ -220,13 +221,7 @@ Pixels Renderer::readPixels() {
     if (!_surface) return Pixels();
     flush();
     SDL_RenderFlush(_sdl);
-    Pixels px(_surface->w, _surface->h);
-    SDL_LockSurface(_surface);
-    for (int y = 0; y < _surface->h; ++y)
-        std::memcpy(px.at(0, y), static_cast<const std::uint8_t*>(_surface->pixels) + std::ptrdiff_t(y) * _surface->pitch,
-                    std::size_t(_surface->w) * 4);
-    SDL_UnlockSurface(_surface);
-    return px;
+    return detail::copyRgbaSurface(_surface);
 }
 
 Color Renderer::pixelAt(int x, int y) {

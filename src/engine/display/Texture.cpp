@@ -10,6 +10,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/FragmentFilter.h"
 #include "engine/display/Renderer.h"
+#include "engine/display/detail/SurfacePixels.h"
 
 namespace engine {
 
@@ -73,12 +74,7 @@ std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& path) {
         trace("cannot convert the picture " + path.string() + ": " + SDL_GetError());
         return nullptr;
     }
-    Pixels px(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(px.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
+    Pixels px = detail::copyRgbaSurface(rgba);
     SDL_FreeSurface(rgba);
     return fromPixels(std::move(px));
 }
