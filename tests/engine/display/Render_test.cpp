@@ -280,15 +280,21 @@ TEST(Render, GlowAndBlurLightPixelsOutsideTheShapeFallingOff) {
         const char* name;
         std::shared_ptr<FragmentFilter> filter;
         std::uint32_t lit;  // the colour that spreads out
+        bool quad;          // a solid quad instead of an image
     };
     const Case cases[] = {
-        {"glow", std::make_shared<GlowFilter>(kRed, 1, 8, 8, 2, 2), kRed},
-        {"blur", std::make_shared<BlurFilter>(8, 8, 2), kWhite},
+        {"glow", std::make_shared<GlowFilter>(kRed, 1, 8, 8, 2, 2), kRed, false},
+        {"blur", std::make_shared<BlurFilter>(8, 8, 2), kWhite, false},
+        {"glow of a quad", std::make_shared<GlowFilter>(kRed, 1, 8, 8, 2, 2), kRed, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         vtest::HeadlessStage h;
-        auto img = std::make_shared<Image>(Texture::fromColor(12, 12, 0xFFFFFFFF));
+        std::shared_ptr<DisplayObject> img;
+        if (c.quad)
+            img = std::make_shared<Quad>(12, 12, kWhite);
+        else
+            img = std::make_shared<Image>(Texture::fromColor(12, 12, 0xFFFFFFFF));
         img->setPos(26, 26);  // spans 26…38
         img->setFilter(c.filter);
         h.stage().addChild(img);
