@@ -1,0 +1,70 @@
+#pragma once
+// The root of the display list, sized in output pixels (the window, or the
+// headless surface). Attached to a Runtime it draws itself in the Render step,
+// reads the mouse in the Input step and advances the shared animation clock in
+// the Clock step. A headless Runtime gets a software renderer into a surface of
+// the stage's size, so tests can read pixels and save frames.
+//
+// The Stage must go before the Runtime it is attached to (the window's renderer
+// belongs to the Runtime).
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/TouchPhase.h"
+#include "engine/display/TouchProcessor.h"
+
+namespace engine {
+
+class Juggler;
+class Renderer;
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(int width, int height, std::uint32_t color = 0x000000);
+    ~Stage() override;
+
+    [[nodiscard]] int stageWidth() const { return _width; }
+    [[nodiscard]] int stageHeight() const { return _height; }
+    void setStageSize(int width, int height);
+    [[nodiscard]] std::uint32_t color() const { return _color; }
+    void setColor(std::uint32_t rgb) { _color = rgb; }
+
+    // Draws, reads input and runs the shared clock on the runtime's frames.
+    void attach(Runtime& runtime);
+    void detach();
+    [[nodiscard]] Renderer* renderer() const { return _renderer.get(); }
+
+    // One frame into the renderer: clear, draw the tree, present.
+    void renderFrame(Renderer& renderer) const;
+    // Draws a frame into the stage's own renderer and saves it as PNG.
+    bool saveFrame(const std::filesystem::path& path);
+
+    [[nodiscard]] TouchProcessor& touchProcessor() { return _touch; }
+
+    // The display engine's shared animation clock (menus, UI tweens, delayed
+    // calls and UI clips), advanced in the Clock step of the runtime the stage is
+    // attached to, before the second tween facility (ValueTween).
+    [[nodiscard]] static Juggler& juggler();
+
+    // A window event as the runtime's input hook hands it over: the left mouse
+    // button and the pointer become touch 0 (hover while no button is down).
+    void handleSdlEvent(const union SDL_Event& event);
+
+    // Outside the stage: null; over no touchable object: the stage itself.
+    [[nodiscard]] DisplayObject* hitTest(Point local, bool forTouch = true) override;
+    [[nodiscard]] Rectangle getBounds(const DisplayObject* targetSpace) const override;
+
+private:
+
+    int _width, _height;
+    std::uint32_t _color;
+    TouchProcessor _touch{*this};
+    std::unique_ptr<Renderer> _renderer;
+    Runtime* _runtime = nullptr;
+    PhaseHandle _renderHandle, _inputHandle, _clockHandle, _sdlHandle;
+    bool _mouseDown = false;
+};
+
+}  // namespace engine

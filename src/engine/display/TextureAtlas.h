@@ -1,0 +1,45 @@
+#pragma once
+// Named regions of one texture, from the XML atlas description:
+//   <TextureAtlas imagePath="…">
+//     <SubTexture name="…" x="…" y="…" width="…" height="…"
+//                 [frameX="…" frameY="…" frameWidth="…" frameHeight="…"]/>
+//   </TextureAtlas>
+// The frame attributes describe a trimmed picture (see Texture). dispose()
+// releases the atlas texture and with it every sub-texture.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/display/Texture.h"
+
+namespace engine {
+
+class TextureAtlas {
+public:
+    // Reads the description; a document that is not an atlas description is an error.
+    [[nodiscard]] static Result<std::shared_ptr<TextureAtlas>> fromXml(std::shared_ptr<Texture> texture,
+                                                                      std::string_view xml);
+    explicit TextureAtlas(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) {}
+
+    void addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame = std::nullopt);
+    void removeRegion(const std::string& name);
+
+    // The sub-texture of that name, or null.
+    [[nodiscard]] std::shared_ptr<Texture> getTexture(std::string_view name) const;
+    // Every sub-texture whose name begins with the prefix, in name order.
+    [[nodiscard]] std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix = "") const;
+    [[nodiscard]] std::vector<std::string> getNames(std::string_view prefix = "") const;
+
+    [[nodiscard]] const std::shared_ptr<Texture>& texture() const { return _texture; }
+    void dispose();
+
+private:
+    std::shared_ptr<Texture> _texture;
+    // Sorted by name: prefix lookups return frame sequences in order.
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
+};
+
+}  // namespace engine
