@@ -24,6 +24,8 @@
 #include "engine/display/Texture.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/storage/FileStorage.h"
+#include "toolkit/sound/GameSound.h"
+#include "toolkit/sound/SoundManager.h"
 
 namespace {
 
@@ -116,6 +118,29 @@ void showDemoScene(engine::Stage& stage) {
     engine::Stage::juggler().tween(runner, 2, std::move(spec));
 }
 
+// In the background the game stops drawing and falls silent; back in front it
+// plays again at the volumes it had.
+void followActivation(engine::Runtime& runtime) {
+    struct Saved {
+        double music = 0;
+        double effects = 0;
+    };
+    auto saved = std::make_shared<Saved>();
+    runtime.addEventListener(engine::Event::DEACTIVATE, [&runtime, saved](engine::Event&) {
+        auto& sound = varnholt::SoundManager::getInstance();
+        saved->music = sound.volumeBGM();
+        saved->effects = sound.volumeFX();
+        varnholt::SoundManager::setVolumeBGM(0);
+        varnholt::SoundManager::setVolumeFX(0);
+        runtime.setFrameRate(0);
+    });
+    runtime.addEventListener(engine::Event::ACTIVATE, [&runtime, saved](engine::Event&) {
+        varnholt::SoundManager::setVolumeBGM(saved->music);
+        varnholt::SoundManager::setVolumeFX(saved->effects);
+        runtime.setFrameRate(30);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +166,9 @@ int main(int argc, char** argv) {
         auto stage = std::make_shared<engine::Stage>(options.windowWidth, options.windowHeight);
         stage->attach(runtime);
         showDemoScene(*stage);
+        varnholt::GameSound::initSound();
+        varnholt::GameSound::playBGM("qel_menu.mp3");
+        followActivation(runtime);
         int code = runtime.run();
         stage->detach();
         return code;
