@@ -95,7 +95,6 @@ def _level_row(chapter, n, hard):
         "hitQualityK": 1 if chapter < 5 else 0.8,
         "winCondition": 3 if boss else (4 if n == 5 else 1),
         "apCost": 12 if hard else 6, "dailyLimit": 3 if hard else 0,
-        "sceneCondition": "0",
     }
     if n == 5:
         row.update({"npcHeroId": ["10021"], "npcLevel": [str(chapter * 10)], "npcX": ["1"], "npcY": ["3"]})
