@@ -42,6 +42,10 @@ HEROES = [
     (10403, "帝·孙权", WU, ARCHER, 5, (1, 24, 25), "帝孙权", 10003, 1),
     (10404, "晋·司马昭", WEI, MAGE, 5, (4, 13, 3), "晋司马昭", 10038, 1),
     (10405, "圣诞飞飞", SHU, WARRIOR, 4, (2, 15, 16), "", 10007, 2),
+    # Speakers of the scripted opening battle and its guide, who joins at grid (4, 3).
+    (10120, "高顺", QUN, WARRIOR, 3, (16, 2, 15), "", 0, 1),
+    (10121, "陈宫", QUN, MAGE, 3, (4, 13, 19), "", 0, 1),
+    (10132, "简雍", SHU, MAGE, 2, (6, 7, 8), "", 0, 0),
 ]
 
 HERO_DESC = {
