@@ -1,0 +1,21 @@
+#include "data/gameConst/PVPConst.h"
+
+namespace varnholt {
+
+std::uint32_t PVPConst::getLvLabColor(int level) {
+    if (level <= 6) return 0xFFFFFF;
+    if (level <= 12) return 0x00E23A;
+    if (level <= 17) return 0x009CFF;
+    if (level <= 22) return 0xFF22F7;
+    return 0xFFD200;
+}
+
+std::string PVPConst::getLvLabColorStr(int level) {
+    if (level <= 6) return "#ffffff";
+    if (level <= 12) return "#00e23a";
+    if (level <= 17) return "#009cff";
+    if (level <= 22) return "#ff22f7";
+    return "#ffd200";
+}
+
+}  // namespace varnholt

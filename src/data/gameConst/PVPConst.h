@@ -1,0 +1,19 @@
+#pragma once
+// The arena's rank colours by arena level.
+#include <cstdint>
+#include <string>
+
+namespace varnholt {
+
+class PVPConst {
+public:
+    PVPConst() = delete;
+
+    // 0xFFFFFF up to level 6, 0x00E23A up to 12, 0x009CFF up to 17, 0xFF22F7 up
+    // to 22, 0xFFD200 above.
+    [[nodiscard]] static std::uint32_t getLvLabColor(int level);
+    // The same colours as "#rrggbb".
+    [[nodiscard]] static std::string getLvLabColorStr(int level);
+};
+
+}  // namespace varnholt

@@ -1,0 +1,228 @@
+#include "data/staticData/StaticData.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Trace.h"
+#include "platform/PlatformManager.h"
+
+namespace varnholt {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The text read as a decimal number: optional sign, digits with an optional
+// fraction, an optional exponent, white space around it allowed; an empty text
+// is 0. Anything else (letters, hex, "Infinity", junk after the number) is not a
+// number and gives NaN.
+double readNumber(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    if (s.empty()) return 0;
+
+    // The common case in the tables: a short whole number.
+    {
+        std::size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
+        if (i < s.size() && s.size() - i <= 15) {
+            std::int64_t v = 0;
+            std::size_t j = i;
+            for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) v = v * 10 + (s[j] - '0');
+            if (j == s.size()) return static_cast<double>(s[0] == '-' ? -v : v);
+        }
+    }
+
+    std::size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return std::numeric_limits<double>::quiet_NaN();
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+        if (expDigits == 0) return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (i != s.size()) return std::numeric_limits<double>::quiet_NaN();
+
+    std::string_view body = s[0] == '+' ? s.substr(1) : s;
+    double v = 0;
+    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (end != body.data() + body.size()) return std::numeric_limits<double>::quiet_NaN();
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: strtod gives the infinity or zero.
+        std::string copy(body);
+        v = std::strtod(copy.c_str(), nullptr);
+    }
+    return v;
+}
+
+// A number as a 32-bit integer: cut toward zero, wrapped modulo 2^32; NaN and
+// infinities give 0.
+int toInt32(double v) {
+    if (!std::isfinite(v)) return 0;
+    double t = std::trunc(v);
+    if (t >= -2147483648.0 && t <= 2147483647.0) return static_cast<int>(t);
+    double m = std::fmod(t, 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    return static_cast<int>(static_cast<std::uint32_t>(m));
+}
+
+const StaticDataMap& emptyMap() {
+    static const StaticDataMap map;
+    return map;
+}
+
+}  // namespace
+
+int StaticData::changeType(int, std::string_view value, std::string_view, std::string_view, int) {
+    return toInt32(readNumber(value));
+}
+
+double StaticData::changeType(double, std::string_view value, std::string_view, std::string_view, int) {
+    double v = readNumber(value);
+    return std::isnan(v) ? 0.0 : v;
+}
+
+std::string StaticData::changeType(const std::string&, std::string_view value, std::string_view, std::string_view,
+                                   int) {
+    return value == "0" ? std::string() : std::string(value);
+}
+
+std::optional<std::string> StaticData::changeType(const std::optional<std::string>& current, std::string_view value,
+                                                  std::string_view name, std::string_view className, int id) {
+    // An unset text takes the text unchanged; once set it is a text like any other.
+    if (!current) return std::string(value);
+    return changeType(*current, value, name, className, id);
+}
+
+bool StaticData::changeType(bool, std::string_view value, std::string_view, std::string_view, int) {
+    return value == "true" || value == "1";
+}
+
+std::vector<std::string> StaticData::changeType(const std::vector<std::string>&, std::string_view value,
+                                                std::string_view, std::string_view, int) {
+    std::vector<std::string> parts;
+    if (value.empty()) return parts;
+    for (;;) {
+        auto cut = value.find('$');
+        parts.emplace_back(value.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        value.remove_prefix(cut + 1);
+    }
+    return parts;
+}
+
+StaticDataRow StaticData::getDataByID(int id, const StaticDataMap& map, std::string_view label) {
+    if (const auto* row = map.find(id)) return *row;
+    engine::trace(std::string(label) + " data (id =" + std::to_string(id) + ") not found, use default instead");
+    return map.isEmpty() ? nullptr : map.begin()->second;
+}
+
+HashMap<std::string, std::shared_ptr<StaticDataVO>>& StaticData::sourceMap() {
+    static HashMap<std::string, std::shared_ptr<StaticDataVO>> map;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        initResourceMap();
+    }
+    return map;
+}
+
+void StaticData::addNewMap(const std::string& name, SdsClass sdsClass, const std::string& indexElementName) {
+    auto& map = sourceMap();
+    if (map.containsKey(name)) return;
+    map.add(name, std::make_shared<StaticDataVO>(name, sdsClass, indexElementName));
+}
+
+std::shared_ptr<StaticDataVO> StaticData::getVoByName(const std::string& name) { return sourceMap().getValue(name); }
+
+std::vector<std::string> StaticData::getAllMapNames() { return sourceMap().getKeys(); }
+
+const StaticDataMap& StaticData::getMapByKey(const std::string& name) {
+    const auto* vo = sourceMap().find(name);
+    return vo ? (*vo)->map : emptyMap();
+}
+
+void StaticData::initMap(const pugi::xml_document& doc, const std::string& name) {
+    auto vo = getVoByName(name);
+    if (!vo) return;
+    if (!vo->sdsClass.build) {
+        engine::trace("table " + name + " has no row class " + std::string(vo->sdsClass.name) + " yet, not filled");
+        return;
+    }
+    StaticDataMap rows;
+    const char* keyName = vo->indexElementName.c_str();
+    for (auto row = doc.document_element().first_child(); row; row = row.next_sibling()) {
+        if (row.type() != pugi::node_element) continue;
+        int key = 0;
+        if (auto keyElement = row.child(keyName)) {
+            auto text = keyElement.first_child();
+            if (text && !text.next_sibling() && (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata))
+                key = changeType(0, text.value());
+        }
+        rows.add(key, vo->sdsClass.build(row));
+    }
+    vo->map = std::move(rows);
+}
+
+// The tables in the order of registration. Row classes still to be written are
+// named here and registered without a builder until they exist.
+void StaticData::initResourceMap() {
+    const SdsClass expSds = SdsClass::pending("ExpSDS");
+    const SdsClass tutorialSds = SdsClass::pending("TutorialSDS");
+    addNewMap("hero", SdsClass::pending("HeroSDS"));
+    addNewMap("playerExp", expSds);
+    addNewMap("heroExp", expSds);
+    addNewMap("skillExp", expSds);
+    addNewMap("scene", SdsClass::pending("SceneSDS"));
+    addNewMap("skill", SdsClass::pending("SkillSDS"));
+    addNewMap("randomName", SdsClass::pending("RandomNameSDS"));
+    addNewMap("sceneLevel", SdsClass::pending("SceneLevelSDS"));
+    addNewMap("bowLevel", SdsClass::pending("BowLevelSDS"));
+    addNewMap("activity", SdsClass::pending("ActivitySDS"));
+    payMapName = PlatformManager::payMapName();
+    addNewMap(payMapName, SdsClass::pending("PaySDS"));
+    addNewMap("item", SdsClass::pending("ItemSDS"));
+    addNewMap("heroSet", SdsClass::pending("HeroSetSDS"));
+    addNewMap("dropGroup", SdsClass::pending("DropGroupSDS"));
+    addNewMap("tips", SdsClass::pending("TipsSDS"));
+    addNewMap("shopItem", SdsClass::pending("ShopItemSDS"));
+    addNewMap("tutorial", tutorialSds);
+    addNewMap("tutorialNewplatform", tutorialSds);
+    addNewMap("multiLogin", SdsClass::pending("MultiLoginSDS"));
+    addNewMap("supportItem", SdsClass::pending("SupportItemSDS"));
+    addNewMap("bossDialog", SdsClass::pending("BossDialogSDS"));
+    addNewMap("endless", SdsClass::pending("EndlessSDS"));
+    addNewMap("bowAtkLevel", SdsClass::pending("BowAtkLevelSDS"));
+    addNewMap("bowSpeedLevel", SdsClass::pending("BowSpeedLevelSDS"));
+    addNewMap("endlessReward", SdsClass::pending("EndlessRewardSDS"));
+    addNewMap("payReward", SdsClass::pending("PayRewardSDS"));
+    addNewMap("heroEvolution", SdsClass::pending("HeroEvolutionSDS"));
+    addNewMap("mSkill", SdsClass::pending("MSkillSDS"));
+    addNewMap("raid", SdsClass::pending("RaidSDS"));
+    addNewMap("raidMeng", SdsClass::pending("RaidMengSDS"));
+    addNewMap("activityScene", SdsClass::pending("ActivitySceneSDS"));
+    addNewMap("buff", SdsClass::pending("BuffSDS"));
+    addNewMap("wallTalent", SdsClass::pending("WallTalentSDS"));
+    addNewMap("sceneDialog", SdsClass::pending("SceneDialogSDS"));
+    addNewMap("help", SdsClass::pending("HelpSDS"));
+    addNewMap("endlessDifficulty", SdsClass::pending("EndlessDifficultySDS"));
+    addNewMap("pvpExp", SdsClass::pending("PvpExpSDS"));
+    addNewMap("pvpParam", SdsClass::pending("PvpParamSDS"));
+    addNewMap("localNotification", SdsClass::pending("LocalNotificationSDS"));
+    addNewMap("growthFund", SdsClass::pending("GrowthFundSDS"));
+    addNewMap("giftExchange", SdsClass::pending("GiftExchangeSDS"));
+    addNewMap("forbiddenWords", SdsClass::pending("ForbiddenWordsSDS"));
+}
+
+}  // namespace varnholt

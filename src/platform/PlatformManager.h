@@ -1,0 +1,46 @@
+#pragma once
+// The build's store platform. So far only the pay type and the name of the pay
+// table it selects, which the data registry reads when it registers its tables;
+// the store SDK facade (login, pay, exit) joins it with the login flow.
+#include <string>
+
+namespace varnholt {
+
+class PlatformManager {
+public:
+    PlatformManager() = delete;
+
+    static constexpr int PAY_TYPE_MM = 1;
+    static constexpr int PAY_TYPE_IAPPPAY = 2;
+    static constexpr int PAY_TYPE_MM_SMS = 3;
+    static constexpr int PAY_TYPE_360 = 5;
+    static constexpr int PAY_TYPE_OPPO = 6;
+    static constexpr int PAY_TYPE_360_NEW = 8;
+    static constexpr int PAY_TYPE_WDJ = 9;
+    static constexpr int PAY_TYPE_MI = 10;
+    static constexpr int PAY_TYPE_360_MARVO = 19;
+    static constexpr int PAY_TYPE_WDJ_MARVO = 20;
+    static constexpr int PAY_TYPE_APPSTORE = 100;
+
+    // Set at start-up (pay.dat on Android and iOS).
+    static inline int PAY_TYPE = PAY_TYPE_IAPPPAY;
+
+    // The pay table of the build's pay type.
+    [[nodiscard]] static std::string payMapName() {
+        switch (PAY_TYPE) {
+            case PAY_TYPE_MM: return "pay_mm";
+            case PAY_TYPE_MM_SMS: return "pay_mmsms";
+            case PAY_TYPE_360:
+            case PAY_TYPE_360_NEW:
+            case PAY_TYPE_360_MARVO: return "pay_360";
+            case PAY_TYPE_APPSTORE: return "pay_appstore";
+            case PAY_TYPE_OPPO: return "pay_oppo";
+            case PAY_TYPE_WDJ:
+            case PAY_TYPE_WDJ_MARVO: return "pay_wdj";
+            case PAY_TYPE_MI: return "pay_mi";
+            default: return "pay_ipay";
+        }
+    }
+};
+
+}  // namespace varnholt
