@@ -38,9 +38,16 @@ TEST(ReadRules, TextureNamesKeepTheStemBeforeTheFirstDot) {
 
 TEST(ReadRules, GraphicsAlwaysHaveThreeParts) {
     using L = std::vector<std::string>;
-    EXPECT_EQ(graphicOf({}), (L{"", "0", "0"}));
-    EXPECT_EQ(graphicOf({"fx"}), (L{"fx", "0", "0"}));
-    EXPECT_EQ(graphicOf({"fx", "56", "89"}), (L{"fx", "56", "89"}));
+    L empty;
+    EXPECT_EQ(readGraphic(empty), (L{"", "0", "0"}));
+    EXPECT_TRUE(empty.empty());
+    L single{"fx"};
+    EXPECT_EQ(readGraphic(single), (L{"fx", "0", "0"}));
+    EXPECT_EQ(single, (L{"fx", "0", "0"}));
+    L full{"fx", "56"};
+    EXPECT_EQ(readGraphic(full), (L{"fx", "56"}));
+    EXPECT_EQ(firstAsInt({"80", "1"}), 80);
+    EXPECT_EQ(firstAsInt({}), 0);
     EXPECT_EQ(splitText("200021|210009", '|'), (L{"200021", "210009"}));
     EXPECT_EQ(splitText("", '|'), L{});
     EXPECT_EQ(splitText("|", '|'), (L{"", ""}));

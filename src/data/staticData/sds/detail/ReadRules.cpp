@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "data/staticData/StaticData.h"
+
 namespace varnholt::sds_detail {
 
 namespace {
@@ -48,10 +50,17 @@ std::string activityTimeText(std::string_view stored) {
            ":" + time[1];
 }
 
-std::vector<std::string> graphicOf(const std::vector<std::string>& stored) {
+std::vector<std::string> readGraphic(std::vector<std::string>& stored) {
     if (stored.empty()) return {"", "0", "0"};
-    if (stored.size() == 1) return {stored[0], "0", "0"};
+    if (stored.size() == 1) {
+        stored.emplace_back("0");
+        stored.emplace_back("0");
+    }
     return stored;
+}
+
+int firstAsInt(const std::vector<std::string>& list) {
+    return list.empty() ? 0 : StaticData::changeType(0, list.front());
 }
 
 std::vector<std::string> splitText(std::string_view text, char separator) {

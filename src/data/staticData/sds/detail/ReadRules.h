@@ -19,9 +19,13 @@ namespace varnholt::sds_detail {
 // zeros, hours and minutes as stored, no seconds. Any other form reads as stored.
 [[nodiscard]] std::string activityTimeText(std::string_view stored);
 
-// A graphic: name, pivot x and pivot y. An empty list reads "", "0", "0"; a list of
-// one name gets "0", "0" appended; longer lists read as stored.
-[[nodiscard]] std::vector<std::string> graphicOf(const std::vector<std::string>& stored);
+// A graphic: name, pivot x and pivot y, handed out as a copy. An empty list reads
+// "", "0", "0" and stays empty; a list of one name gets "0", "0" appended in the
+// row itself; longer lists read as stored.
+[[nodiscard]] std::vector<std::string> readGraphic(std::vector<std::string>& stored);
+
+// The first entry of a list as a whole number; 0 for an empty list.
+[[nodiscard]] int firstAsInt(const std::vector<std::string>& list);
 
 // Splits a text at every occurrence of the separator ("a|b" gives "a", "b"); "" gives nothing.
 [[nodiscard]] std::vector<std::string> splitText(std::string_view text, char separator);
