@@ -351,7 +351,8 @@ std::vector<int> StaticData::getHeroSetIDsByWorkingHeros(const std::vector<int>&
     std::vector<int> lineUp;
     lineUp.reserve(heroIds.size());
     for (int id : heroIds) {
-        const int instead = getHero(id) ? getHero(id)->setInsteadHeroID() : 0;
+        auto hero = getHero(id);
+        const int instead = hero ? hero->setInsteadHeroID() : 0;
         lineUp.push_back(instead != 0 ? instead : id);
     }
     return idsWhere<HeroSetSDS>("heroSet", [&](const HeroSetSDS& set) {
