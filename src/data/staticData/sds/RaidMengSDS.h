@@ -1,32 +1,16 @@
 #pragma once
-// The boss of the second raid at one raid level ("raidMeng" table).
-#include <string>
-#include <vector>
-
-#include "data/staticData/AStaticDataStruct.h"
+// The boss of the second raid at one raid level ("raidMeng" table): the fields of
+// the first raid's rows under a class of its own.
+#include "data/staticData/sds/RaidSDS.h"
 
 namespace varnholt {
 
-class RaidMengSDS final : public AStaticDataStruct {
+class RaidMengSDS final : public RaidSDS {
 public:
-    explicit RaidMengSDS(const pugi::xml_node& row = {}) { fill(row); }
-
-    [[nodiscard]] double hp() const { return _hp; }
-    [[nodiscard]] double atk() const { return _atk; }
-    [[nodiscard]] int hitDropGroup() const { return _hitDropGroup; }
-    [[nodiscard]] int killDropGroup() const { return _killDropGroup; }
-    [[nodiscard]] const std::string& res() const { return _res; }
-    [[nodiscard]] const std::vector<std::string>& rankDropGroup() const { return _rankDropGroup; }
+    explicit RaidMengSDS(const pugi::xml_node& row = {}) : RaidSDS(Unfilled{}) { fill(row); }
 
 private:
     [[nodiscard]] const SdsFieldTable& fields() const override;
-
-    double _hp = 0;
-    double _atk = 0;
-    int _hitDropGroup = 0;
-    int _killDropGroup = 0;
-    std::string _res;
-    std::vector<std::string> _rankDropGroup;
 };
 
 }  // namespace varnholt

@@ -1,5 +1,7 @@
 #pragma once
-// The boss of the first raid at one raid level ("raid" table).
+// The boss of the first raid at one raid level ("raid" table). The second raid's
+// table has the same fields; its row class RaidMengSDS derives from this one, so
+// the battle reads either boss through a RaidSDS.
 #include <string>
 #include <vector>
 
@@ -7,7 +9,7 @@
 
 namespace varnholt {
 
-class RaidSDS final : public AStaticDataStruct {
+class RaidSDS : public AStaticDataStruct {
 public:
     explicit RaidSDS(const pugi::xml_node& row = {}) { fill(row); }
 
@@ -18,8 +20,10 @@ public:
     [[nodiscard]] const std::string& res() const { return _res; }
     [[nodiscard]] const std::vector<std::string>& rankDropGroup() const { return _rankDropGroup; }
 
-private:
-    [[nodiscard]] const SdsFieldTable& fields() const override;
+protected:
+    // For a derived row class, which fills the row once its own table is in place.
+    struct Unfilled {};
+    explicit RaidSDS(Unfilled) {}
 
     double _hp = 0;
     double _atk = 0;
@@ -27,6 +31,9 @@ private:
     int _killDropGroup = 0;
     std::string _res;
     std::vector<std::string> _rankDropGroup;
+
+private:
+    [[nodiscard]] const SdsFieldTable& fields() const override;
 };
 
 }  // namespace varnholt

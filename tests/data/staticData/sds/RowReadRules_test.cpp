@@ -20,6 +20,7 @@
 #include "data/staticData/sds/ItemSDS.h"
 #include "data/staticData/sds/PaySDS.h"
 #include "data/staticData/sds/PvpParamSDS.h"
+#include "data/staticData/sds/RaidMengSDS.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/staticData/sds/ShopItemSDS.h"
 #include "data/staticData/sds/SkillSDS.h"
@@ -297,6 +298,18 @@ TEST(EndlessSDS, BossSkillsSplitPerBossAndMultipliersReadAsStored) {
     EXPECT_DOUBLE_EQ(floor->atkK(), 1);
     EXPECT_DOUBLE_EQ(row<EndlessSDS>("<hpK>2.5</hpK>")->hpK(), 2.5);
     EXPECT_DOUBLE_EQ(row<PvpParamSDS>("")->value(), 1);
+}
+
+TEST(RaidRows, BothRaidsShareTheFieldsUnderTheirOwnNames) {
+    auto second = row<RaidMengSDS>("<hp>2000000</hp><atk>340.5</atk><res>raidMap2</res>");
+    EXPECT_EQ(second->className(), "RaidMengSDS");
+    EXPECT_DOUBLE_EQ(second->hp(), 2000000);
+    EXPECT_DOUBLE_EQ(second->atk(), 340.5);
+    EXPECT_EQ(second->res(), "raidMap2");
+    auto first = row<RaidSDS>("<hp>5</hp>");
+    EXPECT_EQ(first->className(), "RaidSDS");
+    EXPECT_DOUBLE_EQ(first->hp(), 5);
+    EXPECT_DOUBLE_EQ(row<RaidSDS>("")->atk(), 0);
 }
 
 TEST(LevelRows, ValuesOfTheCityTables) {
