@@ -159,6 +159,13 @@ def main():
             for gid in [r["hitDropGroup"], r["killDropGroup"]] + parts(r.get("rankDropGroup")):
                 need("dropGroup", gid, "%s %d" % (table, rid))
 
+    # The monsters the level files of each chapter draw from.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import campaign
+    for number, chapter in enumerate(campaign.CHAPTERS, start=1):
+        for mid in chapter[5]:
+            need("hero", mid, "monster pool of chapter %d" % number)
+
     # The shape the game relies on.
     for cid in range(1, 10):
         c = t["scene"].get(cid)
