@@ -1,7 +1,8 @@
 #pragma once
-// The build's store platform. So far only the pay type and the name of the pay
-// table it selects, which the data registry reads when it registers its tables;
-// the store SDK facade (login, pay, exit) joins it with the login flow.
+// The store platform of this build: its distribution channel and pay type, and
+// the name of the pay table the pay type selects (read by the data registry
+// when it registers its tables). The store facade (login, pay, exit) joins this
+// class with the login and payment screens.
 #include <string>
 
 namespace varnholt {
@@ -9,6 +10,8 @@ namespace varnholt {
 class PlatformManager {
 public:
     PlatformManager() = delete;
+
+    static constexpr int CHANNEL_LORBE = 1018;
 
     static constexpr int PAY_TYPE_MM = 1;
     static constexpr int PAY_TYPE_IAPPPAY = 2;
@@ -22,7 +25,8 @@ public:
     static constexpr int PAY_TYPE_WDJ_MARVO = 20;
     static constexpr int PAY_TYPE_APPSTORE = 100;
 
-    // Set at start-up (pay.dat on Android and iOS).
+    // Set by the shell at start-up (from "channel.dat" and "pay.dat" on phones).
+    static inline int CHANNEL = CHANNEL_LORBE;
     static inline int PAY_TYPE = PAY_TYPE_IAPPPAY;
 
     // The pay table of the build's pay type.

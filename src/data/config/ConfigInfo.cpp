@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "net/UrlLoaderService.h"
+
 namespace varnholt {
 
 namespace {
@@ -47,6 +49,7 @@ void ConfigInfo::init(const pugi::xml_node& root) {
     offlineHeroGrade = splitList(root.child("offlineHeroGrade").text().as_string());
     if (!RELEASE) {
         configDeviceToken = root.child("deviceToken").text().as_string();
+        if (!configDeviceToken.empty()) UrlLoaderService::deviceToken = configDeviceToken;
     } else {
         ISNET = true;
         DRAW_LINES = true;

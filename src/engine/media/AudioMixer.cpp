@@ -1,0 +1,195 @@
+#include "engine/media/AudioMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Timer.h"
+#include "engine/core/Trace.h"
+#include "engine/media/SoundChannel.h"
+
+namespace engine {
+
+namespace {
+
+// How often the main thread looks for finished plays while any is under way.
+constexpr double kPumpIntervalMs = 20;
+
+struct MixerState;
+std::vector<std::shared_ptr<SoundChannel>> closeState(MixerState& s);
+
+struct MixerState {
+    bool open = false;
+    bool failed = false;  // tried and failed: stay silent, trace only once
+    std::vector<std::shared_ptr<SoundChannel>> slots;
+    std::vector<std::shared_ptr<SoundChannel>> toNotify;
+    std::unique_ptr<Timer> pump;
+    std::uint64_t plays = 0;
+
+    ~MixerState();
+};
+
+// Set once the state is gone at the end of the run: sound objects that die
+// later (the manager, cached samples) then find the device closed.
+bool g_stateGone = false;
+
+MixerState& state() {
+    static MixerState s;
+    return s;
+}
+
+// Written by the device's thread, read by the main thread.
+std::mutex g_reportLock;
+std::vector<int> g_reports;
+
+void onChannelFinished(int slot) {
+    std::lock_guard<std::mutex> lock(g_reportLock);
+    g_reports.push_back(slot);
+}
+
+// Closes the device; returns the plays that were under way.
+std::vector<std::shared_ptr<SoundChannel>> closeState(MixerState& s) {
+    s.pump.reset();
+    if (s.open) {
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_reportLock);
+        g_reports.clear();
+    }
+    auto slots = std::move(s.toNotify);
+    for (auto& channel : s.slots)
+        if (channel) slots.push_back(std::move(channel));
+    s.slots.clear();
+    s.toNotify.clear();
+    s.open = false;
+    s.failed = false;
+    return slots;
+}
+
+MixerState::~MixerState() {
+    closeState(*this);
+    g_stateGone = true;
+}
+
+}  // namespace
+
+bool AudioMixer::open() {
+    if (g_stateGone) return false;
+    auto& s = state();
+    if (s.open) return true;
+    if (s.failed) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        trace(std::string("Sound: no audio (") + SDL_GetError() + "); the game stays silent");
+        s.failed = true;
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    // No format changes allowed: SDL converts to the device, and every decoded
+    // sample of the run keeps one format even if the device is reopened.
+    if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+        trace(std::string("Sound: cannot open the audio device (") + Mix_GetError() + "); the game stays silent");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.failed = true;
+        return false;
+    }
+    Mix_AllocateChannels(MIXING_CHANNELS);
+    Mix_ChannelFinished(&onChannelFinished);
+    s.slots.assign(MIXING_CHANNELS, nullptr);
+    s.open = true;
+    return true;
+}
+
+void AudioMixer::close() {
+    if (g_stateGone) return;
+    // The plays end with the device; their listeners hear the end as usual.
+    for (auto& channel : closeState(state())) channel->finished(true);
+}
+
+bool AudioMixer::isOpen() { return !g_stateGone && state().open; }
+
+int AudioMixer::activeChannels() {
+    if (g_stateGone) return 0;
+    takeReports();
+    const auto& slots = state().slots;
+    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& c) { return c != nullptr; }));
+}
+
+std::uint64_t AudioMixer::playsStarted() { return g_stateGone ? 0 : state().plays; }
+
+void AudioMixer::takeReports() {
+    if (g_stateGone) return;
+    std::vector<int> reports;
+    {
+        std::lock_guard<std::mutex> lock(g_reportLock);
+        reports.swap(g_reports);
+    }
+    auto& s = state();
+    for (int slot : reports) {
+        if (slot < 0 || slot >= static_cast<int>(s.slots.size()) || !s.slots[slot]) continue;
+        s.toNotify.push_back(std::move(s.slots[slot]));
+        s.slots[slot] = nullptr;
+    }
+}
+
+void AudioMixer::pump() {
+    if (g_stateGone) return;
+    takeReports();
+    auto& s = state();
+    auto done = std::move(s.toNotify);
+    s.toNotify.clear();
+    for (auto& channel : done) channel->finished(true);
+    const bool busy = std::any_of(s.slots.begin(), s.slots.end(), [](const auto& c) { return c != nullptr; });
+    if (!busy && s.toNotify.empty() && s.pump) s.pump->stop();
+}
+
+int AudioMixer::start(const std::shared_ptr<SoundChannel>& channel, Mix_Chunk* chunk, int loops, double volume) {
+    if (!open()) return -1;
+    takeReports();
+    auto& s = state();
+    auto free = std::find(s.slots.begin(), s.slots.end(), nullptr);
+    if (free == s.slots.end()) {
+        trace("Sound: every mixing channel is busy; a sound is dropped");
+        return -1;
+    }
+    const int slot = static_cast<int>(free - s.slots.begin());
+    setVolume(slot, volume);
+    if (Mix_PlayChannel(slot, chunk, loops) < 0) {
+        trace(std::string("Sound: cannot play (") + Mix_GetError() + ")");
+        return -1;
+    }
+    *free = channel;
+    ++s.plays;
+    if (Runtime::exists()) {
+        if (!s.pump) {
+            s.pump = std::make_unique<Timer>(kPumpIntervalMs);
+            s.pump->addEventListener(Timer::TIMER, [](Event&) { pump(); });
+        }
+        // A timer whose Runtime ended is stopped; this starts it on the new one.
+        if (!s.pump->running()) s.pump->start();
+    }
+    return slot;
+}
+
+void AudioMixer::halt(int slot) {
+    if (!isOpen()) return;
+    Mix_HaltChannel(slot);  // reports the slot at once, through the queue
+}
+
+void AudioMixer::setVolume(int slot, double volume) {
+    if (!isOpen()) return;
+    Mix_Volume(slot, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+}
+
+}  // namespace engine

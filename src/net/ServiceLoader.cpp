@@ -1,0 +1,182 @@
+#include "net/ServiceLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ExitHook.h"
+#include "engine/core/Trace.h"
+#include "ui/Alert.h"
+#include "ui/ConfirmPanel.h"
+#include "ui/LoadingSpinner.h"
+#include "ui/TextAlert.h"
+#include "utils/GameUtils.h"
+
+namespace varnholt {
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::shared_ptr<ServiceLoader>>& waiting() {
+    static std::vector<std::shared_ptr<ServiceLoader>> loaders;
+    return loaders;
+}
+
+// The envelope's fields are compared by value: the number 200 and the text
+// "200" are the same status, the number 1 and the text "1" the same flag.
+std::optional<long long> asInteger(const json& v) {
+    if (v.is_number_integer()) return v.get<long long>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        // Only whole numbers well inside the integer range compare as codes.
+        if (!(d > -1e15 && d < 1e15) || d != std::floor(d)) return std::nullopt;
+        return static_cast<long long>(d);
+    }
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s.empty() || s.size() > 18) return std::nullopt;
+        std::size_t i = s[0] == '-' ? 1 : 0;
+        if (i == s.size()) return std::nullopt;
+        long long n = 0;
+        for (; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return std::nullopt;
+            n = n * 10 + (s[i] - '0');
+        }
+        return s[0] == '-' ? -n : n;
+    }
+    return std::nullopt;
+}
+
+const json& field(const json& object, const char* name) {
+    static const json none;
+    auto it = object.find(name);
+    return it == object.end() ? none : *it;
+}
+
+bool isOne(const json& v) { return asInteger(v) == 1; }
+
+// A value as the player reads it in a message.
+std::string asText(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_null()) return {};
+    return v.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void exitGame() { engine::ExitHook::exit(0); }
+
+void showFatal(const std::string& text) {
+    ConfirmPanel::show(text, exitGame, ServiceLoader::LABEL_EXIT, "取消", false);
+}
+
+}  // namespace
+
+ServiceLoader::ServiceLoader(ServiceRequest request, Callback onSuc, Callback onFailed)
+    : _url(std::move(request)), _onSuc(std::move(onSuc)), _onFailed(std::move(onFailed)) {}
+
+void ServiceLoader::run() {
+    if (_isRun) return;
+    _isRun = true;
+    // The fields carry the login token and password digests: never written.
+    engine::trace("[post url to server] " + engine::HttpClient::displayAddress(_url.address));
+    auto self = shared_from_this();
+    _exchange = engine::HttpClient::post(_url.address, _url.fields,
+                                         [self](const engine::HttpResponse& r) { self->onComplete(r); });
+}
+
+void ServiceLoader::onComplete(const engine::HttpResponse& response) {
+    _exchange = {};
+    // An HTTP error status, a broken connection or a time-out: the network road.
+    if (!response.ok) {
+        onNetworkError(response.error);
+        return;
+    }
+    json reply = json::parse(response.text, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object()) {
+        TextAlert::showTextTips(MSG_DECODE_FAILED);
+        LoadingSpinner::hide();
+        engine::trace("JSON DECODE FAILED,url=" + engine::HttpClient::displayAddress(_url.address));
+        finish();
+        return;
+    }
+    engine::trace("[post complete] " + engine::HttpClient::displayAddress(_url.address));
+    handleReply(reply);
+    finish();
+}
+
+void ServiceLoader::handleReply(const json& reply) {
+    const json& statusValue = field(reply, "status");
+    const auto status = asInteger(statusValue);
+    const json& dataValue = field(reply, "data");
+    const std::string info = asText(field(reply, "info"));
+    const bool keep = isOne(field(reply, "keep"));
+    const bool win = isOne(field(reply, "win"));
+
+    if (status == 200) {
+        // A reply without data hands over an empty object, never a null.
+        if (_onSuc) _onSuc(dataValue.is_null() ? json::object() : dataValue);
+        return;
+    }
+    if (status == 4001) {
+        LoadingSpinner::hide();
+        showFatal(MSG_RESULT_REJECTED);
+        return;
+    }
+    if (_onFailed) {
+        json failure = dataValue.is_object() ? dataValue : json::object();
+        // Numeric statuses arrive as numbers, whatever the server wrote.
+        failure["server_status"] = status ? json(*status) : statusValue;
+        failure["server_msg"] = info;
+        _onFailed(failure);
+        return;
+    }
+    LoadingSpinner::hide();
+    if (keep && win) {
+        ConfirmPanel::show(info, {}, "确定", "取消", false);
+        engine::trace(info);
+    } else if (keep && status == 17) {
+        GameUtils::showDiamondNotEnough();
+    } else if (keep) {
+        TextAlert::showTextTips(info);
+    } else {
+        showFatal("程序出错啦(错误代码" + asText(statusValue) + ")," + info);
+    }
+}
+
+void ServiceLoader::finish() {
+    _isRun = false;
+    _onSuc = nullptr;
+    _onFailed = nullptr;
+}
+
+void ServiceLoader::onNetworkError(const std::string& why) {
+    _spinnerShown = LoadingSpinner::isShown();
+    LoadingSpinner::hide();
+    engine::trace("ServiceLoader error:" + why);
+    _isRun = false;
+    auto& list = waiting();
+    auto self = shared_from_this();
+    if (std::find(list.begin(), list.end(), self) == list.end()) list.push_back(self);
+    // The box holds one action: it resends every loader waiting behind it.
+    Alert::show(MSG_NETWORK, &ServiceLoader::retryAll);
+}
+
+void ServiceLoader::retryAll() {
+    auto list = std::exchange(waiting(), {});
+    for (auto& loader : list) loader->reRun();
+}
+
+void ServiceLoader::reRun() {
+    if (_spinnerShown) LoadingSpinner::show();
+    // The same request and the same callbacks: nothing is rebuilt, so a signed
+    // result goes out again with the same statistics and signature.
+    run();
+}
+
+std::size_t ServiceLoader::waitingForRetry() { return waiting().size(); }
+
+void ServiceLoader::resetRetries() { waiting().clear(); }
+
+}  // namespace varnholt

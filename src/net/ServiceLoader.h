@@ -1,0 +1,70 @@
+#pragma once
+// One exchange with a server: posts the request's fields as a form, decodes the
+// JSON reply envelope {status, data, info, keep, win} and either hands `data` to
+// the caller or handles the error itself with the shared boxes.
+//
+// Lifetime: a loader keeps itself alive while its exchange is under way and,
+// after a network failure, while it waits behind the retry prompt; it is dropped
+// once its reply has been handled. Callers that may go away before the reply
+// bind their callbacks to a weak pointer of their own.
+//
+// The retry prompt is the one shared message box. Every loader whose exchange
+// failed while the prompt was up waits behind it; one tap sends all of them
+// again, each once, in the order they failed.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/net/HttpClient.h"
+
+namespace varnholt {
+
+// The composed request: the address (base address and path) and the form
+// fields in the order they are sent.
+struct ServiceRequest {
+    std::string address;
+    engine::HttpFields fields;
+};
+
+class ServiceLoader : public std::enable_shared_from_this<ServiceLoader> {
+public:
+    using Callback = std::function<void(const nlohmann::json&)>;
+
+    static constexpr const char* MSG_DECODE_FAILED = "连接服务器失败，请稍候再试";
+    static constexpr const char* MSG_RESULT_REJECTED = "数据不合法，关卡挑战失败。";
+    static constexpr const char* MSG_NETWORK = "主公，您的网络似乎不是很给力哦！点击屏幕重新连接吧。";
+    static constexpr const char* LABEL_EXIT = "退出游戏";
+
+    // Nothing is sent yet. A loader lives in a std::shared_ptr (run keeps
+    // itself alive through it), as UrlLoaderService makes them.
+    ServiceLoader(ServiceRequest request, Callback onSuc, Callback onFailed = {});
+
+    // Sends the request; does nothing while it is under way.
+    void run();
+
+    [[nodiscard]] const ServiceRequest& request() const { return _url; }
+
+    // Loaders waiting behind the retry prompt.
+    [[nodiscard]] static std::size_t waitingForRetry();
+    // Forgets every loader waiting behind the retry prompt (a restart).
+    static void resetRetries();
+
+private:
+    void onComplete(const engine::HttpResponse& response);
+    void onNetworkError(const std::string& why);
+    void handleReply(const nlohmann::json& reply);
+    void reRun();
+    void finish();
+    static void retryAll();
+
+    ServiceRequest _url;
+    Callback _onSuc;
+    Callback _onFailed;
+    bool _isRun = false;
+    bool _spinnerShown = false;
+    engine::HttpHandle _exchange;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,36 @@
+#pragma once
+// A manifest of generated assets: a text file whose first entry names its kind
+// ("kind sounds"), then one entry per asset: the output path (relative to the
+// application folder), the asset's own kind, and key=value parameters.
+// Blank lines and everything after '#' are ignored.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Entry {
+    std::string path;
+    std::string kind;
+    std::map<std::string, std::string> params;
+    std::string where;  // "file:line", for messages
+
+    [[nodiscard]] std::string text(const std::string& key, const std::string& fallback) const;
+    [[nodiscard]] double number(const std::string& key, double fallback) const;
+    // A list of numbers separated by ':' (a chord), or groups of them separated
+    // by ',' (a chord progression).
+    [[nodiscard]] std::vector<std::vector<double>> groups(const std::string& key) const;
+};
+
+struct Manifest {
+    std::filesystem::path file;
+    std::string kind;
+    std::vector<Entry> entries;
+};
+
+// The manifest, or nothing after printing what is wrong to standard error.
+[[nodiscard]] std::optional<Manifest> readManifest(const std::filesystem::path& file);
+
+}  // namespace assetgen
