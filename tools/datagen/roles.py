@@ -332,7 +332,7 @@ def skill_rows():
             "areaHCount": 3 if cast in (2, 15, 16, 24, 28) else (1 if cast == 25 else 0),
             "areaVCount": 3 if cast in (2, 15, 16, 24) else 0,
             "trapLastTime": 5000 if cast in (14, 28, 31, 40) else 0,
-            "icon": "skill%d.atf" % cast, "fx": "skill_hit.mp3", "beginFx": "skill_cast.mp3",
+            "icon": "skill%d.atf" % cast, "fx": "item_lightning.wav" if cast == 1005 else "behit.wav", "beginFx": "buff_on.wav",
             "floatText": "%s发动了%s！" % (caster, name) if boss else "",
             "bossSkillCondHPPer": 0.5 if cast in (2002, 2004, 2006) else 0,
             "bossSkillCountParam": {2002: 4, 2007: 3, 2004: 2}.get(cast, 0),
