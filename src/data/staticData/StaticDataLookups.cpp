@@ -92,21 +92,18 @@ const std::string& tutorialTable() {
     return ConfigInfo::isNew ? newPlatform : plain;
 }
 
-// The level curves share one rule over tables keyed 1 to N.
-int wholeExp(const std::string& table, int level) {
+// The level curves share one rule over tables keyed 1 to N: the value of a
+// level's row, levels above N reading N and levels below 1 reading 1.
+template <class Row>
+int wholeValue(const std::string& table, int level) {
     const auto& map = StaticData::getMapByKey(table);
-    const int top = map.length();
-    level = std::clamp(level, 1, std::max(top, 1));
-    const auto* row = map.find(level);
-    return row ? rowOf<ExpSDS>(*row)->value() : 0;
-}
-
-int pvpWholeExp(int level) {
-    const auto& map = StaticData::getMapByKey("pvpExp");
     level = std::clamp(level, 1, std::max(map.length(), 1));
     const auto* row = map.find(level);
-    return row ? rowOf<PvpExpSDS>(*row)->value() : 0;
+    return row ? rowOf<Row>(*row)->value() : 0;
 }
+
+int wholeExp(const std::string& table, int level) { return wholeValue<ExpSDS>(table, level); }
+int pvpWholeExp(int level) { return wholeValue<PvpExpSDS>("pvpExp", level); }
 
 template <class Whole>
 int neededExp(Whole whole, int level) {

@@ -118,7 +118,7 @@ TEST(HeroSDS, PortraitAndIconNames) {
 }
 
 TEST(HeroSDS, RatingsAndGrowthKeepTheirKinds) {
-    auto hero = row<HeroSDS>("<kHP>0.8</kHP><kAtk>0.8</kAtk><heros>1</heros>");
+    auto hero = row<HeroSDS>("<kHP>0.8</kHP><kAtk>0.8</kAtk>");
     EXPECT_EQ(hero->kHP(), 0);
     EXPECT_DOUBLE_EQ(hero->kAtk(), 0.8);
     EXPECT_TRUE(std::isnan(hero->atkIncr()));
