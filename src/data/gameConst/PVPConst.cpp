@@ -1,5 +1,8 @@
 #include "data/gameConst/PVPConst.h"
 
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/PvpExpSDS.h"
+
 namespace varnholt {
 
 std::uint32_t PVPConst::getLvLabColor(int level) {
@@ -16,6 +19,13 @@ std::string PVPConst::getLvLabColorStr(int level) {
     if (level <= 17) return "#009cff";
     if (level <= 22) return "#ff22f7";
     return "#ffd200";
+}
+
+std::string PVPConst::getFullPvpName(int level, int wins) {
+    auto rank = StaticData::getPvpExp(level);
+    if (!rank) return "";
+    const std::string& prefix = wins < 100 ? rank->preName1() : wins < 200 ? rank->preName2() : rank->preName3();
+    return prefix + rank->name();
 }
 
 }  // namespace varnholt

@@ -1,5 +1,5 @@
 #pragma once
-// The arena's rank colours by arena level.
+// The arena's rank colours and titles by arena level.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +14,9 @@ public:
     [[nodiscard]] static std::uint32_t getLvLabColor(int level);
     // The same colours as "#rrggbb".
     [[nodiscard]] static std::string getLvLabColorStr(int level);
+    // The arena title: the prefix of the level's "pvpExp" row for the number of
+    // arena wins (preName1 below 100, preName2 below 200, else preName3), then its name.
+    [[nodiscard]] static std::string getFullPvpName(int level, int wins);
 };
 
 }  // namespace varnholt

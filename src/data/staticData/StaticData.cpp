@@ -7,6 +7,45 @@
 #include <limits>
 #include <utility>
 
+#include "data/staticData/sds/ActivitySDS.h"
+#include "data/staticData/sds/ActivitySceneSDS.h"
+#include "data/staticData/sds/BossDialogSDS.h"
+#include "data/staticData/sds/BowAtkLevelSDS.h"
+#include "data/staticData/sds/BowLevelSDS.h"
+#include "data/staticData/sds/BowSpeedLevelSDS.h"
+#include "data/staticData/sds/BuffSDS.h"
+#include "data/staticData/sds/DropGroupSDS.h"
+#include "data/staticData/sds/EndlessDifficultySDS.h"
+#include "data/staticData/sds/EndlessRewardSDS.h"
+#include "data/staticData/sds/EndlessSDS.h"
+#include "data/staticData/sds/ExpSDS.h"
+#include "data/staticData/sds/ForbiddenWordsSDS.h"
+#include "data/staticData/sds/GiftExchangeSDS.h"
+#include "data/staticData/sds/GrowthFundSDS.h"
+#include "data/staticData/sds/HelpSDS.h"
+#include "data/staticData/sds/HeroEvolutionSDS.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "data/staticData/sds/HeroSetSDS.h"
+#include "data/staticData/sds/ItemSDS.h"
+#include "data/staticData/sds/LocalNotificationSDS.h"
+#include "data/staticData/sds/MSkillSDS.h"
+#include "data/staticData/sds/MultiLoginSDS.h"
+#include "data/staticData/sds/PayRewardSDS.h"
+#include "data/staticData/sds/PaySDS.h"
+#include "data/staticData/sds/PvpExpSDS.h"
+#include "data/staticData/sds/PvpParamSDS.h"
+#include "data/staticData/sds/RaidMengSDS.h"
+#include "data/staticData/sds/RaidSDS.h"
+#include "data/staticData/sds/RandomNameSDS.h"
+#include "data/staticData/sds/SceneDialogSDS.h"
+#include "data/staticData/sds/SceneLevelSDS.h"
+#include "data/staticData/sds/SceneSDS.h"
+#include "data/staticData/sds/ShopItemSDS.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "data/staticData/sds/SupportItemSDS.h"
+#include "data/staticData/sds/TipsSDS.h"
+#include "data/staticData/sds/TutorialSDS.h"
+#include "data/staticData/sds/WallTalentSDS.h"
 #include "engine/core/Trace.h"
 #include "platform/PlatformManager.h"
 
@@ -175,54 +214,53 @@ void StaticData::initMap(const pugi::xml_document& doc, const std::string& name)
     vo->map = std::move(rows);
 }
 
-// The tables in the order of registration. Row classes still to be written are
-// named here and registered without a builder until they exist.
+// The tables in the order of registration.
 void StaticData::initResourceMap() {
-    const SdsClass expSds = SdsClass::pending("ExpSDS");
-    const SdsClass tutorialSds = SdsClass::pending("TutorialSDS");
-    addNewMap("hero", SdsClass::pending("HeroSDS"));
+    const SdsClass expSds = SdsClass::of<ExpSDS>("ExpSDS");
+    const SdsClass tutorialSds = SdsClass::of<TutorialSDS>("TutorialSDS");
+    addNewMap("hero", SdsClass::of<HeroSDS>("HeroSDS"));
     addNewMap("playerExp", expSds);
     addNewMap("heroExp", expSds);
     addNewMap("skillExp", expSds);
-    addNewMap("scene", SdsClass::pending("SceneSDS"));
-    addNewMap("skill", SdsClass::pending("SkillSDS"));
-    addNewMap("randomName", SdsClass::pending("RandomNameSDS"));
-    addNewMap("sceneLevel", SdsClass::pending("SceneLevelSDS"));
-    addNewMap("bowLevel", SdsClass::pending("BowLevelSDS"));
-    addNewMap("activity", SdsClass::pending("ActivitySDS"));
+    addNewMap("scene", SdsClass::of<SceneSDS>("SceneSDS"));
+    addNewMap("skill", SdsClass::of<SkillSDS>("SkillSDS"));
+    addNewMap("randomName", SdsClass::of<RandomNameSDS>("RandomNameSDS"));
+    addNewMap("sceneLevel", SdsClass::of<SceneLevelSDS>("SceneLevelSDS"));
+    addNewMap("bowLevel", SdsClass::of<BowLevelSDS>("BowLevelSDS"));
+    addNewMap("activity", SdsClass::of<ActivitySDS>("ActivitySDS"));
     payMapName = PlatformManager::payMapName();
-    addNewMap(payMapName, SdsClass::pending("PaySDS"));
-    addNewMap("item", SdsClass::pending("ItemSDS"));
-    addNewMap("heroSet", SdsClass::pending("HeroSetSDS"));
-    addNewMap("dropGroup", SdsClass::pending("DropGroupSDS"));
-    addNewMap("tips", SdsClass::pending("TipsSDS"));
-    addNewMap("shopItem", SdsClass::pending("ShopItemSDS"));
+    addNewMap(payMapName, SdsClass::of<PaySDS>("PaySDS"));
+    addNewMap("item", SdsClass::of<ItemSDS>("ItemSDS"));
+    addNewMap("heroSet", SdsClass::of<HeroSetSDS>("HeroSetSDS"));
+    addNewMap("dropGroup", SdsClass::of<DropGroupSDS>("DropGroupSDS"));
+    addNewMap("tips", SdsClass::of<TipsSDS>("TipsSDS"));
+    addNewMap("shopItem", SdsClass::of<ShopItemSDS>("ShopItemSDS"));
     addNewMap("tutorial", tutorialSds);
     addNewMap("tutorialNewplatform", tutorialSds);
-    addNewMap("multiLogin", SdsClass::pending("MultiLoginSDS"));
-    addNewMap("supportItem", SdsClass::pending("SupportItemSDS"));
-    addNewMap("bossDialog", SdsClass::pending("BossDialogSDS"));
-    addNewMap("endless", SdsClass::pending("EndlessSDS"));
-    addNewMap("bowAtkLevel", SdsClass::pending("BowAtkLevelSDS"));
-    addNewMap("bowSpeedLevel", SdsClass::pending("BowSpeedLevelSDS"));
-    addNewMap("endlessReward", SdsClass::pending("EndlessRewardSDS"));
-    addNewMap("payReward", SdsClass::pending("PayRewardSDS"));
-    addNewMap("heroEvolution", SdsClass::pending("HeroEvolutionSDS"));
-    addNewMap("mSkill", SdsClass::pending("MSkillSDS"));
-    addNewMap("raid", SdsClass::pending("RaidSDS"));
-    addNewMap("raidMeng", SdsClass::pending("RaidMengSDS"));
-    addNewMap("activityScene", SdsClass::pending("ActivitySceneSDS"));
-    addNewMap("buff", SdsClass::pending("BuffSDS"));
-    addNewMap("wallTalent", SdsClass::pending("WallTalentSDS"));
-    addNewMap("sceneDialog", SdsClass::pending("SceneDialogSDS"));
-    addNewMap("help", SdsClass::pending("HelpSDS"));
-    addNewMap("endlessDifficulty", SdsClass::pending("EndlessDifficultySDS"));
-    addNewMap("pvpExp", SdsClass::pending("PvpExpSDS"));
-    addNewMap("pvpParam", SdsClass::pending("PvpParamSDS"));
-    addNewMap("localNotification", SdsClass::pending("LocalNotificationSDS"));
-    addNewMap("growthFund", SdsClass::pending("GrowthFundSDS"));
-    addNewMap("giftExchange", SdsClass::pending("GiftExchangeSDS"));
-    addNewMap("forbiddenWords", SdsClass::pending("ForbiddenWordsSDS"));
+    addNewMap("multiLogin", SdsClass::of<MultiLoginSDS>("MultiLoginSDS"));
+    addNewMap("supportItem", SdsClass::of<SupportItemSDS>("SupportItemSDS"));
+    addNewMap("bossDialog", SdsClass::of<BossDialogSDS>("BossDialogSDS"));
+    addNewMap("endless", SdsClass::of<EndlessSDS>("EndlessSDS"));
+    addNewMap("bowAtkLevel", SdsClass::of<BowAtkLevelSDS>("BowAtkLevelSDS"));
+    addNewMap("bowSpeedLevel", SdsClass::of<BowSpeedLevelSDS>("BowSpeedLevelSDS"));
+    addNewMap("endlessReward", SdsClass::of<EndlessRewardSDS>("EndlessRewardSDS"));
+    addNewMap("payReward", SdsClass::of<PayRewardSDS>("PayRewardSDS"));
+    addNewMap("heroEvolution", SdsClass::of<HeroEvolutionSDS>("HeroEvolutionSDS"));
+    addNewMap("mSkill", SdsClass::of<MSkillSDS>("MSkillSDS"));
+    addNewMap("raid", SdsClass::of<RaidSDS>("RaidSDS"));
+    addNewMap("raidMeng", SdsClass::of<RaidMengSDS>("RaidMengSDS"));
+    addNewMap("activityScene", SdsClass::of<ActivitySceneSDS>("ActivitySceneSDS"));
+    addNewMap("buff", SdsClass::of<BuffSDS>("BuffSDS"));
+    addNewMap("wallTalent", SdsClass::of<WallTalentSDS>("WallTalentSDS"));
+    addNewMap("sceneDialog", SdsClass::of<SceneDialogSDS>("SceneDialogSDS"));
+    addNewMap("help", SdsClass::of<HelpSDS>("HelpSDS"));
+    addNewMap("endlessDifficulty", SdsClass::of<EndlessDifficultySDS>("EndlessDifficultySDS"));
+    addNewMap("pvpExp", SdsClass::of<PvpExpSDS>("PvpExpSDS"));
+    addNewMap("pvpParam", SdsClass::of<PvpParamSDS>("PvpParamSDS"));
+    addNewMap("localNotification", SdsClass::of<LocalNotificationSDS>("LocalNotificationSDS"));
+    addNewMap("growthFund", SdsClass::of<GrowthFundSDS>("GrowthFundSDS"));
+    addNewMap("giftExchange", SdsClass::of<GiftExchangeSDS>("GiftExchangeSDS"));
+    addNewMap("forbiddenWords", SdsClass::of<ForbiddenWordsSDS>("ForbiddenWordsSDS"));
 }
 
 }  // namespace varnholt

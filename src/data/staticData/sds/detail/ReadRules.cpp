@@ -1,0 +1,79 @@
+#include "data/staticData/sds/detail/ReadRules.h"
+
+#include <cctype>
+
+#include "data/staticData/StaticData.h"
+
+namespace varnholt::sds_detail {
+
+namespace {
+
+bool allDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+std::string withoutLeadingZeros(std::string_view digits) {
+    std::size_t start = 0;
+    while (start + 1 < digits.size() && digits[start] == '0') ++start;
+    return std::string(digits.substr(start));
+}
+
+}  // namespace
+
+std::string stemBeforeDot(std::string_view text) {
+    return std::string(text.substr(0, text.find('.')));
+}
+
+std::string textureName(const std::optional<std::string>& stored, bool withAtf) {
+    if (!stored) return "null.atf";
+    std::string stem = stemBeforeDot(*stored);
+    return withAtf ? stem + ".atf" : stem;
+}
+
+std::string activityTimeText(std::string_view stored) {
+    const std::size_t t = stored.find('T');
+    if (t == std::string_view::npos) return std::string(stored);
+    const std::vector<std::string> date = splitText(stored.substr(0, t), '-');
+    const std::vector<std::string> time = splitText(stored.substr(t + 1), ':');
+    if (date.size() != 3 || time.size() < 2 || time.size() > 3) return std::string(stored);
+    for (const auto& piece : date) {
+        if (!allDigits(piece)) return std::string(stored);
+    }
+    for (const auto& piece : time) {
+        if (!allDigits(piece)) return std::string(stored);
+    }
+    return date[0] + "年" + withoutLeadingZeros(date[1]) + "月" + withoutLeadingZeros(date[2]) + "日" + time[0] +
+           ":" + time[1];
+}
+
+std::vector<std::string> readGraphic(std::vector<std::string>& stored) {
+    if (stored.empty()) return {"", "0", "0"};
+    if (stored.size() == 1) {
+        stored.emplace_back("0");
+        stored.emplace_back("0");
+    }
+    return stored;
+}
+
+int firstAsInt(const std::vector<std::string>& list) {
+    return list.empty() ? 0 : StaticData::changeType(0, list.front());
+}
+
+std::vector<std::string> splitText(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        pieces.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return pieces;
+}
+
+}  // namespace varnholt::sds_detail

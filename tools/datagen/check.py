@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Checks res/data/ without the game: every registered table is there and parses, every id one
+table names in another exists, and the data set has the shape the game relies on.
+Prints one line per fault and exits 1 when there is any.  python3 tools/datagen/check.py"""
+
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+DATA = os.path.join(ROOT, "res", "data")
+
+REGISTERED = ["hero", "playerExp", "heroExp", "skillExp", "scene", "skill", "randomName", "sceneLevel",
+              "bowLevel", "activity", "pay_ipay", "item", "heroSet", "dropGroup", "tips", "shopItem",
+              "tutorial", "tutorialNewplatform", "multiLogin", "supportItem", "bossDialog", "endless",
+              "bowAtkLevel", "bowSpeedLevel", "endlessReward", "payReward", "heroEvolution", "mSkill", "raid",
+              "raidMeng", "activityScene", "buff", "wallTalent", "sceneDialog", "help", "endlessDifficulty",
+              "pvpExp", "pvpParam", "localNotification", "growthFund", "giftExchange", "forbiddenWords"]
+CAST_TYPES = [1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 19, 24, 25, 28, 29, 30, 31, 32, 33, 34, 35,
+              36, 40, 99, 101, 102, 103, 104, 105, 106, 171, 1005, 1010, 1011, 1012, 1013, 2001, 2002, 2003,
+              2004, 2005, 2006, 2007, 2010, 2011]
+
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+
+
+def load(name):
+    tree = ET.parse(os.path.join(DATA, name + ".xml"))
+    rows = {}
+    for row in tree.getroot():
+        fields = {child.tag: (child.text or "").strip() for child in row}
+        try:
+            key = int(float(fields.get("id", "0")))
+        except ValueError:
+            key = 0
+        rows[key] = fields
+    return rows
+
+
+def num(text):
+    try:
+        return int(float(text))
+    except (TypeError, ValueError):
+        return 0
+
+
+def parts(text):
+    return [] if not text else text.split("$")
+
+
+def main():
+    t = {}
+    for name in REGISTERED:
+        try:
+            t[name] = load(name)
+        except (OSError, ET.ParseError) as error:
+            fault("%s: %s" % (name, error))
+    if faults:
+        return report()
+
+    def need(table, key, where):
+        if num(key) not in t[table]:
+            fault("%s names %s %s, which is missing" % (where, table, key))
+
+    def need_reward(token, where):
+        code, _, count = token.partition(":")
+        kind, _, rid = code.partition("#")
+        table = {"e": "item", "s": "hero", "h": "hero", "i": "shopItem"}.get(kind)
+        if kind not in ("g", "d", "a", "e", "s", "h", "i") or not count:
+            fault("%s: bad reward token %r" % (where, token))
+        elif table and num(rid) != 0:
+            need(table, rid, where)
+
+    heroes, skills, buffs = t["hero"], t["skill"], t["buff"]
+    for hid, h in heroes.items():
+        for field in ("defaultSkill", "advancedSkill", "ghostSkill"):
+            if num(h.get(field)):
+                need("skill", h[field], "hero %d %s" % (hid, field))
+        for sid in parts(h.get("bossSkill")):
+            need("skill", sid, "hero %d bossSkill" % hid)
+        for mid in parts(h.get("boatMonsters")):
+            need("hero", mid, "hero %d boatMonsters" % hid)
+        if num(h.get("defaultMSkill")):
+            need("mSkill", h["defaultMSkill"], "hero %d" % hid)
+        if num(h.get("setInsteadHeroID")):
+            need("hero", h["setInsteadHeroID"], "hero %d setInsteadHeroID" % hid)
+    for sid, s in skills.items():
+        for field in ("heroBuffs", "hitDebuffs", "trapDebuffs", "wallBuffs", "bowBuffs"):
+            for bid in parts(s.get(field)):
+                need("buff", bid, "skill %d %s" % (sid, field))
+    for bid, b in buffs.items():
+        if num(b.get("arrowHitBuff")):
+            need("buff", b["arrowHitBuff"], "buff %d" % bid)
+    for iid, i in t["item"].items():
+        if num(i.get("hitBuffID")):
+            need("buff", i["hitBuffID"], "item %d" % iid)
+    for sid, s in t["heroSet"].items():
+        for hid in parts(s.get("heros")):
+            need("hero", hid, "heroSet %d" % sid)
+    for eid, e in t["heroEvolution"].items():
+        for iid in parts(e.get("itemID")):
+            need("shopItem", iid, "heroEvolution %d" % eid)
+    for gid, g in t["dropGroup"].items():
+        for token in parts(g.get("items")):
+            need_reward(token, "dropGroup %d" % gid)
+    for cid, c in t["scene"].items():
+        need("dropGroup", c["scenePerfectReward"], "scene %d" % cid)
+        need("dropGroup", c["hScenePerfectReward"], "scene %d" % cid)
+        for lid in parts(c.get("sceneLevel")) + parts(c.get("hSceneLevel")):
+            need("sceneLevel", lid, "scene %d" % cid)
+    for lid, lv in t["sceneLevel"].items():
+        need("dropGroup", lv["dropGroup"], "sceneLevel %d" % lid)
+        for field in ("beginDialog", "endDialog"):
+            for did in parts(lv.get(field)):
+                need("sceneDialog", did, "sceneLevel %d %s" % (lid, field))
+        for hid in parts(lv.get("npcHeroId")):
+            need("hero", hid, "sceneLevel %d npcHeroId" % lid)
+        if lv.get("isBoss") == "1" and lid < 10000:
+            if not any(num(d["levelID"]) == lid for d in t["bossDialog"].values()):
+                fault("boss level %d has no boss dialogue" % lid)
+    for did, d in t["sceneDialog"].items():
+        if num(d.get("heroId")):
+            need("hero", d["heroId"], "sceneDialog %d" % did)
+    for did, d in t["bossDialog"].items():
+        need("hero", d["monsterID"], "bossDialog %d" % did)
+    for aid, a in t["activityScene"].items():
+        for lid in parts(a.get("sceneLevel")):
+            need("sceneLevel", lid, "activityScene %d" % aid)
+    for iid, s in t["supportItem"].items():
+        need("skill", s["skillId"], "supportItem %d" % iid)
+    for eid, e in t["endless"].items():
+        for mid in parts(e.get("enemyIds")):
+            need("hero", mid, "endless %d enemyIds" % eid)
+        for mid in parts(e.get("bossId")):
+            if num(mid):
+                need("hero", mid, "endless %d bossId" % eid)
+        for piece in parts(e.get("bossSkill")):
+            for sid in filter(None, piece.split("|")):
+                need("skill", sid, "endless %d bossSkill" % eid)
+    for did, d in t["endlessDifficulty"].items():
+        need("dropGroup", d["defaultReward"], "endlessDifficulty %d" % did)
+        for eid in parts(d.get("levels")):
+            need("endless", eid, "endlessDifficulty %d" % did)
+        for gid in parts(d.get("rankReward")):
+            need("dropGroup", gid, "endlessDifficulty %d" % did)
+    for table in ("endlessReward", "multiLogin", "payReward", "growthFund"):
+        for rid, r in t[table].items():
+            need("dropGroup", r["dropGroup"], "%s %d" % (table, rid))
+    for rid, r in t["pvpExp"].items():
+        need("dropGroup", r["dailyBonus"], "pvpExp %d" % rid)
+    for rid, r in t["giftExchange"].items():
+        need("dropGroup", r["gifts"], "giftExchange %d" % rid)
+        need("shopItem", r["items"].split(":")[0], "giftExchange %d" % rid)
+    for table in ("raid", "raidMeng"):
+        for rid, r in t[table].items():
+            for gid in [r["hitDropGroup"], r["killDropGroup"]] + parts(r.get("rankDropGroup")):
+                need("dropGroup", gid, "%s %d" % (table, rid))
+
+    # The monsters the level files of each chapter draw from.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import campaign
+    for number, chapter in enumerate(campaign.CHAPTERS, start=1):
+        for mid in chapter[5]:
+            need("hero", mid, "monster pool of chapter %d" % number)
+
+    # The shape the game relies on.
+    for cid in range(1, 10):
+        c = t["scene"].get(cid)
+        if not c or not parts(c.get("sceneLevel")) or not parts(c.get("hSceneLevel")):
+            fault("chapter %d with normal and hard levels is missing" % cid)
+    if 1001 not in t["sceneLevel"] or 1001001 not in t["sceneLevel"] or 9025 not in t["sceneLevel"]:
+        fault("levels 1001, 1001001 and 9025 must exist")
+    if parts(t["scene"][9]["sceneLevel"])[-1] != "9025":
+        fault("9025 must be the last level of chapter 9")
+    if len(t["activityScene"]) < 2:
+        fault("fewer than two timed instances")
+    owned = [h for h in heroes.values() if h.get("classType") == "0" and h.get("enable") == "1"]
+    if len(owned) < 12 or len({h["quality"] for h in owned}) < 4:
+        fault("need twelve heroes over four qualities")
+    casts = {num(s.get("castType")) for s in skills.values()}
+    for cast in CAST_TYPES:
+        if cast not in casts:
+            fault("no skill of cast type %d" % cast)
+    kinds = {(num(i["type"]), num(i["quality"])) for i in t["item"].values()}
+    for slot in (1, 2, 3):
+        for quality in range(1, 6):
+            if (slot, quality) not in kinds:
+                fault("no item of slot %d quality %d" % (slot, quality))
+    shop_kinds = {num(s["type"]) for s in t["shopItem"].values()}
+    for kind in (2, 3, 4, 5, 6, 7):
+        if kind not in shop_kinds:
+            fault("no consumable of kind %d" % kind)
+    if sorted(t["wallTalent"]) != list(range(1, 11)):
+        fault("wall talents must be 1 to 10")
+    if 91002 not in t["dropGroup"]:
+        fault("first-purchase drop group 91002 missing")
+    grades = sorted(num(e["evolutionNum"]) for e in t["heroEvolution"].values())
+    if grades != list(range(0, 7)):
+        fault("evolution grades must be 0 to 6")
+    for table in ("playerExp", "heroExp", "skillExp", "bowLevel", "bowAtkLevel", "bowSpeedLevel", "pvpExp"):
+        if sorted(t[table]) != list(range(1, len(t[table]) + 1)):
+            fault("%s is not keyed 1 to N" % table)
+    for table in ("tutorial", "tutorialNewplatform"):
+        if sorted(t[table]) != list(range(1, len(t[table]) + 1)):
+            fault("%s steps are not 1 to N" % table)
+    if list(t["randomName"]) != [0]:
+        fault("randomName must hold one row without id")
+    return report()
+
+
+def report():
+    for line in faults:
+        print(line)
+    print("%d faults" % len(faults))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,186 @@
+"""Endless levels, tower floors, raids, arena ranks, crossbow, wall talents and level curves."""
+
+ENDLESS_POOL = [1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009, 2001, 2003]
+ENDLESS_BOSSES = [10015, 6101, 6102, 6103, 6104, 6001, 6002, 6003, 6004, 6005]
+TOWERS = [
+    # id, name, minLevel, recommended, floor boss level step, multiplier step
+    (1, "轩辕塔", 10, 20, 2, 0.05),
+    (2, "通天塔", 30, 45, 3, 0.08),
+    (3, "镇妖塔", 50, 70, 4, 0.12),
+]
+TOWER_BOSSES = [10015, 6101, 6001, 6102, 6002]
+
+
+def endless_rows():
+    rows = []
+    for level in range(1, 101):
+        if level == 1:
+            boss, boss_level = 10015, 20
+        else:
+            boss, boss_level = ENDLESS_BOSSES[(level - 1) % len(ENDLESS_BOSSES)], 20 + level
+        rows.append({
+            "id": level, "enemyLevel": level, "formationLimit": 20 if level < 20 else 40,
+            "disNum": 70 if level == 1 else 60 + level, "formationNum": 5 if level < 50 else 7,
+            "throwerLevel": level, "throwerNum": 1 + level // 25, "bigoneNum": level // 10,
+            "bigoneLevel": level, "sceneTime": 60000,
+            "bossName": "", "enemyIds": [str(m) for m in ENDLESS_POOL[: 4 + min(level // 10, 6)]],
+            "bossLevel": [str(boss_level)], "bossId": [str(boss)],
+            "reward": ["g:%d" % (100 * level)],
+            "bossSkill": ["200021|210009"] if boss == 10015 else [""],
+        })
+    for tower, name, _, _, step, kstep in TOWERS:
+        for floor in range(1, 21):
+            boss = TOWER_BOSSES[(floor - 1) % len(TOWER_BOSSES)]
+            boss_floor = floor % 5 == 0
+            rows.append({
+                "id": tower * 1000 + floor, "enemyLevel": tower * 20 + floor * step,
+                "formationLimit": 24, "disNum": 30 + floor * 2, "formationNum": 2 + floor // 5,
+                "throwerLevel": tower * 20 + floor, "throwerNum": floor // 4,
+                "bigoneNum": floor // 6, "bigoneLevel": tower * 20 + floor, "sceneTime": 24000 + floor * 2000,
+                "atkK": round(1 + floor * kstep, 2), "hpK": round(1 + floor * kstep * 1.5, 2),
+                "defK": round(1 + floor * kstep / 2, 2), "hitQualityK": 1 if tower < 3 else 0.8,
+                "bossName": "", "enemyIds": [str(m) for m in ENDLESS_POOL],
+                "bossLevel": [str(tower * 20 + floor * step)] if boss_floor else ["0"],
+                "bossId": [str(boss)] if boss_floor else ["0"],
+                "reward": ["a:%d" % (10 * floor * tower)],
+                "bossSkill": (["200021|210009"] if boss == 10015 else ["200011|200031"]) if boss_floor else [""],
+            })
+    return rows
+
+
+def tower_rank_group(tower, rank):
+    return 60000 + tower * 100 + rank
+
+
+def tower_default_group(tower):
+    return 60000 + tower * 100 + 99
+
+
+def endless_difficulty_rows():
+    return [{
+        "id": tower, "name": name, "minLevel": min_level, "recommendedLevel": recommended,
+        "defaultReward": tower_default_group(tower),
+        "levels": [str(tower * 1000 + floor) for floor in range(1, 21)],
+        "rankReward": [str(tower_rank_group(tower, rank)) for rank in range(1, 21)],
+    } for tower, name, min_level, recommended, _, _ in TOWERS]
+
+
+ENDLESS_REWARD_BANDS = [(1, 40001), (5, 40002), (10, 40003), (20, 40004), (10000, 40005)]
+
+
+def endless_reward_rows():
+    return [{"id": rank, "dropGroup": group} for rank, group in ENDLESS_REWARD_BANDS]
+
+
+def raid_rows(second):
+    rows = []
+    for level in range(1, 61):
+        base = 2000000 if second else 1000000
+        rows.append({
+            "id": level, "hp": base * level * (1 + level // 10), "atk": 300 + 40 * level,
+            "hitDropGroup": 84002 if second else 84001, "killDropGroup": 84004 if second else 84003,
+            "res": "raidMap2" if second else "raidMap1",
+            "rankDropGroup": ["84006", "84007"] if second else ["84005", "84006"],
+        })
+    return rows
+
+
+ARENA_RANKS = ["士卒", "伍长", "什长", "队率", "屯长", "军侯", "司马", "都尉", "校尉", "中郎将",
+               "偏将军", "裨将军", "牙门将军", "杂号将军", "四平将军", "四安将军", "四镇将军",
+               "四征将军", "前将军", "卫将军", "车骑将军", "骠骑将军", "大将军", "大司马", "丞相"]
+
+
+def pvp_exp_rows():
+    rows = []
+    total = 0
+    tier = 0
+    for rank, name in enumerate(ARENA_RANKS, start=1):
+        if rank > 1:
+            total += 100 * (rank - 1) * (rank - 1) // 2 + 100
+        bonus = rank % 3 == 1
+        if bonus:
+            tier += 1
+        step = tier * 0.01
+        rows.append({
+            "id": rank, "name": name, "value": total, "preName1": "新锐", "preName2": "百战",
+            "preName3": "常胜", "dailyBonus": 70000 + rank, "bonusLv": tier if bonus else 0,
+            "desc": "武将普攻伤害+%d%%，技能伤害+%d%%，生命+%d%%" % (tier, tier, tier) if tier else "",
+            "atkDamage": step, "skillDamage": step, "hp": step, "def": step / 2, "cd": -step / 2,
+        })
+    return rows
+
+
+def pvp_param_rows():
+    return [
+        {"id": 1, "value": 0.3, "des": "敌方武将技能对我方武将的伤害系数"},
+        {"id": 2, "value": 0.05, "des": "敌方武将技能对城墙的伤害系数"},
+        {"id": 3, "value": 7, "des": "敌方武将生命系数"},
+        {"id": 4, "value": 1, "des": "我方武将技能对敌方武将的伤害系数"},
+    ]
+
+
+BOW_GRADES = [
+    (1, "木弩", 2, 300, 5, 2, 10), (2, "铁皮弩", 15, 350, 10, 3, 150), (3, "银煌弩", 35, 400, 15, 3, 320),
+    (4, "青蝠弩", 60, 450, 20, 4, 720), (5, "翠晶弩", 90, 500, 25, 4, 1280), (6, "天芒弩", 125, 550, 30, 5, 2000),
+    (7, "紫烨弩", 165, 650, 35, 5, 2880), (8, "燕翼圣弩", 210, 750, 40, 6, 3920),
+    (9, "诸葛连弩", 260, 850, 45, 6, 5120), (10, "太极弩", 315, 950, 50, 6, 9720),
+    (11, "光辉灵弩", 370, 1050, 55, 7, -1),
+]
+BOW_TABLE_LEVELS = 400
+
+
+def bow_level_rows():
+    return [{"id": grade, "name": name, "weight": weight, "crit": crit, "arrowNum": arrows,
+             "upgradeDiamond": jade, "res": "bow%d" % grade, "arrowRes": "arrow%d" % ((grade + 1) // 2),
+             "reqAtkLv": req, "reqSpeedLv": req}
+            for grade, name, req, weight, crit, arrows, jade in BOW_GRADES]
+
+
+def bow_atk_rows():
+    return [{"id": n, "atk": 140 + 5 * n, "gold": 100 * (n // 5 + 1)} for n in range(1, BOW_TABLE_LEVELS + 1)]
+
+
+def bow_speed_rows():
+    return [{"id": n, "speed": 94 + 3 * n, "gold": 100 * (n // 5 + 1)} for n in range(1, BOW_TABLE_LEVELS + 1)]
+
+
+WALL_TALENTS = [
+    # id, name, desc, requireLevel, maxLevel, gold0, gold/L, jade0, jade/L, rate0, rate/L, value0, value/L, pre
+    (1, "坚城", "城墙耐久提升$value$点。", 10, 50, 1000, 200, 0, 0, 0, 0, 0, 200, [], []),
+    (2, "火箭", "弩箭有$rate$%几率点燃敌人，每秒造成$value$%攻击力的伤害。", 15, 50, 1500, 300, 0, 0, 1, 0.1, 2, 0.1, [], []),
+    (3, "铜墙", "城墙受到的远程伤害降低$value$%。", 20, 50, 2000, 300, 0, 0, 0, 0, 1, 0.5, [1], [10]),
+    (4, "强力一击", "弩箭有$rate$%几率造成三倍伤害。", 25, 50, 2000, 400, 0, 0, 1, 0.2, 3, 0, [], []),
+    (5, "雷箭", "弩箭有$rate$%几率召唤落雷，造成$value$%攻击力的伤害。", 30, 50, 3000, 400, 0, 0, 1, 0.1, 50, 2, [2], [10]),
+    (6, "倒刺", "近战攻击城墙的敌人受到$value$%的反伤。", 35, 50, 3000, 500, 0, 0, 0, 0, 5, 1, [4], [10]),
+    (7, "铁壁", "城墙受到的近战伤害降低$value$%。", 40, 50, 4000, 500, 0, 0, 0, 0, 1, 0.5, [3], [20]),
+    (8, "终结箭", "弩箭有$rate$%几率直接击杀非BOSS敌人。", 45, 30, 5000, 800, 10, 2, 0.5, 0.05, 0, 0, [], []),
+    (9, "冰箭", "弩箭有$rate$%几率冰冻敌人$value$秒。", 50, 50, 5000, 600, 0, 0, 1, 0.1, 1, 0.02, [5], [20]),
+    (10, "据守", "城墙被攻破时无敌$value$秒，每场战斗一次。", 60, 20, 8000, 1000, 20, 5, 0, 0, 2, 0.1, [8], [10]),
+]
+
+
+def wall_talent_rows():
+    rows = []
+    for (tid, name, desc, req, top, gold, gold_step, jade, jade_step, rate, rate_step, value, value_step,
+         pre, pre_level) in WALL_TALENTS:
+        rows.append({
+            "id": tid, "type": tid, "name": name, "desc": desc, "requireLevel": req, "maxLevel": top,
+            "baseGold": gold, "goldPerLevel": gold_step, "baseDiamond": jade, "diamondPerLevel": jade_step,
+            "baseRate": rate, "ratePerLevel": rate_step, "baseValue": value, "valuePerLevel": value_step,
+            "icon": "talent%d" % tid, "preTalentId": [str(p) for p in pre],
+            "preTalentLevel": [str(p) for p in pre_level],
+        })
+    return rows
+
+
+def exp_rows(levels, step, with_ap=False):
+    rows = []
+    total = 0
+    for level in range(1, levels + 1):
+        if level > 1:
+            total += step * (level - 1) * (level + 3) // 4
+        row = {"id": level, "value": total}
+        if with_ap:
+            row["maxAp"] = 60 + level
+        rows.append(row)
+    return rows
