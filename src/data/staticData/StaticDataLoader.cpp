@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -39,6 +40,21 @@ std::string printable(std::string_view text) {
     for (char c : text.substr(0, 80)) out += c >= 0x20 && c < 0x7f ? c : '?';
     if (text.size() > 80) out += "...";
     return out;
+}
+
+// The whole cache copy, or nothing when there is none or it cannot be read. One
+// open and one read: this runs for every table at every start.
+std::optional<engine::Bytes> readCacheFile(const std::string& cache) {
+    auto path = FileStorage::resolve(Root::Storage, cache);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    auto size = in.tellg();
+    if (size < 0) return std::nullopt;
+    engine::Bytes bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 std::uint8_t randomByte() { return static_cast<std::uint8_t>(Random::integer(255)); }
@@ -128,8 +144,7 @@ bool StaticDataLoader::fillFrom(const engine::Bytes& bytes) const {
         return false;
     }
     pugi::xml_document doc;
-    auto parsed = doc.load_buffer_inplace(text->data(), text->size(), pugi::parse_default | pugi::parse_trim_pcdata,
-                                          pugi::encoding_utf8);
+    auto parsed = doc.load_buffer_inplace(text->data(), text->size(), PARSE_OPTIONS, pugi::encoding_utf8);
     if (!parsed || !doc.document_element()) {
         engine::trace("data file " + _path + " is not well-formed XML: " +
                       (parsed ? std::string("no root element") : std::string(parsed.description())));
@@ -157,10 +172,7 @@ void StaticDataLoader::run(bool reload, bool fromStorage) {
     }
     const std::string cache = cachePath(_path);
     std::optional<engine::Bytes> bytes;
-    auto readExisting = [&] {
-        if (!FileStorage::exists(Root::Storage, cache)) return;
-        if (auto r = FileStorage::readBytes(Root::Storage, cache)) bytes = std::move(r.value());
-    };
+    auto readExisting = [&] { bytes = readCacheFile(cache); };
 
     bool rebuild = reload;
     if (!rebuild) {
