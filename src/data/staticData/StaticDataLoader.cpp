@@ -94,7 +94,7 @@ std::optional<std::string> StaticDataLoader::decodeCache(const engine::Bytes& by
     zs.next_in = const_cast<Bytef*>(bytes.data() + kHeaderLength);
     zs.avail_in = static_cast<uInt>(bytes.size() - kHeaderLength);
     std::string text;
-    text.resize(std::max<std::size_t>(4096, zs.avail_in * 8));
+    text.resize(std::max<std::size_t>(4096, std::size_t{zs.avail_in} * 8));
     int status = Z_OK;
     while (status == Z_OK) {
         if (zs.total_out == text.size()) text.resize(text.size() * 2);
