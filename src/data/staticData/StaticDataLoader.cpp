@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -40,21 +39,6 @@ std::string printable(std::string_view text) {
     for (char c : text.substr(0, 80)) out += c >= 0x20 && c < 0x7f ? c : '?';
     if (text.size() > 80) out += "...";
     return out;
-}
-
-// The whole cache copy, or nothing when there is none or it cannot be read. One
-// open and one read: this runs for every table at every start.
-std::optional<engine::Bytes> readCacheFile(const std::string& cache) {
-    auto path = FileStorage::resolve(Root::Storage, cache);
-    if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    auto size = in.tellg();
-    if (size < 0) return std::nullopt;
-    engine::Bytes bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
 }
 
 std::uint8_t randomByte() { return static_cast<std::uint8_t>(Random::integer(255)); }
@@ -172,7 +156,10 @@ void StaticDataLoader::run(bool reload, bool fromStorage) {
     }
     const std::string cache = cachePath(_path);
     std::optional<engine::Bytes> bytes;
-    auto readExisting = [&] { bytes = readCacheFile(cache); };
+    // A copy that is missing or cannot be read counts as missing.
+    auto readExisting = [&] {
+        if (auto r = FileStorage::readBytes(Root::Storage, cache)) bytes = std::move(r.value());
+    };
 
     bool rebuild = reload;
     if (!rebuild) {
