@@ -106,7 +106,8 @@ void StaticData::initMap(const pugi::xml_document& doc, const std::string& name)
 }
 
 // The tables in the order of registration. Row classes still to be written are
-// named here and registered without a builder until they exist.
+// named here and registered without a builder until they exist; a written one
+// takes its place as SdsClass::of<HeroSDS>("HeroSDS").
 void StaticData::initResourceMap() {
     const SdsClass expSds = SdsClass::pending("ExpSDS");
     const SdsClass tutorialSds = SdsClass::pending("TutorialSDS");
