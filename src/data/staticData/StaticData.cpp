@@ -56,6 +56,11 @@ std::vector<std::string> StaticData::changeType(const std::vector<std::string>&,
     return parts;
 }
 
+int staticDataRowKey(const pugi::xml_node& row, const char* keyName) {
+    auto key = row.child(keyName);
+    return key ? StaticData::changeType(0, key.child_value()) : 0;
+}
+
 StaticDataRow StaticData::getDataByID(int id, const StaticDataMap& map, std::string_view label) {
     if (const auto* row = map.find(id)) return *row;
     engine::trace(std::string(label) + " data (id =" + std::to_string(id) + ") not found, use default instead");
@@ -95,13 +100,7 @@ void StaticData::initMap(const pugi::xml_document& doc, const std::string& name)
         return;
     }
     StaticDataMap rows;
-    const char* keyName = vo->indexElementName.c_str();
-    for (auto row = doc.document_element().first_child(); row; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element) continue;
-        int key = 0;
-        if (auto keyElement = row.child(keyName)) key = changeType(0, keyElement.child_value());
-        rows.add(key, vo->sdsClass.build(row));
-    }
+    vo->sdsClass.build(doc.document_element(), vo->indexElementName.c_str(), rows);
     vo->map = std::move(rows);
 }
 
