@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "app/Qel.h"
@@ -23,6 +24,7 @@ namespace {
 
 using engine::FileStorage;
 using engine::Root;
+namespace fs = std::filesystem;
 
 // Random tokens are integers of at least 0 and below the largest 32-bit
 // signed integer.
@@ -39,6 +41,16 @@ std::optional<std::string> randomToken() {
     auto n = engine::SecureRandom::below(kRandomTokenBound);
     if (!n) return std::nullopt;
     return std::to_string(*n);
+}
+
+// A token file found readable by others (one of an earlier version) is
+// narrowed to its owner: the token logs the device in.
+void narrowToOwner(Root root, const std::string& file) {
+    auto path = FileStorage::resolve(root, file);
+    if (!path) return;
+    std::error_code ec;
+    fs::permissions(*path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    if (ec) engine::trace("device token: cannot narrow the token file to its owner: " + ec.message());
 }
 
 engine::Status writeToken(Root root, const std::string& file, const std::string& token) {
@@ -65,6 +77,7 @@ void initAndroidDeviceToken() {
         if (!text) return fallBack("the token file cannot be read");
         if (!text->empty()) {
             UrlLoaderService::deviceToken = *text;
+            narrowToOwner(root, file);
             return;
         }
     }
@@ -96,6 +109,7 @@ void initIosDeviceToken() {
         }
         if (!text->empty()) {
             UrlLoaderService::deviceToken = *text;
+            narrowToOwner(Root::Storage, file);
             return;
         }
     }
