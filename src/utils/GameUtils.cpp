@@ -85,7 +85,7 @@ void initAndroidDeviceToken() {
     if (deviceId && positiveDecimal(*deviceId)) {
         token = *deviceId;
     } else {
-        const engine::LocalRecord old(GameUtils::OLD_TOKEN_RECORD);
+        const engine::LocalRecord old(GameUtils::OLD_TOKEN_RECORD, engine::LocalRecord::Access::ReadOnly);
         if (auto it = old.data().find("token"); it != old.data().end() && it->is_string())
             token = it->get<std::string>();
     }

@@ -10,13 +10,13 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-LocalRecord::LocalRecord(std::string name) : _name(std::move(name)) {
+LocalRecord::LocalRecord(std::string name, Access access) : _name(std::move(name)) {
     if (!validName(_name)) {
         trace("local record: refused record name \"" + _name + "\"; it is kept in memory only");
         _writable = false;
         return;
     }
-    load();
+    load(access);
 }
 
 bool LocalRecord::validName(std::string_view name) {
@@ -31,7 +31,8 @@ std::string LocalRecord::relativePath(std::string_view name) {
     return std::string(FOLDER) + "/" + std::string(name) + ".json";
 }
 
-void LocalRecord::load() {
+void LocalRecord::load(Access access) {
+    _writable = access == Access::ReadWrite;
     const std::string relative = relativePath(_name);
     auto path = FileStorage::resolve(Root::Storage, relative);
     if (!path) {
@@ -42,17 +43,22 @@ void LocalRecord::load() {
     std::error_code ec;
     if (!fs::exists(*path, ec) && !ec) return;  // first start: an empty record
 
+    std::string why;
     auto text = FileStorage::readText(Root::Storage, relative);
     if (!text) {
-        _writable = setAside(*path, "cannot be read (" + text.error() + ")");
-        return;
+        why = "cannot be read (" + text.error() + ")";
+    } else {
+        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (parsed.is_object()) {
+            _data = std::move(parsed);
+            return;
+        }
+        why = parsed.is_discarded() ? "is not valid JSON" : "does not hold an object";
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        _writable = setAside(*path, parsed.is_discarded() ? "is not valid JSON" : "does not hold an object");
-        return;
-    }
-    _data = std::move(parsed);
+    if (_writable)
+        _writable = setAside(*path, why);
+    else
+        trace("local record " + _name + ": the file " + why + "; the record reads as empty");
 }
 
 bool LocalRecord::setAside(const fs::path& file, const std::string& why) {
@@ -73,7 +79,7 @@ bool LocalRecord::setAside(const fs::path& file, const std::string& why) {
 }
 
 Status LocalRecord::flush() const {
-    if (!_writable) return Error{"local record " + _name + " is kept in memory only"};
+    if (!_writable) return Error{"local record " + _name + " is not saved (read-only or kept in memory only)"};
     auto path = FileStorage::resolve(Root::Storage, relativePath(_name));
     if (!path) return Error{path.error()};
     const std::string text = _data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -165,3 +165,24 @@ TEST(LocalRecord, FileThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_FALSE(record.flush().ok());
     EXPECT_EQ(readRaw(recordFile()), "broken");
 }
+
+TEST(LocalRecord, ReadOnlyRecordLeavesEveryFileAsItIs) {
+    {
+        LocalRecord record("settings");
+        record.data()["token"] = "kept";
+        ASSERT_TRUE(record.flush().ok());
+    }
+    LocalRecord readOnly("settings", LocalRecord::Access::ReadOnly);
+    EXPECT_EQ(readOnly.data()["token"], "kept");
+    readOnly.data()["token"] = "changed";
+    EXPECT_FALSE(readOnly.flush().ok());
+    EXPECT_EQ(LocalRecord("settings").data()["token"], "kept");
+
+    writeRaw(recordFile(), "broken");
+    vtest::TraceCapture traces;
+    LocalRecord broken("settings", LocalRecord::Access::ReadOnly);
+    EXPECT_TRUE(broken.data().empty());
+    EXPECT_TRUE(traces.contains("reads as empty"));
+    EXPECT_EQ(readRaw(recordFile()), "broken");
+    EXPECT_FALSE(fs::exists(storage("records/settings.json.corrupt-1")));
+}
