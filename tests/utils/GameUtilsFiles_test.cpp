@@ -3,13 +3,10 @@
 #include "utils/GameUtils.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/Qel.h"
@@ -17,6 +14,7 @@
 #include "engine/storage/FileStorage.h"
 #include "engine/storage/LocalRecord.h"
 #include "net/UrlLoaderService.h"
+#include "support/RawFiles.h"
 #include "support/TraceCapture.h"
 #include "toolkit/platform/Platform.h"
 
@@ -26,30 +24,15 @@ using engine::Root;
 using varnholt::GameUtils;
 using varnholt::Platform;
 using varnholt::UrlLoaderService;
+using vtest::modeOf;
+using vtest::readRaw;
+using vtest::writeRaw;
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path storage(const std::string& relative) { return FileStorage::rootDir(Root::Storage) / relative; }
 fs::path documents(const std::string& relative) { return FileStorage::rootDir(Root::Documents) / relative; }
-
-std::string readRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeRaw(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-unsigned modeOf(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return 0;
-    return st.st_mode & 0777;
-}
 
 // A decimal integer of at least 0 and below the largest 32-bit signed integer.
 bool randomDecimal(const std::string& text) {

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/FileStorage.h"
 #include "engine/storage/LocalRecord.h"
+#include "support/RawFiles.h"
 #include "toolkit/sound/SoundManager.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameUtils.h"
@@ -47,27 +46,17 @@ protected:
     static std::filesystem::path recordFile() {
         return storage(engine::LocalRecord::relativePath(varnholt::RecordInfo::RECORD_NAME));
     }
-    static std::string readRaw(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void writeRaw(const std::filesystem::path& path, const std::string& bytes) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
     static void writeRecord(const nlohmann::json& record) { writeRaw(recordFile(), record.dump()); }
     static nlohmann::json readRecord() { return nlohmann::json::parse(readRaw(recordFile()), nullptr, false); }
 
     // A line-up hero: working at the slot, on the cell.
     static std::shared_ptr<varnholt::HeroInfo> addWorkingHero(int sid, int loc, int x = 0, int y = 0) {
         auto hero = std::make_shared<varnholt::HeroInfo>(10000 + sid, sid);
+        info().addHero(hero);
         hero->setIsWorking(true);
         hero->loc = loc;
         hero->inGamePosX = x;
         hero->inGamePosY = y;
-        info().addHero(hero);
         if (loc == 0) info().mainHero = hero;
         return hero;
     }

@@ -3,7 +3,6 @@
 #include "data/record/RecordInfo.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "RecordFixture.h"
 #include "engine/storage/CredentialStore.h"
@@ -12,6 +11,8 @@
 using varnholt::RecordInfo;
 using varnholt::SoundManager;
 using varnholt::TutorialLogic;
+using vtest::readRaw;
+using vtest::writeRaw;
 namespace fs = std::filesystem;
 
 namespace {
@@ -255,9 +256,7 @@ TEST_F(RecordInfoTest, PlainCredentialOfAnEarlierVersionMovesIntoTheCredentialSt
     EXPECT_EQ(info().accountName, "old@example.com");
     EXPECT_EQ(info().accountPsw, kDigest);
     EXPECT_EQ(credential(), kDigest);
-    struct stat st {};
-    ASSERT_EQ(::stat(storage(engine::CredentialStore::relativePath(RecordInfo::CREDENTIAL_ENTRY)).c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(vtest::modeOf(storage(engine::CredentialStore::relativePath(RecordInfo::CREDENTIAL_ENTRY))), 0600u);
     const auto after = readRecord();
     EXPECT_FALSE(after.contains("psw"));
     EXPECT_EQ(readRaw(recordFile()).find(kDigest), std::string::npos);

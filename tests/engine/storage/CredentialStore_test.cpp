@@ -3,26 +3,20 @@
 #include "engine/storage/CredentialStore.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/storage/FileStorage.h"
+#include "support/RawFiles.h"
 #include "support/TraceCapture.h"
 
 using engine::CredentialStore;
 using engine::FileStorage;
 using engine::Root;
+using vtest::modeOf;
 namespace fs = std::filesystem;
 
 namespace {
-
-unsigned modeOf(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return 0;
-    return st.st_mode & 0777;
-}
 
 const std::string kSecret = "5f4dcc3b5aa765d61d8327deb882cf99";
 
@@ -56,7 +50,7 @@ TEST(CredentialStore, EntryIsWrittenReadableByTheUserAloneAndRemoved) {
 
 TEST(CredentialStore, FailuresNameTheEntryNeverTheSecret) {
     // A plain file where the store's folder belongs makes every write fail.
-    std::ofstream(FileStorage::rootDir(Root::Storage) / "credentials") << "in the way";
+    vtest::writeRaw(FileStorage::rootDir(Root::Storage) / "credentials", "in the way");
     vtest::TraceCapture traces;
     auto written = CredentialStore::write("account", kSecret);
     ASSERT_FALSE(written.ok());

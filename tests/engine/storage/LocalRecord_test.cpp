@@ -4,36 +4,24 @@
 #include "engine/storage/LocalRecord.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/storage/FileStorage.h"
+#include "support/RawFiles.h"
 #include "support/TraceCapture.h"
 
 using engine::FileStorage;
 using engine::LocalRecord;
 using engine::Root;
+using vtest::modeOf;
+using vtest::readRaw;
+using vtest::writeRaw;
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path storage(const std::string& relative) { return FileStorage::rootDir(Root::Storage) / relative; }
-
-void writeRaw(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 fs::path recordFile() { return storage("records/settings.json"); }
 
@@ -53,9 +41,7 @@ TEST(LocalRecord, StartsEmptyAndRestoresStructuredValuesAfterFlush) {
     }
     const fs::path file = storage("records/settings.json");
     ASSERT_TRUE(fs::exists(file));
-    struct stat st {};
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(modeOf(file), 0600u);
 
     LocalRecord again("settings");
     EXPECT_EQ(again.data()["object"]["heroInfo"], "{\"musicVoice\":true}");
