@@ -1,6 +1,7 @@
 #pragma once
 // The registry of the battle in progress. For now only the heroes, which the
-// result report reads.
+// result report reads, and the pause and resume the exit question uses (no
+// battle scene exists yet, so both do nothing).
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     // The player's heroes of the battle in the order they were added, the fallen
     // ones included; readable after the battle ends, until it is torn down.
     static inline std::vector<std::shared_ptr<Hero>> heros;
+
+    // Pauses / resumes the running battle scene; nothing without one.
+    static void pause() {}
+    static void play() {}
 };
 
 }  // namespace varnholt
