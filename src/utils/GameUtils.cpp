@@ -1,14 +1,26 @@
 #include "utils/GameUtils.h"
 
+#include <memory>
+
 #include "data/info/myInfos/MyInfo.h"
 #include "ui/ConfirmPanel.h"
 
 namespace varnholt {
 
-MyInfo& GameUtils::myInfo() {
-    static MyInfo info;
+namespace {
+std::unique_ptr<MyInfo>& instance() {
+    static std::unique_ptr<MyInfo> info;
     return info;
 }
+}  // namespace
+
+MyInfo& GameUtils::myInfo() {
+    auto& info = instance();
+    if (!info) info = std::make_unique<MyInfo>();
+    return *info;
+}
+
+void GameUtils::resetMyInfo() { instance().reset(); }
 
 void GameUtils::showDiamondNotEnough() {
     // "购买" will switch to the cash shop once the screen manager has that state.

@@ -10,6 +10,8 @@ public:
 
     // The one player state, created on first use.
     [[nodiscard]] static MyInfo& myInfo();
+    // For tests: drops the player state; the next myInfo() makes a fresh one.
+    static void resetMyInfo();
     // Asks whether to buy jade: "购买" leads to the cash shop, "我再想想" closes.
     static void showDiamondNotEnough();
 };
