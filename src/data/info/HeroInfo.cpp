@@ -160,11 +160,10 @@ std::shared_ptr<ItemInfo>* HeroInfo::slotFor(const ItemInfo& item, bool secondRi
     }
 }
 
-void HeroInfo::equipItem(const std::shared_ptr<ItemInfo>& item, bool secondRing) {
+void HeroInfo::equipItem(std::shared_ptr<ItemInfo> item, bool secondRing) {
     if (!item) return;
     auto* slot = slotFor(*item, secondRing);
     if (!slot) return;
-    auto keep = item;  // the slots below may hold the last other reference
     if (auto holder = item->equipedHero()) holder->unEquipItem(item);
     if (*slot && *slot != item) unEquipItem(*slot);
     *slot = item;
@@ -174,7 +173,7 @@ void HeroInfo::equipItem(const std::shared_ptr<ItemInfo>& item, bool secondRing)
     dispatchEvent(HeroEvent(HeroEvent::EQUIP_CHANGE));
 }
 
-void HeroInfo::unEquipItem(const std::shared_ptr<ItemInfo>& item) {
+void HeroInfo::unEquipItem(std::shared_ptr<ItemInfo> item) {
     if (!item) return;
     bool held = false;
     for (auto* slot : {&_weapon, &_armor, &_ring, &_ring2}) {

@@ -63,9 +63,10 @@ public:
     // Puts the piece into the slot of its type (a ring into the second ring slot
     // when asked), taking it from whoever wears it and taking off what the slot
     // held. EQUIP_CHANGE on this hero (and on the hero it came from).
-    void equipItem(const std::shared_ptr<ItemInfo>& item, bool secondRing = false);
-    // Empties every slot of this hero that holds the piece; EQUIP_CHANGE.
-    void unEquipItem(const std::shared_ptr<ItemInfo>& item);
+    void equipItem(std::shared_ptr<ItemInfo> item, bool secondRing = false);
+    // Empties every slot of this hero that holds the piece; EQUIP_CHANGE. (Both
+    // take the piece by value: the caller may pass one of the slots.)
+    void unEquipItem(std::shared_ptr<ItemInfo> item);
     // Slots from a hero record ("equip1" … "equip4"; absent, 0 or "0" is
     // empty; "equip4" is the second ring): the player's own pieces by server id…
     void init3EquipBySID(const nlohmann::json& record);

@@ -14,4 +14,9 @@ int SeekHeroUtil::getLeftCount(int pub) {
     return chances()[static_cast<std::size_t>(pub - 1)];
 }
 
+void SeekHeroUtil::decLeftCount(int pub) {
+    if (pub < 1 || pub > 4) return;
+    --chances()[static_cast<std::size_t>(pub - 1)];
+}
+
 }  // namespace varnholt

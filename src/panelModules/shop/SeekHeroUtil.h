@@ -17,6 +17,8 @@ public:
     static void resetLeftChance();
     // The free recruits of a pub (1 to 4) left today; 0 for any other number.
     [[nodiscard]] static int getLeftCount(int pub);
+    // One free recruit of the pub used.
+    static void decLeftCount(int pub);
 
 private:
     static std::array<int, 4>& chances();

@@ -14,6 +14,7 @@
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ExpSDS.h"
 #include "data/staticData/sds/ItemSDS.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/Trace.h"
 #include "panelModules/shop/SeekHeroUtil.h"
@@ -82,8 +83,8 @@ void MyAccountInfo::fire(const char* type) { dispatchEvent(MyEvent(type)); }
 void MyAccountInfo::setTs(double ts) {
     _ts = ts;
     // A Runtime that ended stops its timers; the next non-zero time starts the
-    // clock on the one running then.
-    if (ts != 0 && !_clock.running()) _clock.start();
+    // clock on the one running then (tools without a loop have no clock).
+    if (ts != 0 && !_clock.running() && engine::Runtime::exists()) _clock.start();
 }
 
 void MyAccountInfo::setGold(double gold) {
