@@ -1,7 +1,8 @@
 #pragma once
-// The hero part of the player state: the owned heroes and their hero souls. For
-// now the roster and the soul list with their lookups; the line-up (working
-// heroes, main hero, arena team) and the recompute of the crossbow and wall
+// The hero part of the player state: the owned heroes, their hero souls, the
+// main hero and the line-up. For now the roster and the soul list with their
+// lookups, the main hero and the line-up query; putting heroes to work, the
+// main-hero choice, the arena team and the recompute of the crossbow and wall
 // values join it with the line-up.
 #include <memory>
 #include <vector>
@@ -17,6 +18,9 @@ class MyHerosInfo : public MyAccountInfo {
 public:
     MyHerosInfo() = default;
     ~MyHerosInfo() override;
+
+    // The main hero: always working, at slot 0; none before a line-up exists.
+    std::shared_ptr<HeroInfo> mainHero;
 
     // Owned heroes, in the order added.
     [[nodiscard]] const std::vector<std::shared_ptr<HeroInfo>>& heroList() const { return _heroList; }
@@ -38,6 +42,10 @@ public:
     [[nodiscard]] bool hasHeroBySID(int sid) const { return getHeroBySID(sid) != nullptr; }
     [[nodiscard]] std::shared_ptr<HeroInfo> getHero(int heroId) const;
     [[nodiscard]] std::shared_ptr<HeroSoulInfo> getHeroSoul(int heroId) const;
+
+    // A new list: the main hero, then every other working hero in roster order,
+    // sorted by slot; heroes sharing a slot keep that order.
+    [[nodiscard]] std::vector<std::shared_ptr<HeroInfo>> workingHeroList() const;
 
 private:
     struct Watch {
