@@ -63,9 +63,9 @@ HeroInfo::HeroInfo(int heroId, int sid, int mSkillID) : ARoleInfo(heroId), _sid(
     if (_mSkillID == 0 && sds()) _mSkillID = sds()->defaultMSkill();
     setGrade(0);
     setExp(0);
-    if (sds() && sds()->defaultSkill() != 0) _skillInfo = std::make_shared<SkillInfo>(sds()->defaultSkill(), heroId, sid);
-    inGamePosX = 0;
-    inGamePosY = 0;
+    if (sds() && sds()->defaultSkill() != 0) {
+        _skillInfo = std::make_shared<SkillInfo>(sds()->defaultSkill(), heroId, sid);
+    }
 }
 
 void HeroInfo::setSid(int sid) {

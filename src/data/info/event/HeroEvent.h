@@ -1,10 +1,6 @@
 #pragma once
 // The change events of one hero, fired on that hero. BUFF_CHANGE is heard by the
 // hero screens but no operation of the game fires it.
-#include <any>
-#include <string>
-#include <utility>
-
 #include "engine/core/Event.h"
 
 namespace varnholt {
@@ -18,8 +14,8 @@ public:
     static constexpr const char* WORKING_STATUS_CHANGE = "WORKING_STATUS_CHANGE";
     static constexpr const char* BUFF_CHANGE = "BUFF_CHANGE";
 
-    explicit HeroEvent(std::string type, bool bubbles = false, std::any data = {})
-        : engine::Event(std::move(type), bubbles, std::move(data)) {}
+    // (type, bubbles = false, data = none), as every event.
+    using engine::Event::Event;
 };
 
 }  // namespace varnholt

@@ -1,9 +1,5 @@
 #pragma once
 // The change event of one consumable stack, fired on that stack.
-#include <any>
-#include <string>
-#include <utility>
-
 #include "engine/core/Event.h"
 
 namespace varnholt {
@@ -12,8 +8,8 @@ class ShopItemEvent : public engine::Event {
 public:
     static constexpr const char* COUNT_CHANGE = "COUNT_CHANGE";
 
-    explicit ShopItemEvent(std::string type, bool bubbles = false, std::any data = {})
-        : engine::Event(std::move(type), bubbles, std::move(data)) {}
+    // (type, bubbles = false, data = none), as every event.
+    using engine::Event::Event;
 };
 
 }  // namespace varnholt

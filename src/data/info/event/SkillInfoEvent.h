@@ -1,9 +1,5 @@
 #pragma once
 // The change events of one hero skill, fired on that skill.
-#include <any>
-#include <string>
-#include <utility>
-
 #include "engine/core/Event.h"
 
 namespace varnholt {
@@ -13,8 +9,8 @@ public:
     static constexpr const char* LEVEL_CHANGE = "LEVEL_CHANGE";
     static constexpr const char* EXP_CHANGE = "EXP_CHANGE";
 
-    explicit SkillInfoEvent(std::string type, bool bubbles = false, std::any data = {})
-        : engine::Event(std::move(type), bubbles, std::move(data)) {}
+    // (type, bubbles = false, data = none), as every event.
+    using engine::Event::Event;
 };
 
 }  // namespace varnholt

@@ -80,6 +80,13 @@ void MyAccountInfo::resetSharedDate() { shared() = SharedDate{}; }
 
 void MyAccountInfo::fire(const char* type) { dispatchEvent(MyEvent(type)); }
 
+template <class T>
+void MyAccountInfo::assign(T& field, T value, const char* type) {
+    if (value == field) return;
+    field = value;
+    fire(type);
+}
+
 void MyAccountInfo::setTs(double ts) {
     _ts = ts;
     // A Runtime that ended stops its timers; the next non-zero time starts the
@@ -87,25 +94,11 @@ void MyAccountInfo::setTs(double ts) {
     if (ts != 0 && !_clock.running() && engine::Runtime::exists()) _clock.start();
 }
 
-void MyAccountInfo::setGold(double gold) {
-    gold = std::max(gold, 0.0);
-    if (gold == _gold) return;
-    _gold = gold;
-    fire(MyEvent::GOLD_CHANGE);
-}
+void MyAccountInfo::setGold(double gold) { assign(_gold, std::max(gold, 0.0), MyEvent::GOLD_CHANGE); }
 
-void MyAccountInfo::setDiamond(double diamond) {
-    diamond = std::max(diamond, 0.0);
-    if (diamond == _diamond) return;
-    _diamond = diamond;
-    fire(MyEvent::DIAMOND_CHANGE);
-}
+void MyAccountInfo::setDiamond(double diamond) { assign(_diamond, std::max(diamond, 0.0), MyEvent::DIAMOND_CHANGE); }
 
-void MyAccountInfo::setTowerGameGold(double towerGameGold) {
-    if (towerGameGold == _towerGameGold) return;
-    _towerGameGold = towerGameGold;
-    fire(MyEvent::TOWER_GAME_GOLD_CHANGE);
-}
+void MyAccountInfo::setTowerGameGold(double towerGameGold) { assign(_towerGameGold, towerGameGold, MyEvent::TOWER_GAME_GOLD_CHANGE); }
 
 void MyAccountInfo::setExp(int exp) {
     if (exp == _exp) return;
@@ -131,17 +124,9 @@ void MyAccountInfo::setCurAP(int ap) {
     fire(MyEvent::AP_CHANGE);
 }
 
-void MyAccountInfo::setMaxAP(int ap) {
-    if (ap == _maxAP) return;
-    _maxAP = ap;
-    fire(MyEvent::AP_CHANGE);
-}
+void MyAccountInfo::setMaxAP(int ap) { assign(_maxAP, ap, MyEvent::AP_CHANGE); }
 
-void MyAccountInfo::setAPTs(int seconds) {
-    if (seconds == _APTs) return;
-    _APTs = seconds;
-    fire(MyEvent::AP_TS_CHANGE);
-}
+void MyAccountInfo::setAPTs(int seconds) { assign(_APTs, seconds, MyEvent::AP_TS_CHANGE); }
 
 void MyAccountInfo::setPvpExp(int exp) {
     if (exp == _pvpExp) return;
@@ -154,29 +139,13 @@ void MyAccountInfo::setPvpExp(int exp) {
     fire(MyEvent::PVP_EXP_CHANGE);
 }
 
-void MyAccountInfo::setPvpBuyCountLeft(int count) {
-    if (count == _pvpBuyCountLeft) return;
-    _pvpBuyCountLeft = count;
-    fire(MyEvent::PVP_BUY_COUNT_LEFT_CHANGE);
-}
+void MyAccountInfo::setPvpBuyCountLeft(int count) { assign(_pvpBuyCountLeft, count, MyEvent::PVP_BUY_COUNT_LEFT_CHANGE); }
 
-void MyAccountInfo::setCurSceneLevel(int level) {
-    if (level == _curSceneLevel) return;
-    _curSceneLevel = level;
-    fire(MyEvent::CUR_MAP_LEVEL);
-}
+void MyAccountInfo::setCurSceneLevel(int level) { assign(_curSceneLevel, level, MyEvent::CUR_MAP_LEVEL); }
 
-void MyAccountInfo::setCurHSceneLevel(int level) {
-    if (level == _curHSceneLevel) return;
-    _curHSceneLevel = level;
-    fire(MyEvent::CUR_MAP_LEVEL);
-}
+void MyAccountInfo::setCurHSceneLevel(int level) { assign(_curHSceneLevel, level, MyEvent::CUR_MAP_LEVEL); }
 
-void MyAccountInfo::setTimeLimitBuyDone(bool done) {
-    if (done == _timeLimitBuyDone) return;
-    _timeLimitBuyDone = done;
-    fire(MyEvent::TIME_LIMIT_BUY_DONE_CHANGE);
-}
+void MyAccountInfo::setTimeLimitBuyDone(bool done) { assign(_timeLimitBuyDone, done, MyEvent::TIME_LIMIT_BUY_DONE_CHANGE); }
 
 void MyAccountInfo::setHasFirstPayed(bool payed) {
     _hasFirstPayed = payed;

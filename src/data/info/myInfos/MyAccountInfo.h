@@ -185,6 +185,9 @@ private:
     void regenerate(int seconds);
     void dayChange();
     void fire(const char* type);
+    // Stores a changed value and fires its event; an equal value does nothing.
+    template <class T>
+    void assign(T& field, T value, const char* type);
 
     double _ts = 0;
     double _gold = 0;
