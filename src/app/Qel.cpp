@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
+#include "engine/display/StatsDisplay.h"
 #include "engine/native/BackKey.h"
 #include "engine/native/NativeAlert.h"
 #include "engine/storage/FileStorage.h"
@@ -54,8 +55,8 @@ std::int64_t versionPart(std::string_view part) {
 // "channel.dat" and "pay.dat": the number in the file, or the default when it
 // is missing or unreadable.
 int readCodeFile(const char* name, int fallback) {
-    if (!engine::FileStorage::exists(engine::FileStorage::Root::Application, name)) return fallback;
-    auto text = engine::FileStorage::readText(engine::FileStorage::Root::Application, name);
+    if (!engine::FileStorage::exists(engine::Root::Application, name)) return fallback;
+    auto text = engine::FileStorage::readText(engine::Root::Application, name);
     if (!text) {
         engine::trace(std::string("cannot read ") + name + ", the build's default stays");
         return fallback;
@@ -189,6 +190,7 @@ Qel::~Qel() {
     _runtime.removeEventListener(_onDeactivate);
     _runtime.removeEventListener(_onActivate);
     if (_splash) _splash->removeFromParent(true);
+    if (_stats) _stats->removeFromParent(true);
     if (_root) _root->removeFromParent();
     if (STAGE == _stage.get()) STAGE = nullptr;
 }
@@ -213,6 +215,11 @@ void Qel::initDisplay() {
     _root->setVisible(!android);
     _stage->addChildAt(_root, 0);  // 12. the root scales the design and builds its layers
     onRootCreated();
+    if (!ConfigInfo::RELEASE) {
+        _stats = std::make_shared<engine::StatsDisplay>();
+        _stats->attach(_runtime, *_stage);
+        _stage->addChild(_stats);
+    }
     if (android) {
         std::weak_ptr<bool> alive = _alive;
         _splash = std::make_shared<Splash>(
@@ -314,8 +321,9 @@ void Qel::onActivate() {
         SoundManager::setVolumeBGM(_musicVolume);
         SoundManager::setVolumeFX(_effectVolume);
     }
-    // The tavern and player-state clocks of the phones are advanced by the time
-    // away (getTimer() - _deactivateTime) once those clocks exist.
+    _timeAway = _runtime.getTimer() - _deactivateTime;
+    // (The phones advance the tavern and player-state clocks by the time away;
+    // those clocks join with the tavern and the player state.)
     _runtime.setFrameRate(DESKTOP_FRAME_RATE);
     PlatformManager::onActivate();
 }

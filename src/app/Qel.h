@@ -20,6 +20,7 @@
 namespace engine {
 class Runtime;
 class Stage;
+class StatsDisplay;
 }  // namespace engine
 
 namespace varnholt {
@@ -95,6 +96,10 @@ public:
 
     [[nodiscard]] const std::shared_ptr<GameMain>& root() const { return _root; }
     [[nodiscard]] const std::shared_ptr<Splash>& splash() const { return _splash; }
+    // The statistics display of a development build; null in a release build.
+    [[nodiscard]] const std::shared_ptr<engine::StatsDisplay>& stats() const { return _stats; }
+    // The time the last absence lasted, ms (0 before the first return).
+    [[nodiscard]] std::int64_t timeAwayMs() const { return _timeAway; }
     [[nodiscard]] bool rootCreated() const { return _rootCreated; }
     [[nodiscard]] bool splashComplete() const { return _splashComplete; }
 
@@ -113,10 +118,12 @@ private:
     QelEnvironment _env;
     std::shared_ptr<GameMain> _root;
     std::shared_ptr<Splash> _splash;
+    std::shared_ptr<engine::StatsDisplay> _stats;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     double _musicVolume = 0;
     double _effectVolume = 0;
     std::int64_t _deactivateTime = 0;
+    std::int64_t _timeAway = 0;
     bool _rootCreated = false;
     bool _splashComplete = false;
     bool _rootStarted = false;

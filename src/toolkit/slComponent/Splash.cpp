@@ -62,7 +62,7 @@ Splash::Splash(std::string imageURL, std::function<void()> onComplete, double du
 Splash::~Splash() = default;
 
 void Splash::startLoad() {
-    auto path = engine::FileStorage::resolve(engine::FileStorage::Root::Application, _imageURL);
+    auto path = engine::FileStorage::resolve(engine::Root::Application, _imageURL);
     std::string full = path ? path->string() : std::string();
     auto load = [this, full] { onLoaded(full); };
     // The image loader completes on a later turn, never inside the constructor.

@@ -1,0 +1,109 @@
+#include "toolkit/slComponent/UIMananger.h"
+
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "toolkit/error/SingletonError.h"
+#include "toolkit/slComponent/PopupManager.h"
+#include "toolkit/utils/DisplayUtils.h"
+
+namespace varnholt {
+
+namespace {
+UIMananger* g_instance = nullptr;
+}
+
+UIMananger::UIMananger()
+    : _root(std::make_shared<engine::Sprite>()),
+      _base(std::make_shared<engine::Sprite>()),
+      _popup(std::make_shared<engine::Sprite>()),
+      _top(std::make_shared<engine::Sprite>()),
+      _guide(std::make_shared<engine::Sprite>()) {
+    if (g_instance) throw SingletonError();
+    g_instance = this;
+    for (auto* layer : {&_base, &_popup, &_top, &_guide}) _root->addChild(*layer);
+    PopupManager::setContainer(_popup);
+    _base->setVisible(false);
+}
+
+UIMananger::~UIMananger() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+UIMananger& UIMananger::getInstance() {
+    // The instance made here lives to the end of the run.
+    static std::unique_ptr<UIMananger> made;
+    if (!g_instance) made = std::make_unique<UIMananger>();
+    return *g_instance;
+}
+
+void UIMananger::init(engine::DisplayObjectContainer& parent) {
+    auto& root = getInstance()._root;
+    root->removeFromParent();
+    parent.addChild(root);
+    if (auto* stage = parent.stage()) setContainerSize(stage->stageWidth(), stage->stageHeight());
+}
+
+void UIMananger::setContainerSize(int width, int height) {
+    auto& self = getInstance();
+    self._width = width;
+    self._height = height;
+    PopupManager::setContainerSize(width, height);
+}
+
+int UIMananger::containerWidth() { return getInstance()._width; }
+int UIMananger::containerHeight() { return getInstance()._height; }
+
+void UIMananger::add(const std::shared_ptr<engine::DisplayObject>& object, int index) {
+    auto& base = getInstance()._base;
+    if (!object || base->contains(object.get())) return;
+    if (index < 0 || index > base->numChildren())
+        base->addChild(object);
+    else
+        base->addChildAt(object, index);
+}
+
+void UIMananger::remove(const engine::DisplayObject* object, bool dispose) {
+    auto& base = getInstance()._base;
+    if (object && object->parent() == base.get()) base->removeChild(object, dispose);
+}
+
+void UIMananger::setChildIndex(const engine::DisplayObject* object, int index) {
+    auto& base = getInstance()._base;
+    if (object && object->parent() == base.get()) base->setChildIndex(object, index);
+}
+
+bool UIMananger::contains(const engine::DisplayObject* object) {
+    return object && getInstance()._base->contains(object);
+}
+
+int UIMananger::getNumChildren() { return getInstance()._base->numChildren(); }
+
+void UIMananger::removeAll(bool dispose) {
+    getInstance()._base->removeChildren(0, -1, dispose);
+    PopupManager::removeAll(dispose);
+}
+
+void UIMananger::setAllChildrenVisible(bool visible) {
+    DisplayUtils::setAllChildrenVisible(visible, *getInstance()._base);
+}
+
+bool UIMananger::isOverlap() { return PopupManager::getInstance().isOverlap(); }
+
+void UIMananger::addAtTop(const std::shared_ptr<engine::DisplayObject>& object) {
+    auto& self = getInstance();
+    if (!object || self._base->contains(object.get())) return;
+    self._top->addChild(object);
+}
+
+void UIMananger::removeAtTop(const engine::DisplayObject* object) {
+    auto& self = getInstance();
+    if (object && object->parent() == self._top.get()) self._top->removeChild(object);
+}
+
+const std::shared_ptr<engine::Sprite>& UIMananger::getContainer() { return getInstance()._root; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getBaseContainer() { return getInstance()._base; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getPopupContainer() { return getInstance()._popup; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getTopContainer() { return getInstance()._top; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getGuideContainer() { return getInstance()._guide; }
+
+}  // namespace varnholt
