@@ -210,11 +210,6 @@ void Qel::initDisplay() {
     _onDeactivate = _runtime.addEventListener(engine::Event::DEACTIVATE, [this](engine::Event&) { onDeactivate(); });
     _onActivate = _runtime.addEventListener(engine::Event::ACTIVATE, [this](engine::Event&) { onActivate(); });
     const bool android = Platform::type == Platform::TYPE_ANDROID;
-    _root = std::make_shared<GameMain>();
-    // On Android nothing of the engine shows until the splash has ended.
-    _root->setVisible(!android);
-    _stage->addChildAt(_root, 0);  // 12. the root scales the design and builds its layers
-    onRootCreated();
     if (!ConfigInfo::RELEASE) {
         _stats = std::make_shared<engine::StatsDisplay>();
         _stats->attach(_runtime, *_stage);
@@ -231,6 +226,15 @@ void Qel::initDisplay() {
             _stage->stageWidth(), _stage->stageHeight());
         _stage->addChild(_splash);
     }
+    // 12. The root comes once the engine reports its rendering context, on a
+    // following turn.
+    _runtime.callLater(std::weak_ptr<const void>(_alive), [this] {
+        _root = std::make_shared<GameMain>();
+        // On Android nothing of the engine shows until the splash has ended.
+        _root->setVisible(Platform::type != Platform::TYPE_ANDROID || _splashComplete);
+        _stage->addChildAt(_root, 0);  // the root scales the design and builds its layers
+        onRootCreated();
+    });
 }
 
 void Qel::onRootCreated() {
