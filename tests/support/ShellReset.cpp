@@ -26,6 +26,7 @@ void ShellReset::resetAll() {
     using namespace varnholt;
     GameLoading::reset();
     QelPanelManager::reset();
+    QelPanelManager::init();  // the class map without the panels a test put in
     UIMananger::removeAll(true);
     UIMananger::getContainer()->removeFromParent();
     LoadingSpinner::hide();
