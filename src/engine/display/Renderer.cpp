@@ -256,8 +256,7 @@ bool Renderer::savePng(const std::filesystem::path& path) {
         shot = _surface;
         borrowedShot = true;
     } else {
-        int w = 0, h = 0;  // the window's real pixels, bands included
-        SDL_GetRendererOutputSize(_sdl, &w, &h);
+        int w = width(), h = height();  // the stage's frame, without the window's bands
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (shot && SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
             SDL_FreeSurface(shot);
