@@ -2,8 +2,13 @@
 // table whose shipped file is sound. Whatever the copy holds, the load ends with
 // the table filled, no message box and no exit: a copy that cannot be used is
 // rebuilt from the shipped file, whose rows the table then holds.
+//
+// Under libFuzzer a custom mutator mostly changes the table text inside a sound
+// copy (inflate, mutate, deflate behind the same header): a change to the bytes
+// themselves almost always just breaks the stream's checksum.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,3 +77,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StaticData::getVoByName(kTable)->map = StaticDataMap();
     return 0;
 }
+
+#ifdef VARNHOLT_LIBFUZZER
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    constexpr std::size_t kHeader = 12;
+    auto text = size > kHeader && seed % 4 != 0 ? StaticDataLoader::decodeCache(engine::Bytes(data, data + size))
+                                                : std::nullopt;
+    if (!text) return LLVMFuzzerMutate(data, size, maxSize);
+    const std::size_t length = text->size();
+    text->resize(length * 2 + 64);
+    text->resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(text->data()), length, text->size()));
+    auto copy = StaticDataLoader::encodeCache(*text);
+    if (copy.size() < kHeader || copy.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(copy.data(), data, kHeader);  // the header as it was, tag and all
+    std::memcpy(data, copy.data(), copy.size());
+    return copy.size();
+}
+#endif
