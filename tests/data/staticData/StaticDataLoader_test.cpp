@@ -173,7 +173,9 @@ TEST_F(StaticDataLoaderTest, AShippedFileThatIsNotXmlShowsTheInitFailureAfterThe
 }
 
 TEST_F(StaticDataLoaderTest, AMissingShippedFileShowsTheReinstallMessage) {
+    vtest::TraceCapture traces;
     StaticDataLoader(kPath).run();
+    EXPECT_TRUE(traces.contains("data file " + std::string(kPath) + " not found"));
     EXPECT_TRUE(keys().empty());
     EXPECT_FALSE(FileStorage::exists(Root::Storage, kCache)) << "nothing is copied";
     ASSERT_TRUE(Alert::isShown());
