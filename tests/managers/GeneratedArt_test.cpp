@@ -2,6 +2,7 @@
 // the registry and holds every name listed for it, every single picture
 // decodes, and a screenshot of a few of them is kept in the build folder
 // (screenshots/generated-art.png) for a look.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "managers/TextureManager.h"
 #include "picture/Sections.h"
 #include "support/HeadlessStage.h"
+#include "support/TraceCapture.h"
 #include "toolkit/asset/Asset.h"
 #include "toolkit/asset/AssetLoader.h"
 #include "toolkit/asset/LocalImage.h"
@@ -130,6 +132,15 @@ TEST_F(GeneratedArt, EveryIconAndPictureTheDataSetNamesExists) {
     for (const char* fixed : {"res/icon/avatar/gangtiedongzhuo.atf", "res/icon/avatar/gangTieNaMang.atf",
                               "res/icon/cashShop/double.atf", "res/bg.jpg", "logo.jpg"})
         isFile(fixed);
+}
+
+// A test whose code asks for a picture that is not there fails, unless it
+// captures the line it expects.
+TEST_F(GeneratedArt, AskingForAMissingAtlasFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE((void)TextureManager::getTextures("mainUI", "btn_"), "atlas not found mainUI  btn_");
+    vtest::TraceCapture expected;
+    EXPECT_FALSE(TextureManager::getTextures("mainUI", "btn_"));
+    EXPECT_TRUE(expected.contains("atlas not found mainUI  btn_"));
 }
 
 TEST_F(GeneratedArt, EverySinglePictureDecodes) {
