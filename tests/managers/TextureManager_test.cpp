@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kArt = VARNHOLT_TEST_APP_DIR;
+
+// The message of the error the call raises, or "" when it raises none.
+std::string errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
 
 class TextureManagerTest : public testing::Test {
 protected:
@@ -136,24 +147,16 @@ TEST_F(TextureManagerTest, AFailedLoadCompletesOnceAndLeavesTheAtlasMissing) {
         EXPECT_EQ(TextureManager::getTexture(c.name, "stone"), nullptr);
         EXPECT_FALSE(TextureManager::getTextures(c.name, "onHit_view_"));
         EXPECT_EQ(trace.lines(), std::vector<std::string>{"atlas not found " + std::string(c.name) + "  onHit_view_"});
-        try {
-            (void)TextureManager::createImage(c.name, "stone");
-            ADD_FAILURE() << "no error";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(std::string(e.what()), "stone in " + std::string(c.name) + " not found");
-        }
+        EXPECT_EQ(errorOf([&] { (void)TextureManager::createImage(c.name, "stone"); }),
+                  "stone in " + std::string(c.name) + " not found");
         EXPECT_EQ(TextureManager::createMovieClip(c.name, "onHit_view_"), nullptr);
     }
 }
 
 TEST_F(TextureManagerTest, LookupsWithAShortKeyFindNothing) {
     // Before the main UI atlas is requested its key is the short name.
-    try {
-        (void)TextureManager::createImage(TextureManager::ATLAS_MAIN_UI, "stone");
-        ADD_FAILURE() << "no error";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "stone in mainUI not found");
-    }
+    EXPECT_EQ(errorOf([] { (void)TextureManager::createImage(TextureManager::ATLAS_MAIN_UI, "stone"); }),
+              "stone in mainUI not found");
     EXPECT_EQ(TextureManager::getTexture(TextureManager::ATLAS_MAIN_UI, "stone"), nullptr);
 }
 
@@ -211,13 +214,11 @@ TEST_F(TextureManagerTest, AnAvatarIsASingleTextureKeyedByItsPath) {
 }
 
 TEST_F(TextureManagerTest, AnUnknownLoaderKindIsRefused) {
-    auto loader = AssetLoader::create();
-    try {
-        loader->loadBegin("atlas_jpg", "k", "a.atf", "a.xml", [] {});
-        ADD_FAILURE() << "no error";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "undefined asset loader type");
-    }
+    int done = 0;
+    EXPECT_EQ(errorOf([&] { AssetLoader::create()->loadBegin("atlas_jpg", "k", "a.atf", "a.xml", [&] { ++done; }); }),
+              "undefined asset loader type");
+    settle();
+    EXPECT_EQ(done, 0) << "nothing was started";
 }
 
 TEST_F(TextureManagerTest, ClipsTakeThePrefixesFramesAndRemoveThemselvesAsAsked) {

@@ -57,13 +57,9 @@ void AssetLoader::onPicture(engine::Result<engine::Bytes> bytes) {
         });
         return;
     }
-    auto texture = engine::Texture::fromEncoded(_bytes);
-    if (!texture) {
-        trace(_atfPath + " error " + texture.error());
-        finish();
-        return;
-    }
-    if (auto registry = _registry.lock()) registry->addTexture(_key, texture.value());
+    auto texture = decode(_atfPath);
+    if (!texture) return;
+    if (auto registry = _registry.lock()) registry->addTexture(_key, texture);
     uploaded();
 }
 
@@ -72,15 +68,11 @@ void AssetLoader::onDescription(engine::Result<std::string> text) {
         fail(text.error());
         return;
     }
-    auto texture = engine::Texture::fromEncoded(_bytes);
-    if (!texture) {
-        trace(_xmlPath + " error " + texture.error());
-        finish();
-        return;
-    }
-    auto atlas = engine::TextureAtlas::fromXml(texture.value(), text.value());
+    auto texture = decode(_xmlPath);
+    if (!texture) return;
+    auto atlas = engine::TextureAtlas::fromXml(texture, text.value());
     if (!atlas) {
-        texture.value()->dispose();
+        texture->dispose();
         trace(_xmlPath + " error " + atlas.error());
         finish();
         return;
@@ -89,6 +81,14 @@ void AssetLoader::onDescription(engine::Result<std::string> text) {
     // completes at once.
     if (auto registry = _registry.lock()) registry->addTextureAtlas(_key, atlas.value());
     uploaded();
+}
+
+std::shared_ptr<engine::Texture> AssetLoader::decode(const std::string& reportedPath) {
+    auto texture = engine::Texture::fromEncoded(_bytes);
+    if (texture) return texture.value();
+    trace(reportedPath + " error " + texture.error());
+    finish();
+    return nullptr;
 }
 
 void AssetLoader::uploaded() {

@@ -17,7 +17,8 @@
 
 namespace engine {
 class AssetManager;
-}
+class Texture;
+}  // namespace engine
 
 namespace varnholt {
 
@@ -47,6 +48,9 @@ private:
     [[nodiscard]] bool isAtlas() const;
     void onPicture(engine::Result<engine::Bytes> bytes);
     void onDescription(engine::Result<std::string> text);
+    // The texture of the bytes read, or null after logging the path and the
+    // reason and ending the request.
+    std::shared_ptr<engine::Texture> decode(const std::string& reportedPath);
     void uploaded();
     void fail(const std::string& message);
     void finish();
