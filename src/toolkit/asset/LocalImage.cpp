@@ -79,6 +79,7 @@ LocalImage::~LocalImage() { _pending.reset(); }
 void LocalImage::onAddedToStage() { load(_url); }
 
 void LocalImage::onRemovedFromStage() {
+    if (_disposed) return;  // disposing takes the image off the stage and gives nothing back
     _pending.reset();
     showPlaceholder();
     giveBackUse();

@@ -85,6 +85,18 @@ TEST_F(LocalImageTest, AnImageMadeWhileItsUrlIsCachedShowsItAtOnceAndKeepsItsUse
     EXPECT_EQ(later->texture(), LocalImage::getCache(kLiuBei)->texture);
 }
 
+TEST_F(LocalImageTest, DisposingAnImageOnTheStageGivesNoUseBack) {
+    auto a = onStage(kLiuBei);
+    auto b = onStage(kLiuBei);
+    settle();
+    ASSERT_EQ(uses(kLiuBei), 2);
+    a->dispose();
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(uses(kLiuBei), 2) << "the entry stays until the cache is emptied";
+    b->removeFromParent();
+    EXPECT_EQ(uses(kLiuBei), 1);
+}
+
 TEST_F(LocalImageTest, LeavingTheStageBeforeTheReadArrivesGivesNothingBackAndReadsAgainLater) {
     auto image = onStage(kLiuBei);
     auto placeholder = image->texture();
