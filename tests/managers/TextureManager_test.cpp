@@ -114,6 +114,22 @@ TEST_F(TextureManagerTest, ASecondRequestDuringTheUploadCompletesFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
 }
 
+TEST_F(TextureManagerTest, TwoRequestsReadingOneKeyBothCompleteAndTheFirstEntryStays) {
+    vtest::TraceCapture trace;
+    int done = 0;
+    TextureManager::initAtlas("icon", [&] { ++done; });
+    _runtime.step();  // the second request starts one turn behind the first
+    TextureManager::initAtlas("icon", [&] { ++done; });
+    for (int i = 0; i < 10 && !Asset::getAtlas("icon"); ++i) _runtime.step();
+    auto first = Asset::getAtlas("icon");
+    ASSERT_TRUE(first);
+    auto image = TextureManager::createImage("icon", "stone");
+    settle();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(Asset::getAtlas("icon"), first);
+    EXPECT_FALSE(image->texture()->disposed());
+}
+
 TEST_F(TextureManagerTest, AFailedLoadCompletesOnceAndLeavesTheAtlasMissing) {
     write("res/sheet/noXml.png", "");
     fs::copy_file(kArt / "res/sheet/InGameObj.xml", _app.path() / "res/sheet/noPng.xml");

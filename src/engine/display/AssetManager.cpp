@@ -24,18 +24,6 @@ std::shared_ptr<Texture> AssetManager::getTexture(std::string_view name) const {
     return it == _textures.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> AssetManager::getTextureAtlasNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, atlas] : _atlases) names.push_back(name);
-    return names;
-}
-
-std::vector<std::string> AssetManager::getTextureNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, texture] : _textures) names.push_back(name);
-    return names;
-}
-
 void AssetManager::removeTextureAtlas(std::string_view name, bool dispose) {
     auto it = _atlases.find(name);
     if (it == _atlases.end()) return;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
@@ -26,8 +25,6 @@ public:
 
     [[nodiscard]] std::shared_ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
     [[nodiscard]] std::shared_ptr<Texture> getTexture(std::string_view name) const;
-    [[nodiscard]] std::vector<std::string> getTextureAtlasNames() const;
-    [[nodiscard]] std::vector<std::string> getTextureNames() const;
 
     // Nothing when the name is not there.
     void removeTextureAtlas(std::string_view name, bool dispose = true);

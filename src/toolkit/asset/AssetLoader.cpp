@@ -59,7 +59,12 @@ void AssetLoader::onPicture(engine::Result<engine::Bytes> bytes) {
     }
     auto texture = decode(_atfPath);
     if (!texture) return;
-    if (auto registry = _registry.lock()) registry->addTexture(_key, texture);
+    if (auto registry = _registry.lock()) {
+        // Two requests read the key at once: the first registration stays, so
+        // that images made from it keep their picture.
+        if (registry->getTexture(_key)) texture->dispose();
+        else registry->addTexture(_key, texture);
+    }
     uploaded();
 }
 
@@ -79,7 +84,10 @@ void AssetLoader::onDescription(engine::Result<std::string> text) {
     }
     // Registered before the upload ends: a request for the key made meanwhile
     // completes at once.
-    if (auto registry = _registry.lock()) registry->addTextureAtlas(_key, atlas.value());
+    if (auto registry = _registry.lock()) {
+        if (registry->getTextureAtlas(_key)) atlas.value()->dispose();
+        else registry->addTextureAtlas(_key, atlas.value());
+    }
     uploaded();
 }
 

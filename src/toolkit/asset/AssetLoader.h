@@ -7,7 +7,8 @@
 // next; the atlas (or texture) is registered at once and its upload to the
 // renderer ends on a following turn, when the completion is called. A request
 // that fails (a file unreadable, a description or picture unusable) logs, calls
-// the completion once and registers nothing.
+// the completion once and registers nothing. When two requests read one key at
+// the same time, both complete and the first to register keeps its entry.
 #include <functional>
 #include <memory>
 #include <string>
