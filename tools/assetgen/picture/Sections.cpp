@@ -69,8 +69,10 @@ const Rows& tableRows(const fs::path& dataDir, const std::string& table, const s
     return cache[table] = std::move(rows);
 }
 
-// Replaces every {field} by the row's value; false when a field in the text is empty.
-bool substitute(std::string& text, const std::map<std::string, std::string>& row, const std::string& where) {
+// Replaces every {field} by the row's value. In a name, an empty field or "0"
+// (the tables' "none") skips the row: false.
+bool substitute(std::string& text, const std::map<std::string, std::string>& row, const std::string& where,
+                bool name) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] != '{') {
@@ -90,7 +92,7 @@ bool substitute(std::string& text, const std::map<std::string, std::string>& row
         auto it = row.find(field);
         if (it == row.end()) fail(where, "the table has no field \"" + field + "\"");
         std::string value = stemOnly ? it->second.substr(0, it->second.find('.')) : it->second;
-        if (value.empty()) return false;
+        if (name && (value.empty() || value == "0")) return false;
         out += value;
         i = close + 1;
     }
@@ -119,8 +121,8 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
         for (const auto& row : tableRows(dataDir, table->second, e.where)) {
             Entry one = e;
             one.params.erase("each");
-            if (!substitute(one.path, row, e.where)) continue;
-            for (auto& [key, value] : one.params) substitute(value, row, e.where);
+            if (!substitute(one.path, row, e.where, true)) continue;
+            for (auto& [key, value] : one.params) (void)substitute(value, row, e.where, false);
             if (seen.insert(one.path).second) expanded.push_back(std::move(one));
         }
     } else {
