@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxSize = 4096;
 
-
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw std::runtime_error(where + ": " + what); }
 
 // A stable colour of its own for every name.
@@ -129,6 +128,9 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
         expanded.push_back(e);
     }
     for (const auto& one : expanded) {
+        // Checked after the rows are filled in: a table's value is a path too.
+        if (!section.atlas && !safeRelative(one.path))
+            fail(one.where, "the path must stay inside the application folder");
         Look look;
         look.shape = one.kind;
         look.width = positive(one, "w");
@@ -186,29 +188,25 @@ std::vector<Section> readSections(const std::vector<Manifest>& manifests, const 
     // Sections by (kind, path), in the order they first appear.
     std::vector<Section> sections;
     std::map<std::pair<bool, std::string>, std::size_t> index;
-    {
-        for (const auto& manifest : manifests) {
-            constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-            std::size_t current = none;  // each manifest opens its own sections
-            for (const auto& e : manifest.entries) {
-                if (e.kind == "atlas" || e.kind == "folder") {
-                    const bool atlas = e.kind == "atlas";
-                    if (!safeRelative(e.path)) fail(e.where, "the path must stay inside the application folder");
-                    if (atlas && fs::path(e.path).extension() != ".atf") fail(e.where, "an atlas path ends in .atf");
-                    auto key = std::make_pair(atlas, e.path);
-                    auto it = index.find(key);
-                    if (it == index.end()) {
-                        it = index.emplace(key, sections.size()).first;
-                        sections.push_back({atlas, e.path, {}, {}});
-                    }
-                    current = it->second;
-                    continue;
+    for (const auto& manifest : manifests) {
+        constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+        std::size_t current = none;  // each manifest opens its own sections
+        for (const auto& e : manifest.entries) {
+            if (e.kind == "atlas" || e.kind == "folder") {
+                const bool atlas = e.kind == "atlas";
+                if (!safeRelative(e.path)) fail(e.where, "the path must stay inside the application folder");
+                if (atlas && fs::path(e.path).extension() != ".atf") fail(e.where, "an atlas path ends in .atf");
+                auto key = std::make_pair(atlas, e.path);
+                auto it = index.find(key);
+                if (it == index.end()) {
+                    it = index.emplace(key, sections.size()).first;
+                    sections.push_back({atlas, e.path, {}, {}});
                 }
-                if (current == none) fail(e.where, "a picture must follow an \"atlas\" or \"folder\" line");
-                if (!sections[current].atlas && !safeRelative(e.path))
-                    fail(e.where, "the path must stay inside the application folder");
-                addPictures(sections[current], e, dataDir);
+                current = it->second;
+                continue;
             }
+            if (current == none) fail(e.where, "a picture must follow an \"atlas\" or \"folder\" line");
+            addPictures(sections[current], e, dataDir);
         }
     }
     return sections;
