@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/detail/BaseAtlases.h"
 #include "data/gameConst/GameConstData.h"
 #include "data/record/RecordInfo.h"
 #include "engine/controls/TiledImage.h"
@@ -13,6 +12,7 @@
 #include "engine/display/Texture.h"
 #include "engine/storage/FileStorage.h"
 #include "managers/QelPanelManager.h"
+#include "managers/TextureManager.h"
 #include "toolkit/platform/IOSlOG.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/UIMananger.h"
@@ -142,9 +142,14 @@ void GameMain::showTile(bool visible) {
 void GameMain::start(bool autoStart) {
     _autoStart = autoStart;
     UIMananger::removeAll(true);
+    TextureManager::disposeAll();
+    // "res" first, then the base atlas (the newer art edition is always on).
     std::weak_ptr<engine::DisplayObject> self = weak_from_this();
-    detail::BaseAtlases::reload([this, self] {
-        if (!self.expired()) onBaseUILoaded();
+    TextureManager::initQEL02([this, self] {
+        if (self.expired()) return;
+        TextureManager::initBaseUI([this, self] {
+            if (!self.expired()) onBaseUILoaded();
+        });
     });
 }
 

@@ -14,6 +14,7 @@
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
+#include "support/TraceCapture.h"
 #include "toolkit/error/SingletonError.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -47,9 +48,10 @@ const Screen kScreens[] = {
 
 // The root on a stage of the screen's size, with the layers built.
 struct Root {
-    Root(int w, int h) : stage(w, h) {
+    Root(int w, int h, bool settle = true) : stage(w, h) {
         root = std::make_shared<GameMain>();
         stage.stage().addChild(root);
+        if (settle) stage.runtime().advance(200);  // the picture and the base atlases load
     }
     vtest::ShellReset reset;
     vtest::HeadlessStage stage;
@@ -103,12 +105,16 @@ TEST(GameMain, TheRootSetsTheDesignValuesAndMapsTouchesIntoDesignPoints) {
 }
 
 TEST(GameMain, TheTiledBackgroundShowsOnceBaseLoadingHasCompleted) {
-    Root r(1280, 720);
+    Root r(1280, 720, false);
     EXPECT_FALSE(r.root->tile()) << "the picture loads on a later turn";
     r.root->showTile(true);  // nothing to show yet
     r.stage.runtime().step();
     ASSERT_TRUE(r.root->tile());
-    EXPECT_TRUE(r.root->tile()->visible()) << "base loading completed before the picture arrived";
+    EXPECT_FALSE(r.root->baseLoadComplete());
+    EXPECT_FALSE(r.root->tile()->visible()) << "the base atlases are still loading";
+    r.stage.runtime().advance(200);
+    EXPECT_TRUE(r.root->baseLoadComplete());
+    EXPECT_TRUE(r.root->tile()->visible()) << "the start shows it";
     EXPECT_EQ(r.root->getChildIndex(r.root->tile().get()), 0);
     EXPECT_DOUBLE_EQ(r.root->tile()->x(), -100);
     EXPECT_DOUBLE_EQ(r.root->tile()->width(), 1380);
@@ -120,12 +126,12 @@ TEST(GameMain, TheTiledBackgroundShowsOnceBaseLoadingHasCompleted) {
 TEST(GameMain, AMissingBackgroundPictureLeavesTheScreenWithout) {
     vtest::TempDir app("app");
     engine::FileStorage::setApplicationDir(app.path());
+    vtest::TraceCapture traces;  // the base atlases are missing as well
     Root r(960, 640);
-    r.stage.runtime().step();
     engine::FileStorage::setApplicationDir(VARNHOLT_TEST_APP_DIR);
     EXPECT_FALSE(r.root->tile());
     r.root->showTile(true);
-    EXPECT_EQ(QelPanelManager::curState(), QelPanelManager::STATE_LOGIN);
+    EXPECT_EQ(QelPanelManager::curState(), QelPanelManager::STATE_LOGIN) << "the start carries on";
 }
 
 TEST(GameMain, TheSceneHoldsTheBattleUnderTheUiAndTheLoadingViewOnTop) {

@@ -35,6 +35,7 @@ struct Shell {
     explicit Shell(QelEnvironment env = {}, int w = 960, int h = 640) : stage(w, h) {
         qel = std::make_unique<Qel>(stage.runtime(), stage.stagePtr(), std::move(env));
         stage.runtime().step();  // the engine reports its context: the root comes
+        stage.runtime().advance(200);  // the base atlases load
     }
     ~Shell() { qel.reset(); }
     // Runs a callback that throws, as any event of the loop could.

@@ -52,6 +52,7 @@ protected:
     void SetUp() override {
         root = std::make_shared<GameMain>();
         stage.stage().addChild(root);
+        stage.runtime().advance(200);  // the start settles
         Q::reset();
         UIMananger::removeAll(true);
     }

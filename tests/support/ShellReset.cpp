@@ -8,6 +8,7 @@
 #include "engine/native/BackKey.h"
 #include "engine/native/NativeAlert.h"
 #include "managers/QelPanelManager.h"
+#include "managers/TextureManager.h"
 #include "platform/PlatformManager.h"
 #include "toolkit/platform/Mobile.h"
 #include "toolkit/platform/Platform.h"
@@ -47,6 +48,7 @@ void ShellReset::resetAll() {
     GameUtils::isLoading = false;
     ConfigInfo::RELEASE = true;
     ConfigInfo::isNew = false;
+    varnholt::TextureManager::disposeAll();
     engine::ValueTween::killAll();
     engine::Stage::juggler().purge();
 }

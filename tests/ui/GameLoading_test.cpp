@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         root = std::make_shared<GameMain>();
         stage.stage().addChild(root);
-        stage.runtime().step();  // the tiled background arrives
+        stage.runtime().advance(200);  // the tiled background and the base atlases arrive
     }
     vtest::ShellReset reset;
     vtest::HeadlessStage stage{1280, 720};
