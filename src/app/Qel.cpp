@@ -26,6 +26,7 @@
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/Splash.h"
 #include "toolkit/sound/SoundManager.h"
+#include "ui/ConfirmPanel.h"
 #include "utils/GameUtils.h"
 
 #ifndef VARNHOLT_RELEASE
@@ -291,11 +292,17 @@ void Qel::onKeyDown() {
     }
     removeBackKey();
     std::weak_ptr<bool> alive = _alive;
-    engine::NativeAlert::show(GAME_NAME, EXIT_QUESTION, {LABEL_CANCEL, LABEL_CONFIRM}, [this, alive](int button) {
+    auto onCancel = [this, alive] {
         if (alive.expired()) return;
-        if (button == 0) {
-            installBackKey();
-            GameFactory::play();
+        installBackKey();
+        GameFactory::play();
+    };
+    engine::NativeAlert::show(GAME_NAME, EXIT_QUESTION, {LABEL_CANCEL, LABEL_CONFIRM}, [onCancel](int button) {
+        if (button == engine::NativeAlert::NOT_SHOWN) {
+            // No system dialog here: the game's own confirmation box asks.
+            ConfirmPanel::show(EXIT_QUESTION, [] { tryToExit(); }, LABEL_CONFIRM, LABEL_CANCEL, true, onCancel);
+        } else if (button == 0) {
+            onCancel();
         } else {
             tryToExit();
         }

@@ -23,6 +23,7 @@
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/Splash.h"
 #include "toolkit/sound/SoundManager.h"
+#include "ui/ConfirmPanel.h"
 #include "utils/GameUtils.h"
 
 using namespace varnholt;
@@ -207,6 +208,21 @@ TEST(QelBackKey, AsksTheExitQuestionAndIgnoresTheKeyWhileLoading) {
 
     engine::BackKey::press();
     engine::NativeAlert::answer(1);  // 确定
+    EXPECT_EQ(ExitRecorder::calls(), std::vector<int>{0});
+}
+
+TEST(QelBackKey, WithoutASystemDialogTheGameAsksWithItsOwnBox) {
+    Shell shell;
+    engine::BackKey::press();
+    engine::NativeAlert::fail();
+    ASSERT_TRUE(ConfirmPanel::isShown());
+    EXPECT_EQ(ConfirmPanel::text(), "您确定要退出游戏吗？");
+    ConfirmPanel::tapCancel();
+    EXPECT_TRUE(shell.qel->backKeyInstalled());
+    EXPECT_TRUE(ExitRecorder::calls().empty());
+    engine::BackKey::press();
+    engine::NativeAlert::fail();
+    ConfirmPanel::tapConfirm();
     EXPECT_EQ(ExitRecorder::calls(), std::vector<int>{0});
 }
 

@@ -14,6 +14,7 @@
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/Alert.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/GameLoading.h"
 #include "ui/LoadingSpinner.h"
 #include "utils/GameUtils.h"
@@ -32,6 +33,7 @@ void ShellReset::resetAll() {
     UIMananger::getContainer()->removeFromParent();
     LoadingSpinner::hide();
     Alert::clear();
+    ConfirmPanel::hide();
     engine::NativeAlert::reset();
     engine::BackKey::clear();
     Platform::type = Platform::TYPE_NORMAL;

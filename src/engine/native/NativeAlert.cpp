@@ -43,9 +43,9 @@ int runMessageBox(SDL_Window* window, const Open& dialog) {
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
         trace(std::string("cannot show the dialog: ") + SDL_GetError());
-        return -1;
+        return NativeAlert::NOT_SHOWN;
     }
-    return pressed;
+    return pressed < 0 ? 0 : pressed;  // closed without a button: the first one
 }
 }  // namespace
 
@@ -57,7 +57,10 @@ void NativeAlert::show(std::string title, std::string message, std::vector<std::
         auto& dialog = open();
         if (!dialog.shown) return;
         int pressed = runMessageBox(Runtime::instance().window(), dialog);
-        answer(pressed < 0 ? 0 : pressed);
+        if (pressed == NOT_SHOWN)
+            fail();
+        else
+            answer(pressed);
     });
 }
 
@@ -75,5 +78,13 @@ void NativeAlert::answer(int buttonIndex) {
 }
 
 void NativeAlert::reset() { open() = Open{}; }
+
+void NativeAlert::fail() {
+    auto& o = open();
+    if (!o.shown) return;
+    auto handler = std::move(o.onAnswer);
+    o = Open{};
+    if (handler) handler(NOT_SHOWN);
+}
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // desktop window it is SDL's message box (modal: the loop waits while it is
 // open); the answer, the index of the pressed button, arrives on a following
 // turn of the Runtime. Escape or closing the box counts as the first button.
+// When the system cannot show a dialog the handler gets NOT_SHOWN, so that the
+// caller can ask in its own way.
 //
 // Without a window (tests, tools) it is a stand-in that keeps the open dialog
 // until answer() presses one of its buttons.
@@ -15,6 +17,7 @@ namespace engine {
 class NativeAlert {
 public:
     using Handler = std::function<void(int buttonIndex)>;
+    static constexpr int NOT_SHOWN = -1;
 
     NativeAlert() = delete;
 
@@ -31,6 +34,9 @@ public:
     static void answer(int buttonIndex);
     // Closes the open dialog without an answer.
     static void reset();
+    // What a system that cannot show the dialog does: it closes and its
+    // handler gets NOT_SHOWN.
+    static void fail();
 };
 
 }  // namespace engine
