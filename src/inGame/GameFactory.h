@@ -1,8 +1,10 @@
 #pragma once
 // The registry of the battle in progress. For now only the heroes, which the
-// result report reads.
+// result report reads, and the battle clock.
 #include <memory>
 #include <vector>
+
+#include "engine/animation/Juggler.h"
 
 #include "inGame/model/role/Hero.h"
 
@@ -15,6 +17,9 @@ public:
     // The player's heroes of the battle in the order they were added, the fallen
     // ones included; readable after the battle ends, until it is torn down.
     static inline std::vector<std::shared_ptr<Hero>> heros;
+    // The battle clock: made for each battle and advanced only while the battle
+    // runs unpaused, so time on it is battle time; null outside a battle.
+    static inline std::shared_ptr<engine::Juggler> juggler;
 };
 
 }  // namespace varnholt
