@@ -130,7 +130,7 @@ private:
         return std::nullopt;
     }
 
-    bool bad(const std::string& where, const char* key, const char* what) {
+    bool bad(const std::string& where, const char* key, const std::string& what) {
         _error = where + ": \"" + key + "\" " + what;
         return false;
     }
@@ -249,6 +249,40 @@ private:
         return true;
     }
 
+    // Timelines of one kind: each keys a bone or slot of the armature, at most
+    // once per animation, with keyframes in order.
+    template <class Line, class Target, class ReadKey>
+    bool timelines(const Node& n, const char* key, const char* targetKey, std::string Line::*target,
+                   const std::vector<Target>& targets, std::vector<Line>& out, int duration, const std::string& where,
+                   ReadKey readKey) {
+        auto items = list(n, key, where);
+        if (!items) return false;
+        for (const auto& t : *items) {
+            Line line;
+            if (!text(t, targetKey, line.*target, true, where + ": " + key)) return false;
+            const std::string& name = line.*target;
+            const std::string tw = where + ": " + key + " of \"" + name + "\"";
+            if (std::none_of(targets.begin(), targets.end(), [&](const Target& o) { return o.name == name; }))
+                return bad(tw, targetKey, std::string("names no ") + targetKey + " of the armature");
+            if (std::any_of(out.begin(), out.end(), [&](const Line& o) { return o.*target == name; }))
+                return bad(tw, targetKey, "has two timelines");
+            auto frames = list(t, "frame", tw);
+            if (!frames) return false;
+            if (frames->empty()) return bad(tw, "frame", "list is empty");
+            int previous = -1;
+            for (const auto& k : *frames) {
+                typename decltype(line.frames)::value_type keyframe;
+                if (!frameOf(k, keyframe.frame, previous, duration, tw) || !readKey(k, keyframe, tw) ||
+                    !ease(k, keyframe.ease, tw))
+                    return false;
+                previous = keyframe.frame;
+                line.frames.push_back(std::move(keyframe));
+            }
+            out.push_back(std::move(line));
+        }
+        return true;
+    }
+
     bool readAnimation(const Node& n, const ArmatureData& a, AnimationData& anim, const std::string& armatureWhere) {
         if (!text(n, "name", anim.name, true, armatureWhere + ": animation")) return false;
         const std::string where = armatureWhere + ": animation \"" + anim.name + "\"";
@@ -258,58 +292,16 @@ private:
             return false;
         if (anim.fadeInTime < 0) return bad(where, "fadeInTime", "is below 0");
 
-        auto timelines = list(n, "timeline", where);
-        if (!timelines) return false;
-        for (const auto& t : *timelines) {
-            BoneTimeline line;
-            if (!text(t, "bone", line.bone, true, where + ": timeline")) return false;
-            const std::string tw = where + ": timeline of \"" + line.bone + "\"";
-            if (!findBone(a, line.bone)) return bad(tw, "bone", "names no bone of the armature");
-            if (std::any_of(anim.timelines.begin(), anim.timelines.end(),
-                            [&](const BoneTimeline& o) { return o.bone == line.bone; }))
-                return bad(tw, "bone", "has two timelines");
-            auto frames = list(t, "frame", tw);
-            if (!frames) return false;
-            if (frames->empty()) return bad(tw, "frame", "list is empty");
-            int previous = -1;
-            for (const auto& k : *frames) {
-                BoneKeyframe key;
-                if (!frameOf(k, key.frame, previous, anim.duration, tw) || !transform(k, key.offset, tw) ||
-                    !ease(k, key.ease, tw))
-                    return false;
-                previous = key.frame;
-                line.frames.push_back(std::move(key));
-            }
-            anim.timelines.push_back(std::move(line));
-        }
-
-        auto slotTimelines = list(n, "slotTimeline", where);
-        if (!slotTimelines) return false;
-        for (const auto& t : *slotTimelines) {
-            SlotTimeline line;
-            if (!text(t, "slot", line.slot, true, where + ": slotTimeline")) return false;
-            const std::string tw = where + ": slotTimeline of \"" + line.slot + "\"";
-            if (std::none_of(a.slots.begin(), a.slots.end(), [&](const SlotData& s) { return s.name == line.slot; }))
-                return bad(tw, "slot", "names no slot of the armature");
-            if (std::any_of(anim.slotTimelines.begin(), anim.slotTimelines.end(),
-                            [&](const SlotTimeline& o) { return o.slot == line.slot; }))
-                return bad(tw, "slot", "has two timelines");
-            auto frames = list(t, "frame", tw);
-            if (!frames) return false;
-            if (frames->empty()) return bad(tw, "frame", "list is empty");
-            int previous = -1;
-            for (const auto& k : *frames) {
-                SlotKeyframe key;
-                if (!frameOf(k, key.frame, previous, anim.duration, tw) || !number(k, "alpha", key.alpha, tw) ||
-                    !flag(k, "visible", key.visible, tw) || !ease(k, key.ease, tw))
-                    return false;
-                previous = key.frame;
-                line.frames.push_back(std::move(key));
-            }
-            anim.slotTimelines.push_back(std::move(line));
-        }
-
-        return labels(n, "event", anim.events, anim.duration, where) &&
+        return timelines(n, "timeline", "bone", &BoneTimeline::bone, a.bones, anim.timelines, anim.duration, where,
+                         [&](const Node& k, BoneKeyframe& key, const std::string& w) {
+                             return transform(k, key.offset, w);
+                         }) &&
+               timelines(n, "slotTimeline", "slot", &SlotTimeline::slot, a.slots, anim.slotTimelines, anim.duration,
+                         where,
+                         [&](const Node& k, SlotKeyframe& key, const std::string& w) {
+                             return number(k, "alpha", key.alpha, w) && flag(k, "visible", key.visible, w);
+                         }) &&
+               labels(n, "event", anim.events, anim.duration, where) &&
                labels(n, "action", anim.actions, anim.duration, where);
     }
 

@@ -113,16 +113,12 @@ void write(Out root, const engine::SkeletonData& data) {
                     ease(f, k.ease);
                 }
             }
-            for (const auto& e : m.events) {
-                Out ev = anim.item("event");
-                ev.num("frame", e.frame);
-                ev.text("name", e.name);
-            }
-            for (const auto& e : m.actions) {
-                Out ev = anim.item("action");
-                ev.num("frame", e.frame);
-                ev.text("name", e.name);
-            }
+            for (auto [list, labels] : {std::pair{"event", &m.events}, std::pair{"action", &m.actions}})
+                for (const auto& e : *labels) {
+                    Out label = anim.item(list);
+                    label.num("frame", e.frame);
+                    label.text("name", e.name);
+                }
         }
     }
 }
