@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/Juggler.h"
-
 #include "inGame/model/role/Hero.h"
 
 namespace varnholt {

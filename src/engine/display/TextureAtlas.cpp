@@ -51,7 +51,8 @@ Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromJson(std::shared_ptr<Tex
             return Error{"bad atlas description: SubTexture " + name->get<std::string>() + " lacks its rectangle"};
         std::optional<Rectangle> frame;
         auto fw = number("frameWidth"), fh = number("frameHeight");
-        if (fw && fh && *fw > 0 && *fh > 0) frame = Rectangle(number("frameX").value_or(0), number("frameY").value_or(0), *fw, *fh);
+        if (fw && fh && *fw > 0 && *fh > 0)
+            frame = Rectangle(number("frameX").value_or(0), number("frameY").value_or(0), *fw, *fh);
         atlas->addRegion(name->get<std::string>(), Rectangle(*x, *y, *w, *h), frame);
     }
     return atlas;
