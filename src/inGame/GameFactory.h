@@ -1,6 +1,6 @@
 #pragma once
 // The registry of the battle in progress. For now only the heroes, which the
-// result report reads, and the battle clock.
+// result report reads, and the battle clock, which timed effects run on.
 #include <memory>
 #include <vector>
 
@@ -16,8 +16,8 @@ public:
     // The player's heroes of the battle in the order they were added, the fallen
     // ones included; readable after the battle ends, until it is torn down.
     static inline std::vector<std::shared_ptr<Hero>> heros;
-    // The battle clock: made for each battle and advanced only while the battle
-    // runs unpaused, so time on it is battle time; null outside a battle.
+    // The battle clock: made per battle, advanced only while the battle runs
+    // unpaused, so that battle time stands still during a pause.
     static inline std::shared_ptr<engine::Juggler> juggler;
 };
 
