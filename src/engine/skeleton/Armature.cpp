@@ -39,7 +39,7 @@ std::shared_ptr<Armature> Armature::create(std::shared_ptr<const SkeletonData> s
             if (texture)
                 slot.image = std::make_shared<Image>(std::move(texture));
             else
-                trace("Armature " + armatureName + ": no picture \"" + s.display + "\" for slot " + s.name);
+                trace("Armature " + armatureName + ": picture " + s.display + " not found for slot " + s.name);
         }
         slots.push_back(std::move(slot));
     }

@@ -16,7 +16,7 @@ namespace {
 
 bool haveAtlas(const std::string& what) {
     if (InGameObjPool::atlas()) return true;
-    engine::trace("InGameObjPool: no atlas for " + what);
+    engine::trace("InGameObjPool: atlas not found for " + what);
     return false;
 }
 
@@ -46,7 +46,7 @@ std::shared_ptr<engine::Image> InGameObjPool::createImage(const std::string& nam
     if (!haveAtlas(name)) return nullptr;
     auto texture = _atlas->getTexture(name);
     if (!texture) {
-        engine::trace("InGameObjPool: no picture " + name);
+        engine::trace("InGameObjPool: picture " + name + " not found");
         return nullptr;
     }
     auto image = std::make_shared<engine::Image>(std::move(texture));
@@ -57,7 +57,7 @@ std::shared_ptr<engine::Image> InGameObjPool::createImage(const std::string& nam
 std::shared_ptr<engine::MovieClip> InGameObjPool::createMovieClip(const std::string& prefix, double fps,
                                                                   bool touchable, bool addToClock, bool removeAtEnd) {
     if (!haveAtlas(prefix)) return nullptr;
-    auto clip = detail::makeMovieClip(*_atlas, prefix, fps, touchable);
+    auto clip = detail::makeMovieClip(_atlas->getTextures(prefix), prefix, fps, touchable, "InGameObj");
     if (!clip) return nullptr;
     if (addToClock) engine::Stage::juggler().add(clip);
     if (removeAtEnd) detail::removeAtEnd(clip);
@@ -65,16 +65,16 @@ std::shared_ptr<engine::MovieClip> InGameObjPool::createMovieClip(const std::str
 }
 
 std::shared_ptr<engine::MovieClip> InGameObjPool::createInGameMovieClip(const std::string& prefix, double fps,
-                                                                        bool touchable, bool removeAtEnd, int lifeMs,
+                                                                        bool touchable, bool removeAtEnd, double lifeMs,
                                                                         std::function<void()> onEnd) {
     if (!haveAtlas(prefix)) return nullptr;
-    auto clip = detail::makeMovieClip(*_atlas, prefix, fps, touchable);
+    auto clip = detail::makeMovieClip(_atlas->getTextures(prefix), prefix, fps, touchable, "InGameObj");
     detail::applyInGameRules(clip, removeAtEnd, lifeMs, std::move(onEnd));
     return clip;
 }
 
 std::shared_ptr<engine::MovieClip> InGameObjPool::createSkillMC(const std::vector<std::string>& res, bool touchable,
-                                                                bool removeAtEnd, int lifeMs,
+                                                                bool removeAtEnd, double lifeMs,
                                                                 std::function<void()> onEnd) {
     if (res.size() < 3 || res[0].empty()) {
         engine::trace("InGameObjPool: an effect needs a name and a pivot");

@@ -48,13 +48,13 @@ public:
     // otherwise a positive lifeMs removes it after that much battle time.
     static std::shared_ptr<engine::MovieClip> createInGameMovieClip(const std::string& prefix, double fps = 24,
                                                                     bool touchable = false, bool removeAtEnd = false,
-                                                                    int lifeMs = -1,
+                                                                    double lifeMs = -1,
                                                                     std::function<void()> onEnd = {});
     // An effect triple of the data tables (name, pivot x, pivot y): the frames
     // name + "/" + name + "_view_" at 25 frames per second, pivoted as given.
     static std::shared_ptr<engine::MovieClip> createSkillMC(const std::vector<std::string>& res,
                                                             bool touchable = false, bool removeAtEnd = false,
-                                                            int lifeMs = -1, std::function<void()> onEnd = {});
+                                                            double lifeMs = -1, std::function<void()> onEnd = {});
 
     // The pool's atlas; null until loaded.
     [[nodiscard]] static const std::shared_ptr<engine::TextureAtlas>& atlas() { return _atlas; }

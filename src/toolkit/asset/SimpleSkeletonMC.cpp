@@ -32,7 +32,7 @@ SimpleSkeletonMC::~SimpleSkeletonMC() { release(); }
 void SimpleSkeletonMC::build() {
     _armature = SkeletonLoader::factory.buildArmature(_name, _name);
     if (!_armature) {
-        engine::trace("SimpleSkeletonMC: no armature " + _name);
+        engine::trace("SimpleSkeletonMC: armature " + _name + " not found");
         std::weak_ptr<int> alive = _alive;
         if (engine::Runtime::exists())
             engine::Runtime::instance().callLater(alive, [this, alive] {

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonParser.h"
 #include "support/HeadlessStage.h"
 #include "support/SkeletonProbe.h"
+#include "support/TraceCapture.h"
 
 using namespace engine;
 
@@ -20,12 +21,15 @@ std::shared_ptr<const SkeletonData> probeData() {
     return std::make_shared<SkeletonData>(std::move(data.value()));
 }
 
+// A factory holding the probe set with its atlas.
+void addProbe(SkeletonFactory& factory) {
+    factory.addSkeletonData(probeData());
+    factory.addTextureAtlas(vtest::probeAtlas(), "probe");
+}
+
 class SkeletonFactoryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        factory.addSkeletonData(probeData());
-        factory.addTextureAtlas(vtest::probeAtlas(), "probe");
-    }
+    void SetUp() override { addProbe(factory); }
     SkeletonFactory factory;
 };
 
@@ -45,14 +49,16 @@ TEST_F(SkeletonFactoryTest, BuildsByNameFromTheSetThatHoldsIt) {
     other->name = "monsters";
     other->armatures[0].name = "slime";
     factory.addSkeletonData(other);
+    vtest::TraceCapture traces;  // the set "monsters" has no atlas of its own
     EXPECT_TRUE(factory.buildArmature("slime"));
     EXPECT_FALSE(factory.buildArmature("slime", "probe"));
     auto borrowed = factory.buildArmature("slime", "monsters", "probe");
     ASSERT_TRUE(borrowed);
     EXPECT_TRUE(borrowed->getSlot("arm")->image);
-    auto bare = factory.buildArmature("slime", "monsters");  // no atlas "monsters"
+    auto bare = factory.buildArmature("slime", "monsters");
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->getSlot("arm")->image);
+    EXPECT_TRUE(traces.contains("picture probe/arm not found"));
 
     EXPECT_FALSE(factory.buildArmature("dragon"));
 }
@@ -77,7 +83,7 @@ TEST_F(SkeletonFactoryTest, RemovingASetLeavesLivingArmaturesWhole) {
 
 TEST(SkeletonClock, MovesWhatItHoldsUntilItIsRemoved) {
     SkeletonFactory factory;
-    factory.addSkeletonData(probeData());
+    addProbe(factory);
     SkeletonClock clock;
     auto a = factory.buildArmature("probe");
     auto b = factory.buildArmature("probe");
@@ -109,7 +115,7 @@ TEST(SkeletonClock, MovesWhatItHoldsUntilItIsRemoved) {
 
 TEST(SkeletonClock, AnArmatureOnAnotherClockMovesOnlyWithIt) {
     SkeletonFactory factory;
-    factory.addSkeletonData(probeData());
+    addProbe(factory);
     auto armature = factory.buildArmature("probe");
     armature->animation().gotoAndPlay("walk", 0);
     Juggler own;
@@ -123,7 +129,7 @@ TEST(SkeletonClock, AnArmatureOnAnotherClockMovesOnlyWithIt) {
 TEST(SkeletonClock, AdvancingSinceTheLastAdvanceMovesOncePerFrame) {
     Runtime runtime;
     SkeletonFactory factory;
-    factory.addSkeletonData(probeData());
+    addProbe(factory);
     SkeletonClock clock;
     auto armature = factory.buildArmature("probe");
     armature->animation().gotoAndPlay("walk", 0);
@@ -153,8 +159,7 @@ TEST(SkeletonClock, AdvancingSinceTheLastAdvanceMovesOncePerFrame) {
 TEST(ArmatureDisplay, DrawsEachSlotWhereItsBonePutsIt) {
     vtest::HeadlessStage scene(64, 64);
     SkeletonFactory factory;
-    factory.addSkeletonData(probeData());
-    factory.addTextureAtlas(vtest::probeAtlas(), "probe");
+    addProbe(factory);
     auto armature = factory.buildArmature("probe");
     armature->display()->setPos(32, 40);
     scene.stage().addChild(armature->display());

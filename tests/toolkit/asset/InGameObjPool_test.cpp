@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/GameFactory.h"
+#include "managers/TextureManager.h"
 #include "support/HeadlessStage.h"
 #include "support/SkeletonProbe.h"
 #include "support/TempDir.h"
@@ -87,6 +88,10 @@ TEST_F(InGameObjPoolTest, LoadsTheAtlasAndRegistersTheMonsterSkeleton) {
     auto monster = SkeletonLoader::factory.buildArmature("probe", "inGameObj", "inGameObj");
     ASSERT_TRUE(monster);
     EXPECT_TRUE(monster->getSlot("arm")->image);
+
+    // The pool's atlas is not in the asset registry.
+    EXPECT_FALSE(TextureManager::getTexture("inGameObj", "stone"));
+    EXPECT_FALSE(TextureManager::getTexture(InGameObjPool::TEXTURE_PATH, "stone"));
 }
 
 TEST_F(InGameObjPoolTest, AMissingFileCompletesOnceAndRegistersNoSet) {
@@ -121,7 +126,7 @@ TEST_F(InGameObjPoolTest, ASkillClipTakesTheFramesOfItsTripleAndItsPivot) {
     vtest::TraceCapture traces;
     EXPECT_FALSE(InGameObjPool::createSkillMC({"pojiagong", "1"}));
     EXPECT_FALSE(InGameObjPool::createInGameMovieClip("nothing_view_"));
-    EXPECT_TRUE(traces.contains("no frames nothing_view_"));
+    EXPECT_TRUE(traces.contains("frames not found InGameObj  nothing_view_"));
 }
 
 TEST_F(InGameObjPoolTest, AClipOnTheSharedClockRemovesItselfAfterOnePlay) {

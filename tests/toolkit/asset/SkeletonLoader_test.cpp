@@ -216,7 +216,7 @@ TEST_F(SkeletonSetTest, ASetThatCannotBeLoadedLeavesTheObjectEmptyAndEndsIt) {
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(mc->parent(), nullptr);
     EXPECT_TRUE(traces.contains("io error"));
-    EXPECT_TRUE(traces.contains("no armature nowhere"));
+    EXPECT_TRUE(traces.contains("armature nowhere not found"));
 }
 
 TEST_F(SkeletonSetTest, LoadsItsSetWhenNeededAndNotAfterADispose) {

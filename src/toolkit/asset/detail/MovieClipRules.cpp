@@ -5,14 +5,15 @@
 
 namespace varnholt::detail {
 
-std::shared_ptr<engine::MovieClip> makeMovieClip(const engine::TextureAtlas& atlas, const std::string& prefix,
-                                                 double fps, bool touchable, const std::string& atlasName) {
-    auto frames = atlas.getTextures(prefix);
+std::shared_ptr<engine::MovieClip> makeMovieClip(std::vector<std::shared_ptr<engine::Texture>> frames,
+                                                 const std::string& prefix, double fps, bool touchable,
+                                                 const std::string& source, const std::string& atlasKey) {
     if (frames.empty()) {
-        engine::trace("no frames " + prefix + " in " + (atlasName.empty() ? "the atlas" : atlasName));
+        // A clip without frames would show nothing and never complete.
+        engine::trace("frames not found " + source + "  " + prefix);
         return nullptr;
     }
-    auto clip = std::make_shared<engine::MovieClip>(std::move(frames), fps, atlasName);
+    auto clip = std::make_shared<engine::MovieClip>(std::move(frames), fps, atlasKey);
     clip->setPreFix(prefix);
     clip->setTouchable(touchable);
     return clip;
@@ -34,7 +35,7 @@ void removeAtEnd(const std::shared_ptr<engine::MovieClip>& clip, std::function<v
     });
 }
 
-void applyInGameRules(const std::shared_ptr<engine::MovieClip>& clip, bool removeAtEndFlag, int lifeMs,
+void applyInGameRules(const std::shared_ptr<engine::MovieClip>& clip, bool removeAtEndFlag, double lifeMs,
                       std::function<void()> onEnd) {
     if (!clip) return;
     if (removeAtEndFlag) return removeAtEnd(clip, std::move(onEnd));
@@ -52,7 +53,7 @@ void applyInGameRules(const std::shared_ptr<engine::MovieClip>& clip, bool remov
         c->stop();
         c->removeFromParent(true);
         if (auto j = clock.lock()) j->remove(c);
-    }, lifeMs / 1000.0);
+    }, lifeMs / 1000);
 }
 
 }  // namespace varnholt::detail

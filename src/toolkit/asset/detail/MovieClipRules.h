@@ -5,17 +5,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/MovieClip.h"
-#include "engine/display/TextureAtlas.h"
+#include "engine/display/Texture.h"
 
 namespace varnholt::detail {
 
-// A clip of every sub-texture whose name begins with the prefix, in name
-// order; null (with a trace line) when none does.
-[[nodiscard]] std::shared_ptr<engine::MovieClip> makeMovieClip(const engine::TextureAtlas& atlas,
+// A clip of the frames of a prefix (every sub-texture whose name begins with
+// it, in name order) that records the prefix and the atlas key it came from;
+// null with a "frames not found" line naming `source` when there are none.
+[[nodiscard]] std::shared_ptr<engine::MovieClip> makeMovieClip(std::vector<std::shared_ptr<engine::Texture>> frames,
                                                                const std::string& prefix, double fps, bool touchable,
-                                                               const std::string& atlasName = "");
+                                                               const std::string& source,
+                                                               const std::string& atlasKey = "");
 
 // Play once and remove: looping off; at the clip's completion it is stopped,
 // leaves every clock holding it, leaves its parent and is disposed, then onEnd
@@ -25,7 +28,7 @@ void removeAtEnd(const std::shared_ptr<engine::MovieClip>& clip, std::function<v
 // The rules of the in-battle clips: removeAtEnd as above; otherwise a positive
 // lifeMs removes and disposes the clip after that much battle time (a delayed
 // call on the battle clock, so a paused battle does not use it up).
-void applyInGameRules(const std::shared_ptr<engine::MovieClip>& clip, bool removeAtEnd, int lifeMs,
+void applyInGameRules(const std::shared_ptr<engine::MovieClip>& clip, bool removeAtEnd, double lifeMs,
                       std::function<void()> onEnd);
 
 }  // namespace varnholt::detail

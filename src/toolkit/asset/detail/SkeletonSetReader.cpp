@@ -80,12 +80,12 @@ void readSkeletonSet(SkeletonSetFiles files, std::function<void(std::optional<Sk
     auto r = std::make_shared<Reading>();
     r->files = std::move(files);
     r->done = std::move(done);
-    engine::Runtime::instance().callLater([r] {
-        const std::string picture = pictureOf(r->files.texture);
-        auto path = FileStorage::resolve(Root::Application, picture);
-        if (!path) return r->fail("io error " + path.error());
-        r->texture = engine::Texture::fromFile(*path);
-        if (!r->texture) return r->fail("io error cannot read " + picture);
+    const std::string picture = pictureOf(r->files.texture);
+    FileStorage::readBytesAsync(Root::Application, picture, [r, picture](engine::Result<engine::Bytes> bytes) {
+        if (!bytes) return r->fail("io error " + bytes.error());
+        auto texture = engine::Texture::fromEncoded(bytes.value());
+        if (!texture) return r->fail(picture + " error " + texture.error());
+        r->texture = std::move(texture.value());
         readAtlas(r);
     });
 }

@@ -4,8 +4,8 @@
 // after another on later turns of the loop; then the atlas is built and, for a
 // compressed texture, the load waits one more turn for the upload before the
 // skeleton is parsed. Every failure writes its trace line ("io error …" for a
-// file that cannot be read) and ends the read without a set; `done` is called
-// exactly once either way.
+// file that cannot be read, "<file> error …" for one that cannot be used) and
+// ends the read without a set; `done` is called exactly once either way.
 //
 // A ".atf" texture path reads the ".png" of the same path.
 #include <functional>
