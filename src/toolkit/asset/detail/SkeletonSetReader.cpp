@@ -4,6 +4,7 @@
 #include "engine/core/Trace.h"
 #include "engine/skeleton/SkeletonParser.h"
 #include "engine/storage/FileStorage.h"
+#include "toolkit/asset/AssetLoader.h"
 
 namespace varnholt::detail {
 
@@ -25,11 +26,6 @@ struct Reading {
         call(std::nullopt);
     }
 };
-
-std::string pictureOf(const std::string& path) {
-    if (path.ends_with(".atf")) return path.substr(0, path.size() - 4) + ".png";
-    return path;
-}
 
 void finish(const std::shared_ptr<Reading>& r, std::shared_ptr<engine::TextureAtlas> atlas) {
     auto parsed = r->files.json ? engine::SkeletonParser::parseJson(r->skeletonText)
@@ -80,7 +76,7 @@ void readSkeletonSet(SkeletonSetFiles files, std::function<void(std::optional<Sk
     auto r = std::make_shared<Reading>();
     r->files = std::move(files);
     r->done = std::move(done);
-    const std::string picture = pictureOf(r->files.texture);
+    const std::string picture = AssetLoader::pictureFileOf(r->files.texture);
     FileStorage::readBytesAsync(Root::Application, picture, [r, picture](engine::Result<engine::Bytes> bytes) {
         if (!bytes) return r->fail("io error " + bytes.error());
         auto texture = engine::Texture::fromEncoded(bytes.value());

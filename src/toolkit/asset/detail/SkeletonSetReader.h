@@ -7,7 +7,7 @@
 // file that cannot be read, "<file> error …" for one that cannot be used) and
 // ends the read without a set; `done` is called exactly once either way.
 //
-// A ".atf" texture path reads the ".png" of the same path.
+// A ".atf" texture path reads the ".png" of the same path (AssetLoader::pictureFileOf).
 #include <functional>
 #include <memory>
 #include <optional>
