@@ -1,5 +1,8 @@
 #include "toolkit/sound/GameSound.h"
 
+#include "toolkit/slComponent/GameBtn.h"
+#include "toolkit/slComponent/Scale9ImageBtn.h"
+
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -68,8 +71,10 @@ void GameSound::playHittedFX() {
 }
 
 void GameSound::initSound() {
-    // The buttons' click hooks (GameBtn, Scale9ImageBtn) take playBtnSound here
-    // once the buttons exist; the mobile sound pool has no desktop counterpart.
+    // Both button classes click with the same effect; the mobile sound pool has
+    // no desktop counterpart.
+    GameBtn::playSoundFunc = &GameSound::playBtnSound;
+    Scale9ImageBtn::playSoundFunc = &GameSound::playBtnSound;
 }
 
 }  // namespace varnholt
