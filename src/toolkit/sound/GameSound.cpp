@@ -1,13 +1,12 @@
 #include "toolkit/sound/GameSound.h"
 
-#include "toolkit/slComponent/GameBtn.h"
-#include "toolkit/slComponent/Scale9ImageBtn.h"
-
 #include <memory>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Timer.h"
 #include "toolkit/platform/Platform.h"
+#include "toolkit/slComponent/GameBtn.h"
+#include "toolkit/slComponent/Scale9ImageBtn.h"
 #include "toolkit/sound/MyWavePlayer.h"
 #include "toolkit/sound/SoundManager.h"
 
