@@ -43,6 +43,10 @@ void PopupManager::setContainerSize(int width, int height) {
     auto& self = getInstance();
     self._width = width;
     self._height = height;
+    if (self._mask) {
+        self._mask->setWidth(std::max(1, width));
+        self._mask->setHeight(std::max(1, height));
+    }
 }
 
 void PopupManager::setContainer(const std::shared_ptr<engine::DisplayObjectContainer>& container) {
