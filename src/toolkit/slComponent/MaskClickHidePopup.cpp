@@ -16,6 +16,7 @@ void MaskClickHidePopup::show() {
     const auto& mask = PopupManager::getInstance().overlapMask();
     if (!mask || _maskListener.valid()) return;
     std::weak_ptr<MaskClickHidePopup> weak = self;
+    _mask = mask;
     _maskListener = mask->addEventListener(engine::DisplayEvent::TOUCH, [weak](engine::Event& e) {
         if (auto p = weak.lock()) p->onTouch(static_cast<engine::TouchEvent&>(e));
     });
@@ -28,7 +29,8 @@ void MaskClickHidePopup::hide() {
 
 void MaskClickHidePopup::stopListeningToMask() {
     if (!_maskListener.valid()) return;
-    if (const auto& mask = PopupManager::getInstance().overlapMask()) mask->removeEventListener(_maskListener);
+    if (auto mask = _mask.lock()) mask->removeEventListener(_maskListener);
+    _mask.reset();
     _maskListener = {};
 }
 

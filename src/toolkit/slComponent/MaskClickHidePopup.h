@@ -8,8 +8,9 @@
 #include "toolkit/slComponent/IPopupable.h"
 
 namespace engine {
+class Quad;
 class TouchEvent;
-}
+}  // namespace engine
 
 namespace varnholt {
 
@@ -34,6 +35,8 @@ protected:
     bool _clickHideEnable = true;
 
 private:
+    // The mask listened to (the layer's mask may be made anew).
+    std::weak_ptr<engine::Quad> _mask;
     engine::ListenerHandle _maskListener;
 };
 
