@@ -18,6 +18,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/Scale9ImageBtn.h"
+#include "toolkit/sound/GameSound.h"
 
 using namespace varnholt;
 using engine::Texture;
@@ -69,6 +70,10 @@ TEST_F(ButtonTest, GameBtnDragLimitIsInStagePixelsAndACancelledPressStaysCancell
             }
         },
         std::invalid_argument);
+
+    GameSound::initSound();  // installs the click of both button classes
+    EXPECT_TRUE(GameBtn::playSoundFunc);
+    EXPECT_TRUE(Scale9ImageBtn::playSoundFunc);
 
     auto btn = std::make_shared<GameBtn>(Texture::fromColor(50, 20, 0xFF00AA00), Texture::fromColor(40, 16, 0xFF0000AA));
     layer->addChild(btn);  // 100 × 40 stage pixels at (0, 0)
