@@ -8,14 +8,16 @@
 namespace varnholt {
 
 void AStaticDataStruct::initProps(std::string_view name, std::optional<std::string_view> value) {
-    const auto& table = fields();
-    const SdsField* field = table.find(name);
-    if (!field) {
-        engine::trace("[warning] " + table.className() + " has no field _" + std::string(name) + " (row id " +
-                      std::to_string(_id) + ")");
-        return;
-    }
-    if (value) field->set(*this, *value);
+    const SdsField* field = fields().find(name);
+    if (!field)
+        warnUnknown(name);
+    else if (value)
+        field->set(*this, *value);
+}
+
+void AStaticDataStruct::warnUnknown(std::string_view name) const {
+    engine::trace("[warning] " + fields().className() + " has no field _" + std::string(name) + " (row id " +
+                  std::to_string(_id) + ")");
 }
 
 void AStaticDataStruct::fill(const pugi::xml_node& row) {
@@ -25,19 +27,30 @@ void AStaticDataStruct::fill(const pugi::xml_node& row) {
     table.startRow();
     std::string markup;
     for (auto element = row.first_child(); element; element = element.next_sibling()) {
-        if (element.type() != pugi::node_element) continue;
-        std::optional<std::string_view> value;
+        // Text between the row's elements has no name; only elements have.
+        const char* name = element.name();
+        if (!*name) continue;
+        const SdsField* field = table.find(name);
+        if (!field) {
+            warnUnknown(name);
+            continue;
+        }
+        // A text that is the element's first child may be kept in the element
+        // itself (the loader parses so) or be a child node of its own.
+        const char* embedded = element.value();
         auto first = element.first_child();
-        if (first && first.next_sibling()) {
+        if (*embedded && !first) {
+            field->set(*this, embedded);
+        } else if (*embedded || (first && first.next_sibling())) {
             // More than one child node: the element's whole markup.
             std::ostringstream out;
             element.print(out, "", pugi::format_raw);
             markup = out.str();
-            value = markup;
-        } else if (first && (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
-            value = std::string_view(first.value());
+            field->set(*this, markup.c_str());
+        } else if (first && !*first.name()) {
+            field->set(*this, first.value());  // the one text (or CDATA) node
         }
-        initProps(element.name(), value);
+        // An element whose only child is an element holds no value either.
     }
 }
 

@@ -44,8 +44,10 @@ public:
     AStaticDataStruct& operator=(const AStaticDataStruct&) = delete;
 
     // Stores one element's value (none for an empty element) into the field of
-    // that name; an unknown name writes a "[warning]" trace line and changes nothing.
-    virtual void initProps(std::string_view name, std::optional<std::string_view> value);
+    // that name; an unknown name writes a "[warning]" trace line and changes
+    // nothing. It works from the row class's field table, so that row classes
+    // declare fields rather than write this.
+    void initProps(std::string_view name, std::optional<std::string_view> value);
     [[nodiscard]] virtual bool isNotInRange(double value, double low, double high) const {
         return value < low || value > high;
     }
@@ -72,6 +74,8 @@ protected:
 
 private:
     friend class SdsFieldTable;
+
+    void warnUnknown(std::string_view name) const;
 
     std::string_view _className;
     int _id = 0;

@@ -1,26 +1,33 @@
 #include "data/staticData/SdsFieldTable.h"
 
+#include <cstring>
+
 #include "data/staticData/AStaticDataStruct.h"
 #include "data/staticData/StaticData.h"
+#include "data/staticData/detail/NumberText.h"
 
 namespace varnholt {
 
-void SdsField::set(AStaticDataStruct& row, std::string_view text) const {
+void SdsField::set(AStaticDataStruct& row, std::string_view text) const { set(row, std::string(text).c_str()); }
+
+void SdsField::set(AStaticDataStruct& row, const char* text) const {
+    // The same results as StaticData::changeType, with the common forms read in
+    // place: the rows of a table are filled by the thousand.
     switch (_kind) {
         case SdsKind::Integer: {
             auto& v = row.*_member.integer;
-            v = StaticData::changeType(v, text);
+            if (!detail::readPlainInt(text, v)) v = StaticData::changeType(v, text);
             break;
         }
         case SdsKind::Real: {
             auto& v = row.*_member.real;
-            v = StaticData::changeType(v, text);
+            double number = 0;
+            v = detail::readPlainDecimal(text, nullptr, number) ? number : StaticData::changeType(v, text);
             break;
         }
         case SdsKind::Text: {
-            // Assigned in place: the rows of a table are filled by the thousand.
             auto& v = row.*_member.text;
-            if (text == "0")
+            if (text[0] == '0' && text[1] == '\0')
                 v.clear();
             else
                 v.assign(text);
@@ -33,7 +40,7 @@ void SdsField::set(AStaticDataStruct& row, std::string_view text) const {
         }
         case SdsKind::Flag: {
             auto& v = row.*_member.flag;
-            v = StaticData::changeType(v, text);
+            v = std::strcmp(text, "true") == 0 || std::strcmp(text, "1") == 0;
             break;
         }
         case SdsKind::List: {
@@ -70,6 +77,20 @@ const SdsField* SdsFieldTable::find(std::string_view name) const {
     _next[_last] = it->second;
     _last = it->second;
     return &_fields[it->second];
+}
+
+const SdsField* SdsFieldTable::find(const char* name) const {
+    // Checking the expected field needs no length of the name.
+    std::uint16_t guess = _next[_last];
+    const std::string& expected = _fields[guess].name();
+    std::size_t i = 0;
+    // A shorter name stops at its NUL, which no field name holds.
+    while (i < expected.size() && name[i] == expected[i]) ++i;
+    if (i == expected.size() && name[i] == '\0') {
+        _last = guess;
+        return &_fields[guess];
+    }
+    return find(std::string_view(name));
 }
 
 }  // namespace varnholt

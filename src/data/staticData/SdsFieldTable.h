@@ -48,6 +48,8 @@ public:
     [[nodiscard]] SdsKind kind() const { return _kind; }
     // Converts the element text by the field's current value and stores it.
     void set(AStaticDataStruct& row, std::string_view text) const;
+    // The same for a text as the XML parser gives it (ending at its NUL).
+    void set(AStaticDataStruct& row, const char* text) const;
 
 private:
     template <class T>
@@ -94,6 +96,8 @@ public:
     void startRow() const { _last = static_cast<std::uint16_t>(_fields.size()); }
     // The field of that element name, or nullptr.
     [[nodiscard]] const SdsField* find(std::string_view name) const;
+    // The same for a name as the XML parser gives it (no length yet).
+    [[nodiscard]] const SdsField* find(const char* name) const;
 
 private:
     std::string _className;

@@ -1,10 +1,6 @@
 #include "data/staticData/StaticData.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "data/staticData/sds/ActivitySDS.h"
@@ -46,75 +42,13 @@
 #include "data/staticData/sds/TipsSDS.h"
 #include "data/staticData/sds/TutorialSDS.h"
 #include "data/staticData/sds/WallTalentSDS.h"
+#include "data/staticData/detail/NumberText.h"
 #include "engine/core/Trace.h"
 #include "platform/PlatformManager.h"
 
 namespace varnholt {
 
 namespace {
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// The text read as a decimal number: optional sign, digits with an optional
-// fraction, an optional exponent, white space around it allowed; an empty text
-// is 0. Anything else (letters, hex, "Infinity", junk after the number) is not a
-// number and gives NaN.
-double readNumber(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    if (s.empty()) return 0;
-
-    // The common case in the tables: a short whole number.
-    {
-        std::size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
-        if (i < s.size() && s.size() - i <= 15) {
-            std::int64_t v = 0;
-            std::size_t j = i;
-            for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) v = v * 10 + (s[j] - '0');
-            if (j == s.size()) return static_cast<double>(s[0] == '-' ? -v : v);
-        }
-    }
-
-    std::size_t i = 0;
-    if (s[i] == '+' || s[i] == '-') ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    }
-    if (digits == 0) return std::numeric_limits<double>::quiet_NaN();
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        std::size_t expDigits = 0;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
-        if (expDigits == 0) return std::numeric_limits<double>::quiet_NaN();
-    }
-    if (i != s.size()) return std::numeric_limits<double>::quiet_NaN();
-
-    std::string_view body = s[0] == '+' ? s.substr(1) : s;
-    double v = 0;
-    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (end != body.data() + body.size()) return std::numeric_limits<double>::quiet_NaN();
-    if (ec == std::errc::result_out_of_range) {
-        // Beyond the range of a double: strtod gives the infinity or zero.
-        std::string copy(body);
-        v = std::strtod(copy.c_str(), nullptr);
-    }
-    return v;
-}
-
-// A number as a 32-bit integer: cut toward zero, wrapped modulo 2^32; NaN and
-// infinities give 0.
-int toInt32(double v) {
-    if (!std::isfinite(v)) return 0;
-    double t = std::trunc(v);
-    if (t >= -2147483648.0 && t <= 2147483647.0) return static_cast<int>(t);
-    double m = std::fmod(t, 4294967296.0);
-    if (m < 0) m += 4294967296.0;
-    return static_cast<int>(static_cast<std::uint32_t>(m));
-}
 
 const StaticDataMap& emptyMap() {
     static const StaticDataMap map;
@@ -124,11 +58,11 @@ const StaticDataMap& emptyMap() {
 }  // namespace
 
 int StaticData::changeType(int, std::string_view value, std::string_view, std::string_view, int) {
-    return toInt32(readNumber(value));
+    return detail::toInt32(detail::readNumber(value));
 }
 
 double StaticData::changeType(double, std::string_view value, std::string_view, std::string_view, int) {
-    double v = readNumber(value);
+    double v = detail::readNumber(value);
     return std::isnan(v) ? 0.0 : v;
 }
 
@@ -159,6 +93,11 @@ std::vector<std::string> StaticData::changeType(const std::vector<std::string>&,
         value.remove_prefix(cut + 1);
     }
     return parts;
+}
+
+int staticDataRowKey(const pugi::xml_node& row, const char* keyName) {
+    auto key = row.child(keyName);
+    return key ? StaticData::changeType(0, key.child_value()) : 0;
 }
 
 StaticDataRow StaticData::getDataByID(int id, const StaticDataMap& map, std::string_view label) {
@@ -200,17 +139,7 @@ void StaticData::initMap(const pugi::xml_document& doc, const std::string& name)
         return;
     }
     StaticDataMap rows;
-    const char* keyName = vo->indexElementName.c_str();
-    for (auto row = doc.document_element().first_child(); row; row = row.next_sibling()) {
-        if (row.type() != pugi::node_element) continue;
-        int key = 0;
-        if (auto keyElement = row.child(keyName)) {
-            auto text = keyElement.first_child();
-            if (text && !text.next_sibling() && (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata))
-                key = changeType(0, text.value());
-        }
-        rows.add(key, vo->sdsClass.build(row));
-    }
+    vo->sdsClass.build(doc.document_element(), vo->indexElementName.c_str(), rows);
     vo->map = std::move(rows);
 }
 

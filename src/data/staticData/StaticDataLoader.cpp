@@ -78,7 +78,7 @@ std::optional<std::string> StaticDataLoader::decodeCache(const engine::Bytes& by
     zs.next_in = const_cast<Bytef*>(bytes.data() + kHeaderLength);
     zs.avail_in = static_cast<uInt>(bytes.size() - kHeaderLength);
     std::string text;
-    text.resize(std::max<std::size_t>(4096, zs.avail_in * 8));
+    text.resize(std::max<std::size_t>(4096, std::size_t{zs.avail_in} * 8));
     int status = Z_OK;
     while (status == Z_OK) {
         if (zs.total_out == text.size()) text.resize(text.size() * 2);
@@ -128,8 +128,7 @@ bool StaticDataLoader::fillFrom(const engine::Bytes& bytes) const {
         return false;
     }
     pugi::xml_document doc;
-    auto parsed = doc.load_buffer_inplace(text->data(), text->size(), pugi::parse_default | pugi::parse_trim_pcdata,
-                                          pugi::encoding_utf8);
+    auto parsed = doc.load_buffer_inplace(text->data(), text->size(), PARSE_OPTIONS, pugi::encoding_utf8);
     if (!parsed || !doc.document_element()) {
         engine::trace("data file " + _path + " is not well-formed XML: " +
                       (parsed ? std::string("no root element") : std::string(parsed.description())));
@@ -157,8 +156,8 @@ void StaticDataLoader::run(bool reload, bool fromStorage) {
     }
     const std::string cache = cachePath(_path);
     std::optional<engine::Bytes> bytes;
+    // A copy that is missing or cannot be read counts as missing.
     auto readExisting = [&] {
-        if (!FileStorage::exists(Root::Storage, cache)) return;
         if (auto r = FileStorage::readBytes(Root::Storage, cache)) bytes = std::move(r.value());
     };
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include <pugixml.hpp>
+
 #include "engine/storage/FileStorage.h"
 
 namespace varnholt {
@@ -23,6 +25,10 @@ public:
     static inline const std::string MSG_NOT_FOUND = "找不到必要的数据文件，请重新安装游戏";
     static inline const std::string MSG_COPY_FAILED = "拷贝文件失败，请检查系统空间是否充足。";
     static inline const std::string MSG_INIT_FAILED = "数据文件初始化失败，请尝试重新安装游戏！";
+
+    // How the table texts are parsed: comments and processing instructions
+    // dropped, texts trimmed, text-only elements holding their text themselves.
+    static constexpr unsigned PARSE_OPTIONS = pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata;
 
     // The table file's path relative to the application folder, or for a
     // downloaded update the same path in the storage folder.

@@ -173,7 +173,9 @@ TEST_F(StaticDataLoaderTest, AShippedFileThatIsNotXmlShowsTheInitFailureAfterThe
 }
 
 TEST_F(StaticDataLoaderTest, AMissingShippedFileShowsTheReinstallMessage) {
+    vtest::TraceCapture traces;
     StaticDataLoader(kPath).run();
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{"data file res/data/loaderRow.xml not found"});
     EXPECT_TRUE(keys().empty());
     EXPECT_FALSE(FileStorage::exists(Root::Storage, kCache)) << "nothing is copied";
     ASSERT_TRUE(Alert::isShown());
@@ -193,7 +195,9 @@ TEST_F(StaticDataLoaderTest, AnUnwritableStorageFolderShowsTheRetryMessageAndThe
     ship(kRowsA);
     write(storage("res"), "a file where the folder should be");
 
+    vtest::TraceCapture traces;
     StaticDataLoader(kPath).run();
+    EXPECT_TRUE(traces.contains("cannot copy data file res/data/loaderRow.xml"));
     EXPECT_TRUE(keys().empty());
     ASSERT_TRUE(Alert::isShown());
     EXPECT_EQ(Alert::text(), "拷贝文件失败，请检查系统空间是否充足。");

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/StaticDataVO.h"
 #include "platform/PlatformManager.h"
 #include "support/TraceCapture.h"
@@ -83,10 +84,18 @@ TEST(StaticData, ChangeTypeConvertsByTheKindOfTheCurrentValue) {
     }
 }
 
-// Parses the way the loader does: texts trimmed, white-space-only text dropped.
-pugi::xml_document parse(const char* xml) {
+// The loader parses with texts kept in their elements; other callers may parse
+// with separate text nodes. Rows come out the same either way.
+struct ParseMode {
+    const char* name;
+    unsigned options;
+};
+const ParseMode kModes[] = {{"as the loader parses", StaticDataLoader::PARSE_OPTIONS},
+                            {"with text nodes", pugi::parse_default | pugi::parse_trim_pcdata}};
+
+pugi::xml_document parse(const char* xml, unsigned options = StaticDataLoader::PARSE_OPTIONS) {
     pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_string(xml, pugi::parse_default | pugi::parse_trim_pcdata));
+    EXPECT_TRUE(doc.load_string(xml, options));
     return doc;
 }
 
@@ -103,12 +112,14 @@ protected:
 };
 
 TEST_F(StaticDataTables, RowsAreFilledByElementNameAndKeepInitialValuesOtherwise) {
+  for (const auto& mode : kModes) {
+    SCOPED_TRACE(mode.name);
     vtest::TraceCapture traces;
     StaticData::initMap(parse(R"(<root>
         <row><id>1</id><hp>  120 </hp><atkM/><speed></speed><name>0</name><desc>0</desc><boss>1</boss>
              <drops>g:10$d:2</drops></row>
         <row><id>2</id><name> 关羽 </name><boss>TRUE</boss></row>
-    </root>)"),
+    </root>)", mode.options),
                         "unitRow");
 
     auto first = row(1);
@@ -130,6 +141,7 @@ TEST_F(StaticDataTables, RowsAreFilledByElementNameAndKeepInitialValuesOtherwise
     EXPECT_FALSE(second->boss());
     EXPECT_EQ(second->hp(), 0);
     EXPECT_TRUE(traces.lines().empty());
+  }
 }
 
 TEST_F(StaticDataTables, RowsInAnotherElementOrderAreFilledAlike) {
@@ -160,13 +172,19 @@ TEST_F(StaticDataTables, UnknownElementsAreSkippedWithOneWarning) {
 }
 
 TEST_F(StaticDataTables, ElementsWithChildElementsReachTheFieldAsMarkupOrNotAtAll) {
-    StaticData::initMap(parse(R"(<t>
-        <row><id>5</id><name><a>1</a><b>2</b></name><desc><only>x</only></desc></row>
-    </t>)"),
-                        "unitRow");
-    ASSERT_TRUE(row(5));
-    EXPECT_EQ(row(5)->name(), "<name><a>1</a><b>2</b></name>");
-    EXPECT_FALSE(row(5)->desc().has_value()) << "an element whose only child is an element holds no text";
+    for (const auto& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        StaticData::initMap(parse(R"(<t>
+            <row><id>5</id><name><a>1</a><b>2</b></name><desc><only>x</only></desc></row>
+            <row><id>6</id><name>text<b/></name><desc><![CDATA[0]]></desc></row>
+        </t>)", mode.options),
+                            "unitRow");
+        ASSERT_TRUE(row(5));
+        EXPECT_EQ(row(5)->name(), "<name><a>1</a><b>2</b></name>");
+        EXPECT_FALSE(row(5)->desc().has_value()) << "an element whose only child is an element holds no text";
+        EXPECT_EQ(row(6)->name(), "<name>text<b/></name>");
+        EXPECT_EQ(row(6)->desc(), Unset("0"));
+    }
 }
 
 TEST_F(StaticDataTables, KeysFollowTheIdElement) {

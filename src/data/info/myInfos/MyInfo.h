@@ -1,9 +1,11 @@
 #pragma once
-// The one player state of a run, held by GameUtils::myInfo().
-#include "data/info/myInfos/MyAccountInfo.h"
+// The one player state of a run, held by GameUtils::myInfo(). The crossbow,
+// wall, level and social parts of the chain join between the hero part and
+// this class.
+#include "data/info/myInfos/MyHerosInfo.h"
 
 namespace varnholt {
 
-class MyInfo : public MyAccountInfo {};
+class MyInfo : public MyHerosInfo {};
 
 }  // namespace varnholt

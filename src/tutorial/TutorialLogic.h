@@ -1,0 +1,18 @@
+#pragma once
+// The tutorial's step machine. For now only its server step and the question
+// whether the tutorial runs; the rows, the overlay and the step reports join
+// with the tutorial.
+namespace varnholt {
+
+class TutorialLogic {
+public:
+    TutorialLogic() = delete;
+
+    // 1 to 12 inside the tutorial, 999 finished, 13 after the last report of
+    // the run; 0 before the login sets it, which counts as inside.
+    static inline int curServerStep = 0;
+
+    [[nodiscard]] static bool isInTutorial() { return curServerStep >= 0 && curServerStep <= 12; }
+};
+
+}  // namespace varnholt
