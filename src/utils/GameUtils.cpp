@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/Qel.h"
@@ -125,10 +126,20 @@ void initIosDeviceToken() {
 
 }  // namespace
 
-MyInfo& GameUtils::myInfo() {
-    static MyInfo info;
+namespace {
+std::unique_ptr<MyInfo>& myInfoInstance() {
+    static std::unique_ptr<MyInfo> info;
     return info;
 }
+}  // namespace
+
+MyInfo& GameUtils::myInfo() {
+    auto& info = myInfoInstance();
+    if (!info) info = std::make_unique<MyInfo>();
+    return *info;
+}
+
+void GameUtils::resetMyInfo() { myInfoInstance().reset(); }
 
 PreferenceInfo& GameUtils::preferenceInfo() {
     static PreferenceInfo info;

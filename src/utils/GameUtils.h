@@ -26,6 +26,8 @@ public:
 
     // The one player state, created on first use.
     [[nodiscard]] static MyInfo& myInfo();
+    // For tests: drops the player state; the next myInfo() makes a fresh one.
+    static void resetMyInfo();
     // The one preferences object.
     [[nodiscard]] static PreferenceInfo& preferenceInfo();
     // Asks whether to buy jade: "购买" leads to the cash shop, "我再想想" closes.

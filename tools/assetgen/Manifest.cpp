@@ -48,6 +48,13 @@ std::vector<std::vector<double>> Entry::groups(const std::string& key) const {
     return out;
 }
 
+bool safeRelative(const std::filesystem::path& p) {
+    if (p.empty() || p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
 std::optional<Manifest> readManifest(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {

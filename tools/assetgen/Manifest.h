@@ -30,6 +30,16 @@ struct Manifest {
     std::vector<Entry> entries;
 };
 
+// Where the generators write, and the game's data tables (for entries that
+// repeat over the rows of a table).
+struct Context {
+    std::filesystem::path out;
+    std::filesystem::path data;
+};
+
+// A relative path that stays inside the folder it is joined to.
+[[nodiscard]] bool safeRelative(const std::filesystem::path& p);
+
 // The manifest, or nothing after printing what is wrong to standard error.
 [[nodiscard]] std::optional<Manifest> readManifest(const std::filesystem::path& file);
 

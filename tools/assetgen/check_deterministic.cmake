@@ -1,9 +1,11 @@
 # Runs the generator twice into fresh folders and compares every file:
 # the same manifests must give the same bytes.
-#   cmake -DASSETGEN=<program> -DMANIFESTS=<folder> -DWORK=<folder> -P check_deterministic.cmake
+#   cmake -DASSETGEN=<program> -DMANIFESTS=<folder> -DDATA=<tables> -DAPP=<app folder with the font>
+#         -DWORK=<folder> -P check_deterministic.cmake
 file(REMOVE_RECURSE ${WORK})
 foreach(run a b)
-  execute_process(COMMAND ${ASSETGEN} --manifests ${MANIFESTS} --out ${WORK}/${run} RESULT_VARIABLE rc)
+  execute_process(COMMAND ${ASSETGEN} --manifests ${MANIFESTS} --out ${WORK}/${run}
+                          --data ${DATA} --app ${APP} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "assetgen failed (${rc})")
   endif()

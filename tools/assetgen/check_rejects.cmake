@@ -1,17 +1,27 @@
 # Broken manifests stop the generator with a message naming the fault instead
 # of writing something half right.
-#   cmake -DASSETGEN=<program> -DWORK=<folder> -P check_rejects.cmake
+#   cmake -DASSETGEN=<program> -DDATA=<tables> -DAPP=<app folder with the font> -DWORK=<folder> -P check_rejects.cmake
 # Each case: name | manifest text | the message expected.
 set(cases
   "no_kind|soundIOS/fx/a.wav click|must be \"kind <name>\""
-  "unknown_manifest_kind|kind pictures\nx.png box|no generator for kind \"pictures\""
+  "unknown_manifest_kind|kind movies\nx.mp4 clip|no generator for kind \"movies\""
   "unknown_sound_kind|kind sounds\nsoundIOS/fx/a.wav banjo|unknown sound kind \"banjo\""
   "not_a_number|kind sounds\nsoundIOS/fx/a.wav click hz=loud|not a number: loud"
   "no_key|kind sounds\nsoundIOS/fx/a.wav click =3|expected key=value"
   "leaves_the_folder|kind sounds\n../a.wav click|must stay inside"
   "absolute_path|kind sounds\n/a.wav click|must stay inside"
   "music_without_chords|kind sounds\nsoundIOS/bgm/a.mp3 music|needs chords="
-  "unknown_timbre|kind sounds\nsoundIOS/fx/a.wav sweep timbre=kazoo|unknown timbre: kazoo")
+  "unknown_timbre|kind sounds\nsoundIOS/fx/a.wav sweep timbre=kazoo|unknown timbre: kazoo"
+  "picture_outside_a_section|kind pictures\nbtn button w=10 h=10|must follow an \"atlas\" or \"folder\" line"
+  "unknown_shape|kind pictures\nres/sheet/a.atf atlas\nx blob w=4 h=4|unknown picture shape \"blob\""
+  "picture_without_size|kind pictures\nres/sheet/a.atf atlas\nx panel w=4|needs h="
+  "atlas_not_atf|kind pictures\nres/sheet/a.png atlas|an atlas path ends in .atf"
+  "atlas_leaves_the_folder|kind pictures\n../a.atf atlas|must stay inside"
+  "file_leaves_the_folder|kind pictures\nres/icon folder\n../../x.png icon w=4 h=4|must stay inside"
+  "name_twice|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4\nx panel w=4 h=4|\"x\" appears twice"
+  "bad_colour|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4 color=red|not a colour: red"
+  "unknown_table|kind pictures\nres/icon folder\n{id}.png icon w=4 h=4 each=nosuchtable|cannot read the table"
+  "unknown_field|kind pictures\nres/icon folder\n{nosuchfield}.png icon w=4 h=4 each=hero|has no field \"nosuchfield\"")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 name)
@@ -20,6 +30,7 @@ foreach(c IN LISTS cases)
   file(REMOVE_RECURSE ${WORK}/${name})
   file(WRITE ${WORK}/${name}/manifest/m.txt "${text}\n")
   execute_process(COMMAND ${ASSETGEN} --manifests ${WORK}/${name}/manifest --out ${WORK}/${name}/out
+                  --data ${DATA} --app ${APP}
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(rc EQUAL 0)
     message(FATAL_ERROR "${name}: the generator accepted a broken manifest")

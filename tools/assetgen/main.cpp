@@ -1,8 +1,13 @@
 // The placeholder art generator. It reads every manifest of a folder and hands
-// each to the generator of its kind, which writes the assets into the
-// application folder. The same manifests always give the same bytes.
+// the manifests of each kind to the generator of that kind, which writes the
+// assets into the application folder. The same manifests always give the same
+// bytes.
 //
-//   assetgen --manifests <folder> --out <application folder>
+//   assetgen --manifests <folder> --out <application folder> [--data <data tables>] [--app <folder>]
+//
+// --data is the folder of the game's data tables (entries may repeat over a
+// table's rows); --app the application folder holding the font (res/fonts/),
+// by default --out.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -13,24 +18,33 @@
 #include <vector>
 
 #include "Manifest.h"
+#include "engine/storage/FileStorage.h"
+#include "picture/PictureGen.h"
 #include "sound/SoundGen.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Generator = std::function<bool(const assetgen::Manifest&, const fs::path& out)>;
+using Generator = std::function<bool(const std::vector<assetgen::Manifest>&, const assetgen::Context&)>;
 
-// One generator per manifest kind.
+// One generator per manifest kind; it gets every manifest of its kind at once.
 const std::map<std::string, Generator>& generators() {
     static const std::map<std::string, Generator> table = {
-        {"sounds", assetgen::generateSounds},
+        {"sounds",
+         [](const std::vector<assetgen::Manifest>& manifests, const assetgen::Context& context) {
+             for (const auto& m : manifests)
+                 if (!assetgen::generateSounds(m, context.out)) return false;
+             return true;
+         }},
+        {"pictures", assetgen::generatePictures},
     };
     return table;
 }
 
 int usage() {
-    std::fputs("usage: assetgen --manifests <folder> --out <application folder>\n", stderr);
+    std::fputs("usage: assetgen --manifests <folder> --out <application folder> [--data <folder>] [--app <folder>]\n",
+               stderr);
     return 2;
 }
 
@@ -38,17 +52,25 @@ int usage() {
 
 int main(int argc, char** argv) {
     fs::path manifests;
-    fs::path out;
+    fs::path app;
+    assetgen::Context context;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--manifests" && i + 1 < argc)
             manifests = argv[++i];
         else if (arg == "--out" && i + 1 < argc)
-            out = argv[++i];
+            context.out = argv[++i];
+        else if (arg == "--data" && i + 1 < argc)
+            context.data = argv[++i];
+        else if (arg == "--app" && i + 1 < argc)
+            app = argv[++i];
         else
             return usage();
     }
-    if (manifests.empty() || out.empty()) return usage();
+    if (manifests.empty() || context.out.empty()) return usage();
+    // Labels are set in the game's font, which the text fields find in the
+    // application folder.
+    engine::FileStorage::setApplicationDir(app.empty() ? context.out : app);
 
     std::vector<fs::path> files;
     std::error_code ec;
@@ -61,17 +83,19 @@ int main(int argc, char** argv) {
     std::sort(files.begin(), files.end());
 
     try {
+        std::map<std::string, std::vector<assetgen::Manifest>> byKind;
         for (const auto& file : files) {
             auto manifest = assetgen::readManifest(file);
             if (!manifest) return 1;
-            auto it = generators().find(manifest->kind);
-            if (it == generators().end()) {
+            if (!generators().contains(manifest->kind)) {
                 std::fprintf(stderr, "assetgen: %s: no generator for kind \"%s\"\n", file.string().c_str(),
                              manifest->kind.c_str());
                 return 1;
             }
-            if (!it->second(*manifest, out)) return 1;
+            byKind[manifest->kind].push_back(std::move(*manifest));
         }
+        for (const auto& [kind, list] : byKind)
+            if (!generators().at(kind)(list, context)) return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

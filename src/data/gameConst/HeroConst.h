@@ -6,6 +6,8 @@
 
 namespace varnholt {
 
+class HeroSDS;
+
 class HeroConst {
 public:
     HeroConst() = delete;
@@ -73,6 +75,10 @@ public:
             default: return 0;
         }
     }
+    // The skill of a hero for the skill stage of its grade (the evolution row's
+    // skillChange): 0 the default skill, 1 the advanced, 2 the ghost skill, any
+    // other stage the default skill.
+    [[nodiscard]] static int getHeroSkillBySkillChange(int skillChange, const HeroSDS& hero);
     // Class types 1 to 8 are the ordinary monsters.
     [[nodiscard]] static constexpr bool isNormalMonster(int classType) { return classType >= 1 && classType <= 8; }
 };

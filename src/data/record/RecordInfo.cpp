@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/gameConst/GameConstData.h"
+#include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/record/PreferenceInfo.h"
 #include "engine/core/Trace.h"
@@ -77,7 +78,7 @@ void RecordInfo::saveRecordData() {
     if (!TutorialLogic::isInTutorial()) {
         auto cells = nlohmann::json::array();
         for (const auto& hero : info.workingHeroList())
-            cells.push_back({{"sid", hero->sid}, {"x", hero->inGamePosX}, {"y", hero->inGamePosY}});
+            cells.push_back({{"sid", hero->sid()}, {"x", hero->inGamePosX}, {"y", hero->inGamePosY}});
         data[KEY_HERO_POS] = std::move(cells);
     }
     data[KEY_RECORD] = getInstance().getRecordData(nlohmann::json::object());
@@ -126,7 +127,7 @@ void RecordInfo::initHeroPos() {
             continue;
         }
         for (const auto& hero : lineUp)
-            if (hero->sid == *sid) {
+            if (hero->sid() == *sid) {
                 hero->inGamePosX = *x;
                 hero->inGamePosY = *y;
             }

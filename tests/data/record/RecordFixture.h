@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/ConfigInfo.h"
+#include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/record/PreferenceInfo.h"
 #include "data/record/RecordInfo.h"
@@ -27,12 +28,12 @@ namespace vtest {
 class RecordTest : public testing::Test {
 protected:
     RecordTest() {
-        varnholt::GameUtils::myInfo() = varnholt::MyInfo{};
+        varnholt::GameUtils::resetMyInfo();
         varnholt::TutorialLogic::curServerStep = 999;
         varnholt::ConfigInfo::isNew = true;
     }
     ~RecordTest() override {
-        varnholt::GameUtils::myInfo() = varnholt::MyInfo{};
+        varnholt::GameUtils::resetMyInfo();
         varnholt::TutorialLogic::curServerStep = 0;
         varnholt::ConfigInfo::isNew = _savedIsNew;
     }

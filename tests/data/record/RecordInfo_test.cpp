@@ -104,7 +104,7 @@ TEST_F(RecordInfoTest, SavedRecordIsRestoredInTheNextRun) {
     EXPECT_EQ(credential(), kDigest);
 
     // The next run: a fresh player state with the same line-up on 0, 0.
-    info() = varnholt::MyInfo{};
+    varnholt::GameUtils::resetMyInfo();
     setPrefs(kDefaults);
     auto a = addWorkingHero(201, 0);
     auto b = addWorkingHero(202, 1);
@@ -264,7 +264,7 @@ TEST_F(RecordInfoTest, PlainCredentialOfAnEarlierVersionMovesIntoTheCredentialSt
     EXPECT_TRUE(after.contains("record"));  // the rest of the record stays
 
     // The next start reads the credential from the store.
-    info() = varnholt::MyInfo{};
+    varnholt::GameUtils::resetMyInfo();
     RecordInfo::initAccInfo();
     EXPECT_EQ(info().accountPsw, kDigest);
 }

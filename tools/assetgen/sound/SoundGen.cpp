@@ -90,13 +90,6 @@ Buffer sweep(const Entry& e) {
     return buf;
 }
 
-bool safeRelative(const std::filesystem::path& p) {
-    if (p.empty() || p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 bool generateSounds(const Manifest& manifest, const std::filesystem::path& out) {

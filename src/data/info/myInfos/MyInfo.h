@@ -1,11 +1,11 @@
 #pragma once
-// The one player state of a run, held by GameUtils::myInfo(). The crossbow,
-// wall, level and social parts of the chain join between the hero part and
-// this class.
-#include "data/info/myInfos/MyHerosInfo.h"
+// The one player state of a run, held by GameUtils::myInfo(): the end of the
+// chain MyAccountInfo → MyHerosInfo → MyLevelInfo → MyInfo. The crossbow, wall
+// and social parts join the chain with them.
+#include "data/info/myInfos/MyLevelInfo.h"
 
 namespace varnholt {
 
-class MyInfo : public MyHerosInfo {};
+class MyInfo : public MyLevelInfo {};
 
 }  // namespace varnholt

@@ -1,0 +1,41 @@
+#pragma once
+// Number helpers of the owned objects and the account state.
+
+// A number as the screens write it: decimal, no exponent, no trailing zeros and
+// no trailing point. Six decimals at most, so that the noise of binary fractions
+// ((1.1 − 1) × 100 is 10.000000000000009) never reaches the player.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace varnholt::detail {
+
+inline std::string decimalText(double value) {
+    if (!std::isfinite(value)) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6f", value);
+    std::string text = buf;
+    const auto point = text.find('.');
+    if (point != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+// A real field of a row that the row may leave out (it then reads as
+// not-a-number, which would spoil every sum it enters): multipliers fall back
+// to 1, increments to 0.
+inline double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+// A product in real numbers truncated toward zero into the int range; a value
+// that is not a number gives 0.
+inline int truncToInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+}  // namespace varnholt::detail

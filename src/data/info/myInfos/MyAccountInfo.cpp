@@ -1,0 +1,338 @@
+#include "data/info/myInfos/MyAccountInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/gameConst/ItemConst.h"
+#include "data/gameConst/PVPConst.h"
+#include "data/info/ItemInfo.h"
+#include "data/info/ShopItemInfo.h"
+#include "data/info/detail/Numbers.h"
+#include "data/info/event/MyEvent.h"
+#include "data/info/event/ShopItemEvent.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/ExpSDS.h"
+#include "data/staticData/sds/ItemSDS.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SystemClock.h"
+#include "engine/core/Trace.h"
+#include "panelModules/shop/SeekHeroUtil.h"
+
+namespace varnholt {
+
+namespace {
+
+// Seconds per stamina point.
+constexpr int kApPeriod = 60 * MyAccountInfo::MIN_PER_AP;
+
+struct SharedDate {
+    std::int64_t epochMs = engine::SystemClock::nowEpochMs();
+    std::optional<std::string> lastDay;  // the local calendar day last seen by checkDayChange
+};
+
+SharedDate& shared() {
+    static SharedDate date;
+    return date;
+}
+
+std::int64_t msOfSeconds(double seconds) {
+    const double ms = seconds * 1000.0;
+    if (!(ms == ms)) return 0;
+    if (ms >= 9.2e18) return INT64_MAX;
+    if (ms <= -9.2e18) return INT64_MIN;
+    return static_cast<std::int64_t>(ms);
+}
+
+std::string dayText(std::int64_t epochMs) {
+    const auto d = engine::SystemClock::localDate(epochMs);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return buf;
+}
+
+std::string amountView(double amount) {
+    if (amount < 1000000) return detail::decimalText(amount);
+    return detail::decimalText(amount / 10000) + "万";
+}
+
+// A count-down of the clock step: above 0 it loses the seconds (not below 0)
+// and reports the step; at 0 it is left alone.
+bool countDown(int& value, int seconds) {
+    if (value <= 0) return false;
+    value = value <= seconds ? 0 : value - seconds;
+    return true;
+}
+
+}  // namespace
+
+MyAccountInfo::MyAccountInfo() : _clock(1000) {
+    _clock.addEventListener(engine::Timer::TIMER, [this](engine::Event&) { clockStep(1); });
+}
+
+MyAccountInfo::~MyAccountInfo() {
+    for (auto& w : _watched) w.stack->removeEventListener(w.handle);
+}
+
+std::int64_t MyAccountInfo::date() { return shared().epochMs; }
+
+void MyAccountInfo::resetSharedDate() { shared() = SharedDate{}; }
+
+void MyAccountInfo::fire(const char* type) { dispatchEvent(MyEvent(type)); }
+
+template <class T>
+void MyAccountInfo::assign(T& field, T value, const char* type) {
+    if (value == field) return;
+    field = value;
+    fire(type);
+}
+
+void MyAccountInfo::setTs(double ts) {
+    _ts = ts;
+    // A Runtime that ended stops its timers; the next non-zero time starts the
+    // clock on the one running then (tools without a loop have no clock).
+    if (ts != 0 && !_clock.running() && engine::Runtime::exists()) _clock.start();
+}
+
+void MyAccountInfo::setGold(double gold) { assign(_gold, std::max(gold, 0.0), MyEvent::GOLD_CHANGE); }
+
+void MyAccountInfo::setDiamond(double diamond) { assign(_diamond, std::max(diamond, 0.0), MyEvent::DIAMOND_CHANGE); }
+
+void MyAccountInfo::setTowerGameGold(double towerGameGold) { assign(_towerGameGold, towerGameGold, MyEvent::TOWER_GAME_GOLD_CHANGE); }
+
+void MyAccountInfo::setExp(int exp) {
+    if (exp == _exp) return;
+    _exp = exp;
+    const int level = StaticData::getLvByTotalExp(exp);
+    if (level != _level) {
+        _level = level;
+        setMaxAP(getMaxAPByLevel(level));
+        // A level-up refills stamina, never lowers it.
+        if (_curAP < _maxAP) setCurAP(_maxAP);
+        updateMyAttrByHeros();
+        fire(MyEvent::LEVEL_CHANGE);
+    }
+    fire(MyEvent::EXP_CHANGE);
+}
+
+void MyAccountInfo::setCurAP(int ap) {
+    ap = std::max(ap, 0);
+    if (ap == _curAP) return;
+    const bool wasFull = _curAP >= _maxAP;
+    _curAP = ap;
+    if (wasFull && ap < _maxAP) setAPTs(kApPeriod);
+    fire(MyEvent::AP_CHANGE);
+}
+
+void MyAccountInfo::setMaxAP(int ap) { assign(_maxAP, ap, MyEvent::AP_CHANGE); }
+
+void MyAccountInfo::setAPTs(int seconds) { assign(_APTs, seconds, MyEvent::AP_TS_CHANGE); }
+
+void MyAccountInfo::setPvpExp(int exp) {
+    if (exp == _pvpExp) return;
+    _pvpExp = exp;
+    const int level = StaticData::getPvpLvByTotalExp(exp);
+    if (level != _pvpLevel) {
+        _pvpLevel = level;
+        fire(MyEvent::PVP_LEVEL_CHANGE);
+    }
+    fire(MyEvent::PVP_EXP_CHANGE);
+}
+
+void MyAccountInfo::setPvpBuyCountLeft(int count) { assign(_pvpBuyCountLeft, count, MyEvent::PVP_BUY_COUNT_LEFT_CHANGE); }
+
+void MyAccountInfo::setCurSceneLevel(int level) { assign(_curSceneLevel, level, MyEvent::CUR_MAP_LEVEL); }
+
+void MyAccountInfo::setCurHSceneLevel(int level) { assign(_curHSceneLevel, level, MyEvent::CUR_MAP_LEVEL); }
+
+void MyAccountInfo::setTimeLimitBuyDone(bool done) { assign(_timeLimitBuyDone, done, MyEvent::TIME_LIMIT_BUY_DONE_CHANGE); }
+
+void MyAccountInfo::setHasFirstPayed(bool payed) {
+    _hasFirstPayed = payed;
+    fire(MyEvent::FIRSTPAY_CHANGE);
+}
+
+// ---- Clock and day change.
+
+void MyAccountInfo::clockStep(int seconds) {
+    setTs(_ts + seconds);
+    shared().epochMs += std::int64_t{seconds} * 1000;
+    regenerate(seconds);
+    if (countDown(timeLimitBuySec, seconds)) fire(MyEvent::TIME_LIMIT_TIME_CHANGE);
+    if (countDown(quickBattleSec, seconds)) fire(MyEvent::QUICK_BATTLE_TIME_CHANGE);
+    if (countDown(dongBeginLeft, seconds)) fire(MyEvent::DONG_BEGIN_LEFT_TIME_CHANGE);
+    if (countDown(southManBeginLeft, seconds)) fire(MyEvent::SOUTH_MAN_BEGIN_LEFT_TIME_CHANGE);
+}
+
+void MyAccountInfo::regenerate(int seconds) {
+    if (_curAP >= _maxAP) {
+        setAPTs(0);
+        return;
+    }
+    // Computed whole, then stored once, so a step fires each event at most once.
+    std::int64_t ap = _curAP;
+    std::int64_t apTs = _APTs;
+    std::int64_t dt = seconds;
+    if (dt > kApPeriod) {
+        ap += dt / kApPeriod;
+        dt %= kApPeriod;
+    }
+    if (dt >= apTs) {
+        ap += 1;
+        apTs = apTs + kApPeriod - dt;
+    } else {
+        apTs -= dt;
+    }
+    if (ap >= _maxAP) {
+        ap = _maxAP;
+        apTs = 0;
+    }
+    setCurAP(static_cast<int>(ap));
+    setAPTs(static_cast<int>(apTs));
+}
+
+void MyAccountInfo::handleDetaT(std::int64_t ms) {
+    const std::int64_t seconds = std::clamp<std::int64_t>(ms / 1000, 0, INT32_MAX);
+    clockStep(static_cast<int>(seconds));
+}
+
+void MyAccountInfo::initDate(double serverSeconds) { shared().epochMs = msOfSeconds(serverSeconds); }
+
+void MyAccountInfo::checkDayChange(double serverSeconds) {
+    initDate(serverSeconds);
+    const std::int64_t ms = shared().epochMs;
+    if (ms == 0) return;
+    std::string today = dayText(ms);
+    auto& last = shared().lastDay;
+    if (!last) {
+        last = std::move(today);
+        return;
+    }
+    if (today == *last) return;
+    engine::trace("onDayChange " + *last + " " + today);
+    dayChange();
+    last = std::move(today);
+}
+
+void MyAccountInfo::dayChange() {
+    clearLevelFightMap();
+    SeekHeroUtil::resetLeftChance();
+    --vipDayLeft;
+    freeQbNum = vipDayLeft > 0 ? 20 : 0;
+}
+
+// ---- Derived values.
+
+int MyAccountInfo::getMaxAPByLevel(int level) const {
+    auto row = StaticData::getPlayerExp(level);
+    return row ? row->maxAp() : 0;
+}
+
+std::string MyAccountInfo::getGoldView() const { return amountView(_gold); }
+std::string MyAccountInfo::getDiamondView() const { return amountView(_diamond); }
+
+std::shared_ptr<const PvpExpSDS> MyAccountInfo::pvpExpSDS() const { return StaticData::getPvpExp(_pvpLevel); }
+
+std::string MyAccountInfo::pvpLevelName() const { return PVPConst::getFullPvpName(_pvpLevel, pvpWinCount); }
+
+int MyAccountInfo::getPvpBuyCost() const {
+    // More purchases left than the day has (bad server data) halves on, fewer
+    // than none keeps doubling; either stays inside the int range.
+    return detail::truncToInt(std::ldexp(50.0, std::clamp(MAX_PVP_COUNT - _pvpBuyCountLeft, -64, 64)));
+}
+
+// ---- Equipment pieces.
+
+void MyAccountInfo::addItem(const std::shared_ptr<ItemInfo>& item, bool silent) {
+    if (!item) return;
+    if (!silent && item->sds()) {
+        switch (item->sds()->type()) {
+            case ItemConst::TYPE_WEAPON:
+                hasNewWeapon = true;
+                fire(MyEvent::GET_NEW_WEAPON);
+                break;
+            case ItemConst::TYPE_ARMOR:
+                hasNewArmor = true;
+                fire(MyEvent::GET_NEW_ARMOR);
+                break;
+            case ItemConst::TYPE_RING:
+                hasNewRing = true;
+                fire(MyEvent::GET_NEW_RING);
+                break;
+            default: break;
+        }
+    }
+    if (std::find(_itemList.begin(), _itemList.end(), item) != _itemList.end()) return;
+    _itemList.push_back(item);
+    fire(MyEvent::ITEM_LIST_CHANGE);
+}
+
+void MyAccountInfo::removeItem(const std::shared_ptr<ItemInfo>& item) {
+    std::erase(_itemList, item);
+}
+
+std::shared_ptr<ItemInfo> MyAccountInfo::getItemBySID(int sid) const {
+    for (const auto& item : _itemList)
+        if (item->sid() == sid) return item;
+    return nullptr;
+}
+
+std::shared_ptr<ItemInfo> MyAccountInfo::getItemByID(int itemId) const {
+    for (const auto& item : _itemList)
+        if (item->sds() && item->sds()->id() == itemId) return item;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<ItemInfo>> MyAccountInfo::getItemListByType(int type) const {
+    std::vector<std::shared_ptr<ItemInfo>> list;
+    for (const auto& item : _itemList)
+        if (item->sds() && item->sds()->type() == type) list.push_back(item);
+    return list;
+}
+
+// ---- Consumable stacks.
+
+void MyAccountInfo::addShopItem(const std::shared_ptr<ShopItemInfo>& stack, bool silent) {
+    if (!stack || stack->count() <= 0) return;
+    if (!silent) hasNewItem = true;
+    if (auto owned = getShopItem(stack->id())) {
+        if (owned != stack) owned->setCount(owned->count() + stack->count());
+        return;
+    }
+    _shopItemList.push_back(stack);
+    std::weak_ptr<ShopItemInfo> weak = stack;
+    auto handle = stack->addEventListener(ShopItemEvent::COUNT_CHANGE, [this, weak](engine::Event&) {
+        auto watched = weak.lock();
+        if (watched && watched->count() == 0) removeShopItem(watched);
+    });
+    _watched.push_back({stack, handle});
+    fire(MyEvent::SHOP_ITEM_LIST_CHANGE);
+}
+
+void MyAccountInfo::removeShopItem(const std::shared_ptr<ShopItemInfo>& stack) {
+    auto it = std::find(_shopItemList.begin(), _shopItemList.end(), stack);
+    if (it == _shopItemList.end()) return;
+    auto keep = stack;  // the list may hold the last reference
+    for (auto w = _watched.begin(); w != _watched.end(); ++w) {
+        if (w->stack == keep) {
+            keep->removeEventListener(w->handle);
+            _watched.erase(w);
+            break;
+        }
+    }
+    _shopItemList.erase(it);
+    fire(MyEvent::SHOP_ITEM_LIST_CHANGE);
+}
+
+std::shared_ptr<ShopItemInfo> MyAccountInfo::getShopItem(int id) const {
+    for (const auto& stack : _shopItemList)
+        if (stack->id() == id) return stack;
+    return nullptr;
+}
+
+int MyAccountInfo::getShopItemCount(int id) const {
+    auto stack = getShopItem(id);
+    return stack ? stack->count() : 0;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,287 @@
+#include "picture/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/display/Image.h"
+#include "engine/display/RenderState.h"
+#include "engine/display/Renderer.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Texture.h"
+
+namespace assetgen {
+
+namespace {
+
+using engine::Color;
+using engine::Pixels;
+
+constexpr double kPi = std::numbers::pi;
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb rgbOf(std::uint32_t c) { return {double((c >> 16) & 0xff), double((c >> 8) & 0xff), double(c & 0xff)}; }
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb lighten(Rgb c, double t) { return mix(c, {255, 255, 255}, t); }
+Rgb darken(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
+double luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+
+// A picture being drawn: straight alpha, source-over compositing.
+class Canvas {
+public:
+    Canvas(int w, int h) : px(w, h) {}
+
+    // Fills where `inside` holds (4 × 4 samples a pixel) with the colour the
+    // paint gives at the pixel's centre.
+    void fill(const std::function<bool(double, double)>& inside, const std::function<Rgb(double, double)>& paint,
+              double alpha = 1) {
+        // Pixels whose four corners agree are taken as wholly in or out; only
+        // the edges are sampled finely.
+        std::vector<char> corner(std::size_t(px.width + 1) * (px.height + 1));
+        for (int y = 0; y <= px.height; ++y)
+            for (int x = 0; x <= px.width; ++x) corner[std::size_t(y) * (px.width + 1) + x] = inside(x, y);
+        auto at = [&](int x, int y) { return corner[std::size_t(y) * (px.width + 1) + x]; };
+        for (int y = 0; y < px.height; ++y)
+            for (int x = 0; x < px.width; ++x) {
+                const int corners = at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1);
+                int hits = corners == 4 ? 16 : 0;
+                if (corners != 0 && corners != 4) {
+                    for (int sy = 0; sy < 4; ++sy)
+                        for (int sx = 0; sx < 4; ++sx)
+                            if (inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
+                }
+                if (hits) blend(x, y, paint(x + 0.5, y + 0.5), alpha * hits / 16.0);
+            }
+    }
+    void fill(const std::function<bool(double, double)>& inside, Rgb color, double alpha = 1) {
+        fill(inside, [color](double, double) { return color; }, alpha);
+    }
+
+    Pixels px;
+
+private:
+    void blend(int x, int y, Rgb c, double a) {
+        std::uint8_t* p = px.at(x, y);
+        const double da = p[3] / 255.0;
+        const double oa = a + da * (1 - a);
+        if (oa <= 0) return;
+        auto channel = [&](double src, std::uint8_t dst) {
+            return static_cast<std::uint8_t>(std::clamp(std::lround((src * a + dst * da * (1 - a)) / oa), 0L, 255L));
+        };
+        p[0] = channel(c.r, p[0]);
+        p[1] = channel(c.g, p[1]);
+        p[2] = channel(c.b, p[2]);
+        p[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+    }
+};
+
+// Point tests.
+auto roundRect(double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    return [=](double px, double py) {
+        if (px < x || py < y || px > x + w || py > y + h) return false;
+        const double cx = std::clamp(px, x + r, x + w - r), cy = std::clamp(py, y + r, y + h - r);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    };
+}
+auto ellipse(double cx, double cy, double rx, double ry) {
+    return [=](double px, double py) {
+        if (rx <= 0 || ry <= 0) return false;
+        const double dx = (px - cx) / rx, dy = (py - cy) / ry;
+        return dx * dx + dy * dy <= 1;
+    };
+}
+auto ring(double cx, double cy, double r0, double r1) {
+    return [=](double px, double py) {
+        const double d = std::hypot(px - cx, py - cy);
+        return d >= r0 && d <= r1;
+    };
+}
+// A bar of `thickness` from (x0, y0) to (x1, y1).
+auto segment(double x0, double y0, double x1, double y1, double thickness) {
+    return [=](double px, double py) {
+        const double vx = x1 - x0, vy = y1 - y0, len2 = vx * vx + vy * vy;
+        double t = len2 > 0 ? ((px - x0) * vx + (py - y0) * vy) / len2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        return std::hypot(px - (x0 + t * vx), py - (y0 + t * vy)) <= thickness / 2;
+    };
+}
+auto triangle(double ax, double ay, double bx, double by, double cx, double cy) {
+    return [=](double px, double py) {
+        auto side = [&](double x0, double y0, double x1, double y1) { return (x1 - x0) * (py - y0) - (y1 - y0) * (px - x0); };
+        const double d0 = side(ax, ay, bx, by), d1 = side(bx, by, cx, cy), d2 = side(cx, cy, ax, ay);
+        return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+    };
+}
+// Top-to-bottom gradient between two colours over [y0, y1].
+auto vertical(Rgb top, Rgb bottom, double y0, double y1) {
+    return [=](double, double py) { return mix(top, bottom, std::clamp((py - y0) / std::max(1.0, y1 - y0), 0.0, 1.0)); };
+}
+
+// A framed, shaded rounded rectangle: the body of panels, buttons, icons and cards.
+void body(Canvas& c, double x, double y, double w, double h, double r, Rgb color, double border, double shade) {
+    c.fill(roundRect(x, y, w, h, r), darken(color, 0.55));
+    c.fill(roundRect(x + border, y + border, w - 2 * border, h - 2 * border, std::max(0.0, r - border)),
+           vertical(lighten(color, shade), darken(color, shade), y, y + h));
+}
+
+struct LabelBox {
+    double x, y, w, h;
+    Rgb background;  // decides light or dark text
+};
+
+void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
+    const double w = k.width, h = k.height, m = std::min(w, h);
+    const Rgb col = rgbOf(k.color);
+    const double border = m >= 24 ? 2 : 1;
+    if (k.shape == "panel") {
+        body(c, 0, 0, w, h, std::max(2.0, m * 0.12), col, border, 0.18);
+        labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "button") {
+        body(c, 0, 0, w, h, m * 0.35, col, border, 0.3);
+        c.fill(roundRect(border + m * 0.12, border + 1, w - 2 * border - m * 0.24, h * 0.4, m * 0.2), {255, 255, 255},
+               0.28);
+        labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "bar") {
+        const Rgb trough = k.color2 ? rgbOf(k.color2) : Rgb{32, 28, 24};
+        const double r = std::min(h / 2, 3.0);
+        c.fill(roundRect(0, 0, w, h, r), trough);
+        const double in = h >= 6 ? 1 : 0;
+        c.fill(roundRect(in, in, w - 2 * in, h - 2 * in, std::max(0.0, r - in)),
+               vertical(lighten(col, 0.35), darken(col, 0.2), 0, h));
+        if (h >= 16) labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "portrait") {
+        body(c, 0, 0, w, h, m * 0.06, col, std::max(2.0, m * 0.02), 0.22);
+        const double in = std::max(2.0, m * 0.02) + 1;
+        auto card = roundRect(in, in, w - 2 * in, h - 2 * in, m * 0.05);
+        const Rgb shadow = darken(col, 0.5);
+        c.fill([&](double x, double y) { return card(x, y) && ellipse(w / 2, h * 0.86, w * 0.36, h * 0.3)(x, y); }, shadow);
+        c.fill(ellipse(w / 2, h * 0.4, m * 0.2, m * 0.23), shadow);
+        const double band = std::max(12.0, h * 0.22);
+        c.fill([&](double x, double y) { return card(x, y) && y >= h - band - in; }, {0, 0, 0}, 0.55);
+        labels.push_back({in, h - band - in, w - 2 * in, band, {0, 0, 0}});
+    } else if (k.shape == "icon") {
+        body(c, 0, 0, w, h, m * 0.18, col, border, 0.25);
+        c.fill(ellipse(w / 2, h / 2, m * 0.3, m * 0.3), lighten(col, 0.35), 0.8);
+        labels.push_back({0, 0, w, h, lighten(col, 0.35)});
+    } else if (k.shape == "circle") {
+        c.fill(ellipse(w / 2, h / 2, w / 2, h / 2), darken(col, 0.55));
+        c.fill(ellipse(w / 2, h / 2, w / 2 - border, h / 2 - border), vertical(lighten(col, 0.3), darken(col, 0.2), 0, h));
+        labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "arrow") {
+        const double t = std::max(2.0, h * 0.18);
+        c.fill(segment(w * 0.04, h / 2, w * 0.72, h / 2, t), col);
+        c.fill(triangle(w * 0.66, h * 0.12, w, h / 2, w * 0.66, h * 0.88), lighten(col, 0.3));
+        c.fill(triangle(0, h * 0.15, w * 0.18, h / 2, 0, h * 0.85), darken(col, 0.3));
+    } else if (k.shape == "tile") {
+        const Rgb other = k.color2 ? rgbOf(k.color2) : darken(col, 0.15);
+        c.fill([](double, double) { return true; }, [&](double x, double y) {
+            const int band = static_cast<int>(std::floor((x + y) / 24));
+            return (band % 2 == 0) ? col : other;
+        });
+        if (!k.label.empty()) labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "frames") {
+        const double t = k.frames > 1 ? double(k.frame) / (k.frames - 1) : 0;
+        const double cx = w / 2, cy = h / 2, R = m / 2;
+        if (k.motion == "burst") {
+            const double r = (0.15 + 0.8 * t) * R;
+            c.fill(ring(cx, cy, r * 0.82, r), lighten(col, 0.2), 1 - 0.75 * t);
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * kPi / 4 + t * kPi / 4;
+                c.fill(segment(cx + std::cos(a) * r * 0.3, cy + std::sin(a) * r * 0.3, cx + std::cos(a) * r * 0.75,
+                               cy + std::sin(a) * r * 0.75, std::max(1.5, R * 0.08)),
+                       col, 1 - 0.6 * t);
+            }
+            c.fill(ellipse(cx, cy, R * 0.3 * (1 - t) + 0.5, R * 0.3 * (1 - t) + 0.5), {255, 255, 230}, 1 - t * 0.5);
+        } else if (k.motion == "spin") {
+            const double turn = k.frames > 0 ? double(k.frame) / k.frames : 0;
+            for (int i = 0; i < 3; ++i) {
+                const double a = turn * 2 * kPi + i * 2 * kPi / 3;
+                c.fill(segment(cx, cy, cx + std::cos(a) * R * 0.9, cy + std::sin(a) * R * 0.9, std::max(2.0, R * 0.25)),
+                       i == 0 ? lighten(col, 0.4) : col);
+            }
+            c.fill(ellipse(cx, cy, R * 0.2, R * 0.2), darken(col, 0.4));
+        } else if (k.motion == "slide") {
+            const double x = w * (0.15 + 0.7 * t);
+            c.fill(segment(w * 0.1, cy, x, cy, std::max(1.0, m * 0.08)), col, 0.4);
+            c.fill(ellipse(x, cy, m * 0.22, m * 0.22), vertical(lighten(col, 0.4), darken(col, 0.2), cy - m * 0.22, cy + m * 0.22));
+        } else {  // pulse
+            const double r = (0.35 + 0.6 * std::sin(kPi * t)) * R;
+            c.fill(ellipse(cx, cy, r, r), vertical(lighten(col, 0.4), darken(col, 0.1), cy - r, cy + r), 0.9);
+        }
+        if (!k.label.empty()) labels.push_back({0, 0, w, h * 0.3, col});
+    }
+}
+
+// Estimated width of the text at size 1: CJK characters are square, others narrower.
+double textWidth(const std::string& text) {
+    double units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        units += len >= 3 ? 1.0 : 0.58;
+        i += len;
+    }
+    return units;
+}
+
+}  // namespace
+
+bool knownShape(const std::string& shape) {
+    static const std::set<std::string> shapes = {"panel", "button", "bar", "portrait", "icon", "circle", "arrow", "tile", "frames"};
+    return shapes.contains(shape);
+}
+
+bool knownMotion(const std::string& motion) {
+    static const std::set<std::string> motions = {"burst", "spin", "slide", "pulse"};
+    return motions.contains(motion);
+}
+
+Pixels draw(const Look& look) {
+    if (look.width <= 0 || look.height <= 0) throw std::runtime_error("a picture needs a positive size");
+    Canvas canvas(look.width, look.height);
+    std::vector<LabelBox> labels;
+    drawShape(canvas, look, labels);
+
+    auto root = std::make_shared<engine::Sprite>();
+    root->addChild(std::make_shared<engine::Image>(engine::Texture::fromPixels(std::move(canvas.px))));
+    if (!look.label.empty()) {
+        for (const auto& box : labels) {
+            const double units = std::max(1.0, textWidth(look.label));
+            const double size = std::clamp(std::min(box.h * 0.5, (box.w - 6) * 0.92 / units), 7.0, 64.0);
+            auto text = std::make_shared<engine::TextField>(static_cast<int>(box.w), static_cast<int>(box.h), look.label,
+                                                            "simHei", std::round(size),
+                                                            luminance(box.background) > 150 ? 0x201810 : 0xFFFFFF, true);
+            text->setX(box.x);
+            text->setY(box.y);
+            root->addChild(text);
+        }
+    }
+    auto renderer = engine::Renderer::createHeadless(look.width, look.height);
+    if (!renderer) throw std::runtime_error("cannot create the headless renderer");
+    renderer->begin(Color(0, 0, 0, 0));
+    root->renderAsChild(*renderer, engine::RenderState{});
+    renderer->end();
+    Pixels out = renderer->readPixels();
+    root->dispose();
+    // The renderer blends onto a transparent surface, which leaves the colours
+    // multiplied by their coverage; pictures are stored with straight alpha.
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            std::uint8_t* p = out.at(x, y);
+            if (p[3] == 0 || p[3] == 255) continue;
+            for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(std::min(255, p[i] * 255 / p[3]));
+        }
+    return out;
+}
+
+}  // namespace assetgen
