@@ -22,21 +22,6 @@ Scale3Image::Scale3Image(std::shared_ptr<Texture> texture, double firstRegionSiz
     }
 }
 
-void Scale3Image::setWidth(double v) { setSize(v, _height); }
-void Scale3Image::setHeight(double v) { setSize(_width, v); }
-
-void Scale3Image::setSize(double width, double height) {
-    _width = std::max(0.0, width);
-    _height = std::max(0.0, height);
-    setRequiresRedraw();
-}
-
-Rectangle Scale3Image::getBounds(const DisplayObject* targetSpace) const {
-    const Rectangle own{0, 0, _width, _height};
-    if (targetSpace == this) return own;
-    return getTransformationMatrix(targetSpace).transformBounds(own);
-}
-
 void Scale3Image::render(Renderer& renderer, const RenderState& state) const {
     if (!_texture) return;
     const double tw = _texture->width(), th = _texture->height();

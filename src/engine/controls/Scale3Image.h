@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/display/DisplayObject.h"
+#include "engine/controls/detail/SizedObject.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ struct Scale3Direction {
     static constexpr const char* VERTICAL = "vertical";
 };
 
-class Scale3Image : public DisplayObject {
+class Scale3Image : public detail::SizedObject {
 public:
     // `firstRegionSize`: the first cap; `secondRegionSize`: the stretchable middle;
     // the rest of the texture is the second cap. Starts at the texture's size.
@@ -29,18 +29,12 @@ public:
     [[nodiscard]] double firstRegionSize() const { return _first; }
     [[nodiscard]] double secondRegionSize() const { return _second; }
 
-    void setWidth(double v) override;
-    void setHeight(double v) override;
-    void setSize(double width, double height);
-
-    [[nodiscard]] Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const RenderState& state) const override;
 
 private:
     std::shared_ptr<Texture> _texture;
     double _first, _second;
     std::string _direction;
-    double _width = 0, _height = 0;
 };
 
 }  // namespace engine

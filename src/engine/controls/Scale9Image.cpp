@@ -19,21 +19,6 @@ void Scale9Image::setTextures(std::shared_ptr<Scale9Textures> textures) {
     setRequiresRedraw();
 }
 
-void Scale9Image::setWidth(double v) { setSize(v, _height); }
-void Scale9Image::setHeight(double v) { setSize(_width, v); }
-
-void Scale9Image::setSize(double width, double height) {
-    _width = std::max(0.0, width);
-    _height = std::max(0.0, height);
-    setRequiresRedraw();
-}
-
-Rectangle Scale9Image::getBounds(const DisplayObject* targetSpace) const {
-    const Rectangle own{0, 0, _width, _height};
-    if (targetSpace == this) return own;
-    return getTransformationMatrix(targetSpace).transformBounds(own);
-}
-
 void Scale9Image::render(Renderer& renderer, const RenderState& state) const {
     if (!_textures || !_textures->texture()) return;
     const auto& tex = _textures->texture();

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "engine/controls/Scale9Textures.h"
-#include "engine/display/DisplayObject.h"
+#include "engine/controls/detail/SizedObject.h"
 
 namespace engine {
 
-class Scale9Image : public DisplayObject {
+class Scale9Image : public detail::SizedObject {
 public:
     // Starts at the texture's size.
     explicit Scale9Image(std::shared_ptr<Scale9Textures> textures);
@@ -18,16 +18,10 @@ public:
     [[nodiscard]] const std::shared_ptr<Scale9Textures>& textures() const { return _textures; }
     void setTextures(std::shared_ptr<Scale9Textures> textures);
 
-    void setWidth(double v) override;
-    void setHeight(double v) override;
-    void setSize(double width, double height);
-
-    [[nodiscard]] Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const RenderState& state) const override;
 
 private:
     std::shared_ptr<Scale9Textures> _textures;
-    double _width = 0, _height = 0;
 };
 
 }  // namespace engine
