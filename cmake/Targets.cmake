@@ -1,8 +1,12 @@
 # Compile options shared by every target of ours. Sanitizers go on per target so
 # that build tools (the art generator) can stay uninstrumented in the test tree.
 set(VARNHOLT_SANITIZE OFF)
-if(VARNHOLT_KIND STREQUAL "test")
+if(VARNHOLT_KIND STREQUAL "test" OR VARNHOLT_KIND STREQUAL "fuzz")
   set(VARNHOLT_SANITIZE ON)
+endif()
+# The fuzz tree is optimised a little for speed and keeps its assertions.
+if(VARNHOLT_KIND STREQUAL "fuzz")
+  add_compile_options(-O1 -g)
 endif()
 set(VARNHOLT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 

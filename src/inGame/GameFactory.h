@@ -1,9 +1,10 @@
 #pragma once
 // The registry of the battle in progress. For now only the heroes, which the
-// result report reads.
+// result report reads, and the battle clock, which timed effects run on.
 #include <memory>
 #include <vector>
 
+#include "engine/animation/Juggler.h"
 #include "inGame/model/role/Hero.h"
 
 namespace varnholt {
@@ -15,6 +16,9 @@ public:
     // The player's heroes of the battle in the order they were added, the fallen
     // ones included; readable after the battle ends, until it is torn down.
     static inline std::vector<std::shared_ptr<Hero>> heros;
+    // The battle clock: made per battle, advanced only while the battle runs
+    // unpaused, so that battle time stands still during a pause.
+    static inline std::shared_ptr<engine::Juggler> juggler;
 };
 
 }  // namespace varnholt

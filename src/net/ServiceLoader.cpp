@@ -65,6 +65,26 @@ std::string asText(const json& v) {
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// Replies nest a few levels deep. Copying, printing and comparing a value recurse
+// once per level, so a reply nested deeper than this would run the game out of
+// stack; it is refused like any reply that does not decode.
+constexpr int kMaxReplyDepth = 128;
+
+// The reply as a JSON value; discarded when it does not decode or nests too deep.
+json parseReply(const std::string& text) {
+    bool tooDeep = false;
+    json reply = json::parse(
+        text,
+        [&tooDeep](int depth, json::parse_event_t event, json&) {
+            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+                depth >= kMaxReplyDepth)
+                tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    return tooDeep ? json(json::value_t::discarded) : reply;
+}
+
 void exitGame() { engine::ExitHook::exit(0); }
 
 void showFatal(const std::string& text) {
@@ -93,7 +113,7 @@ void ServiceLoader::onComplete(const engine::HttpResponse& response) {
         onNetworkError(response.error);
         return;
     }
-    json reply = json::parse(response.text, nullptr, false);
+    json reply = parseReply(response.text);
     if (reply.is_discarded() || !reply.is_object()) {
         TextAlert::showTextTips(MSG_DECODE_FAILED);
         LoadingSpinner::hide();

@@ -156,6 +156,37 @@ TEST_F(ServiceLoaderTest, UndecodableReplyIsLoggedWithTheAddressOnly) {
     EXPECT_FALSE(trace.contains("secret-token"));
 }
 
+// Found by fuzzing: a reply nested some ten thousand levels deep ran the game
+// out of stack while its data was copied for the caller.
+TEST_F(ServiceLoaderTest, RepliesNestedTooDeeplyAreRefusedLikeUndecodableOnes) {
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    struct Case {
+        const char* name;
+        std::string reply;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"data 127 levels below the envelope", R"({"status":200,"data":)" + nested(127) + "}", true},
+        {"data 128 levels below the envelope", R"({"status":200,"data":)" + nested(128) + "}", false},
+        {"data 100000 levels deep", R"({"status":200,"data":)" + nested(100000) + "}", false},
+        {"a message 100000 levels deep", R"({"status":5,"keep":1,"info":)" + nested(100000) + "}", false},
+        {"a bare list 100000 levels deep", nested(100000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetShared();
+        TextAlert::showTextTips("-");
+        server.on(kPath, LoopbackServer::reply(c.reply));
+        Probe probe;
+        UrlLoaderService::getFP(probe.onSuc(), probe.onFailed());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(probe.successes, c.accepted ? 1 : 0);
+        EXPECT_EQ(probe.failures, 0);
+        EXPECT_EQ(lastToast(), c.accepted ? std::string("-") : std::string(ServiceLoader::MSG_DECODE_FAILED));
+        EXPECT_FALSE(ConfirmPanel::isShown());
+    }
+}
+
 TEST_F(ServiceLoaderTest, NetworkFailuresEndAtTheRetryPromptAndATapResendsTheSameBytes) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // The main of every test program: a headless environment, the application folder
 // of this build tree, and for every test its own temporary storage folder and a
-// recording exit hook, so that `ctest -j` is safe and nothing ends the process.
+// recording exit hook, so that `ctest -j` is safe and nothing ends the process;
+// and the rule that an unexpected "not found" trace line fails the test.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "engine/storage/FileStorage.h"
 #include "support/ExitRecorder.h"
+#include "support/NotFoundRule.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -37,5 +39,6 @@ int main(int argc, char** argv) {
     engine::FileStorage::setApplicationDir(VARNHOLT_TEST_APP_DIR);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new PerTestEnvironment);  // gtest owns it
+    testing::UnitTest::GetInstance()->listeners().Append(new vtest::NotFoundRule);
     return RUN_ALL_TESTS();
 }

@@ -73,6 +73,9 @@ engine::Bytes StaticDataLoader::encodeCache(std::string_view text) {
 
 std::optional<std::string> StaticDataLoader::decodeCache(const engine::Bytes& bytes) {
     if (bytes.size() <= kHeaderLength) return std::nullopt;
+    // Our largest table is well under a megabyte: a copy that inflates past this
+    // is damaged (or built to exhaust memory) and is treated as unusable.
+    constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) return std::nullopt;
     zs.next_in = const_cast<Bytef*>(bytes.data() + kHeaderLength);
@@ -81,7 +84,13 @@ std::optional<std::string> StaticDataLoader::decodeCache(const engine::Bytes& by
     text.resize(std::max<std::size_t>(4096, std::size_t{zs.avail_in} * 8));
     int status = Z_OK;
     while (status == Z_OK) {
-        if (zs.total_out == text.size()) text.resize(text.size() * 2);
+        if (zs.total_out == text.size()) {
+            if (text.size() >= kMaxDecodedBytes) {
+                status = Z_DATA_ERROR;
+                break;
+            }
+            text.resize(std::min(text.size() * 2, kMaxDecodedBytes));
+        }
         zs.next_out = reinterpret_cast<Bytef*>(text.data() + zs.total_out);
         zs.avail_out = static_cast<uInt>(text.size() - zs.total_out);
         status = inflate(&zs, Z_NO_FLUSH);

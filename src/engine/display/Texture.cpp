@@ -79,6 +79,19 @@ std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& path) {
     return fromPixels(std::move(px));
 }
 
+Result<std::shared_ptr<Texture>> Texture::fromEncoded(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return Error{"no picture data"};
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) return Error{std::string("cannot decode the picture: ") + IMG_GetError()};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return Error{std::string("cannot convert the picture: ") + SDL_GetError()};
+    Pixels px = detail::copyRgbaSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return fromPixels(std::move(px));
+}
+
 std::shared_ptr<Texture> Texture::empty(int width, int height) { return fromPixels(Pixels(width, height)); }
 
 std::shared_ptr<Texture> Texture::fromColor(int width, int height, std::uint32_t argb) {

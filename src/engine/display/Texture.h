@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/display/Pixels.h"
 #include "engine/display/Rectangle.h"
 
@@ -58,6 +59,8 @@ public:
     [[nodiscard]] static std::shared_ptr<Texture> fromPixels(Pixels pixels);
     // A PNG (or any picture SDL_image reads); null with a trace line when unreadable.
     [[nodiscard]] static std::shared_ptr<Texture> fromFile(const std::filesystem::path& path);
+    // An encoded picture in memory (PNG, JPEG …), or the decoder's reason.
+    [[nodiscard]] static Result<std::shared_ptr<Texture>> fromEncoded(std::span<const std::uint8_t> bytes);
     // Fully transparent.
     [[nodiscard]] static std::shared_ptr<Texture> empty(int width, int height);
     // Filled with 0xAARRGGBB.

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../info/InfoTables.h"
 #include "data/config/ConfigInfo.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -28,6 +29,7 @@ namespace vtest {
 class RecordTest : public testing::Test {
 protected:
     RecordTest() {
+        fillInfoTables();  // the heroes below need their rows
         varnholt::GameUtils::resetMyInfo();
         varnholt::TutorialLogic::curServerStep = 999;
         varnholt::ConfigInfo::isNew = true;
@@ -50,9 +52,12 @@ protected:
     static void writeRecord(const nlohmann::json& record) { writeRaw(recordFile(), record.dump()); }
     static nlohmann::json readRecord() { return nlohmann::json::parse(readRaw(recordFile()), nullptr, false); }
 
+    // One of the three heroes of the test tables (which one does not matter here).
+    static int heroIdFor(int sid) { return 10001 + sid % 3; }
+
     // A line-up hero: working at the slot, on the cell.
     static std::shared_ptr<varnholt::HeroInfo> addWorkingHero(int sid, int loc, int x = 0, int y = 0) {
-        auto hero = std::make_shared<varnholt::HeroInfo>(10000 + sid, sid);
+        auto hero = std::make_shared<varnholt::HeroInfo>(heroIdFor(sid), sid);
         info().addHero(hero);
         hero->setIsWorking(true);
         hero->loc = loc;

@@ -216,7 +216,7 @@ TEST_F(RecordInfoTest, StoredCellsGoToTheLineUpHeroesOnTheGrid) {
     auto main = addWorkingHero(401, 0);
     auto second = addWorkingHero(402, 1);
     auto unlisted = addWorkingHero(403, 2);
-    auto bench = std::make_shared<varnholt::HeroInfo>(10404, 404);  // owned, not in the line-up
+    auto bench = std::make_shared<varnholt::HeroInfo>(heroIdFor(404), 404);  // owned, not in the line-up
     info().addHero(bench);
     writeRecord(nlohmann::json::parse(R"({"heroPosArr":[
         {"sid":401,"x":3,"y":4},

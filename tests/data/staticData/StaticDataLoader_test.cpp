@@ -130,6 +130,12 @@ TEST_F(StaticDataLoaderTest, ADamagedStreamIsRebuiltOnceAndRead) {
         {"cut short", [](engine::Bytes& b) { b.resize(b.size() - 6); }},
         {"corrupted", [](engine::Bytes& b) { for (std::size_t i = 14; i < b.size(); ++i) b[i] ^= 0x5A; }},
         {"header only", [](engine::Bytes& b) { b.resize(12); }},
+        {"inflates past any table's size",
+         [](engine::Bytes& b) {
+             // 80 MiB of one character compresses to a few dozen kilobytes.
+             auto bomb = StaticDataLoader::encodeCache(std::string(std::size_t{80} << 20, 'x'));
+             b.assign(bomb.begin(), bomb.end());
+         }},
     };
     ship(kRowsA);
     for (const auto& c : cases) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <numbers>
-#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -235,16 +234,6 @@ double textWidth(const std::string& text) {
 }
 
 }  // namespace
-
-bool knownShape(const std::string& shape) {
-    static const std::set<std::string> shapes = {"panel", "button", "bar", "portrait", "icon", "circle", "arrow", "tile", "frames"};
-    return shapes.contains(shape);
-}
-
-bool knownMotion(const std::string& motion) {
-    static const std::set<std::string> motions = {"burst", "spin", "slide", "pulse"};
-    return motions.contains(motion);
-}
 
 Pixels draw(const Look& look) {
     if (look.width <= 0 || look.height <= 0) throw std::runtime_error("a picture needs a positive size");

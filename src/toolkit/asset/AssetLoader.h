@@ -1,0 +1,68 @@
+#pragma once
+// Reads the files of one atlas (its picture and its XML description) or of one
+// single texture, builds it and registers it under its key. One loader per
+// request; it keeps itself alive until the request ends, then lets go.
+//
+// Order of a request: the picture is read; for an atlas the description is read
+// next; the atlas (or texture) is registered at once and its upload to the
+// renderer ends on a following turn, when the completion is called. A request
+// that fails (a file unreadable, a description or picture unusable) logs, calls
+// the completion once and registers nothing. When two requests read one key at
+// the same time, both complete and the first to register keeps its entry.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/storage/FileStorage.h"
+
+namespace engine {
+class AssetManager;
+class Texture;
+}  // namespace engine
+
+namespace varnholt {
+
+class AssetLoader : public std::enable_shared_from_this<AssetLoader> {
+public:
+    static constexpr const char* TYPE_ATLAS_ATF = "atlas_atf";
+    static constexpr const char* TYPE_TEXTURE_ATF = "texture_atf";
+    static constexpr const char* TYPE_ATLAS_PNG = "atlas_png";
+    static constexpr const char* TYPE_TEXTURE_PNG = "texture_png";
+
+    [[nodiscard]] static std::shared_ptr<AssetLoader> create() { return std::shared_ptr<AssetLoader>(new AssetLoader()); }
+
+    // Binds the loader to the registry it fills; a second binding is ignored.
+    void init(const std::shared_ptr<engine::AssetManager>& registry);
+    // Starts the request. `xmlPath` is ignored for a texture; `isReload` changes
+    // nothing. A kind other than the four raises "undefined asset loader type".
+    void loadBegin(const std::string& kind, const std::string& key, const std::string& atfPath,
+                   const std::string& xmlPath, std::function<void()> onComplete, bool isReload = false,
+                   bool useMipMaps = false);
+
+    // The file read for a texture path of the game: ".atf" textures are PNG
+    // pictures of the same path in our build.
+    [[nodiscard]] static std::string pictureFileOf(const std::string& path);
+
+private:
+    AssetLoader() = default;
+    [[nodiscard]] bool isAtlas() const;
+    void onPicture(engine::Result<engine::Bytes> bytes);
+    void onDescription(engine::Result<std::string> text);
+    // The texture of the bytes read, or null after logging the path and the
+    // reason and ending the request.
+    std::shared_ptr<engine::Texture> decode(const std::string& reportedPath);
+    void uploaded();
+    void fail(const std::string& message);
+    void finish();
+
+    std::weak_ptr<engine::AssetManager> _registry;
+    bool _bound = false;
+    std::string _kind, _key, _atfPath, _xmlPath;
+    std::function<void()> _onComplete;
+    engine::Bytes _bytes;
+    // Held from the start of a request to its end.
+    std::shared_ptr<AssetLoader> _self;
+};
+
+}  // namespace varnholt
