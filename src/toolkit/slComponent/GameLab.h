@@ -46,6 +46,8 @@ public:
     [[nodiscard]] static std::string green(const std::string& text);
     // "<font color='" + colour + "'>" + text + "</font>"
     [[nodiscard]] static std::string color(const std::string& text, const std::string& colour = "#000000");
+    // The text colour of the label.
+    using engine::TextField::color;
 
     // A new glow of that colour with the label's strength; nothing without a glow.
     void setGlowColor(std::uint32_t rgb);

@@ -35,6 +35,21 @@ bool isGreen(Color c) { return c.g > 200 && c.r < 50; }
 
 }  // namespace
 
+TEST(Scale9Image, AOneTexelCentreOfAnAtlasPictureKeepsItsTexture) {
+    // The paper frame's place in the generated main UI atlas: 85 × 85 at x 432 of 700.
+    Pixels atlas(700, 85);
+    for (int y = 0; y < 85; ++y)
+        for (int x = 0; x < 700; ++x) atlas.set(x, y, x >= 432 && x < 517 ? Color{0, 255, 0, 255} : Color{255, 0, 0, 255});
+    auto root = Texture::fromPixels(std::move(atlas));
+    auto sub = Texture::fromTexture(root, {432, 0, 85, 85});
+    vtest::HeadlessStage hs(320, 320);
+    auto img = std::make_shared<Scale9Image>(std::make_shared<Scale9Textures>(sub, Rectangle{42, 42, 1, 1}));
+    img->setSize(300, 300);
+    hs.stage().addChild(img);
+    EXPECT_TRUE(isGreen(hs.pixel(150, 150)));
+    EXPECT_TRUE(isGreen(hs.pixel(150, 5)));
+}
+
 TEST(Scale9Image, CornersAndBordersKeepTheirSizeWhileTheCentreStretches) {
     vtest::HeadlessStage hs(64, 64);
     auto img = std::make_shared<Scale9Image>(std::make_shared<Scale9Textures>(framedTexture(9, 3), Rectangle{3, 3, 3, 3}));
