@@ -100,6 +100,9 @@ void Alert::show(const std::string& text, Callback onConfirm, bool, const std::s
     s.label = confirmLabel;
     s.confirmOnMask = confirmWhenClickMask;
     s.maskDead = false;
+    s.shown = true;
+    // Without a popup layer (before the UI is up) the box keeps its state only.
+    if (!s.view && !PopupManager::CONTAINER()) return;
     if (!s.view) {
         s.view = std::make_shared<View>();
         s.view->build(confirmLabel);
@@ -110,7 +113,6 @@ void Alert::show(const std::string& text, Callback onConfirm, bool, const std::s
         s.view->show();
         if (PopupManager::contain(s.view)) s.view->setY(s.view->y() - detail::DialogLook::RAISE);
     }
-    s.shown = true;
 }
 
 void Alert::lock() {

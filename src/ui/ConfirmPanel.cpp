@@ -84,6 +84,9 @@ void ConfirmPanel::show(const std::string& text, Callback onConfirm, const std::
     s.confirmLabel = confirmLabel;
     s.cancelLabel = cancelLabel;
     s.showCancel = showCancel;
+    s.shown = true;
+    // Without a popup layer (before the UI is up) the box keeps its state only.
+    if (!s.view && !PopupManager::CONTAINER()) return;
     if (!s.view) {
         s.view = std::make_shared<View>();
         s.view->build();
@@ -91,7 +94,6 @@ void ConfirmPanel::show(const std::string& text, Callback onConfirm, const std::
     s.view->setContent(text, confirmLabel, cancelLabel, showCancel);
     s.view->show();
     if (PopupManager::contain(s.view)) s.view->setY(s.view->y() - detail::DialogLook::RAISE);
-    s.shown = true;
 }
 
 void ConfirmPanel::hide() { takeOff(); }

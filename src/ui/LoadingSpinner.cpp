@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/UIMananger.h"
+#include "ui/detail/LoadedArt.h"
 
 namespace varnholt {
 
@@ -16,14 +17,25 @@ std::shared_ptr<LoadingSpinner>& shared() {
     static std::shared_ptr<LoadingSpinner> s;
     return s;
 }
+// Shown, whether or not the UI layers are up to hold it yet.
+bool& shownFlag() {
+    static bool shown = false;
+    return shown;
+}
 }  // namespace
 
 LoadingSpinner::LoadingSpinner()
     : _cover(std::make_shared<engine::Quad>(GameConstData::STAGE_WIDTH, GameConstData::STAGE_HEIGHT, 0x000000)) {
     addChild(_cover);
-    _clip = TextureManager::getSpinner();
+    attachClip();
+}
+
+void LoadingSpinner::attachClip() {
+    if (_clip) return;
+    if (detail::atlasLoaded(TextureManager::ATLAS_MAIN_UI)) _clip = TextureManager::getSpinner();
     if (!_clip) {
-        engine::trace("LoadingSpinner: the spinner clip is not loaded, the cover shows alone");
+        engine::trace("LoadingSpinner: the atlas " + TextureManager::ATLAS_MAIN_UI +
+                      " is not loaded yet, the cover shows without its clip");
         return;
     }
     _clip->setPos(GameConstData::STAGE_WIDTH / 2.0, GameConstData::STAGE_HEIGHT / 2.0 - GameConstData::getDetalY());
@@ -35,8 +47,11 @@ LoadingSpinner::~LoadingSpinner() = default;
 const std::shared_ptr<LoadingSpinner>& LoadingSpinner::instance() { return shared(); }
 
 void LoadingSpinner::show(bool showSpinner, double alpha) {
+    shownFlag() = true;
+    if (!UIMananger::exists()) return;
     auto& s = shared();
     if (!s) s = std::make_shared<LoadingSpinner>();
+    s->attachClip();  // the atlas may have loaded since the spinner was made
     UIMananger::addAtTop(s);
     s->_cover->setAlpha(alpha);
     if (!s->_clip) return;
@@ -46,6 +61,7 @@ void LoadingSpinner::show(bool showSpinner, double alpha) {
 }
 
 void LoadingSpinner::hide() {
+    shownFlag() = false;
     auto& s = shared();
     if (!s) return;
     UIMananger::removeAtTop(s.get());
@@ -54,9 +70,6 @@ void LoadingSpinner::hide() {
     engine::Stage::juggler().remove(&s->_clip->animatable());
 }
 
-bool LoadingSpinner::isShown() {
-    auto& s = shared();
-    return s && s->parent() != nullptr;
-}
+bool LoadingSpinner::isShown() { return shownFlag(); }
 
 }  // namespace varnholt

@@ -22,7 +22,7 @@ public:
 
     static void show(bool showSpinner = true, double alpha = 0.1);
     static void hide();
-    // On the display list.
+    // Between a show and a hide (on the top layer once the UI layers are up).
     [[nodiscard]] static bool isShown();
     // The one instance (null before the first show).
     [[nodiscard]] static const std::shared_ptr<LoadingSpinner>& instance();
@@ -31,6 +31,7 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::MovieClip>& clip() const { return _clip; }
 
 private:
+    void attachClip();
     std::shared_ptr<engine::Quad> _cover;
     std::shared_ptr<engine::MovieClip> _clip;
 };

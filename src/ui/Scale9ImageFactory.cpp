@@ -5,18 +5,17 @@
 #include "engine/controls/Scale3Image.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/controls/Scale9Textures.h"
-#include "engine/core/Trace.h"
 #include "engine/display/Sprite.h"
 #include "managers/TextureManager.h"
+#include "ui/detail/LoadedArt.h"
 
 namespace varnholt {
 
 namespace {
 
+// A missing texture leaves the frame empty (drawn as nothing) at its size.
 std::shared_ptr<engine::Texture> frameTexture(const std::string& atlas, const std::string& name) {
-    auto texture = TextureManager::getTexture(atlas, name);
-    if (!texture) engine::trace("Scale9ImageFactory: " + name + " in " + atlas + " not found, the frame stays empty");
-    return texture;
+    return detail::loadedTexture(atlas, name, "Scale9ImageFactory");
 }
 
 std::shared_ptr<engine::Scale9Textures> textureSet(const std::string& atlas, const std::string& name,

@@ -29,6 +29,8 @@ void TextAlert::showTextTips(const std::string& text, int fontSize) {
     auto& r = recent();
     r.push_back(text);
     if (r.size() > kKept) r.erase(r.begin());
+    // Before the UI layers are up the toast is only written down.
+    if (!UIMananger::exists()) return;
 
     auto toast = std::make_shared<engine::Sprite>();
     toast->setTouchable(false);

@@ -160,3 +160,19 @@ TEST_F(UiFixture, SpinnerBlocksTouchesAndAnyHideEndsIt) {
     EXPECT_EQ(taps, 1);
     under->removeFromParent(true);
 }
+
+TEST_F(UiFixture, BeforeThePopupLayerIsUpTheBoxesKeepTheirStateOnly) {
+    PopupManager::setContainer(nullptr);
+    int n = 0;
+    Alert::show("早", [&] { ++n; });
+    ConfirmPanel::show("早");
+    EXPECT_TRUE(Alert::isShown());
+    EXPECT_FALSE(Alert::view());
+    EXPECT_FALSE(ConfirmPanel::view());
+    Alert::tapConfirm();
+    EXPECT_EQ(n, 1);
+    PopupManager::setContainer(UIMananger::getPopupContainer());
+    Alert::show("晚");
+    ASSERT_TRUE(Alert::view());
+    EXPECT_EQ(Alert::view()->parent(), UIMananger::getPopupContainer().get());
+}

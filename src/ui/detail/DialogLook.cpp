@@ -1,22 +1,19 @@
 #include "ui/detail/DialogLook.h"
 
 #include "engine/controls/Scale9Image.h"
-#include "engine/core/Trace.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/detail/LoadedArt.h"
 
 namespace varnholt::detail {
 
 void DialogLook::addFrameAndAvatar(engine::DisplayObjectContainer& box) {
     box.addChild(Scale9ImageFactory::getTextTipArea(WIDTH, HEIGHT));
-    auto avatar = TextureManager::getTexture(TextureManager::ATLAS_MAIN_UI, "貂蝉");
-    if (!avatar) {
-        engine::trace("dialog: 貂蝉 in " + TextureManager::ATLAS_MAIN_UI + " not found, the box shows no avatar");
-        return;
-    }
+    auto avatar = loadedTexture(TextureManager::ATLAS_MAIN_UI, "貂蝉", "dialog");
+    if (!avatar) return;
     auto image = std::make_shared<engine::Image>(avatar);
     image->setTouchable(false);
     image->setPos(-100, -145);
