@@ -168,7 +168,7 @@ TEST_F(UiFixture, BeforeThePopupLayerIsUpTheBoxesKeepTheirStateOnly) {
     ConfirmPanel::show("早");
     EXPECT_TRUE(Alert::isShown());
     EXPECT_FALSE(Alert::view());
-    EXPECT_FALSE(ConfirmPanel::view());
+    EXPECT_TRUE(ConfirmPanel::isShown());
     Alert::tapConfirm();
     EXPECT_EQ(n, 1);
     PopupManager::setContainer(UIMananger::getPopupContainer());
