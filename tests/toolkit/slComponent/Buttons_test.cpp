@@ -9,6 +9,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mouse.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
 #include "support/HeadlessStage.h"
@@ -105,6 +106,17 @@ TEST_F(ButtonTest, GameBtnDragLimitIsInStagePixelsAndACancelledPressStaysCancell
     btn->setSelected(false);
     touch.tap(10, 10);
     EXPECT_EQ(probe.taps, 2);
+
+    // The mouse hovering over it shows the down look and the hand; leaving it resets both.
+    auto other = std::make_shared<engine::Quad>(50, 50);
+    other->setPos(600, 500);
+    hs.stage().addChild(other);
+    touch.hover(10, 10);
+    EXPECT_DOUBLE_EQ(btn->background()->x(), 5);
+    EXPECT_EQ(engine::Mouse::cursor(), engine::Mouse::BUTTON);
+    touch.hover(620, 520);
+    EXPECT_DOUBLE_EQ(btn->background()->x(), 0);
+    EXPECT_EQ(engine::Mouse::cursor(), engine::Mouse::AUTO);
 
     // Disabled: faded and untouchable.
     btn->setEnabled(false);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/GlowFilter.h"
+#include "engine/display/DisplayEvent.h"
 #include "support/HeadlessStage.h"
+#include "support/TouchSim.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/TweenNumLab.h"
 
@@ -39,6 +41,22 @@ TEST(GameLab, GlowStrengthFollowsTheSizeUnlessGivenAndColourFragmentsAreBuilt) {
     GameLab lab(200, 40, "", "simHei", 20);
     lab.setHtmlText(GameLab::green("获得") + GameLab::coffee("100") + "金币");
     EXPECT_EQ(lab.text(), "获得100金币");
+
+    // In button mode a label underlines itself and triggers on a touch that ends on it.
+    vtest::HeadlessStage hs(200, 60);
+    vtest::TouchSim touch(hs.stage());
+    auto link = std::make_shared<GameLab>(100, 30, "查看", "simHei", 20);
+    hs.stage().addChild(link);
+    int taps = 0;
+    link->addEventListener(engine::DisplayEvent::TRIGGERED, [&](engine::Event&) { ++taps; });
+    touch.tap(10, 10);
+    EXPECT_EQ(taps, 0);  // untouchable until then
+    link->setButtonMode(true);
+    EXPECT_TRUE(link->underline());
+    touch.tap(10, 10);
+    EXPECT_EQ(taps, 1);
+    link->setButtonMode(false);
+    EXPECT_FALSE(link->touchable());
 
     GameLab whole(200, 30, "", "simHei", 20, 0xFFFFFF, true);
     auto second = whole.subLab("攻击", "防御", 80, 120);

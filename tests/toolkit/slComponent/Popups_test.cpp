@@ -155,3 +155,14 @@ TEST_F(PopupTest, OneTapOnTheMaskClosesEveryMaskClosingPopup) {
     EXPECT_FALSE(PopupManager::getInstance().isMasked());
     EXPECT_EQ(a->parent(), nullptr);
 }
+
+TEST_F(PopupTest, AScaleInGrowsFromTheLayerCentreToItsPlace) {
+    auto p = std::make_shared<TestPopup>(true);
+    PopupManager::show(p, true);
+    EXPECT_DOUBLE_EQ(p->scaleX(), 0);
+    EXPECT_DOUBLE_EQ(p->x(), 100);
+    hs.runtime().advance(400);
+    EXPECT_DOUBLE_EQ(p->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(p->x(), 80);
+    EXPECT_DOUBLE_EQ(p->y(), 85);
+}
