@@ -7,7 +7,6 @@
 #include "engine/controls/Scale9Image.h"
 #include "engine/controls/Scale9Textures.h"
 #include "engine/animation/Juggler.h"
-#include "engine/core/Event.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/GlowFilter.h"
 #include "engine/display/Image.h"
@@ -17,8 +16,9 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
-#include "inGame/GameFactory.h"
 #include "toolkit/asset/Asset.h"
+#include "toolkit/asset/InGameObjPool.h"
+#include "toolkit/asset/detail/MovieClipRules.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -37,23 +37,6 @@ void requestMenuAtlas(std::string& key, const std::string& atf, const std::strin
 // An atlas whose key is its ".atf" path, with its ".xml" beside it.
 void requestAtlas(const std::string& base, TextureManager::Done onDone) {
     Asset::addAtlasByPath(base + ".atf", base + ".atf", base + ".xml", std::move(onDone));
-}
-
-// Plays once, then leaves its clocks and its parent and is disposed; then onEnd.
-void removeAtEnd(const std::shared_ptr<engine::MovieClip>& clip, std::function<void()> onEnd) {
-    clip->setLoop(false);
-    std::weak_ptr<engine::MovieClip> weak = clip;
-    auto handle = std::make_shared<engine::ListenerHandle>();
-    *handle = clip->addEventListener(engine::Event::COMPLETE, [weak, handle, onEnd = std::move(onEnd)](engine::Event&) {
-        auto mc = weak.lock();
-        if (!mc) return;
-        mc->removeEventListener(*handle);
-        mc->stop();
-        mc->removeFromJuggler();
-        mc->removeFromParent();
-        mc->dispose();
-        if (onEnd) onEnd();
-    });
 }
 
 }  // namespace
@@ -82,6 +65,8 @@ void TextureManager::initInGameUI(Done onDone) {
     requestMenuAtlas(ATLAS_INGAME, StaticData::getSheetPath("inGame.atf"), StaticData::getSheetPath("inGame.xml"),
                      std::move(onDone));
 }
+
+void TextureManager::initInGameObj(Done onDone) { InGameObjPool::init(std::move(onDone)); }
 
 void TextureManager::initTutorial(Done onDone) {
     requestMenuAtlas(ATLAS_TUTORIAL, StaticData::getSheetPath("tutorial.atf"), StaticData::getSheetPath("tutorial.xml"),
@@ -151,7 +136,7 @@ std::shared_ptr<engine::MovieClip> TextureManager::createMovieClip(const std::st
     auto clip = Asset::createMovieClip(key, prefix, fps, touchable);
     if (!clip) return nullptr;
     if (addToClock) engine::Stage::juggler().add(clip);
-    if (removeAtEndFlag) removeAtEnd(clip, nullptr);
+    if (removeAtEndFlag) detail::removeAtEnd(clip);
     return clip;
 }
 
@@ -160,22 +145,7 @@ std::shared_ptr<engine::MovieClip> TextureManager::createInGameMovieClip(const s
                                                                          bool touchable, bool removeAtEndFlag,
                                                                          double lifeMs, std::function<void()> onEnd) {
     auto clip = Asset::createMovieClip(key, prefix, fps, touchable);
-    if (!clip) return nullptr;
-    if (removeAtEndFlag) {
-        removeAtEnd(clip, std::move(onEnd));
-    } else if (lifeMs > 0 && GameFactory::juggler) {
-        // Battle time: the battle clock stands still while the battle is paused.
-        std::weak_ptr<engine::MovieClip> weak = clip;
-        std::weak_ptr<engine::Juggler> clock = GameFactory::juggler;
-        GameFactory::juggler->delayCall(clip, [weak, clock] {
-            auto mc = weak.lock();
-            if (!mc) return;
-            mc->stop();
-            mc->removeFromParent();
-            mc->dispose();
-            if (auto battle = clock.lock()) battle->remove(mc);
-        }, lifeMs / 1000);
-    }
+    detail::applyInGameRules(clip, removeAtEndFlag, lifeMs, std::move(onEnd));
     return clip;
 }
 

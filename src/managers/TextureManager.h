@@ -50,6 +50,8 @@ public:
     static void initIcons(Done onDone);
     static void initInGameUI(Done onDone);
     static void initTutorial(Done onDone);
+    // The in-battle object atlas and its skeleton: InGameObjPool::init.
+    static void initInGameObj(Done onDone);
     // "res/sheet/" + name + ".atf" and ".xml", registered under the bare name.
     static void initAtlas(const std::string& name, Done onDone);
 
