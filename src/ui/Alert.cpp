@@ -113,6 +113,7 @@ void Alert::show(const std::string& text, Callback onConfirm, bool, const std::s
         s.view->show();
         if (PopupManager::contain(s.view)) s.view->setY(s.view->y() - detail::DialogLook::RAISE);
     }
+    s.shown = true;  // again: a move from an old layer counted as a removal
 }
 
 void Alert::lock() {

@@ -94,6 +94,7 @@ void ConfirmPanel::show(const std::string& text, Callback onConfirm, const std::
     s.view->setContent(text, confirmLabel, cancelLabel, showCancel);
     s.view->show();
     if (PopupManager::contain(s.view)) s.view->setY(s.view->y() - detail::DialogLook::RAISE);
+    s.shown = true;  // again: a move from an old layer counted as a removal
 }
 
 void ConfirmPanel::hide() { takeOff(); }
