@@ -36,6 +36,8 @@ UIMananger& UIMananger::getInstance() {
     return *g_instance;
 }
 
+bool UIMananger::exists() { return g_instance != nullptr; }
+
 void UIMananger::init(engine::DisplayObjectContainer& parent) {
     auto& root = getInstance()._root;
     root->removeFromParent();

@@ -23,6 +23,8 @@ public:
     UIMananger(const UIMananger&) = delete;
     UIMananger& operator=(const UIMananger&) = delete;
     [[nodiscard]] static UIMananger& getInstance();
+    // Whether the layers have been made (the shell makes them at start-up).
+    [[nodiscard]] static bool exists();
 
     // Moves the root container to the parent.
     static void init(engine::DisplayObjectContainer& parent);
