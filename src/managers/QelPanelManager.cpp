@@ -16,7 +16,10 @@
 #include "ui/IAppPanel.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/PlaceholderPanel.h"
-#include "ui/detail/MainUiArt.h"
+#include "managers/TextureManager.h"
+#include "ui/Scale9ImageFactory.h"
+#include "ui/detail/LoadedArt.h"
+#include "engine/controls/Scale9Image.h"
 #include "utils/GameSceneUtil.h"
 
 namespace varnholt {
@@ -121,7 +124,7 @@ std::shared_ptr<engine::DisplayObjectContainer> buildBaseBG() {
     const double w = GameConstData::STAGE_WIDTH, h = GameConstData::STAGE_HEIGHT;
     auto bg = std::make_shared<engine::Sprite>();
     bg->addChild(std::make_shared<engine::Quad>(w, h, Q::BASE_BG_COLOR));
-    if (auto tile = detail::MainUiArt::texture("zhuanqiang-bg")) {
+    if (auto tile = detail::loadedTexture(TextureManager::ATLAS_MAIN_UI, "zhuanqiang-bg", "[base background]")) {
         // Neighbouring tiles overlap by 23 px; the first column starts 23 px
         // left of the stage.
         const double tw = tile->width(), th = tile->height();
@@ -357,8 +360,8 @@ void QelPanelManager::showBasePaperBG(bool show, double height, double y) {
         return;
     }
     if (!s.paperBG) {
-        s.paperBG = detail::MainUiArt::paperFrame(GameConstData::STAGE_WIDTH, height);
-        if (!s.paperBG) return;  // its picture is missing: no frame
+        s.paperBG = Scale9ImageFactory::getPaperFrame(GameConstData::STAGE_WIDTH, static_cast<int>(height));
+        if (!s.paperBG) return;
         s.paperBG->setX((GameConstData::STAGE_WIDTH - s.paperBG->width()) / 2);
     }
     s.paperBG->setHeight(height);

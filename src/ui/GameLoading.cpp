@@ -12,22 +12,31 @@
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "toolkit/slComponent/UIMananger.h"
-#include "ui/detail/MainUiArt.h"
+#include "managers/TextureManager.h"
+#include "ui/detail/LoadedArt.h"
 
 namespace varnholt {
 
 namespace {
 std::shared_ptr<GameLoading> g_view;
 
+// The pictures of the main UI atlas; the view goes without those that are
+// missing (the atlas loads with the start-up loading of the login screen).
+constexpr const char* kWho = "GameLoading";
+
 std::shared_ptr<engine::MovieClip> clip(const std::string& prefix, double fps) {
-    auto frames = detail::MainUiArt::frames(prefix);
-    if (frames.empty()) return nullptr;
-    return std::make_shared<engine::MovieClip>(std::move(frames), fps);
+    if (!detail::atlasLoaded(TextureManager::ATLAS_MAIN_UI)) return nullptr;
+    auto clip = TextureManager::createMovieClip(TextureManager::ATLAS_MAIN_UI, prefix, fps, false, false);
+    if (clip && clip->numFrames() == 0) return nullptr;
+    return clip;
 }
 
 std::shared_ptr<engine::Image> image(const std::string& name) {
-    auto texture = detail::MainUiArt::texture(name);
-    return texture ? std::make_shared<engine::Image>(std::move(texture)) : nullptr;
+    auto texture = detail::loadedTexture(TextureManager::ATLAS_MAIN_UI, name, kWho);
+    if (!texture) return nullptr;
+    auto picture = std::make_shared<engine::Image>(std::move(texture));
+    picture->setTouchable(false);
+    return picture;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "app/GameMain.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "managers/TextureManager.h"
 #include "support/HeadlessStage.h"
 #include "support/ShellReset.h"
 #include "support/TraceCapture.h"
@@ -227,4 +228,23 @@ TEST_F(Navigator, ResetForgetsStacksPanelsAndBackdrop) {
     EXPECT_FALSE(Q::hasPanel(Q::PANEL_SHOP));
     EXPECT_FALSE(Q::baseBG());
     EXPECT_TRUE(UIMananger::contains(bg.get())) << "reset does not take it off the screen";
+}
+
+TEST_F(Navigator, WithTheMainUiAtlasTheBackdropHasTheWallTilesAndThePaperFrame) {
+    TextureManager::initMainUI([] {});
+    stage.runtime().advance(200);
+    auto shop = probe(Q::PANEL_SHOP);
+    Q::setPanelState(Q::STATE_SHOP);
+    ASSERT_TRUE(Q::baseBG());
+    ASSERT_TRUE(Q::paperBG());
+    const auto& base = *UIMananger::getBaseContainer();
+    EXPECT_EQ(base.getChildIndex(Q::baseBG().get()), 0);
+    EXPECT_EQ(base.getChildIndex(Q::paperBG().get()), 1);
+    EXPECT_EQ(base.getChildIndex(shop.get()), 2);
+    EXPECT_DOUBLE_EQ(Q::paperBG()->y(), 64);
+    EXPECT_DOUBLE_EQ(Q::paperBG()->height(), 576);
+    EXPECT_GE(Q::baseBG()->getBounds(nullptr).width, 960) << "the tiles cover the stage";
+    Q::showBasePaperBG(true, 500, 100);
+    EXPECT_DOUBLE_EQ(Q::paperBG()->height(), 500);
+    EXPECT_EQ(base.getChildIndex(Q::paperBG().get()), 1) << "already there: only height and y change";
 }

@@ -5,7 +5,9 @@
 #include "app/GameMain.h"
 #include "data/gameConst/GameConstData.h"
 #include "engine/controls/TiledImage.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
+#include "managers/TextureManager.h"
 #include "support/HeadlessStage.h"
 #include "support/ShellReset.h"
 
@@ -68,4 +70,24 @@ TEST_F(LoadingView, ALongTipGrowsDownwards) {
     for (int i = 0; i < 12; ++i) tip += "主公，每一关的怪物都会越来越强，记得升级城墙和弩。";
     GameLoading::show(tip);
     EXPECT_GT(GameLoading::current()->tipLabel()->height(), shortHeight * 3);
+}
+
+TEST_F(LoadingView, WithTheMainUiAtlasTheFigureRunsOnTheSharedClock) {
+    bool loaded = false;
+    TextureManager::initMainUI([&] { loaded = true; });
+    stage.runtime().advance(200);
+    ASSERT_TRUE(loaded);
+    GameLoading::show("x");
+    auto view = GameLoading::current();
+    EXPECT_TRUE(view->clipsRunning());
+    auto runner = std::dynamic_pointer_cast<engine::MovieClip>(view->figure()->getChildAt(0));
+    ASSERT_TRUE(runner);
+    EXPECT_DOUBLE_EQ(runner->scaleX(), 1.2);
+    const int frame = runner->currentFrame();
+    stage.runtime().advance(200);
+    EXPECT_NE(runner->currentFrame(), frame);
+    GameLoading::hide();
+    const int stopped = runner->currentFrame();
+    stage.runtime().advance(200);
+    EXPECT_EQ(runner->currentFrame(), stopped);
 }
