@@ -4,11 +4,14 @@
 
 #include "data/gameConst/GameConstData.h"
 #include "engine/display/TextField.h"
+#include "managers/QelPanelManager.h"
 
 namespace varnholt {
 
 PlaceholderPanel::PlaceholderPanel(std::string moduleName, std::string state, std::string className)
     : AppPanel(std::move(moduleName)), _state(std::move(state)), _className(std::move(className)) {
+    // The login screen is the first one; every other screen can go back.
+    if (_state != QelPanelManager::STATE_LOGIN) buildBackBtn();
     _label = std::make_shared<engine::TextField>(600, 120, _state + "\n" + _className, "simHei", 30, 0xFFF666);
     _label->setTouchable(false);
     addChild(_label);

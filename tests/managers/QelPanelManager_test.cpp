@@ -8,11 +8,13 @@
 #include "managers/TextureManager.h"
 #include "support/HeadlessStage.h"
 #include "support/ShellReset.h"
+#include "support/TouchSim.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/IPopupable.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/LoadingSpinner.h"
+#include "toolkit/slComponent/GameBtn.h"
 #include "ui/PlaceholderPanel.h"
 
 using namespace varnholt;
@@ -247,4 +249,20 @@ TEST_F(Navigator, WithTheMainUiAtlasTheBackdropHasTheWallTilesAndThePaperFrame) 
     Q::showBasePaperBG(true, 500, 100);
     EXPECT_DOUBLE_EQ(Q::paperBG()->height(), 500);
     EXPECT_EQ(base.getChildIndex(Q::paperBG().get()), 1) << "already there: only height and y change";
+}
+
+TEST_F(Navigator, APlaceholderPanelGoesBackThroughItsBackButton) {
+    TextureManager::initMainUI([] {});
+    stage.runtime().advance(200);
+    Q::setPanelState(Q::STATE_MAIN_MENU);
+    Q::setPanelState(Q::STATE_FRIENDS);
+    auto panel = std::dynamic_pointer_cast<PlaceholderPanel>(Q::getPanel(Q::PANEL_FRIENDS));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->backBtn());
+    const auto& btn = *panel->backBtn();
+    EXPECT_DOUBLE_EQ(btn.x(), 960 - btn.width() - 5);
+    EXPECT_DOUBLE_EQ(btn.y(), 5);
+    vtest::TouchSim touch(stage.stage());
+    touch.tap(btn.x() + btn.width() / 2, btn.y() + btn.height() / 2);
+    EXPECT_EQ(Q::states(), std::vector<std::string>{Q::STATE_MAIN_MENU});
 }
