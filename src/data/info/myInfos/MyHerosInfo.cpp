@@ -7,9 +7,9 @@
 
 #include "data/info/HeroInfo.h"
 #include "data/info/HeroSoulInfo.h"
-#include "data/info/event/HeroEvent.h"
 #include "data/info/SkillInfo.h"
 #include "data/info/detail/JsonNumbers.h"
+#include "data/info/event/HeroEvent.h"
 #include "data/info/event/MyEvent.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSetSDS.h"
@@ -169,7 +169,9 @@ void MyHerosInfo::updateMyAttrByHeros() {
                        &_wallAntiInjury, &_wallMeleeDmgTaken, &_arrowOneShotRateAdd, &_arrowIceRateAdd,
                        &_wallInviTimeAdd})
         *bonus = 0;
-    const auto percentOf = [](int percent, int base) { return detail::truncToInt(static_cast<double>(percent) * base / 100); };
+    const auto percentOf = [](int percent, int base) {
+        return detail::truncToInt(static_cast<double>(percent) * base / 100);
+    };
     double atkSum = 0, freqSum = 0, weightSum = 0, hpSum = 0;
     int critSum = 0, arrowSum = 0;
     for (int setId : _heroSetIDList) {
