@@ -34,7 +34,7 @@ void MyLevelInfo::addLevelInfo(int levelId, int grade, bool initialLoad) {
 }
 
 int MyLevelInfo::getLevelInfoByLevel(int levelId) const {
-    // Offline every level stays open to play from the start.
+    // The offline development build reads every level as ungraded.
     if (!ConfigInfo::ISNET) return 0;
     const int* grade = _levelGradeMap.find(levelId);
     return grade ? *grade : 0;
