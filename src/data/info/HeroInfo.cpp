@@ -1,6 +1,5 @@
 #include "data/info/HeroInfo.h"
 
-#include <charconv>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/ItemInfo.h"
 #include "data/info/SkillInfo.h"
+#include "data/info/detail/JsonNumbers.h"
 #include "data/info/detail/Numbers.h"
 #include "data/info/event/HeroEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -23,21 +23,6 @@
 namespace varnholt {
 
 namespace {
-
-// A number of a hero record: a JSON number or its text; anything else is 0.
-int recordInt(const nlohmann::json& record, const char* key) {
-    if (!record.is_object()) return 0;
-    auto it = record.find(key);
-    if (it == record.end()) return 0;
-    if (it->is_number()) return detail::truncToInt(it->get<double>());
-    if (it->is_string()) {
-        const auto& text = it->get_ref<const std::string&>();
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size()) return value;
-    }
-    return 0;
-}
 
 constexpr const char* kEquipKeys[] = {"equip1", "equip2", "equip3", "equip4"};
 constexpr const char* kStrenKeys[] = {"strenLv1", "strenLv2", "strenLv3", "strenLv4"};
@@ -190,7 +175,7 @@ void HeroInfo::unEquipItem(std::shared_ptr<ItemInfo> item) {
 
 void HeroInfo::init3EquipBySID(const nlohmann::json& record) {
     for (int i = 0; i < 4; ++i) {
-        const int sid = recordInt(record, kEquipKeys[i]);
+        const int sid = detail::recordInt(record, kEquipKeys[i]);
         if (sid == 0) continue;
         equipItem(GameUtils::myInfo().getItemBySID(sid), i == 3);
     }
@@ -198,9 +183,9 @@ void HeroInfo::init3EquipBySID(const nlohmann::json& record) {
 
 void HeroInfo::init3EquipByID(const nlohmann::json& record) {
     for (int i = 0; i < 4; ++i) {
-        const int itemId = recordInt(record, kEquipKeys[i]);
+        const int itemId = detail::recordInt(record, kEquipKeys[i]);
         if (itemId == 0) continue;
-        equipItem(std::make_shared<ItemInfo>(itemId, 0, recordInt(record, kStrenKeys[i])), i == 3);
+        equipItem(std::make_shared<ItemInfo>(itemId, 0, detail::recordInt(record, kStrenKeys[i])), i == 3);
     }
 }
 

@@ -174,6 +174,15 @@ protected:
     virtual void clearLevelFightMap() {}
     // Stores the bought flag of the time-limited offer without an event (login fill).
     void storeTimeLimitBuyDone(bool done) { _timeLimitBuyDone = done; }
+    // Fires a MyEvent of the name on the player state.
+    void fire(const char* type);
+    // Stores a changed value and fires its event; an equal value does nothing.
+    template <class T>
+    void assign(T& field, T value, const char* type) {
+        if (value == field) return;
+        field = value;
+        fire(type);
+    }
 
 private:
     struct WatchedStack {
@@ -184,10 +193,6 @@ private:
     void clockStep(int seconds);
     void regenerate(int seconds);
     void dayChange();
-    void fire(const char* type);
-    // Stores a changed value and fires its event; an equal value does nothing.
-    template <class T>
-    void assign(T& field, T value, const char* type);
 
     double _ts = 0;
     double _gold = 0;

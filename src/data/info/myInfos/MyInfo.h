@@ -1,11 +1,11 @@
 #pragma once
 // The one player state of a run, held by GameUtils::myInfo(): the end of the
-// chain MyAccountInfo → MyHerosInfo → MyLevelInfo → MyInfo. The crossbow, wall
-// and social parts join the chain with them.
-#include "data/info/myInfos/MyLevelInfo.h"
+// chain MyAccountInfo → MyBowInfo → MyWallInfo → MyHerosInfo → MyLevelInfo →
+// MySocialInfo → MyInfo.
+#include "data/info/myInfos/MySocialInfo.h"
 
 namespace varnholt {
 
-class MyInfo : public MyLevelInfo {};
+class MyInfo : public MySocialInfo {};
 
 }  // namespace varnholt
