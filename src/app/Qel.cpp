@@ -5,7 +5,6 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <typeinfo>
 #include <utility>
 
 #include "app/GameMain.h"
