@@ -1,8 +1,35 @@
 #include "engine/display/TextureAtlas.h"
 
+#include <cmath>
+
 #include <pugixml.hpp>
 
+#include "engine/core/Trace.h"
+
 namespace engine {
+
+namespace {
+
+bool finite(const Rectangle& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+// Why the region cannot be a part of the texture, or null when it can.
+const char* badRegion(const Rectangle& r, const Texture& texture) {
+    if (!finite(r) || r.width < 0 || r.height < 0) return "has no usable size";
+    const auto& root = texture.region();
+    if (r.x < 0 || r.y < 0 || r.right() > root.width || r.bottom() > root.height) return "lies outside the texture";
+    return nullptr;
+}
+
+// A trim frame holds the stored part and stays within the largest picture drawn.
+bool usableFrame(const Rectangle& frame, const Rectangle& region) {
+    return finite(frame) && frame.width > 0 && frame.height > 0 && frame.width <= TextureAtlas::MAX_FRAME_SIZE &&
+           frame.height <= TextureAtlas::MAX_FRAME_SIZE && frame.x <= 0 && frame.y <= 0 &&
+           region.width - frame.x <= frame.width && region.height - frame.y <= frame.height;
+}
+
+}  // namespace
 
 Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromXml(std::shared_ptr<Texture> texture, std::string_view xml) {
     if (!texture) return Error{"no texture"};
@@ -17,11 +44,21 @@ Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromXml(std::shared_ptr<Text
         if (name.empty()) continue;
         Rectangle region(sub.attribute("x").as_double(), sub.attribute("y").as_double(),
                          sub.attribute("width").as_double(), sub.attribute("height").as_double());
+        // A region outside the pixels would be read out of bounds, or sized without bound.
+        if (const char* why = badRegion(region, *atlas->texture())) {
+            trace("atlas: the sub-texture \"" + name + "\" " + why + "; it is left out");
+            continue;
+        }
         std::optional<Rectangle> frame;
         if (sub.attribute("frameWidth") && sub.attribute("frameHeight") && sub.attribute("frameWidth").as_double() > 0 &&
-            sub.attribute("frameHeight").as_double() > 0)
+            sub.attribute("frameHeight").as_double() > 0) {
             frame = Rectangle(sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(),
                               sub.attribute("frameWidth").as_double(), sub.attribute("frameHeight").as_double());
+            if (!usableFrame(*frame, region)) {
+                trace("atlas: the trim frame of \"" + name + "\" does not hold it; it is drawn untrimmed");
+                frame.reset();
+            }
+        }
         atlas->addRegion(name, region, frame);
     }
     return atlas;

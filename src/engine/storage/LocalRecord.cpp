@@ -10,6 +10,31 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A record nests a few levels deep. Copying, writing and comparing a value
+// recurse once per level, so a file nested deeper than this would run the game
+// out of stack at every start; it counts as unusable.
+constexpr int kMaxDepth = 128;
+
+// The file's value; discarded when it is not JSON, null when it nests too deep.
+nlohmann::json parseRecord(const std::string& text, bool& tooDeep) {
+    tooDeep = false;
+    auto parsed = nlohmann::json::parse(
+        text,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            if ((event == nlohmann::json::parse_event_t::object_start ||
+                 event == nlohmann::json::parse_event_t::array_start) &&
+                depth >= kMaxDepth)
+                tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    return tooDeep ? nlohmann::json() : parsed;
+}
+
+}  // namespace
+
 LocalRecord::LocalRecord(std::string name, Access access) : _name(std::move(name)) {
     if (!validName(_name)) {
         trace("local record: refused record name \"" + _name + "\"; it is kept in memory only");
@@ -48,12 +73,15 @@ void LocalRecord::load(Access access) {
     if (!text) {
         why = "cannot be read (" + text.error() + ")";
     } else {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        bool tooDeep = false;
+        auto parsed = parseRecord(*text, tooDeep);
         if (parsed.is_object()) {
             _data = std::move(parsed);
             return;
         }
-        why = parsed.is_discarded() ? "is not valid JSON" : "does not hold an object";
+        why = tooDeep               ? "nests too deep"
+              : parsed.is_discarded() ? "is not valid JSON"
+                                      : "does not hold an object";
     }
     if (_writable)
         _writable = setAside(*path, why);
