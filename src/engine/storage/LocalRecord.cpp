@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/FileStorage.h"
 
@@ -12,26 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A record nests a few levels deep. Copying, writing and comparing a value
-// recurse once per level, so a file nested deeper than this would run the game
-// out of stack at every start; it counts as unusable.
+// A record nests a few levels deep; a file nested deeper than this would run
+// the game out of stack at every start (see parseBoundedJson).
 constexpr int kMaxDepth = 128;
-
-// The file's value; discarded when it is not JSON, null when it nests too deep.
-nlohmann::json parseRecord(const std::string& text, bool& tooDeep) {
-    tooDeep = false;
-    auto parsed = nlohmann::json::parse(
-        text,
-        [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-            if ((event == nlohmann::json::parse_event_t::object_start ||
-                 event == nlohmann::json::parse_event_t::array_start) &&
-                depth >= kMaxDepth)
-                tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    return tooDeep ? nlohmann::json() : parsed;
-}
 
 }  // namespace
 
@@ -74,7 +58,7 @@ void LocalRecord::load(Access access) {
         why = "cannot be read (" + text.error() + ")";
     } else {
         bool tooDeep = false;
-        auto parsed = parseRecord(*text, tooDeep);
+        auto parsed = parseBoundedJson(*text, kMaxDepth, &tooDeep);
         if (parsed.is_object()) {
             _data = std::move(parsed);
             return;
