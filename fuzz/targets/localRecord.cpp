@@ -18,6 +18,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +30,6 @@
 #include "data/record/PreferenceInfo.h"
 #include "data/record/RecordInfo.h"
 #include "engine/core/Runtime.h"
-#include "engine/storage/CredentialStore.h"
 #include "engine/storage/FileStorage.h"
 #include "engine/storage/LocalRecord.h"
 #include "harness/FuzzEnv.h"
@@ -142,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What a save writes comes back on the next start.
     const Prefs prefs = currentPrefs();
     std::vector<std::pair<int, int>> cells;
-    for (const auto& hero : GameUtils::myInfo().workingHeroList()) cells.emplace_back(hero->inGamePosX, hero->inGamePosY);
+    for (const auto& hero : GameUtils::myInfo().workingHeroList())
+        cells.emplace_back(hero->inGamePosX, hero->inGamePosY);
     const std::string account = GameUtils::myInfo().accountName;
     const std::string psw = GameUtils::myInfo().accountPsw;
     RecordInfo::saveRecordData();

@@ -55,7 +55,8 @@ Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromXml(std::shared_ptr<Text
             frame = Rectangle(sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(),
                               sub.attribute("frameWidth").as_double(), sub.attribute("frameHeight").as_double());
             if (!usableFrame(*frame, region)) {
-                trace("atlas: the trim frame of \"" + name + "\" does not hold it; it is drawn untrimmed");
+                trace("atlas: the trim frame of \"" + name +
+                      "\" does not hold it or is too large; it is drawn untrimmed");
                 frame.reset();
             }
         }

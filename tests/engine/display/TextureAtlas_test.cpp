@@ -48,7 +48,7 @@ TEST(TextureAtlas, RefusesADocumentThatIsNotAnAtlasDescription) {
     EXPECT_FALSE(TextureAtlas::fromXml(nullptr, kAtlas).ok());
 }
 
-// Descriptions a fuzzer found: sizes past any int, a frame of 40 GB, reads outside the pixels.
+// Descriptions that read outside the pixels, convert sizes past any int or ask for a 40 GB frame.
 TEST(TextureAtlas, LeavesOutRegionsOutsideTheTextureAndDropsFramesThatDoNotHoldThem) {
     struct Case {
         const char* attributes;
@@ -73,7 +73,8 @@ TEST(TextureAtlas, LeavesOutRegionsOutsideTheTextureAndDropsFramesThatDoNotHoldT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);
-        const std::string xml = std::string("<TextureAtlas><SubTexture name=\"a\" ") + c.attributes + "/></TextureAtlas>";
+        const std::string xml =
+            std::string("<TextureAtlas><SubTexture name=\"a\" ") + c.attributes + "/></TextureAtlas>";
         vtest::TraceCapture traces;
         auto atlas = TextureAtlas::fromXml(Texture::empty(64, 32), xml).value();
         auto sub = atlas->getTexture("a");
