@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/ExitHook.h"
 #include "engine/core/Trace.h"
 #include "ui/Alert.h"
@@ -65,25 +66,9 @@ std::string asText(const json& v) {
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Replies nest a few levels deep. Copying, printing and comparing a value recurse
-// once per level, so a reply nested deeper than this would run the game out of
-// stack; it is refused like any reply that does not decode.
+// Replies nest a few levels deep; a reply nested deeper than this is refused
+// like any reply that does not decode (see parseBoundedJson).
 constexpr int kMaxReplyDepth = 128;
-
-// The reply as a JSON value; discarded when it does not decode or nests too deep.
-json parseReply(const std::string& text) {
-    bool tooDeep = false;
-    json reply = json::parse(
-        text,
-        [&tooDeep](int depth, json::parse_event_t event, json&) {
-            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-                depth >= kMaxReplyDepth)
-                tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    return tooDeep ? json(json::value_t::discarded) : reply;
-}
 
 void exitGame() { engine::ExitHook::exit(0); }
 
@@ -113,7 +98,7 @@ void ServiceLoader::onComplete(const engine::HttpResponse& response) {
         onNetworkError(response.error);
         return;
     }
-    json reply = parseReply(response.text);
+    json reply = engine::parseBoundedJson(response.text, kMaxReplyDepth);
     if (reply.is_discarded() || !reply.is_object()) {
         TextAlert::showTextTips(MSG_DECODE_FAILED);
         LoadingSpinner::hide();
