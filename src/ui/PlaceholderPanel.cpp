@@ -5,6 +5,7 @@
 #include "data/gameConst/GameConstData.h"
 #include "engine/display/TextField.h"
 #include "managers/QelPanelManager.h"
+#include "toolkit/sound/GameSound.h"
 
 namespace varnholt {
 
@@ -23,6 +24,8 @@ void PlaceholderPanel::show() {
     // Centred on the design area as it is when shown.
     _label->setPos((GameConstData::STAGE_WIDTH - _label->width()) / 2, (640 - _label->height()) / 2);
     AppPanel::show();
+    // The login screen is where the menu music starts.
+    if (_state == QelPanelManager::STATE_LOGIN) GameSound::playBGM("qel_menu.mp3");
 }
 
 }  // namespace varnholt
