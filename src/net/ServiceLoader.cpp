@@ -65,19 +65,17 @@ std::string asText(const json& v) {
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Replies nest a few levels deep. Copying, printing and comparing a value recurse
-// once per level, so a reply nested deeper than this would run the game out of
-// stack; it is refused like any reply that does not decode.
-constexpr int kMaxReplyDepth = 128;
+void exitGame() { engine::ExitHook::exit(0); }
 
-// The reply as a JSON value; discarded when it does not decode or nests too deep.
-json parseReply(const std::string& text) {
+}  // namespace
+
+json ServiceLoader::parseReply(const std::string& text) {
     bool tooDeep = false;
     json reply = json::parse(
         text,
         [&tooDeep](int depth, json::parse_event_t event, json&) {
             if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-                depth >= kMaxReplyDepth)
+                depth >= MAX_REPLY_DEPTH)
                 tooDeep = true;
             return !tooDeep;
         },
@@ -85,13 +83,9 @@ json parseReply(const std::string& text) {
     return tooDeep ? json(json::value_t::discarded) : reply;
 }
 
-void exitGame() { engine::ExitHook::exit(0); }
-
-void showFatal(const std::string& text) {
-    ConfirmPanel::show(text, exitGame, ServiceLoader::LABEL_EXIT, "取消", false);
+void ServiceLoader::showFatal(const std::string& text) {
+    ConfirmPanel::show(text, exitGame, LABEL_EXIT, "取消", false);
 }
-
-}  // namespace
 
 ServiceLoader::ServiceLoader(ServiceRequest request, Callback onSuc, Callback onFailed)
     : _url(std::move(request)), _onSuc(std::move(onSuc)), _onFailed(std::move(onFailed)) {}

@@ -1,6 +1,5 @@
 #include "data/info/HeroInfo.h"
 
-#include <charconv>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "data/info/ItemInfo.h"
 #include "data/info/SkillInfo.h"
 #include "data/info/detail/Numbers.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/info/event/HeroEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
@@ -24,20 +24,7 @@ namespace varnholt {
 
 namespace {
 
-// A number of a hero record: a JSON number or its text; anything else is 0.
-int recordInt(const nlohmann::json& record, const char* key) {
-    if (!record.is_object()) return 0;
-    auto it = record.find(key);
-    if (it == record.end()) return 0;
-    if (it->is_number()) return detail::truncToInt(it->get<double>());
-    if (it->is_string()) {
-        const auto& text = it->get_ref<const std::string&>();
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size()) return value;
-    }
-    return 0;
-}
+using detail::recordInt;
 
 constexpr const char* kEquipKeys[] = {"equip1", "equip2", "equip3", "equip4"};
 constexpr const char* kStrenKeys[] = {"strenLv1", "strenLv2", "strenLv3", "strenLv4"};
