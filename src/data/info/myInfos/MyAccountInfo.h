@@ -174,6 +174,8 @@ protected:
     virtual void clearLevelFightMap() {}
     // Stores the bought flag of the time-limited offer without an event (login fill).
     void storeTimeLimitBuyDone(bool done) { _timeLimitBuyDone = done; }
+    // Empties the bag's equipment pieces without an event (a new fill).
+    void clearItemList() { _itemList.clear(); }
 
 private:
     struct WatchedStack {

@@ -3,14 +3,51 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "data/config/ConfigInfo.h"
 #include "data/gameConst/ShopItemConst.h"
+#include "data/info/HeroInfo.h"
+#include "data/info/HeroPool.h"
+#include "data/info/HeroSoulInfo.h"
+#include "data/info/ItemInfo.h"
+#include "data/info/MonsterManual.h"
 #include "data/info/ShopItemInfo.h"
+#include "data/info/SkillInfo.h"
+#include "data/info/detail/RecordFields.h"
+#include "data/info/myInfos/detail/LoginRecord.h"
+#include "data/record/RecordInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/SceneSDS.h"
+#include "engine/core/Trace.h"
+#include "net/ServiceLoader.h"
+#include "panelModules/shop/SeekHeroUtil.h"
+#include "toolkit/platform/Platform.h"
+#include "tutorial/TutorialLogic.h"
+#include "utils/SceneLevelUtil.h"
 
 namespace varnholt {
 
 namespace {
+
+using nlohmann::json;
+using detail::recordField;
+using detail::recordInt;
+
+// The entries of a list the record may leave out (the check has made sure that
+// a present one is an array).
+const json& listOf(const json& record, const char* key) {
+    static const json empty = json::array();
+    const auto& v = recordField(record, key);
+    return v.is_array() ? v : empty;
+}
+
+std::vector<int> intsOf(const json& list) {
+    std::vector<int> ids;
+    ids.reserve(list.size());
+    for (const auto& v : list) ids.push_back(detail::intOf(v));
+    return ids;
+}
 
 int indexIn(int sceneId, int level, bool hard) {
     if (sceneId <= 0) return -1;  // hard mode closed, nothing to look up
@@ -22,6 +59,130 @@ int indexIn(int sceneId, int level, bool hard) {
 }
 
 }  // namespace
+
+// ---- Filling.
+
+void MyInfo::init() {
+    resetBase();
+    defaultVaule();
+    finishInit();
+}
+
+bool MyInfo::init(const json& record) {
+    if (auto fault = detail::findLoginRecordFault(record)) {
+        // Nothing of it is used: a half-read record would leave a state that
+        // no screen can trust, so the run ends here as on a broken reply.
+        engine::trace("login record refused: " + *fault);
+        ServiceLoader::showFatal(MSG_BAD_RECORD);
+        return false;
+    }
+    resetBase();
+    initDataByServer(record);
+    finishInit();
+    return true;
+}
+
+void MyInfo::finishInit() {
+    updateMyAttrByHeros();
+    if (!TutorialLogic::isInTutorial()) RecordInfo::initHeroPos();
+}
+
+void MyInfo::resetBase() {
+    clearItemList();
+    // The heroes, hero souls, best grades and fight counts join with their parts.
+    clearLevelFightMap();
+}
+
+void MyInfo::initTimeLimitEvent(const json& timeLimitPay) {
+    timeLimitBuySec = recordInt(timeLimitPay, "left");
+    storeTimeLimitBuyDone(detail::recordFlag(timeLimitPay, "isGet"));
+}
+
+void MyInfo::initDataByServer(const json& record) {
+    isShowCode = detail::recordFlag(record, "isShowCode");
+    totalLogin = recordInt(record, "totalLogin");
+    TutorialLogic::initServerStep(recordInt(record, "newTutorial"));
+    MonsterManual::init(intsOf(listOf(record, "monsterList")));
+    SeekHeroUtil::init(recordField(record, "recruit"));
+
+    const auto& bow = recordField(record, "bow");
+    nickName = detail::recordText(record, "name");
+    setExp(recordInt(record, "exp"));
+    setPvpExp(recordInt(record, "pvpExp"));
+    setGold(detail::recordNumber(record, "money"));
+    setTowerGameGold(detail::recordNumber(record, "tgold"));
+    setDiamond(detail::recordNumber(record, "jade"));
+    setCurAP(recordInt(record, "ap"));
+    setAPTs(recordInt(record, "apTs"));
+    setHasFirstPayed(detail::recordFlag(record, "isFirstPay"));
+    (void)bow;
+
+    // Pieces before heroes: the heroes' slots are filled from them.
+    const auto& bag = recordField(record, "bag");
+    for (const auto& equip : listOf(bag, "equip"))
+        addItem(std::make_shared<ItemInfo>(recordInt(equip, "equipId"), recordInt(equip, "equipSid"),
+                                           recordInt(equip, "strenLv")),
+                true);
+    for (const auto& item : listOf(bag, "item")) {
+        const int id = recordInt(item, "itemId");
+        const int num = recordInt(item, "num");
+        if (id != 0 && num > 0) addShopItem(std::make_shared<ShopItemInfo>(id, num), true);
+    }
+
+    for (const auto& entry : listOf(record, "heroList")) {
+        auto hero = HeroPool::createNewHero(recordInt(entry, "heroId"), recordInt(entry, "heroSid"),
+                                            recordInt(entry, "mSkillId"));
+        // The grade first: it fixes the level cap the experience runs into.
+        hero->setGrade(recordInt(entry, "grade"));
+        hero->setExp(recordInt(entry, "exp"));
+        hero->init3EquipBySID(entry);
+        if (hero->skillInfo()) hero->skillInfo()->setExp(recordInt(entry, "skillExp"));
+        addHero(hero, false);
+    }
+    const auto& souls = recordField(record, "heroSoulList");
+    if (souls.is_object()) {
+        for (auto it = souls.begin(); it != souls.end(); ++it) {
+            const int count = detail::intOf(it.value());
+            if (count > 0) addHeroSoul(HeroPool::createHeroSoul(detail::intOf(json(it.key())), count));
+        }
+    }
+
+    curSceneId = recordInt(recordField(record, "currMission"), "groupId");
+    setCurSceneLevel(recordInt(recordField(record, "currMission"), "missionId"));
+    SceneLevelUtil::setToNextLevel();
+    curHSceneId = recordInt(recordField(record, "currHMission"), "groupId");
+    setCurHSceneLevel(recordInt(recordField(record, "currHMission"), "missionId"));
+    if (curSceneId != 1) SceneLevelUtil::setToNextHLevel();
+
+    for (const auto& level : listOf(record, "allMission"))
+        addLevelFightNumInfo(recordInt(level, "missionId"), recordInt(level, "num"));
+
+    initTimeLimitEvent(recordField(record, "timeLimitPay"));
+
+    const auto& monthCard = recordField(record, "monthCard");
+    vipDayLeft = recordInt(monthCard, "leftDays");
+    if (vipDayLeft > 0) freeQbNum = recordInt(monthCard, "freeQbNum");
+    updateMyAttrByHeros();
+}
+
+void MyInfo::defaultVaule() {
+    totalLogin = 1;
+    setExp(0);
+    if (ConfigInfo::ISNET) {
+        setGold(100);
+        setDiamond(10);
+        TutorialLogic::initServerStep(1);
+        isShowCode = Platform::type != Platform::TYPE_IOS;
+    } else {
+        setGold(5000000);
+        setDiamond(3010000);
+        TutorialLogic::initServerStep(TutorialLogic::FINISHED_SERVER_STEP);
+    }
+    setCurAP(maxAP());
+    updateMyAttrByHeros();
+}
+
+// ---- Queries.
 
 int MyInfo::getTowerGamePassportCount() const {
     int count = 0;

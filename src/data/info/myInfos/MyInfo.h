@@ -2,6 +2,13 @@
 // The one player state of a run, held by GameUtils::myInfo(): the end of the
 // chain MyAccountInfo → MyHerosInfo → MyLevelInfo → MyInfo. The crossbow, wall
 // and social parts join the chain with them.
+//
+// The login fills it once per run: from the login record of an existing player,
+// or with the defaults of a new one. A record is checked whole before any of it
+// is used; a broken one is refused with the fatal box of the request layer and
+// leaves the state as it was.
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/info/myInfos/MyLevelInfo.h"
 
 namespace varnholt {
@@ -11,6 +18,22 @@ public:
     // The last levels of the campaign.
     static constexpr int LAST_LEVEL = 9025;
     static constexpr int LAST_H_LEVEL = 1009025;
+    // What the fatal box says about a login record the fill cannot read.
+    static constexpr const char* MSG_BAD_RECORD = "连接服务器失败，请稍候再试";
+
+    // The new-player defaults (online or offline), then the recompute and,
+    // outside the tutorial, the saved battle cells.
+    void init();
+    // The fill from the login record, then the same. False, with the fatal box
+    // up and nothing changed, when the record is malformed.
+    bool init(const nlohmann::json& record);
+
+    // Empties the equipment pieces, the heroes, the hero souls, the best grades
+    // and today's fight counts; nothing else.
+    void resetBase();
+    // The time-limited jade offer from {"left", "isGet"}; the bought flag is
+    // stored without an event.
+    void initTimeLimitEvent(const nlohmann::json& timeLimitPay);
 
     // The tower passports (shop item 50001) the player owns.
     [[nodiscard]] int getTowerGamePassportCount() const;
@@ -22,6 +45,11 @@ public:
     [[nodiscard]] int indexOfCurHSceneLevel() const;
     [[nodiscard]] bool isLastLevel() const { return curSceneLevel() == LAST_LEVEL; }
     [[nodiscard]] bool isLastHLevel() const { return curHSceneLevel() == LAST_H_LEVEL; }
+
+private:
+    void initDataByServer(const nlohmann::json& record);
+    void defaultVaule();
+    void finishInit();
 };
 
 }  // namespace varnholt
