@@ -1,18 +1,23 @@
 #pragma once
 // The one shared box with a confirm and a cancel button (or the confirm button
-// alone). Each button hides the box and runs its own callback once, dropping
-// the other; a tap on the dim mask does nothing. A show while the box is up
-// replaces its content and drops the earlier callbacks uncalled.
-//
-// Not drawn yet: state and button logic only; the UI toolkit adds the view.
+// alone), on the popup layer with the dim mask under it. Each button hides the
+// box and runs its own callback once, dropping the other; a tap on the dim mask
+// does nothing. A show while the box is up hides it and shows it again with the
+// new content; the earlier callbacks are dropped uncalled.
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace engine {
+class DisplayObject;
+}
 
 namespace varnholt {
 
 class ConfirmPanel {
 public:
     using Callback = std::function<void()>;
+    class View;
 
     ConfirmPanel() = delete;
 
@@ -25,6 +30,8 @@ public:
     [[nodiscard]] static const std::string& confirmLabel();
     [[nodiscard]] static const std::string& cancelLabel();
     [[nodiscard]] static bool cancelShown();
+    // The box (null before the first show).
+    [[nodiscard]] static std::shared_ptr<engine::DisplayObject> view();
 
     static void tapConfirm();
     static void tapCancel();

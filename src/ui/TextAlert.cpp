@@ -1,22 +1,61 @@
 #include "ui/TextAlert.h"
 
+#include "data/gameConst/GameConstData.h"
+#include "engine/animation/Juggler.h"
+#include "engine/controls/Scale9Image.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "managers/TextureManager.h"
+#include "toolkit/slComponent/GameLab.h"
+#include "toolkit/slComponent/UIMananger.h"
+#include "toolkit/sound/GameSound.h"
+#include "ui/Scale9ImageFactory.h"
 
 namespace varnholt {
 
 namespace {
 constexpr std::size_t kKept = 32;
+constexpr int kFrameWidth = 520;
+constexpr int kFrameHeight = 56;
 std::vector<std::string>& recent() {
     static std::vector<std::string> texts;
     return texts;
 }
 }  // namespace
 
-void TextAlert::showTextTips(const std::string& text, int) {
+void TextAlert::showTextTips(const std::string& text, int fontSize) {
     engine::trace("toast: " + text);
     auto& r = recent();
     r.push_back(text);
     if (r.size() > kKept) r.erase(r.begin());
+    // Before the UI layers are up the toast is only written down.
+    if (!UIMananger::exists()) return;
+
+    auto toast = std::make_shared<engine::Sprite>();
+    toast->setTouchable(false);
+    toast->addChild(Scale9ImageFactory::getTextTipArea(kFrameWidth, kFrameHeight));
+    auto lab = std::make_shared<GameLab>(kFrameWidth, fontSize + 6, text, TextureManager::DEFAULT_FONT, fontSize, 0xECBD55);
+    lab->setAutoSize(engine::TextFieldAutoSize::Horizontal);
+    lab->setPos((kFrameWidth - lab->width()) / 2, (kFrameHeight - lab->height()) / 2);
+    toast->addChild(lab);
+    toast->setPos((GameConstData::STAGE_WIDTH - kFrameWidth) / 2.0, START_Y);
+    toast->setAlpha(1);
+    UIMananger::addAtTop(toast);
+    GameSound::playFX("hintbox.wav");
+
+    auto& clock = engine::Stage::juggler();
+    clock.tween(toast, SLIDE_SECONDS, engine::TweenSpec{.properties = {{"y", END_Y}}});
+    std::weak_ptr<engine::Sprite> weak = toast;
+    clock.tween(toast, FADE_SECONDS,
+                engine::TweenSpec{.properties = {{"alpha", 0}},
+                                  .delay = SLIDE_SECONDS + STAY_SECONDS,
+                                  .onComplete = [weak] {
+                                      auto t = weak.lock();
+                                      if (!t) return;
+                                      UIMananger::removeAtTop(t.get());
+                                      t->dispose();
+                                  }});
 }
 
 void TextAlert::clear() {}

@@ -21,7 +21,15 @@ set(cases
   "name_twice|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4\nx panel w=4 h=4|\"x\" appears twice"
   "bad_colour|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4 color=red|not a colour: red"
   "unknown_table|kind pictures\nres/icon folder\n{id}.png icon w=4 h=4 each=nosuchtable|cannot read the table"
-  "unknown_field|kind pictures\nres/icon folder\n{nosuchfield}.png icon w=4 h=4 each=hero|has no field \"nosuchfield\"")
+  "unknown_field|kind pictures\nres/icon folder\n{nosuchfield}.png icon w=4 h=4 each=hero|has no field \"nosuchfield\""
+  "unknown_skeleton_kind|kind skeletons\nres/a/skeleton.xml dragon name=a|unknown skeleton kind \"dragon\""
+  "unknown_weapon|kind skeletons\nres/a/skeleton.xml monster name=a weapon=axe|unknown weapon \"axe\""
+  "unknown_effect_motion|kind skeletons\nres/a/skeleton.json effect name=a motion=fizz|unknown motion \"fizz\""
+  "armature_without_name|kind skeletons\nres/a/skeleton.xml monster|needs name="
+  "armature_twice|kind skeletons\nres/a/skeleton.xml monster name=a\nres/a/skeleton.xml monster name=a|made twice"
+  "skeleton_not_xml_or_json|kind skeletons\nres/a/skeleton.txt monster name=a|ends in .xml or .json"
+  "skeleton_leaves_the_folder|kind skeletons\n../skeleton.xml monster name=a|must stay inside"
+  "skeleton_without_its_atlas|kind skeletons\nres/a/skeleton.xml monster name=a|cannot read the atlas res/a/texture.xml")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 name)

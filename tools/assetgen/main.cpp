@@ -20,6 +20,7 @@
 #include "Manifest.h"
 #include "engine/storage/FileStorage.h"
 #include "picture/PictureGen.h"
+#include "skeleton/SkeletonGen.h"
 #include "sound/SoundGen.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,9 @@ const std::map<std::string, Generator>& generators() {
              return true;
          }},
         {"pictures", assetgen::generatePictures},
+        // Kinds run in name order: the skeletons check their pictures in the
+        // atlases the picture generator has written.
+        {"skeletons", assetgen::generateSkeletons},
     };
     return table;
 }

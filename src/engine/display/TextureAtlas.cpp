@@ -1,5 +1,8 @@
 #include "engine/display/TextureAtlas.h"
 
+#include <cmath>
+
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -23,6 +26,34 @@ Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromXml(std::shared_ptr<Text
             frame = Rectangle(sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(),
                               sub.attribute("frameWidth").as_double(), sub.attribute("frameHeight").as_double());
         atlas->addRegion(name, region, frame);
+    }
+    return atlas;
+}
+
+Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromJson(std::shared_ptr<Texture> texture, std::string_view json) {
+    if (!texture) return Error{"no texture"};
+    auto doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return Error{"bad atlas description: not a JSON object"};
+    auto list = doc.find("SubTexture");
+    if (list == doc.end() || !list->is_array()) return Error{"bad atlas description: no SubTexture list"};
+    auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
+    for (const auto& sub : *list) {
+        auto number = [&](const char* key) -> std::optional<double> {
+            auto it = sub.find(key);
+            if (it == sub.end() || !it->is_number() || !std::isfinite(it->get<double>())) return std::nullopt;
+            return it->get<double>();
+        };
+        auto name = sub.is_object() ? sub.find("name") : sub.end();
+        if (!sub.is_object() || name == sub.end() || !name->is_string() || name->get<std::string>().empty())
+            return Error{"bad atlas description: a SubTexture without a name"};
+        auto x = number("x"), y = number("y"), w = number("width"), h = number("height");
+        if (!x || !y || !w || !h)
+            return Error{"bad atlas description: SubTexture " + name->get<std::string>() + " lacks its rectangle"};
+        std::optional<Rectangle> frame;
+        auto fw = number("frameWidth"), fh = number("frameHeight");
+        if (fw && fh && *fw > 0 && *fh > 0)
+            frame = Rectangle(number("frameX").value_or(0), number("frameY").value_or(0), *fw, *fh);
+        atlas->addRegion(name->get<std::string>(), Rectangle(*x, *y, *w, *h), frame);
     }
     return atlas;
 }

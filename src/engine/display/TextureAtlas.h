@@ -4,8 +4,11 @@
 //     <SubTexture name="…" x="…" y="…" width="…" height="…"
 //                 [frameX="…" frameY="…" frameWidth="…" frameHeight="…"]/>
 //   </TextureAtlas>
-// The frame attributes describe a trimmed picture (see Texture). dispose()
-// releases the atlas texture and with it every sub-texture.
+// The frame attributes describe a trimmed picture (see Texture). Skeleton sets
+// may give the same description as JSON:
+//   {"name": "…", "imagePath": "…", "SubTexture": [{"name": "…", "x": …, "y": …,
+//    "width": …, "height": …[, "frameX": …, …]}, …]}
+// dispose() releases the atlas texture and with it every sub-texture.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +25,8 @@ public:
     // Reads the description; a document that is not an atlas description is an error.
     [[nodiscard]] static Result<std::shared_ptr<TextureAtlas>> fromXml(std::shared_ptr<Texture> texture,
                                                                       std::string_view xml);
+    [[nodiscard]] static Result<std::shared_ptr<TextureAtlas>> fromJson(std::shared_ptr<Texture> texture,
+                                                                       std::string_view json);
     explicit TextureAtlas(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) {}
 
     void addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame = std::nullopt);

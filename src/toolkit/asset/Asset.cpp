@@ -10,6 +10,7 @@
 #include "engine/display/TextureAtlas.h"
 #include "toolkit/asset/AssetLoader.h"
 #include "toolkit/asset/LocalImage.h"
+#include "toolkit/asset/detail/MovieClipRules.h"
 
 namespace varnholt {
 
@@ -91,15 +92,7 @@ std::shared_ptr<engine::MovieClip> Asset::createMovieClip(const std::string& key
                                                           bool touchable) {
     auto frames = getTextures(key, prefix);
     if (!frames) return nullptr;
-    if (frames->empty()) {
-        // A clip without frames would show nothing and never complete.
-        engine::trace("frames not found " + key + "  " + prefix);
-        return nullptr;
-    }
-    auto clip = std::make_shared<engine::MovieClip>(std::move(*frames), fps, key);
-    clip->setPreFix(prefix);
-    clip->setTouchable(touchable);
-    return clip;
+    return detail::makeMovieClip(std::move(*frames), prefix, fps, touchable, key, key);
 }
 
 void Asset::disposeAtlas(const std::string& key) { registry().removeTextureAtlas(key, true); }

@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Timer.h"
 #include "toolkit/platform/Platform.h"
+#include "toolkit/slComponent/GameBtn.h"
+#include "toolkit/slComponent/Scale9ImageBtn.h"
 #include "toolkit/sound/MyWavePlayer.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -68,8 +70,10 @@ void GameSound::playHittedFX() {
 }
 
 void GameSound::initSound() {
-    // The buttons' click hooks (GameBtn, Scale9ImageBtn) take playBtnSound here
-    // once the buttons exist; the mobile sound pool has no desktop counterpart.
+    // Both button classes click with the same effect; the mobile sound pool has
+    // no desktop counterpart.
+    GameBtn::playSoundFunc = &GameSound::playBtnSound;
+    Scale9ImageBtn::playSoundFunc = &GameSound::playBtnSound;
 }
 
 }  // namespace varnholt

@@ -9,6 +9,8 @@
 //   item 11001 weapon q3 atk 500 ×1.1, 11002 bow q1 for archers, 12001 weapon q2,
 //   15001 weapon q5 ×1.5, 21001 armour q4 hp 300 ×1.2, 31001 ring q3 cd −10 %,
 //   31002 ring q5 cd −15 %
+//   crossbow: bowLevel 1 (weight 10, crit 5, 1 arrow), bowAtkLevel 1 (atk 33),
+//   bowSpeedLevel 1 (speed 50); no hero sets
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +81,11 @@ inline void fillInfoTables() {
               "<row><id>31001</id><quality>3</quality><type>3</type><cdPercentDec>0.1</cdPercentDec></row>"
               "<row><id>31002</id><quality>5</quality><type>3</type><cdPercentDec>0.15</cdPercentDec></row>");
     fillTable("shopItem", "<row><id>20001</id></row><row><id>40001</id></row><row><id>50001</id></row>");
+    // Every line-up change reads the crossbow rows of the player's levels.
+    fillTable("bowLevel", "<row><id>1</id><weight>10</weight><crit>5</crit><arrowNum>1</arrowNum></row>");
+    fillTable("bowAtkLevel", "<row><id>1</id><atk>33</atk></row>");
+    fillTable("bowSpeedLevel", "<row><id>1</id><speed>50</speed></row>");
+    fillTable("heroSet", "");
 }
 
 // Fresh tables and a fresh player state for every test; the clock is put back.

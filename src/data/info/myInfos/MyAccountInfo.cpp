@@ -80,13 +80,6 @@ void MyAccountInfo::resetSharedDate() { shared() = SharedDate{}; }
 
 void MyAccountInfo::fire(const char* type) { dispatchEvent(MyEvent(type)); }
 
-template <class T>
-void MyAccountInfo::assign(T& field, T value, const char* type) {
-    if (value == field) return;
-    field = value;
-    fire(type);
-}
-
 void MyAccountInfo::setTs(double ts) {
     _ts = ts;
     // A Runtime that ended stops its timers; the next non-zero time starts the

@@ -176,6 +176,15 @@ protected:
     void storeTimeLimitBuyDone(bool done) { _timeLimitBuyDone = done; }
     // Empties the bag's equipment pieces without an event (a new fill).
     void clearItemList() { _itemList.clear(); }
+    // Fires a MyEvent of the name on the player state.
+    void fire(const char* type);
+    // Stores a changed value and fires its event; an equal value does nothing.
+    template <class T>
+    void assign(T& field, T value, const char* type) {
+        if (value == field) return;
+        field = value;
+        fire(type);
+    }
 
 private:
     struct WatchedStack {
@@ -186,10 +195,6 @@ private:
     void clockStep(int seconds);
     void regenerate(int seconds);
     void dayChange();
-    void fire(const char* type);
-    // Stores a changed value and fires its event; an equal value does nothing.
-    template <class T>
-    void assign(T& field, T value, const char* type);
 
     double _ts = 0;
     double _gold = 0;

@@ -14,12 +14,15 @@
 #include "data/info/MonsterManual.h"
 #include "data/info/ShopItemInfo.h"
 #include "data/info/SkillInfo.h"
+#include "data/info/TowerGameInfo.h"
+#include "data/info/WallTalentInfo.h"
 #include "data/info/detail/RecordFields.h"
 #include "data/info/myInfos/detail/LoginRecord.h"
 #include "data/record/RecordInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/SceneSDS.h"
 #include "engine/core/Trace.h"
+#include "inGame/ui/SupportItemInfo.h"
 #include "net/ServiceLoader.h"
 #include "panelModules/shop/SeekHeroUtil.h"
 #include "toolkit/platform/Platform.h"
@@ -48,6 +51,9 @@ std::vector<int> intsOf(const json& list) {
     for (const auto& v : list) ids.push_back(detail::intOf(v));
     return ids;
 }
+
+constexpr int kWallTalents = 10;
+constexpr int kOfflineBowUpgradeLevel = 500;
 
 int indexIn(int sceneId, int level, bool hard) {
     if (sceneId <= 0) return -1;  // hard mode closed, nothing to look up
@@ -89,7 +95,8 @@ void MyInfo::finishInit() {
 
 void MyInfo::resetBase() {
     clearItemList();
-    // The heroes, hero souls, best grades and fight counts join with their parts.
+    clearHeros();
+    clearLevelGradeMap();
     clearLevelFightMap();
 }
 
@@ -98,14 +105,31 @@ void MyInfo::initTimeLimitEvent(const json& timeLimitPay) {
     storeTimeLimitBuyDone(detail::recordFlag(timeLimitPay, "isGet"));
 }
 
+std::vector<std::shared_ptr<WallTalentInfo>> MyInfo::getDefautWallTalent() {
+    std::vector<std::shared_ptr<WallTalentInfo>> talents;
+    for (int id = 1; id <= kWallTalents; ++id) talents.push_back(std::make_shared<WallTalentInfo>(id, 0));
+    return talents;
+}
+
+std::vector<std::shared_ptr<WallTalentInfo>> MyInfo::getTutorialSceneWallTalent() {
+    std::vector<std::shared_ptr<WallTalentInfo>> talents;
+    for (int id = 1; id <= kWallTalents; ++id)
+        talents.push_back(std::make_shared<WallTalentInfo>(id, id == 2 || id == 5 || id == 7 ? 50 : 0));
+    return talents;
+}
+
 void MyInfo::initDataByServer(const json& record) {
     isShowCode = detail::recordFlag(record, "isShowCode");
     totalLogin = recordInt(record, "totalLogin");
     TutorialLogic::initServerStep(recordInt(record, "newTutorial"));
     MonsterManual::init(intsOf(listOf(record, "monsterList")));
+    // A run fills once, so the lists of rewards taken start empty.
+    for (int id : intsOf(listOf(record, "sceneReward"))) setSceneRewardGetted(id);
+    for (int id : intsOf(listOf(record, "hSceneReward"))) setHSceneRewardGetted(id);
     SeekHeroUtil::init(recordField(record, "recruit"));
 
     const auto& bow = recordField(record, "bow");
+    storeCurBowLevel(recordInt(bow, "level"));
     nickName = detail::recordText(record, "name");
     setExp(recordInt(record, "exp"));
     setPvpExp(recordInt(record, "pvpExp"));
@@ -115,7 +139,13 @@ void MyInfo::initDataByServer(const json& record) {
     setCurAP(recordInt(record, "ap"));
     setAPTs(recordInt(record, "apTs"));
     setHasFirstPayed(detail::recordFlag(record, "isFirstPay"));
-    (void)bow;
+    setBowAtkLv(recordInt(bow, "atkLv"));
+    setBowSpdLv(recordInt(bow, "speedLv"));
+
+    auto talents = curWallTalent();
+    for (const auto& entry : listOf(record, "wallTalent"))
+        talents.push_back(std::make_shared<WallTalentInfo>(recordInt(entry, "talentId"), recordInt(entry, "level")));
+    setCurWallTalent(std::move(talents));
 
     // Pieces before heroes: the heroes' slots are filled from them.
     const auto& bag = recordField(record, "bag");
@@ -146,18 +176,47 @@ void MyInfo::initDataByServer(const json& record) {
             if (count > 0) addHeroSoul(HeroPool::createHeroSoul(detail::intOf(json(it.key())), count));
         }
     }
+    for (const auto& entry : listOf(record, "btHeroList")) {
+        const int sid = recordInt(entry, "heroSid");
+        if (sid == 0 || !hasHeroBySID(sid)) continue;
+        const int loc = recordInt(entry, "loc");
+        // A full line-up refuses the entry with its tip; it then leads nothing.
+        if (setHeroWorking(sid, true, true, loc) && loc == 0) setMainHero(sid);
+    }
 
     curSceneId = recordInt(recordField(record, "currMission"), "groupId");
     setCurSceneLevel(recordInt(recordField(record, "currMission"), "missionId"));
     SceneLevelUtil::setToNextLevel();
     curHSceneId = recordInt(recordField(record, "currHMission"), "groupId");
     setCurHSceneLevel(recordInt(recordField(record, "currHMission"), "missionId"));
+    // Hard mode stays as the record has it while the player is in chapter 1.
     if (curSceneId != 1) SceneLevelUtil::setToNextHLevel();
 
-    for (const auto& level : listOf(record, "allMission"))
-        addLevelFightNumInfo(recordInt(level, "missionId"), recordInt(level, "num"));
+    for (const auto& level : listOf(record, "allMission")) {
+        const int id = recordInt(level, "missionId");
+        addLevelInfo(id, recordInt(level, "grade"), true);
+        addLevelFightNumInfo(id, recordInt(level, "num"));
+    }
+
+    const auto& endless = recordField(record, "endless");
+    setMaxEndlessRank(recordInt(endless, "maxRank"));
+    setMaxEndlessLevel(recordInt(endless, "maxLevel"));
+    setEndLessLeftCount(recordInt(endless, "limit"));
+    setCurEndlessLevel(recordInt(endless, "level") + 1);
+    std::vector<SupportItemInfo> freeItems;
+    for (const auto& item : listOf(endless, "supportItem"))
+        freeItems.emplace_back(recordInt(item, "id"), recordInt(item, "num"));
+    endlessBuyCount = recordInt(endless, "buyFightNum");
+    endlessDailyRankRewardGetted = detail::recordFlag(endless, "isGetReward");
+    addFreeSupportItems(freeItems);
+    setLastEndlessLevel(recordInt(endless, "lastLevel"));
+    setEndlessMode(recordInt(endless, "fightMode"));
 
     initTimeLimitEvent(recordField(record, "timeLimitPay"));
+    // The tower screen fills these from its own request.
+    for (int id = 1; id <= 3; ++id)
+        towerGameInfos[static_cast<std::size_t>(id - 1)] =
+            std::make_shared<TowerGameInfo>(id, 0, 0, 1, std::vector<int>{}, TowerGameInfo::STATE_PRE_START, 0);
 
     const auto& monthCard = recordField(record, "monthCard");
     vipDayLeft = recordInt(monthCard, "leftDays");
@@ -166,17 +225,32 @@ void MyInfo::initDataByServer(const json& record) {
 }
 
 void MyInfo::defaultVaule() {
+    storeCurBowLevel(1);
     totalLogin = 1;
     setExp(0);
     if (ConfigInfo::ISNET) {
         setGold(100);
         setDiamond(10);
         TutorialLogic::initServerStep(1);
+        setCurWallTalent(getDefautWallTalent());
         isShowCode = Platform::type != Platform::TYPE_IOS;
     } else {
         setGold(5000000);
         setDiamond(3010000);
+        storeCurBowLevel(10);
+        // Level 500 of both upgrades, or the highest level the tables hold: a
+        // level past the table would read its first row, the weakest crossbow.
+        setBowAtkLv(std::min(kOfflineBowUpgradeLevel, std::max(StaticData::getMaxBowAtkLv(), 1)));
+        setBowSpdLv(std::min(kOfflineBowUpgradeLevel, std::max(StaticData::getMaxBowSpdLv(), 1)));
         TutorialLogic::initServerStep(TutorialLogic::FINISHED_SERVER_STEP);
+        std::vector<std::shared_ptr<WallTalentInfo>> talents;
+        for (int id = 1; id <= kWallTalents; ++id) talents.push_back(std::make_shared<WallTalentInfo>(id, id <= 8 ? 50 : 10));
+        setCurWallTalent(std::move(talents));
+        setCurTowerGameID(1);
+        const int completed[] = {0, 3, 12};
+        for (int id = 1; id <= 3; ++id)
+            towerGameInfos[static_cast<std::size_t>(id - 1)] = std::make_shared<TowerGameInfo>(
+                id, 1, completed[id - 1], 1, std::vector<int>{}, TowerGameInfo::STATE_PRE_START, 0);
     }
     setCurAP(maxAP());
     updateMyAttrByHeros();

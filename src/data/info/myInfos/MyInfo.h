@@ -1,22 +1,26 @@
 #pragma once
 // The one player state of a run, held by GameUtils::myInfo(): the end of the
-// chain MyAccountInfo → MyHerosInfo → MyLevelInfo → MyInfo. The crossbow, wall
-// and social parts join the chain with them.
+// chain MyAccountInfo → MyBowInfo → MyWallInfo → MyHerosInfo → MyLevelInfo →
+// MySocialInfo → MyInfo.
 //
 // The login fills it once per run: from the login record of an existing player,
 // or with the defaults of a new one. A record is checked whole before any of it
 // is used; a broken one is refused with the fatal box of the request layer and
 // leaves the state as it was.
+#include <memory>
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
-#include "data/info/myInfos/MyLevelInfo.h"
+#include "data/info/myInfos/MySocialInfo.h"
 
 namespace varnholt {
 
-class MyInfo : public MyLevelInfo {
+class WallTalentInfo;
+
+class MyInfo : public MySocialInfo {
 public:
-    // The last levels of the campaign.
-    static constexpr int LAST_LEVEL = 9025;
+    // The last hard level of the campaign (LAST_LEVEL_ID the last normal one).
     static constexpr int LAST_H_LEVEL = 1009025;
     // What the fatal box says about a login record the fill cannot read.
     static constexpr const char* MSG_BAD_RECORD = "连接服务器失败，请稍候再试";
@@ -35,6 +39,11 @@ public:
     // stored without an event.
     void initTimeLimitEvent(const nlohmann::json& timeLimitPay);
 
+    // Talents 1 to 10 at level 0 (a new player).
+    [[nodiscard]] static std::vector<std::shared_ptr<WallTalentInfo>> getDefautWallTalent();
+    // Talents 1 to 10 at level 0 but 2, 5 and 7 at 50 (the scripted opening battle).
+    [[nodiscard]] static std::vector<std::shared_ptr<WallTalentInfo>> getTutorialSceneWallTalent();
+
     // The tower passports (shop item 50001) the player owns.
     [[nodiscard]] int getTowerGamePassportCount() const;
     // The first passport stack loses one; an empty stack leaves the bag.
@@ -43,7 +52,7 @@ public:
     // Position of the current level in its chapter's level list, -1 when absent.
     [[nodiscard]] int indexOfCurSceneLevel() const;
     [[nodiscard]] int indexOfCurHSceneLevel() const;
-    [[nodiscard]] bool isLastLevel() const { return curSceneLevel() == LAST_LEVEL; }
+    [[nodiscard]] bool isLastLevel() const { return curSceneLevel() == LAST_LEVEL_ID; }
     [[nodiscard]] bool isLastHLevel() const { return curHSceneLevel() == LAST_H_LEVEL; }
 
 private:

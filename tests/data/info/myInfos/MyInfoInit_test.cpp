@@ -19,6 +19,11 @@
 #include "data/info/MonsterManual.h"
 #include "data/info/ShopItemInfo.h"
 #include "data/info/SkillInfo.h"
+#include "data/info/TowerGameInfo.h"
+#include "data/info/WallTalentInfo.h"
+#include "data/info/HeroPool.h"
+#include "data/record/RecordInfo.h"
+#include "engine/storage/LocalRecord.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/core/Runtime.h"
@@ -51,10 +56,12 @@ class MyInfoInitTest : public vtest::InfoTest {
 protected:
     void SetUp() override {
         InfoTest::SetUp();
-        vtest::loadShippedTable("scene");
+        for (const char* table : {"scene", "bowLevel", "bowAtkLevel", "bowSpeedLevel", "wallTalent"})
+            vtest::loadShippedTable(table);
         SeekHeroUtil::reset();
         TutorialLogic::curServerStep = 0;
         ConfirmPanel::hide();
+        ConfigInfo::ISNET = true;  // login records come from the game server
     }
     void TearDown() override {
         SeekHeroUtil::reset();
@@ -279,6 +286,112 @@ TEST_F(MyInfoInitTest, OfflineNewPlayersGetTheTestAmountsWithTheTutorialFinished
     EXPECT_EQ(TutorialLogic::curServerStep, 999);
     EXPECT_FALSE(TutorialLogic::isInTutorial());
     EXPECT_EQ(info().curAP(), info().maxAP());
+}
+
+TEST_F(MyInfoInitTest, ARecordFillsTheCrossbowTheWallTheLineUpAndTheProgress) {
+    ASSERT_TRUE(info().init(fixture("player.json")));
+    auto& me = info();
+    EXPECT_EQ(me.curBowLevel(), 3);
+    EXPECT_EQ(me.bowAtkLv(), 7);
+    EXPECT_EQ(me.bowSpdLv(), 5);
+    ASSERT_EQ(me.curWallTalent().size(), 2u);
+    EXPECT_EQ(me.getWallTalentInfo(2)->level(), 1);
+
+    // The battle list: B at slot 0 as main hero, A at slot 1; the unknown
+    // server id and the empty entry stay out.
+    const auto lineUp = me.workingHeroList();
+    ASSERT_EQ(lineUp.size(), 2u);
+    EXPECT_EQ(lineUp[0]->sid(), 502);
+    EXPECT_EQ(lineUp[1]->sid(), 501);
+    ASSERT_TRUE(me.mainHero);
+    EXPECT_EQ(me.mainHero->sid(), 502);
+    EXPECT_EQ(me.mainHero->loc, 0);
+    EXPECT_EQ(me.heroList()[0]->loc, 1);
+    EXPECT_FALSE(me.heroList()[2]->isWorking());
+
+    EXPECT_TRUE(me.isSceneRewardGetted(1));
+    EXPECT_FALSE(me.isHSceneRewardGetted(1));
+    EXPECT_EQ(me.getLevelInfoByLevel(1001), 3);
+    EXPECT_EQ(me.getLevelInfoByLevel(1002), 1);
+    EXPECT_EQ(me.getLevelFightNumInfo(1001), 2);
+    EXPECT_FALSE(me.needShowAllComplete);
+
+    // Endless level 4 with best 2: the run stands at 5 and the best at 4.
+    EXPECT_EQ(me.curEndlessLevel(), 5);
+    EXPECT_EQ(me.maxEndlessLevel(), 4);
+    EXPECT_EQ(me.maxEndlessRank(), 17);
+    EXPECT_EQ(me.endLessLeftCount(), 3);
+    EXPECT_EQ(me.endlessBuyCount, 1);
+    EXPECT_TRUE(me.endlessDailyRankRewardGetted);
+    EXPECT_EQ(me.lastEndlessLevel(), 0);  // -3 is stored as 0
+    EXPECT_EQ(me.getSupportFreeUseCount(1001), 2);
+    EXPECT_EQ(me.getFreeSupportItemTotalCount(), 3);
+
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        auto tower = me.getTowerGameInfo(id);
+        ASSERT_TRUE(tower);
+        EXPECT_EQ(tower->rank, 0);
+        EXPECT_EQ(tower->curCompletedIndex, 0);
+        EXPECT_EQ(tower->countLeft, 1);
+        EXPECT_EQ(tower->currStatus, TowerGameInfo::STATE_PRE_START);
+    }
+}
+
+TEST_F(MyInfoInitTest, EmptyRosterAndTheEndOfTheCampaign) {
+    json record = fixture("base.json");
+    record["heroList"] = json::array();
+    record["btHeroList"] = json::array();
+    record["heroSoulList"] = json::array();  // the server's empty map
+    record["currMission"] = {{"groupId", 9}, {"missionId", 9025}};
+    ASSERT_TRUE(info().init(record));
+    EXPECT_FALSE(info().mainHero);
+    EXPECT_EQ(info().headHeroID(), 10001);
+    EXPECT_TRUE(info().isLastLevel());
+}
+
+TEST_F(MyInfoInitTest, SavedCellsReturnOutsideTheTutorialOnly) {
+    engine::LocalRecord saved(RecordInfo::RECORD_NAME);
+    saved.data()[RecordInfo::KEY_HERO_POS] = json::parse(R"([{"sid": 501, "x": 3, "y": 2}])");
+    ASSERT_TRUE(saved.flush());
+    struct Case {
+        const char* name;
+        json newTutorial;
+        int x, y;
+    } cases[] = {{"tutorial finished", 0, 3, 2}, {"tutorial at step 3", 3, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameUtils::resetMyInfo();
+        SeekHeroUtil::reset();
+        json record = fixture("player.json");
+        record["newTutorial"] = c.newTutorial;
+        ASSERT_TRUE(info().init(record));
+        auto hero = info().getHeroBySID(501);
+        ASSERT_TRUE(hero->isWorking());
+        EXPECT_EQ(hero->inGamePosX, c.x);
+        EXPECT_EQ(hero->inGamePosY, c.y);
+    }
+}
+
+TEST_F(MyInfoInitTest, NewPlayersKeepTheirTalentsThroughResetBase) {
+    ConfigInfo::ISNET = true;
+    info().init();
+    EXPECT_EQ(info().curBowLevel(), 1);
+    ASSERT_EQ(info().curWallTalent().size(), 10u);
+    for (int id = 1; id <= 10; ++id) EXPECT_EQ(info().curWallTalent()[id - 1]->level(), 0);
+
+    info().addHero(HeroPool::createNewHero(10001, 9));
+    info().addItem(std::make_shared<ItemInfo>(11001, 5), true);
+    info().resetBase();
+    EXPECT_TRUE(info().heroList().empty());
+    EXPECT_TRUE(info().itemList().empty());
+    EXPECT_EQ(info().curWallTalent().size(), 10u);
+    EXPECT_EQ(info().gold(), 100);
+
+    const auto tutorial = MyInfo::getTutorialSceneWallTalent();
+    ASSERT_EQ(tutorial.size(), 10u);
+    for (int id = 1; id <= 10; ++id)
+        EXPECT_EQ(tutorial[id - 1]->level(), id == 2 || id == 5 || id == 7 ? 50 : 0) << id;
 }
 
 }  // namespace

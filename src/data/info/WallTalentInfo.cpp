@@ -1,0 +1,74 @@
+#include "data/info/WallTalentInfo.h"
+
+#include <cmath>
+
+#include "data/info/detail/Numbers.h"
+#include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/WallTalentSDS.h"
+#include "utils/GameUtils.h"
+
+namespace varnholt {
+
+namespace {
+
+// Truncated toward zero to two decimals; a value that is not finite gives 0.
+double twoDecimals(double v) {
+    const double hundredths = std::trunc(v * 100);
+    return std::isfinite(hundredths) ? hundredths / 100 : 0;
+}
+
+void replaceAll(std::string& text, const std::string& token, const std::string& by) {
+    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
+        text.replace(at, token.size(), by);
+}
+
+}  // namespace
+
+WallTalentInfo::WallTalentInfo(int id, int level) : _id(id), _sds(StaticData::getWallTalent(id)), _level(level) {
+    compute();
+}
+
+void WallTalentInfo::compute() {
+    if (!_sds) return;
+    _value = twoDecimals(_sds->baseValue() + _level * _sds->valuePerLevel());
+    _rate = twoDecimals(_sds->baseRate() + _level * _sds->ratePerLevel());
+}
+
+void WallTalentInfo::upGrade() {
+    ++_level;
+    compute();
+}
+
+bool WallTalentInfo::isLevelUpEnable() const {
+    if (!_sds) return false;
+    const auto& my = GameUtils::myInfo();
+    if (my.level() < _sds->requireLevel()) return false;
+    const auto& ids = _sds->preTalentId();
+    const auto& levels = _sds->preTalentLevel();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int needed = i < levels.size() ? StaticData::changeType(0, levels[i]) : 0;
+        auto pre = my.getWallTalentInfo(StaticData::changeType(0, ids[i]));
+        // A prerequisite the player lacks stands at level 0.
+        if ((pre ? pre->level() : 0) < needed) return false;
+    }
+    return true;
+}
+
+int WallTalentInfo::goldNeed() const {
+    return _sds ? detail::truncToInt(_sds->baseGold() + static_cast<double>(_level) * _sds->goldPerLevel()) : 0;
+}
+
+int WallTalentInfo::diamondNeed() const {
+    return _sds ? detail::truncToInt(_sds->baseDiamond() + static_cast<double>(_level) * _sds->diamondPerLevel()) : 0;
+}
+
+std::string WallTalentInfo::desc() const {
+    if (!_sds) return {};
+    std::string text = _sds->desc();
+    replaceAll(text, "$value$", detail::decimalText(_value));
+    replaceAll(text, "$rate$", detail::decimalText(_rate));
+    return text;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,45 @@
+#pragma once
+// One of the player's ten wall talents: its row, its level (0 = not learnt) and
+// the value and rate of that level. Both are truncated toward zero to two
+// decimals, as the server computes them: talent 2 at level 3 has the value
+// 2.29, since (2 + 3 × 0.1) × 100 is 229.99999999999997 in doubles.
+#include <memory>
+#include <string>
+
+namespace varnholt {
+
+class WallTalentSDS;
+
+class WallTalentInfo {
+public:
+    WallTalentInfo(int id, int level);
+
+    [[nodiscard]] int id() const { return _id; }
+    // Looked up once, at construction.
+    [[nodiscard]] const std::shared_ptr<const WallTalentSDS>& sds() const { return _sds; }
+    [[nodiscard]] int level() const { return _level; }
+    [[nodiscard]] double value() const { return _value; }
+    [[nodiscard]] double rate() const { return _rate; }
+
+    // The player's level reaches the row's requireLevel and every prerequisite
+    // talent of the player its level. The row's maxLevel is the screen's test.
+    [[nodiscard]] bool isLevelUpEnable() const;
+    // The price of the next level.
+    [[nodiscard]] int goldNeed() const;
+    [[nodiscard]] int diamondNeed() const;
+    // The row's text with "$value$" and "$rate$" replaced by the numbers.
+    [[nodiscard]] std::string desc() const;
+    // One level up; value and rate follow.
+    void upGrade();
+
+private:
+    void compute();
+
+    int _id;
+    std::shared_ptr<const WallTalentSDS> _sds;
+    int _level;
+    double _value = 0;
+    double _rate = 0;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,89 @@
+#include "toolkit/asset/detail/SkeletonSetReader.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/skeleton/SkeletonParser.h"
+#include "engine/storage/FileStorage.h"
+#include "toolkit/asset/AssetLoader.h"
+
+namespace varnholt::detail {
+
+namespace {
+
+using engine::FileStorage;
+using engine::Root;
+
+struct Reading {
+    SkeletonSetFiles files;
+    std::function<void(std::optional<SkeletonSet>)> done;
+    std::shared_ptr<engine::Texture> texture;
+    std::string atlasText;
+    std::string skeletonText;
+
+    void fail(const std::string& line) {
+        engine::trace(line);
+        auto call = std::move(done);
+        call(std::nullopt);
+    }
+};
+
+void finish(const std::shared_ptr<Reading>& r, std::shared_ptr<engine::TextureAtlas> atlas) {
+    auto parsed = r->files.json ? engine::SkeletonParser::parseJson(r->skeletonText)
+                                : engine::SkeletonParser::parseXml(r->skeletonText);
+    // The descriptions are not needed any more, whatever the outcome.
+    r->atlasText.clear();
+    r->skeletonText.clear();
+    if (!parsed) {
+        atlas->dispose();
+        return r->fail(r->files.skeleton + " error " + parsed.error());
+    }
+    auto call = std::move(r->done);
+    call(SkeletonSet{std::move(atlas), std::make_shared<engine::SkeletonData>(std::move(parsed.value()))});
+}
+
+void build(const std::shared_ptr<Reading>& r) {
+    auto atlas = r->files.json ? engine::TextureAtlas::fromJson(r->texture, r->atlasText)
+                               : engine::TextureAtlas::fromXml(r->texture, r->atlasText);
+    r->texture.reset();
+    if (!atlas) return r->fail(r->files.atlas + " error " + atlas.error());
+    if (!r->files.compressed) return finish(r, std::move(atlas.value()));
+    // The upload of a compressed texture ends on a later turn.
+    engine::Runtime::instance().callLater([r, a = std::move(atlas.value())]() mutable { finish(r, std::move(a)); });
+}
+
+void readSkeleton(const std::shared_ptr<Reading>& r) {
+    FileStorage::readBytesAsync(Root::Application, r->files.skeleton, [r](engine::Result<engine::Bytes> bytes) {
+        if (!bytes) return r->fail("io error " + bytes.error());
+        std::string text(bytes->begin(), bytes->end());
+        // A byte-order mark is not part of the UTF-8 text.
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        r->skeletonText = std::move(text);
+        build(r);
+    });
+}
+
+void readAtlas(const std::shared_ptr<Reading>& r) {
+    FileStorage::readTextAsync(Root::Application, r->files.atlas, [r](engine::Result<std::string> text) {
+        if (!text) return r->fail("io error " + text.error());
+        r->atlasText = std::move(text.value());
+        readSkeleton(r);
+    });
+}
+
+}  // namespace
+
+void readSkeletonSet(SkeletonSetFiles files, std::function<void(std::optional<SkeletonSet>)> done) {
+    auto r = std::make_shared<Reading>();
+    r->files = std::move(files);
+    r->done = std::move(done);
+    const std::string picture = AssetLoader::pictureFileOf(r->files.texture);
+    FileStorage::readBytesAsync(Root::Application, picture, [r, picture](engine::Result<engine::Bytes> bytes) {
+        if (!bytes) return r->fail("io error " + bytes.error());
+        auto texture = engine::Texture::fromEncoded(bytes.value());
+        if (!texture) return r->fail(picture + " error " + texture.error());
+        r->texture = std::move(texture.value());
+        readAtlas(r);
+    });
+}
+
+}  // namespace varnholt::detail

@@ -1,0 +1,82 @@
+#include "toolkit/slComponent/TweenNumLab.h"
+
+#include <cmath>
+
+#include "engine/display/DisplayEvent.h"
+#include "toolkit/utils/DisplayUtils.h"
+
+namespace varnholt {
+
+TweenNumLab::TweenNumLab(int width, int height, std::string text, std::string font, double size, std::uint32_t color,
+                         bool bold)
+    : engine::TextField(width, height, std::move(text), std::move(font), size * DisplayUtils::scale, color, bold) {
+    setTouchable(false);
+    addEventListener(engine::DisplayEvent::ADDED_TO_STAGE, [this](engine::Event&) { listenToFrames(true); });
+    addEventListener(engine::DisplayEvent::REMOVED_FROM_STAGE, [this](engine::Event&) { listenToFrames(false); });
+}
+
+TweenNumLab::~TweenNumLab() { listenToFrames(false); }
+
+void TweenNumLab::listenToFrames(bool on) {
+    if (on == _listening || (on && _disposed) || !engine::Runtime::exists()) return;
+    _listening = on;
+    auto& rt = engine::Runtime::instance();
+    if (!on) {
+        rt.removePhaseHandler(_frames);
+        return;
+    }
+    std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
+    _frames = rt.addPhaseHandler(engine::FramePhase::EnterFrame, [this, weak](double) {
+        if (auto keep = weak.lock()) onFrame();
+    });
+}
+
+void TweenNumLab::tweenNum(double target, std::string prefix, std::function<void()> onEnd, bool forceZero) {
+    _onEnd = std::move(onEnd);
+    _prefix = std::move(prefix);
+    _forceZero = forceZero;
+    if (target == 0) {
+        setText(_prefix + "0");
+        _current = 0;
+        if (auto cb = std::exchange(_onEnd, nullptr)) cb();
+        return;
+    }
+    _target = target;
+    _step = (target - _current) / STEPS;
+    _stepCount = 0;
+}
+
+void TweenNumLab::onFrame() {
+    if (_frameCounter >= 2) {
+        step();
+        _frameCounter = 0;
+    }
+    ++_frameCounter;
+}
+
+void TweenNumLab::step() {
+    if (_target == 0) return;
+    _current += _step;
+    ++_stepCount;
+    if (_stepCount == STEPS) {
+        _stepCount = 0;
+        _target = 0;
+        _step = 0;
+        if (auto done = std::exchange(_onEnd, nullptr)) done();
+    }
+    if (_forceZero) {
+        _current = 0;
+        setText(_prefix + "0");
+    } else {
+        setText(_prefix + std::to_string(static_cast<long long>(std::floor(_current + 0.5))));
+    }
+}
+
+void TweenNumLab::dispose() {
+    _disposed = true;
+    listenToFrames(false);
+    _onEnd = nullptr;
+    engine::TextField::dispose();
+}
+
+}  // namespace varnholt

@@ -1,0 +1,71 @@
+#include "toolkit/slComponent/UIMananger.h"
+
+#include "engine/display/Sprite.h"
+#include "toolkit/error/SingletonError.h"
+#include "toolkit/slComponent/PopupManager.h"
+
+namespace varnholt {
+
+namespace {
+UIMananger* g_instance = nullptr;
+}
+
+UIMananger::UIMananger()
+    : _root(std::make_shared<engine::Sprite>()),
+      _base(std::make_shared<engine::Sprite>()),
+      _popup(std::make_shared<engine::Sprite>()),
+      _top(std::make_shared<engine::Sprite>()),
+      _guide(std::make_shared<engine::Sprite>()) {
+    if (g_instance) throw SingletonError();
+    g_instance = this;
+    for (auto* layer : {&_base, &_popup, &_top, &_guide}) _root->addChild(*layer);
+    PopupManager::setContainer(_popup);
+}
+
+UIMananger::~UIMananger() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+UIMananger& UIMananger::getInstance() {
+    // The instance made here lives to the end of the run.
+    static std::unique_ptr<UIMananger> made;
+    if (!g_instance) made = std::make_unique<UIMananger>();
+    return *g_instance;
+}
+
+bool UIMananger::exists() { return g_instance != nullptr; }
+
+void UIMananger::init(engine::DisplayObjectContainer& parent) {
+    auto& root = getInstance()._root;
+    root->removeFromParent();
+    parent.addChild(root);
+}
+
+void UIMananger::setContainerSize(int width, int height) {
+    auto& self = getInstance();
+    self._width = width;
+    self._height = height;
+    PopupManager::setContainerSize(width, height);
+}
+
+int UIMananger::containerWidth() { return getInstance()._width; }
+int UIMananger::containerHeight() { return getInstance()._height; }
+
+void UIMananger::addAtTop(const std::shared_ptr<engine::DisplayObject>& object) {
+    auto& self = getInstance();
+    if (!object || self._base->contains(object.get())) return;
+    self._top->addChild(object);
+}
+
+void UIMananger::removeAtTop(const engine::DisplayObject* object) {
+    auto& self = getInstance();
+    if (object && object->parent() == self._top.get()) self._top->removeChild(object);
+}
+
+const std::shared_ptr<engine::Sprite>& UIMananger::getContainer() { return getInstance()._root; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getBaseContainer() { return getInstance()._base; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getPopupContainer() { return getInstance()._popup; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getTopContainer() { return getInstance()._top; }
+const std::shared_ptr<engine::Sprite>& UIMananger::getGuideContainer() { return getInstance()._guide; }
+
+}  // namespace varnholt

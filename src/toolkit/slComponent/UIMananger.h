@@ -1,0 +1,52 @@
+#pragma once
+// The four layers of the user interface, bottom to top: screen panels, popups
+// (handed to PopupManager), top objects (busy spinner, toasts) and the guide
+// layer. Single instance (getInstance(); a second construction throws
+// SingletonError), created on first use; the operations are static.
+//
+// Only the part the toolkit's alerts, toasts and spinner need so far: the
+// layers, init, the size, and the top layer's add and remove.
+#include <memory>
+
+namespace engine {
+class DisplayObject;
+class DisplayObjectContainer;
+class Sprite;
+}  // namespace engine
+
+namespace varnholt {
+
+class UIMananger {
+public:
+    UIMananger();
+    ~UIMananger();
+    UIMananger(const UIMananger&) = delete;
+    UIMananger& operator=(const UIMananger&) = delete;
+    [[nodiscard]] static UIMananger& getInstance();
+    // Whether the layers have been made (the shell makes them at start-up).
+    [[nodiscard]] static bool exists();
+
+    // Moves the root container to the parent.
+    static void init(engine::DisplayObjectContainer& parent);
+    // Stores the size and hands it to PopupManager (before it gets its layer).
+    static void setContainerSize(int width, int height);
+    [[nodiscard]] static int containerWidth();
+    [[nodiscard]] static int containerHeight();
+
+    // On top of the top layer (an object already there moves to its top);
+    // nothing for null or an object inside the panel layer.
+    static void addAtTop(const std::shared_ptr<engine::DisplayObject>& object);
+    static void removeAtTop(const engine::DisplayObject* object);
+
+    [[nodiscard]] static const std::shared_ptr<engine::Sprite>& getContainer();
+    [[nodiscard]] static const std::shared_ptr<engine::Sprite>& getBaseContainer();
+    [[nodiscard]] static const std::shared_ptr<engine::Sprite>& getPopupContainer();
+    [[nodiscard]] static const std::shared_ptr<engine::Sprite>& getTopContainer();
+    [[nodiscard]] static const std::shared_ptr<engine::Sprite>& getGuideContainer();
+
+private:
+    std::shared_ptr<engine::Sprite> _root, _base, _popup, _top, _guide;
+    int _width = 0, _height = 0;
+};
+
+}  // namespace varnholt

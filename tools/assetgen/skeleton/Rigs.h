@@ -1,0 +1,25 @@
+#pragma once
+// The armatures the generator builds: a monster rig (legs, body, head and a
+// weapon on a body bone, with the animations the battle's role views play) and
+// the menu effects. Pictures are named <armature>/<part>; the picture manifests
+// must list them in the atlas the armature draws from.
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/SkeletonData.h"
+
+namespace assetgen {
+
+// weapon: "blade" (swings), "spear" (thrusts) or "bow" (draws); empty for an
+// unknown one.
+[[nodiscard]] engine::ArmatureData monsterRig(const std::string& name, const std::string& weapon);
+// motion: "rays", "burst", "glow" or "stars"; plays 0 repeats without end.
+[[nodiscard]] engine::ArmatureData effectRig(const std::string& name, const std::string& motion, int plays);
+
+[[nodiscard]] bool knownWeapon(const std::string& weapon);
+[[nodiscard]] bool knownEffectMotion(const std::string& motion);
+
+// The picture names an armature's slots show.
+[[nodiscard]] std::vector<std::string> pictureNames(const engine::ArmatureData& armature);
+
+}  // namespace assetgen
