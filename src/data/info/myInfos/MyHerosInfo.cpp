@@ -19,13 +19,8 @@
 
 namespace varnholt {
 
-MyHerosInfo::~MyHerosInfo() {
-    // Heroes may outlive the player state (a screen still holds one).
-    for (auto& w : _watches) {
-        w.hero->removeEventListener(w.level);
-        w.hero->removeEventListener(w.grade);
-    }
-}
+// Heroes may outlive the player state (a screen still holds one).
+MyHerosInfo::~MyHerosInfo() { clearHeros(); }
 
 void MyHerosInfo::clearHeros() {
     for (auto& w : _watches) {

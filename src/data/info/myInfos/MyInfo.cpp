@@ -244,7 +244,8 @@ void MyInfo::defaultVaule() {
         setBowSpdLv(std::min(kOfflineBowUpgradeLevel, std::max(StaticData::getMaxBowSpdLv(), 1)));
         TutorialLogic::initServerStep(TutorialLogic::FINISHED_SERVER_STEP);
         std::vector<std::shared_ptr<WallTalentInfo>> talents;
-        for (int id = 1; id <= kWallTalents; ++id) talents.push_back(std::make_shared<WallTalentInfo>(id, id <= 8 ? 50 : 10));
+        for (int id = 1; id <= kWallTalents; ++id)
+            talents.push_back(std::make_shared<WallTalentInfo>(id, id <= 8 ? 50 : 10));
         setCurWallTalent(std::move(talents));
         setCurTowerGameID(1);
         const int completed[] = {0, 3, 12};

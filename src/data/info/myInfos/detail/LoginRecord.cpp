@@ -123,7 +123,8 @@ std::optional<std::string> checkValue(const json& v, const Rule& rule, const std
             if (v.is_array() && v.empty()) return std::nullopt;
             if (!v.is_object()) return path + " is not an object";
             for (auto it = v.begin(); it != v.end(); ++it) {
-                if (!isIntegerKey(it.key())) return path + " has the key \"" + it.key() + "\", not an id";
+                // The key goes into a trace line: a short piece of it is enough.
+                if (!isIntegerKey(it.key())) return path + " has the key \"" + it.key().substr(0, 16) + "\", not an id";
                 if (!isNumber(it.value())) return path + "." + it.key() + " is not a number";
             }
             return std::nullopt;
