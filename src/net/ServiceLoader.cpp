@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/ExitHook.h"
 #include "engine/core/Trace.h"
 #include "ui/Alert.h"
@@ -69,20 +70,6 @@ void exitGame() { engine::ExitHook::exit(0); }
 
 }  // namespace
 
-json ServiceLoader::parseReply(const std::string& text) {
-    bool tooDeep = false;
-    json reply = json::parse(
-        text,
-        [&tooDeep](int depth, json::parse_event_t event, json&) {
-            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-                depth >= MAX_REPLY_DEPTH)
-                tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    return tooDeep ? json(json::value_t::discarded) : reply;
-}
-
 void ServiceLoader::showFatal(const std::string& text) {
     ConfirmPanel::show(text, exitGame, LABEL_EXIT, "取消", false);
 }
@@ -107,7 +94,7 @@ void ServiceLoader::onComplete(const engine::HttpResponse& response) {
         onNetworkError(response.error);
         return;
     }
-    json reply = parseReply(response.text);
+    json reply = engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH);
     if (reply.is_discarded() || !reply.is_object()) {
         TextAlert::showTextTips(MSG_DECODE_FAILED);
         LoadingSpinner::hide();

@@ -46,12 +46,9 @@ public:
 
     [[nodiscard]] const ServiceRequest& request() const { return _url; }
 
-    // Replies nest a few levels deep; deeper ones are refused.
+    // Replies nest a few levels deep; a reply nested deeper is refused like
+    // any reply that does not decode (engine::parseBoundedJson).
     static constexpr int MAX_REPLY_DEPTH = 128;
-    // A reply text as a JSON value; discarded when it does not decode or nests
-    // deeper than MAX_REPLY_DEPTH (copying, printing and comparing a value
-    // recurse once per level, so such a value would run the game out of stack).
-    [[nodiscard]] static nlohmann::json parseReply(const std::string& text);
     // The fatal box: its one button "退出游戏" ends the game through the exit hook.
     static void showFatal(const std::string& text);
 

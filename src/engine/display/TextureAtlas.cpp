@@ -5,7 +5,52 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/core/BoundedJson.h"
+#include "engine/core/Trace.h"
+
 namespace engine {
+
+namespace {
+
+bool finite(const Rectangle& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+// Why the region cannot be a part of the texture, or null when it can.
+const char* badRegion(const Rectangle& r, const Texture& texture) {
+    if (!finite(r) || r.width < 0 || r.height < 0) return "has no usable size";
+    const auto& root = texture.region();
+    if (r.x < 0 || r.y < 0 || r.right() > root.width || r.bottom() > root.height) return "lies outside the texture";
+    return nullptr;
+}
+
+// A trim frame holds the stored part and stays within the largest picture drawn.
+bool usableFrame(const Rectangle& frame, const Rectangle& region) {
+    return finite(frame) && frame.width > 0 && frame.height > 0 && frame.width <= TextureAtlas::MAX_FRAME_SIZE &&
+           frame.height <= TextureAtlas::MAX_FRAME_SIZE && frame.x <= 0 && frame.y <= 0 &&
+           region.width - frame.x <= frame.width && region.height - frame.y <= frame.height;
+}
+
+// Adds the region unless it is not a part of the texture; drops a trim frame
+// that cannot hold it. Both description syntaxes go through here.
+void addChecked(TextureAtlas& atlas, const std::string& name, const Rectangle& region,
+                std::optional<Rectangle> frame) {
+    // A region outside the pixels would be read out of bounds, or sized without bound.
+    if (const char* why = badRegion(region, *atlas.texture())) {
+        trace("atlas: the sub-texture \"" + name + "\" " + why + "; it is left out");
+        return;
+    }
+    if (frame && !usableFrame(*frame, region)) {
+        trace("atlas: the trim frame of \"" + name + "\" does not hold it or is too large; it is drawn untrimmed");
+        frame.reset();
+    }
+    atlas.addRegion(name, region, frame);
+}
+
+// Skeleton-set descriptions are small and flat; anything nested deeper is not one.
+constexpr int kMaxJsonDepth = 16;
+
+}  // namespace
 
 Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromXml(std::shared_ptr<Texture> texture, std::string_view xml) {
     if (!texture) return Error{"no texture"};
@@ -22,17 +67,18 @@ Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromXml(std::shared_ptr<Text
                          sub.attribute("width").as_double(), sub.attribute("height").as_double());
         std::optional<Rectangle> frame;
         if (sub.attribute("frameWidth") && sub.attribute("frameHeight") && sub.attribute("frameWidth").as_double() > 0 &&
-            sub.attribute("frameHeight").as_double() > 0)
+            sub.attribute("frameHeight").as_double() > 0) {
             frame = Rectangle(sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(),
                               sub.attribute("frameWidth").as_double(), sub.attribute("frameHeight").as_double());
-        atlas->addRegion(name, region, frame);
+        }
+        addChecked(*atlas, name, region, frame);
     }
     return atlas;
 }
 
 Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromJson(std::shared_ptr<Texture> texture, std::string_view json) {
     if (!texture) return Error{"no texture"};
-    auto doc = nlohmann::json::parse(json, nullptr, false);
+    auto doc = parseBoundedJson(json, kMaxJsonDepth);
     if (doc.is_discarded() || !doc.is_object()) return Error{"bad atlas description: not a JSON object"};
     auto list = doc.find("SubTexture");
     if (list == doc.end() || !list->is_array()) return Error{"bad atlas description: no SubTexture list"};
@@ -53,7 +99,7 @@ Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromJson(std::shared_ptr<Tex
         auto fw = number("frameWidth"), fh = number("frameHeight");
         if (fw && fh && *fw > 0 && *fh > 0)
             frame = Rectangle(number("frameX").value_or(0), number("frameY").value_or(0), *fw, *fh);
-        atlas->addRegion(name->get<std::string>(), Rectangle(*x, *y, *w, *h), frame);
+        addChecked(*atlas, name->get<std::string>(), Rectangle(*x, *y, *w, *h), frame);
     }
     return atlas;
 }

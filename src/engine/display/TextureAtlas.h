@@ -9,6 +9,11 @@
 //   {"name": "…", "imagePath": "…", "SubTexture": [{"name": "…", "x": …, "y": …,
 //    "width": …, "height": …[, "frameX": …, …]}, …]}
 // dispose() releases the atlas texture and with it every sub-texture.
+//
+// A sub-texture that is not a part of the texture (outside it, or without a
+// finite, non-negative size) is left out with a trace line; a trim frame that
+// does not hold its stored part, or is larger than MAX_FRAME_SIZE, is dropped
+// with a trace line and the picture drawn untrimmed.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +27,9 @@ namespace engine {
 
 class TextureAtlas {
 public:
+    // The largest full picture (trim frame) a sub-texture may have, in pixels per side.
+    static constexpr double MAX_FRAME_SIZE = 4096;
+
     // Reads the description; a document that is not an atlas description is an error.
     [[nodiscard]] static Result<std::shared_ptr<TextureAtlas>> fromXml(std::shared_ptr<Texture> texture,
                                                                       std::string_view xml);

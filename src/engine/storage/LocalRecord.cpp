@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/FileStorage.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A record nests a few levels deep; a file nested deeper than this would run
+// the game out of stack at every start (see parseBoundedJson).
+constexpr int kMaxDepth = 128;
+
+}  // namespace
 
 LocalRecord::LocalRecord(std::string name, Access access) : _name(std::move(name)) {
     if (!validName(_name)) {
@@ -48,12 +57,15 @@ void LocalRecord::load(Access access) {
     if (!text) {
         why = "cannot be read (" + text.error() + ")";
     } else {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        bool tooDeep = false;
+        auto parsed = parseBoundedJson(*text, kMaxDepth, &tooDeep);
         if (parsed.is_object()) {
             _data = std::move(parsed);
             return;
         }
-        why = parsed.is_discarded() ? "is not valid JSON" : "does not hold an object";
+        why = tooDeep               ? "nests too deep"
+              : parsed.is_discarded() ? "is not valid JSON"
+                                      : "does not hold an object";
     }
     if (_writable)
         _writable = setAside(*path, why);

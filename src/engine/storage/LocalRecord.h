@@ -6,11 +6,12 @@
 // the whole object atomically (temporary file, then rename), so a crash while
 // writing leaves the previous record as it was.
 //
-// A record file that cannot be read or is not a JSON object is never
-// overwritten: it is renamed aside ("<name>.json.corrupt-<n>") with a trace
-// line and the record starts empty. When it cannot even be renamed, the record
-// lives in memory only and flush() refuses to replace the file. A record
-// opened read-only leaves an unusable file where it is.
+// A record file that cannot be read, is not a JSON object or nests deeper than
+// any record does (128 levels) is never overwritten: it is renamed aside
+// ("<name>.json.corrupt-<n>") with a trace line and the record starts empty.
+// When it cannot even be renamed, the record lives in memory only and flush()
+// refuses to replace the file. A record opened read-only leaves an unusable
+// file where it is.
 #include <filesystem>
 #include <string>
 #include <string_view>

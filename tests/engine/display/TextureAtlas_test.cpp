@@ -4,6 +4,7 @@
 
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextureAtlas.h"
+#include "support/TraceCapture.h"
 
 using namespace engine;
 
@@ -45,6 +46,66 @@ TEST(TextureAtlas, RefusesADocumentThatIsNotAnAtlasDescription) {
         EXPECT_FALSE(parsed.ok());
     }
     EXPECT_FALSE(TextureAtlas::fromXml(nullptr, kAtlas).ok());
+}
+
+// Descriptions that read outside the pixels, convert sizes past any int or ask for a 40 GB frame.
+TEST(TextureAtlas, LeavesOutRegionsOutsideTheTextureAndDropsFramesThatDoNotHoldThem) {
+    struct Case {
+        const char* attributes;
+        bool kept;
+        bool trimmed;
+    };
+    const Case cases[] = {
+        {R"(x="60" y="28" width="4" height="4")", true, false},
+        {R"(x="0" y="0" width="0" height="0")", true, false},
+        {R"(x="60" y="28" width="10" height="4")", false, false},
+        {R"(x="-4" y="2" width="3" height="4")", false, false},
+        {R"(x="0" y="0" width="-3" height="4")", false, false},
+        {R"(x="0" y="0" width="1e12" height="3")", false, false},
+        {R"(x="nan" y="0" width="2" height="2")", false, false},
+        {R"(x="0" y="0" width="inf" height="2")", false, false},
+        {R"(x="0" y="0" width="6" height="4" frameX="-2" frameY="-1" frameWidth="10" frameHeight="8")", true, true},
+        {R"(x="0" y="0" width="2" height="2" frameX="0" frameY="0" frameWidth="100000" frameHeight="100000")", true,
+         false},
+        {R"(x="0" y="0" width="6" height="4" frameX="-5" frameY="0" frameWidth="10" frameHeight="8")", true, false},
+        {R"(x="0" y="0" width="6" height="4" frameX="2" frameY="0" frameWidth="10" frameHeight="8")", true, false},
+        {R"(x="0" y="0" width="6" height="4" frameX="nan" frameY="0" frameWidth="10" frameHeight="8")", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const std::string xml =
+            std::string("<TextureAtlas><SubTexture name=\"a\" ") + c.attributes + "/></TextureAtlas>";
+        vtest::TraceCapture traces;
+        auto atlas = TextureAtlas::fromXml(Texture::empty(64, 32), xml).value();
+        auto sub = atlas->getTexture("a");
+        EXPECT_EQ(sub != nullptr, c.kept);
+        if (sub) {
+            EXPECT_EQ(sub->frame().has_value(), c.trimmed);
+            const Pixels full = sub->framePixels();
+            EXPECT_EQ(full.width, int(sub->width()));
+            EXPECT_EQ(full.height, int(sub->height()));
+        }
+        EXPECT_EQ(traces.contains("atlas: "), !c.kept || (!c.trimmed && std::string(c.attributes).find("frame") !=
+                                                                             std::string::npos));
+    }
+}
+
+TEST(TextureAtlas, TheJsonFormKeepsToTheSameRegionRules) {
+    vtest::TraceCapture traces;
+    auto atlas = TextureAtlas::fromJson(Texture::empty(64, 32),
+                                        R"({"SubTexture": [{"name": "in", "x": 0, "y": 0, "width": 8, "height": 8},
+                                                           {"name": "out", "x": 60, "y": 0, "width": 8, "height": 8},
+                                                           {"name": "huge", "x": 0, "y": 0, "width": 2, "height": 2,
+                                                            "frameWidth": 100000, "frameHeight": 100000}]})")
+                     .value();
+    EXPECT_NE(atlas->getTexture("in"), nullptr);
+    EXPECT_EQ(atlas->getTexture("out"), nullptr);
+    ASSERT_NE(atlas->getTexture("huge"), nullptr);
+    EXPECT_FALSE(atlas->getTexture("huge")->frame().has_value());
+    EXPECT_TRUE(traces.contains("\"out\" lies outside the texture"));
+    // Nested far deeper than any description is refused, not walked.
+    std::string deep(5000, '[');
+    EXPECT_FALSE(TextureAtlas::fromJson(Texture::empty(8, 8), deep + std::string(5000, ']')).ok());
 }
 
 TEST(MovieClip, StepsThroughFramesLoopsAndCompletes) {

@@ -25,6 +25,11 @@ fs::path storage(const std::string& relative) { return FileStorage::rootDir(Root
 
 fs::path recordFile() { return storage("records/settings.json"); }
 
+// An object whose member "n" holds `depth` - 1 nested lists.
+std::string nested(int depth) {
+    return "{\"n\":" + std::string(std::size_t(depth - 1), '[') + std::string(std::size_t(depth - 1), ']') + "}";
+}
+
 }  // namespace
 
 TEST(LocalRecord, StartsEmptyAndRestoresStructuredValuesAfterFlush) {
@@ -67,6 +72,8 @@ TEST(LocalRecord, UnusableFileIsKeptAsideAndTheRecordStartsEmpty) {
         {"a plain text", "\"acc\""},
         {"an empty file", ""},
         {"binary garbage", std::string("\x00\xff\xfe{", 4)},
+        // Writing or copying it would recurse once per level, out of stack.
+        {"nested far deeper than any record", nested(100000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +99,18 @@ TEST(LocalRecord, UnusableFileIsKeptAsideAndTheRecordStartsEmpty) {
         EXPECT_EQ(readRaw(aside), c.bytes);
         EXPECT_EQ(LocalRecord("settings").data()["acc"], "new");
     }
+}
+
+TEST(LocalRecord, FileNestedUpToTheLimitIsReadOneLevelMoreIsKeptAside) {
+    writeRaw(recordFile(), nested(128));
+    EXPECT_TRUE(LocalRecord("settings").data().contains("n"));
+    EXPECT_FALSE(fs::exists(storage("records/settings.json.corrupt-1")));
+
+    writeRaw(recordFile(), nested(129));
+    vtest::TraceCapture traces;
+    EXPECT_TRUE(LocalRecord("settings").data().empty());
+    EXPECT_TRUE(traces.contains("nests too deep"));
+    EXPECT_EQ(readRaw(storage("records/settings.json.corrupt-1")), nested(129));
 }
 
 TEST(LocalRecord, SetAsideNeverReplacesAnEarlierCopy) {

@@ -26,6 +26,7 @@
 #include "engine/storage/LocalRecord.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Runtime.h"
 #include "net/ServiceLoader.h"
 #include "panelModules/shop/SeekHeroUtil.h"
@@ -42,12 +43,12 @@ using nlohmann::json;
 
 namespace {
 
-// A login record of the fixtures, read through the request layer's parse.
+// A login record of the fixtures, parsed as the request layer parses replies.
 json fixture(const std::string& name) {
     std::ifstream in(std::string(VARNHOLT_TEST_FIXTURES) + "/login/" + name);
     std::stringstream text;
     text << in.rdbuf();
-    json record = ServiceLoader::parseReply(text.str());
+    json record = engine::parseBoundedJson(text.str(), ServiceLoader::MAX_REPLY_DEPTH);
     EXPECT_TRUE(record.is_object()) << name;
     return record;
 }
