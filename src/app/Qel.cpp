@@ -9,6 +9,7 @@
 
 #include "app/GameMain.h"
 #include "data/config/ConfigInfo.h"
+#include "data/info/myInfos/MyInfo.h"
 #include "engine/core/ExitHook.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -20,6 +21,7 @@
 #include "inGame/GameFactory.h"
 #include "managers/QelPanelManager.h"
 #include "net/UrlLoaderService.h"
+#include "panelModules/shop/SeekHeroUtil.h"
 #include "platform/PlatformManager.h"
 #include "toolkit/platform/Mobile.h"
 #include "toolkit/platform/Platform.h"
@@ -332,8 +334,12 @@ void Qel::onActivate() {
         SoundManager::setVolumeFX(_effectVolume);
     }
     _timeAway = _runtime.getTimer() - _deactivateTime;
-    // (The phones advance the tavern and player-state clocks by the time away;
-    // those clocks join with the tavern and the player state.)
+    // A phone suspends the whole program in the background, so the one-second
+    // clocks of the tavern and of the player state missed that time.
+    if (Platform::type == Platform::TYPE_ANDROID || Platform::type == Platform::TYPE_IOS) {
+        SeekHeroUtil::handleDetaT(_timeAway);
+        GameUtils::myInfo().handleDetaT(_timeAway);
+    }
     _runtime.setFrameRate(DESKTOP_FRAME_RATE);
     PlatformManager::onActivate();
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "panelModules/shop/SeekHeroUtil.h"
+
 #include <new>
 #include <stdexcept>
 
@@ -254,4 +258,29 @@ TEST(QelLifecycle, TheBackgroundSilencesAndStopsFramesAndTheReturnRestores) {
     EXPECT_EQ(shell.qel->timeAwayMs(), 65000);
     SoundManager::setVolumeBGM(SoundManager::MAX_SOUND_VOLUME);
     SoundManager::setVolumeFX(0.5);
+}
+
+TEST(QelLifecycle, APhoneCatchesUpTheTavernClockByTheTimeAway) {
+    struct Case {
+        const std::string* platform;
+        int secondsLeft;
+    };
+    // The headless runtime keeps its clocks running in the background (65 s off
+    // the count-down either way); a phone, which would have stood still, also
+    // catches up by the 65 s away.
+    const Case cases[] = {{&Platform::TYPE_NORMAL, 1000 - 65}, {&Platform::TYPE_IOS, 1000 - 65 - 65}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.platform);
+        Shell shell;
+        auto& runtime = shell.stage.runtime();
+        SeekHeroUtil::reset();
+        SeekHeroUtil::init(nlohmann::json{{"cntDown1", 1000}, {"leftChance1", 1}});
+        Platform::type = *c.platform;
+        runtime.setActive(false);
+        runtime.advance(65000);
+        runtime.setActive(true);
+        EXPECT_EQ(SeekHeroUtil::getTime(1), c.secondsLeft);
+        Platform::type = Platform::TYPE_NORMAL;
+        SeekHeroUtil::reset();
+    }
 }
