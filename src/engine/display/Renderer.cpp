@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -24,6 +26,93 @@ std::set<std::uint64_t>& liveRenderers() {
     static std::set<std::uint64_t> live;
     return live;
 }
+
+// SDL's software renderer copies a textured quad as a rectangle when its corners
+// are axis-aligned, its colour is uniform and its shared diagonal runs from the
+// top-left to the bottom-right on screen. It takes the source rectangle from the
+// texture coordinates of those two corners by truncation: x = (int)(u_start · w),
+// width = (int)(u_end · w − x), a negative width mirroring. A coordinate a float's
+// rounding short of its texel edge (x / w rarely is exact) so loses a texel, or
+// starts one early, and a one-texel region gets width 0: SDL then fills the
+// rectangle with the vertex colour instead of the texture. Its triangle filler
+// truncates the same way. So every corner on a texel edge is moved onto the edge
+// from the side truncation needs, and a region SDL would copy as empty is widened
+// to the texel it lies in.
+constexpr double kEdgeTolerance = 1.0 / 1024;  // texels; far above a float's rounding
+
+// The float closest to edge / size whose exact product with size is on the edge
+// or past it in the direction asked (what SDL computes is then never short of it).
+float onEdge(double edge, double size, bool up) {
+    float u = static_cast<float>(edge / size);
+    const float away = up ? 2.0f : -1.0f;
+    const float back = up ? -1.0f : 2.0f;
+    while (up ? double(u) * size < edge : double(u) * size > edge) u = std::nextafter(u, away);
+    for (float prev = std::nextafter(u, back); up ? double(prev) * size >= edge : double(prev) * size <= edge;
+         prev = std::nextafter(u, back))
+        u = prev;
+    return u;
+}
+
+// A coordinate moved onto the texel edge it rounds to; unchanged when it is not on one.
+float snapped(float u, double size, bool up) {
+    const double t = double(u) * size, edge = std::nearbyint(t);
+    if (std::abs(t - edge) > kEdgeTolerance) return u;
+    return onEdge(edge, size, up);
+}
+
+// One axis of a quad: `start` and `end` are the coordinates of the corners SDL
+// copies from and to; every corner holding one of them gets the fitted value.
+void fitAxis(Vertex* q, float Vertex::*axis, int startCorner, int endCorner, double size, bool blit) {
+    const float start = q[startCorner].*axis, end = q[endCorner].*axis;
+    if (start == end || size <= 0) return;
+    const bool forward = end > start;
+    float s = snapped(start, size, true);
+    // A mirrored copy subtracts from the start: truncation then needs the end from above.
+    float e = snapped(end, size, forward || !blit);
+    if (blit) {
+        const double x = std::trunc(double(s) * size), w = std::trunc(double(e) * size - x);
+        if (w == 0) {
+            // Less than a texel: copy the whole texel the region lies in.
+            const double mid = (double(start) + double(end)) / 2 * size;
+            const double k = std::clamp(std::floor(mid), 0.0, std::max(0.0, size - 1));
+            s = onEdge(forward ? k : k + 1, size, true);
+            e = onEdge(forward ? k + 1 : k, size, forward);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        float& v = q[i].*axis;
+        if (v == start)
+            v = s;
+        else if (v == end)
+            v = e;
+    }
+}
+
+// Fits the texture coordinates of a quad in the corner order of addQuad (top-left,
+// top-right, bottom-left, bottom-right before the transform) to what SDL's
+// software renderer does with it.
+void fitToSoftwareRenderer(Vertex* q, int texWidth, int texHeight) {
+    const bool aligned = q[0].x == q[2].x && q[1].x == q[3].x && q[0].y == q[1].y && q[2].y == q[3].y;
+    const bool transposed = q[0].x == q[1].x && q[2].x == q[3].x && q[0].y == q[2].y && q[1].y == q[3].y;
+    int start = 0, end = 3;
+    bool blit = false;
+    if (aligned || transposed) {
+        const auto rgba = [](const Vertex& v) { return std::array<std::uint8_t, 4>{v.r, v.g, v.b, v.a}; };
+        const bool uniform = rgba(q[0]) == rgba(q[1]) && rgba(q[0]) == rgba(q[2]) && rgba(q[0]) == rgba(q[3]);
+        if (uniform && q[0].x < q[3].x && q[0].y < q[3].y) {
+            blit = true;
+        } else if (uniform && q[3].x < q[0].x && q[3].y < q[0].y) {
+            blit = true;
+            start = 3;
+            end = 0;
+        }
+    }
+    fitAxis(q, &Vertex::u, start, end, texWidth, blit);
+    fitAxis(q, &Vertex::v, start, end, texHeight, blit);
+}
+
+// addQuad's two triangles, sharing the corner 0 to corner 3 diagonal.
+constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
 
 SDL_BlendMode toSdl(BlendMode b) {
     switch (b) {
@@ -107,8 +196,7 @@ void Renderer::end() {
 
 void Renderer::addQuad(const Vertex (&corners)[4], const std::shared_ptr<TextureData>& texture, BlendMode blend) {
     // Both triangles share the top-left to bottom-right diagonal: SDL's software
-    // renderer recognises that pair as a rectangle and blits it texel-exact.
-    static constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
+    // renderer recognises that pair as a rectangle and copies it.
     append(corners, 4, kQuad, 6, texture, blend);
 }
 
@@ -144,6 +232,21 @@ void Renderer::append(const Vertex* vertices, int vertexCount, const int* indice
     _indices.resize(first + std::size_t(indexCount));
     int* out = _indices.data() + first;
     for (int i = 0; i < indexCount; ++i) out[i] = base + indices[i];
+    // Quads are fitted where they reach the screen: a recording is replayed under
+    // transforms that change which corner SDL copies from.
+    if (_software && texture) fitQuads(base, vertexCount, indices, indexCount, texture->width(), texture->height());
+}
+
+void Renderer::fitQuads(int base, int vertexCount, const int* indices, int indexCount, int texWidth,
+                         int texHeight) {
+    // Every run of six indices in addQuad's layout over four consecutive vertices is a quad.
+    for (int i = 0; i + 6 <= indexCount; i += 6) {
+        const int corner0 = indices[i];
+        if (corner0 < 0 || corner0 + 3 >= vertexCount) continue;
+        bool quad = true;
+        for (int k = 1; k < 6 && quad; ++k) quad = indices[i + k] == corner0 + kQuad[k];
+        if (quad) fitToSoftwareRenderer(&_vertices[std::size_t(base + corner0)], texWidth, texHeight);
+    }
 }
 
 void Renderer::flush() {
