@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <set>
 
@@ -53,9 +53,15 @@ float onEdge(double edge, double size, bool up) {
     return u;
 }
 
-// A coordinate moved onto the texel edge it rounds to; unchanged when it is not on one.
+// Towards zero, without a library call (std::trunc is one on the baseline instruction set).
+double truncated(double t) { return double(static_cast<std::int64_t>(t)); }
+
+// A coordinate moved onto the texel edge it rounds to, from the side asked;
+// unchanged when it is not on an edge or already on the right side of it.
 float snapped(float u, double size, bool up) {
-    const double t = double(u) * size, edge = std::nearbyint(t);
+    const double t = double(u) * size;
+    const double edge = t >= 0 ? truncated(t + 0.5) : -truncated(0.5 - t);
+    if (up ? t >= edge : t <= edge) return u;
     if (std::abs(t - edge) > kEdgeTolerance) return u;
     return onEdge(edge, size, up);
 }
@@ -64,21 +70,19 @@ float snapped(float u, double size, bool up) {
 // copies from and to; every corner holding one of them gets the fitted value.
 void fitAxis(Vertex* q, float Vertex::*axis, int startCorner, int endCorner, double size, bool blit) {
     const float start = q[startCorner].*axis, end = q[endCorner].*axis;
-    if (start == end || size <= 0) return;
+    if (start == end) return;
     const bool forward = end > start;
     float s = snapped(start, size, true);
     // A mirrored copy subtracts from the start: truncation then needs the end from above.
     float e = snapped(end, size, forward || !blit);
-    if (blit) {
-        const double x = std::trunc(double(s) * size), w = std::trunc(double(e) * size - x);
-        if (w == 0) {
-            // Less than a texel: copy the whole texel the region lies in.
-            const double mid = (double(start) + double(end)) / 2 * size;
-            const double k = std::clamp(std::floor(mid), 0.0, std::max(0.0, size - 1));
-            s = onEdge(forward ? k : k + 1, size, true);
-            e = onEdge(forward ? k + 1 : k, size, forward);
-        }
+    if (blit && truncated(double(e) * size - truncated(double(s) * size)) == 0) {
+        // Less than a texel: copy the whole texel the region lies in.
+        const double mid = (double(start) + double(end)) / 2 * size;
+        const double k = std::clamp(std::floor(mid), 0.0, std::max(0.0, size - 1));
+        s = onEdge(forward ? k : k + 1, size, true);
+        e = onEdge(forward ? k + 1 : k, size, forward);
     }
+    if (s == start && e == end) return;
     for (int i = 0; i < 4; ++i) {
         float& v = q[i].*axis;
         if (v == start)
@@ -92,12 +96,17 @@ void fitAxis(Vertex* q, float Vertex::*axis, int startCorner, int endCorner, dou
 // top-right, bottom-left, bottom-right before the transform) to what SDL's
 // software renderer does with it.
 void fitToSoftwareRenderer(Vertex* q, int texWidth, int texHeight) {
+    if (texWidth <= 0 || texHeight <= 0) return;
     const bool aligned = q[0].x == q[2].x && q[1].x == q[3].x && q[0].y == q[1].y && q[2].y == q[3].y;
     const bool transposed = q[0].x == q[1].x && q[2].x == q[3].x && q[0].y == q[2].y && q[1].y == q[3].y;
     int start = 0, end = 3;
     bool blit = false;
     if (aligned || transposed) {
-        const auto rgba = [](const Vertex& v) { return std::array<std::uint8_t, 4>{v.r, v.g, v.b, v.a}; };
+        const auto rgba = [](const Vertex& v) {
+            std::uint32_t c;
+            std::memcpy(&c, &v.r, sizeof c);
+            return c;
+        };
         const bool uniform = rgba(q[0]) == rgba(q[1]) && rgba(q[0]) == rgba(q[2]) && rgba(q[0]) == rgba(q[3]);
         if (uniform && q[0].x < q[3].x && q[0].y < q[3].y) {
             blit = true;
