@@ -55,19 +55,20 @@ std::shared_ptr<Texture> linesTexture() {
     return Texture::fromPixels(std::move(px));
 }
 
-// A one-texel-wide column and a one-texel-high row of the lines texture, each
-// stretched to 20 × 20 with its top-left at (x, y) of the parent.
+// A one-texel-wide column of the lines texture (green) and a one-texel-high row
+// (its first texel green, the rest blue), each stretched to 20 × 20 with its
+// top-left at (x, y) of the parent.
 void addStretchedLines(DisplayObjectContainer& parent, double columnX, double rowX, double y) {
     auto atlas = TextureAtlas(linesTexture());
     atlas.addRegion("column", Rectangle(12, 0, 1, 5));
-    atlas.addRegion("row", Rectangle(0, 6, 10, 1));
+    atlas.addRegion("row", Rectangle(12, 6, 4, 1));
     auto column = std::make_shared<Image>(atlas.getTexture("column"));
     column->setPos(columnX, y);
     column->setScaleX(20);
     column->setScaleY(4);
     auto row = std::make_shared<Image>(atlas.getTexture("row"));
     row->setPos(rowX, y);
-    row->setScaleX(2);
+    row->setScaleX(5);
     row->setScaleY(20);
     parent.addChild(column);
     parent.addChild(row);
@@ -226,9 +227,18 @@ TEST(Render, TransformedScenesShowTheRightPixels) {
              turned->flatten();
              s.addChild(turned);
          },
-         // Without their texture they would be white; a texel off, red.
-         {{3, 3, kGreen}, {12, 12, kGreen}, {21, 21, kGreen}, {31, 3, kBlue}, {40, 12, kBlue}, {49, 21, kBlue},
-          {3, 33, kGreen}, {12, 42, kGreen}, {21, 51, kGreen}, {31, 33, kBlue}, {40, 42, kBlue}, {49, 51, kBlue}}},
+         // Without their texture they would be white; a texel off, red; a texel short, without green.
+         {{3, 3, kGreen}, {12, 12, kGreen}, {21, 21, kGreen}, {31, 12, kGreen}, {40, 12, kBlue}, {49, 21, kBlue},
+          {3, 33, kGreen}, {12, 42, kGreen}, {21, 51, kGreen}, {48, 42, kGreen}, {40, 42, kBlue}, {31, 51, kBlue}}},
+        {"a last tile of less than a texel, enlarged, shows the texel it cuts",
+         [](Stage& s) {
+             auto box = std::make_shared<Sprite>();
+             box->setScale(10);
+             box->addChild(std::make_shared<TiledImage>(halves(4, 4, kRed, kBlue), 4.5, 2));
+             s.addChild(box);
+         },
+         // Half a texel of the next tile's red column at x 40…45.
+         {{10, 10, kRed}, {30, 10, kBlue}, {42, 10, kRed}, {47, 10, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
