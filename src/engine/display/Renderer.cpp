@@ -70,10 +70,13 @@ float snapped(float u, double size, bool up) {
 // copies from and to; every corner holding one of them gets the fitted value.
 void fitAxis(Vertex* q, float Vertex::*axis, int startCorner, int endCorner, double size, bool blit) {
     const float start = q[startCorner].*axis, end = q[endCorner].*axis;
-    if (start == end) return;
+    // Far outside the texture (or not a number) there is no texel to fit to.
+    constexpr float kFar = 1e6f;
+    if (start == end || !(std::abs(start) < kFar && std::abs(end) < kFar)) return;
     const bool forward = end > start;
     float s = snapped(start, size, true);
-    // A mirrored copy subtracts from the start: truncation then needs the end from above.
+    // A mirrored copy's width is negative and truncated towards zero: its end must
+    // lie on its edge or below it.
     float e = snapped(end, size, forward || !blit);
     if (blit && truncated(double(e) * size - truncated(double(s) * size)) == 0) {
         // Less than a texel: copy the whole texel the region lies in.
