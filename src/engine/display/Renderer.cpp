@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <set>
 
@@ -24,6 +26,105 @@ std::set<std::uint64_t>& liveRenderers() {
     static std::set<std::uint64_t> live;
     return live;
 }
+
+// SDL's software renderer copies a textured quad as a rectangle when its corners
+// are axis-aligned, its colour is uniform and its shared diagonal runs from the
+// top-left to the bottom-right on screen. It takes the source rectangle from the
+// texture coordinates of those two corners by truncation: x = (int)(u_start · w),
+// width = (int)(u_end · w − x), a negative width mirroring. A coordinate a float's
+// rounding short of its texel edge (x / w rarely is exact) so loses a texel, or
+// starts one early, and a one-texel region gets width 0: SDL then fills the
+// rectangle with the vertex colour instead of the texture. Its triangle filler
+// truncates the same way. So every corner on a texel edge is moved onto the edge
+// from the side truncation needs, and a region SDL would copy as empty is widened
+// to the texel it lies in.
+constexpr double kEdgeTolerance = 1.0 / 1024;  // texels; far above a float's rounding
+
+// The float closest to edge / size whose exact product with size is on the edge
+// or past it in the direction asked (what SDL computes is then never short of it).
+float onEdge(double edge, double size, bool up) {
+    float u = static_cast<float>(edge / size);
+    const float away = up ? 2.0f : -1.0f;
+    const float back = up ? -1.0f : 2.0f;
+    while (up ? double(u) * size < edge : double(u) * size > edge) u = std::nextafter(u, away);
+    for (float prev = std::nextafter(u, back); up ? double(prev) * size >= edge : double(prev) * size <= edge;
+         prev = std::nextafter(u, back))
+        u = prev;
+    return u;
+}
+
+// Towards zero, without a library call (std::trunc is one on the baseline instruction set).
+double truncated(double t) { return double(static_cast<std::int64_t>(t)); }
+
+// A coordinate moved onto the texel edge it rounds to, from the side asked;
+// unchanged when it is not on an edge or already on the right side of it.
+float snapped(float u, double size, bool up) {
+    const double t = double(u) * size;
+    const double edge = t >= 0 ? truncated(t + 0.5) : -truncated(0.5 - t);
+    if (up ? t >= edge : t <= edge) return u;
+    if (std::abs(t - edge) > kEdgeTolerance) return u;
+    return onEdge(edge, size, up);
+}
+
+// One axis of a quad: `start` and `end` are the coordinates of the corners SDL
+// copies from and to; every corner holding one of them gets the fitted value.
+void fitAxis(Vertex* q, float Vertex::*axis, int startCorner, int endCorner, double size, bool blit) {
+    const float start = q[startCorner].*axis, end = q[endCorner].*axis;
+    // Far outside the texture (or not a number) there is no texel to fit to.
+    constexpr float kFar = 1e6f;
+    if (start == end || !(std::abs(start) < kFar && std::abs(end) < kFar)) return;
+    const bool forward = end > start;
+    float s = snapped(start, size, true);
+    // A mirrored copy's width is negative and truncated towards zero: its end must
+    // lie on its edge or below it.
+    float e = snapped(end, size, forward || !blit);
+    if (blit && truncated(double(e) * size - truncated(double(s) * size)) == 0) {
+        // Less than a texel: copy the whole texel the region lies in.
+        const double mid = (double(start) + double(end)) / 2 * size;
+        const double k = std::clamp(std::floor(mid), 0.0, std::max(0.0, size - 1));
+        s = onEdge(forward ? k : k + 1, size, true);
+        e = onEdge(forward ? k + 1 : k, size, forward);
+    }
+    if (s == start && e == end) return;
+    for (int i = 0; i < 4; ++i) {
+        float& v = q[i].*axis;
+        if (v == start)
+            v = s;
+        else if (v == end)
+            v = e;
+    }
+}
+
+// Fits the texture coordinates of a quad in the corner order of addQuad (top-left,
+// top-right, bottom-left, bottom-right before the transform) to what SDL's
+// software renderer does with it.
+void fitToSoftwareRenderer(Vertex* q, int texWidth, int texHeight) {
+    if (texWidth <= 0 || texHeight <= 0) return;
+    const bool aligned = q[0].x == q[2].x && q[1].x == q[3].x && q[0].y == q[1].y && q[2].y == q[3].y;
+    const bool transposed = q[0].x == q[1].x && q[2].x == q[3].x && q[0].y == q[2].y && q[1].y == q[3].y;
+    int start = 0, end = 3;
+    bool blit = false;
+    if (aligned || transposed) {
+        const auto rgba = [](const Vertex& v) {
+            std::uint32_t c;
+            std::memcpy(&c, &v.r, sizeof c);
+            return c;
+        };
+        const bool uniform = rgba(q[0]) == rgba(q[1]) && rgba(q[0]) == rgba(q[2]) && rgba(q[0]) == rgba(q[3]);
+        if (uniform && q[0].x < q[3].x && q[0].y < q[3].y) {
+            blit = true;
+        } else if (uniform && q[3].x < q[0].x && q[3].y < q[0].y) {
+            blit = true;
+            start = 3;
+            end = 0;
+        }
+    }
+    fitAxis(q, &Vertex::u, start, end, texWidth, blit);
+    fitAxis(q, &Vertex::v, start, end, texHeight, blit);
+}
+
+// addQuad's two triangles, sharing the corner 0 to corner 3 diagonal.
+constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
 
 SDL_BlendMode toSdl(BlendMode b) {
     switch (b) {
@@ -119,8 +220,7 @@ void Renderer::end() {
 
 void Renderer::addQuad(const Vertex (&corners)[4], const std::shared_ptr<TextureData>& texture, BlendMode blend) {
     // Both triangles share the top-left to bottom-right diagonal: SDL's software
-    // renderer recognises that pair as a rectangle and blits it texel-exact.
-    static constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
+    // renderer recognises that pair as a rectangle and copies it.
     append(corners, 4, kQuad, 6, texture, blend);
 }
 
@@ -156,6 +256,21 @@ void Renderer::append(const Vertex* vertices, int vertexCount, const int* indice
     _indices.resize(first + std::size_t(indexCount));
     int* out = _indices.data() + first;
     for (int i = 0; i < indexCount; ++i) out[i] = base + indices[i];
+    // Quads are fitted where they reach the screen: a recording is replayed under
+    // transforms that change which corner SDL copies from.
+    if (_software && texture) fitQuads(base, vertexCount, indices, indexCount, texture->width(), texture->height());
+}
+
+void Renderer::fitQuads(int base, int vertexCount, const int* indices, int indexCount, int texWidth,
+                         int texHeight) {
+    // Every run of six indices in addQuad's layout over four consecutive vertices is a quad.
+    for (int i = 0; i + 6 <= indexCount; i += 6) {
+        const int corner0 = indices[i];
+        if (corner0 < 0 || corner0 + 3 >= vertexCount) continue;
+        bool quad = true;
+        for (int k = 1; k < 6 && quad; ++k) quad = indices[i + k] == corner0 + kQuad[k];
+        if (quad) fitToSoftwareRenderer(&_vertices[std::size_t(base + corner0)], texWidth, texHeight);
+    }
 }
 
 void Renderer::flush() {

@@ -105,6 +105,8 @@ private:
     void applyClip();
     void append(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                 const std::shared_ptr<TextureData>& texture, BlendMode blend);
+    // Fits the quads among the triangles just appended (from `base` on) to SDL's software renderer.
+    void fitQuads(int base, int vertexCount, const int* indices, int indexCount, int texWidth, int texHeight);
 
     SDL_Renderer* _sdl;
     SDL_Surface* _surface;

@@ -47,6 +47,33 @@ std::shared_ptr<Texture> halves(int w, int h, std::uint32_t left, std::uint32_t 
     return Texture::fromPixels(std::move(px));
 }
 
+// 22 × 23 (sizes whose texel edges floats miss): column 12 green, row 6 blue, the rest red.
+std::shared_ptr<Texture> linesTexture() {
+    Pixels px(22, 23);
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x) px.set(x, y, Color::rgb(x == 12 ? kGreen : y == 6 ? kBlue : kRed));
+    return Texture::fromPixels(std::move(px));
+}
+
+// A one-texel-wide column of the lines texture (green) and a one-texel-high row
+// (its first texel green, the rest blue), each stretched to 20 × 20 with its
+// top-left at (x, y) of the parent.
+void addStretchedLines(DisplayObjectContainer& parent, double columnX, double rowX, double y) {
+    auto atlas = TextureAtlas(linesTexture());
+    atlas.addRegion("column", Rectangle(12, 0, 1, 5));
+    atlas.addRegion("row", Rectangle(12, 6, 4, 1));
+    auto column = std::make_shared<Image>(atlas.getTexture("column"));
+    column->setPos(columnX, y);
+    column->setScaleX(20);
+    column->setScaleY(4);
+    auto row = std::make_shared<Image>(atlas.getTexture("row"));
+    row->setPos(rowX, y);
+    row->setScaleX(5);
+    row->setScaleY(20);
+    parent.addChild(column);
+    parent.addChild(row);
+}
+
 struct Probe {
     int x, y;
     std::uint32_t color;
@@ -189,6 +216,29 @@ TEST(Render, TransformedScenesShowTheRightPixels) {
          },
          // Stored part at 12…16 × 13…17; the full frame is 10 × 10 (the marker sits at 20, 20).
          {{13, 14, kGreen}, {15, 16, kGreen}, {11, 11, 0}, {17, 14, 0}, {21, 21, kWhite}}},
+        {"one-texel-wide and one-texel-high sub-textures stretched keep their texture, also turned half round",
+         [](Stage& s) {
+             addStretchedLines(s, 2, 30, 2);
+             // Recorded upright, replayed turned: x and y mirrored, the column at 2…22, the row at 30…50.
+             auto turned = std::make_shared<Sprite>();
+             turned->setPos(50, 52);
+             turned->setScale(-1);
+             addStretchedLines(*turned, 28, 0, 0);
+             turned->flatten();
+             s.addChild(turned);
+         },
+         // Without their texture they would be white; a texel off, red; a texel short, without green.
+         {{3, 3, kGreen}, {12, 12, kGreen}, {21, 21, kGreen}, {31, 12, kGreen}, {40, 12, kBlue}, {49, 21, kBlue},
+          {3, 33, kGreen}, {12, 42, kGreen}, {21, 51, kGreen}, {48, 42, kGreen}, {40, 42, kBlue}, {31, 51, kBlue}}},
+        {"a last tile of less than a texel, enlarged, shows the texel it cuts",
+         [](Stage& s) {
+             auto box = std::make_shared<Sprite>();
+             box->setScale(10);
+             box->addChild(std::make_shared<TiledImage>(halves(4, 4, kRed, kBlue), 4.5, 2));
+             s.addChild(box);
+         },
+         // Half a texel of the next tile's red column at x 40…45.
+         {{10, 10, kRed}, {30, 10, kBlue}, {42, 10, kRed}, {47, 10, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,18 +18,6 @@ std::vector<double> stretchCuts(double first, double last, double size) {
     return {0, first, size - last, size};
 }
 
-namespace {
-constexpr double kMinSpan = 1.02;
-void widen(double& a, double& b, double limit) {
-    if (b - a >= kMinSpan) return;
-    b = a + kMinSpan;
-    if (b > limit) {
-        a -= b - limit;
-        b = limit;
-    }
-}
-}  // namespace
-
 void drawSlices(Renderer& renderer, const RenderState& state, const std::shared_ptr<Texture>& texture,
                 const std::vector<double>& srcX, const std::vector<double>& srcY, const std::vector<double>& dstX,
                 const std::vector<double>& dstY) {
@@ -60,11 +48,6 @@ void drawSlices(Renderer& renderer, const RenderState& state, const std::shared_
                 if (j + 2 == srcY.size()) y1 += pad, v1 += pad;
                 u0 += pad, u1 += pad, v0 += pad, v1 += pad;
             }
-            // SDL's software renderer blits an axis-aligned quad as a rectangle
-            // copy whose source size it truncates: a one-texel slice (the middle of
-            // most frames) would lose its texture. A hair more than a texel keeps it.
-            widen(u0, u1, r.width + 2 * pad);
-            widen(v0, v1, r.height + 2 * pad);
             Vertex v[4];
             Image::buildQuad(v, state.matrix, x0, y0, x1 - x0, y1 - y0, (r.x + u0) / rw, (r.y + v0) / rh,
                              (r.x + u1) / rw, (r.y + v1) / rh, white, state.alpha);
