@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/staticData/detail/XmlNodes.h"
 #include "engine/core/Trace.h"
 
 namespace varnholt {
@@ -26,7 +27,7 @@ void AStaticDataStruct::fill(const pugi::xml_node& row) {
     if (!row) return;
     table.startRow();
     std::string markup;
-    for (auto element = row.first_child(); element; element = element.next_sibling()) {
+    for (auto element = row.first_child(); detail::isNode(element); element = element.next_sibling()) {
         // Text between the row's elements has no name; only elements have.
         const char* name = element.name();
         if (!*name) continue;
@@ -39,15 +40,16 @@ void AStaticDataStruct::fill(const pugi::xml_node& row) {
         // itself (the loader parses so) or be a child node of its own.
         const char* embedded = element.value();
         auto first = element.first_child();
-        if (*embedded && !first) {
+        const bool hasChild = detail::isNode(first);
+        if (*embedded && !hasChild) {
             field->set(*this, embedded);
-        } else if (*embedded || (first && first.next_sibling())) {
+        } else if (*embedded || (hasChild && detail::isNode(first.next_sibling()))) {
             // More than one child node: the element's whole markup.
             std::ostringstream out;
             element.print(out, "", pugi::format_raw);
             markup = out.str();
             field->set(*this, markup.c_str());
-        } else if (first && !*first.name()) {
+        } else if (hasChild && !*first.name()) {
             field->set(*this, first.value());  // the one text (or CDATA) node
         }
         // An element whose only child is an element holds no value either.

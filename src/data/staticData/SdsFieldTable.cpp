@@ -34,8 +34,14 @@ void SdsField::set(AStaticDataStruct& row, const char* text) const {
             break;
         }
         case SdsKind::UnsetText: {
+            // Unset, it takes the text as it is; once set it is a text as above.
             auto& v = row.*_member.unsetText;
-            v = StaticData::changeType(v, text);
+            if (!v)
+                v.emplace(text);
+            else if (text[0] == '0' && text[1] == '\0')
+                v->clear();
+            else
+                v->assign(text);
             break;
         }
         case SdsKind::Flag: {
@@ -44,8 +50,20 @@ void SdsField::set(AStaticDataStruct& row, const char* text) const {
             break;
         }
         case SdsKind::List: {
+            // The parts between "$", counted first so that the list is sized once.
             auto& v = row.*_member.list;
-            v = StaticData::changeType(v, text);
+            v.clear();
+            if (!*text) break;
+            std::size_t parts = 1;
+            const char* p = text;
+            for (; *p; ++p) parts += *p == '$';
+            v.reserve(parts);
+            for (const char* cut = text; cut != p; ++cut) {
+                if (*cut != '$') continue;
+                v.emplace_back(text, static_cast<std::size_t>(cut - text));
+                text = cut + 1;
+            }
+            v.emplace_back(text, static_cast<std::size_t>(p - text));
             break;
         }
     }
@@ -80,13 +98,16 @@ const SdsField* SdsFieldTable::find(std::string_view name) const {
 }
 
 const SdsField* SdsFieldTable::find(const char* name) const {
-    // Checking the expected field needs no length of the name.
+    // Checking the expected field needs no length of the name: a byte loop over
+    // the expected name and its NUL (the names are short; a library call costs
+    // more). A shorter name differs at its own NUL, so the loop never reads past it.
     std::uint16_t guess = _next[_last];
     const std::string& expected = _fields[guess].name();
+    const char* e = expected.c_str();
+    const std::size_t n = expected.size() + 1;
     std::size_t i = 0;
-    // A shorter name stops at its NUL, which no field name holds.
-    while (i < expected.size() && name[i] == expected[i]) ++i;
-    if (i == expected.size() && name[i] == '\0') {
+    while (i < n && name[i] == e[i]) ++i;
+    if (i == n) {
         _last = guess;
         return &_fields[guess];
     }

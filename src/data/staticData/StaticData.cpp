@@ -43,6 +43,7 @@
 #include "data/staticData/sds/TutorialSDS.h"
 #include "data/staticData/sds/WallTalentSDS.h"
 #include "data/staticData/detail/NumberText.h"
+#include "data/staticData/detail/XmlNodes.h"
 #include "engine/core/Trace.h"
 #include "platform/PlatformManager.h"
 
@@ -97,7 +98,10 @@ std::vector<std::string> StaticData::changeType(const std::vector<std::string>&,
 
 int staticDataRowKey(const pugi::xml_node& row, const char* keyName) {
     auto key = row.child(keyName);
-    return key ? StaticData::changeType(0, key.child_value()) : 0;
+    if (!detail::isNode(key)) return 0;
+    const char* text = key.child_value();
+    int id = 0;
+    return detail::readPlainInt(text, id) ? id : StaticData::changeType(0, text);
 }
 
 StaticDataRow StaticData::getDataByID(int id, const StaticDataMap& map, std::string_view label) {

@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <exception>
 #include <utility>
 
@@ -71,7 +73,19 @@ engine::Bytes StaticDataLoader::encodeCache(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> StaticDataLoader::decodeCache(const engine::Bytes& bytes) {
+namespace {
+
+// The inflated text of a cache copy, in a buffer that grows without clearing
+// what is not written yet (the text is parsed in place, then dropped).
+struct InflatedText {
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> data;
+    std::size_t size = 0;
+};
+
+std::optional<InflatedText> inflateCache(const engine::Bytes& bytes) {
     if (bytes.size() <= kHeaderLength) return std::nullopt;
     // Our largest table is well under a megabyte: a copy that inflates past this
     // is damaged (or built to exhaust memory) and is treated as unusable.
@@ -80,28 +94,46 @@ std::optional<std::string> StaticDataLoader::decodeCache(const engine::Bytes& by
     if (inflateInit(&zs) != Z_OK) return std::nullopt;
     zs.next_in = const_cast<Bytef*>(bytes.data() + kHeaderLength);
     zs.avail_in = static_cast<uInt>(bytes.size() - kHeaderLength);
-    std::string text;
-    text.resize(std::max<std::size_t>(4096, std::size_t{zs.avail_in} * 8));
-    int status = Z_OK;
+    // The tables shrink to a tenth or so: a first guess of sixteen times mostly
+    // holds the whole text.
+    std::size_t capacity = std::min(kMaxDecodedBytes, std::max<std::size_t>(4096, std::size_t{zs.avail_in} * 16));
+    InflatedText text;
+    text.data.reset(static_cast<char*>(std::malloc(capacity)));
+    int status = text.data ? Z_OK : Z_MEM_ERROR;
     while (status == Z_OK) {
-        if (zs.total_out == text.size()) {
-            if (text.size() >= kMaxDecodedBytes) {
+        if (zs.total_out == capacity) {
+            if (capacity >= kMaxDecodedBytes) {
                 status = Z_DATA_ERROR;
                 break;
             }
-            text.resize(std::min(text.size() * 2, kMaxDecodedBytes));
+            capacity = std::min(capacity * 2, kMaxDecodedBytes);
+            char* grown = static_cast<char*>(std::realloc(text.data.get(), capacity));
+            if (!grown) {
+                status = Z_MEM_ERROR;
+                break;
+            }
+            (void)text.data.release();
+            text.data.reset(grown);
         }
-        zs.next_out = reinterpret_cast<Bytef*>(text.data() + zs.total_out);
-        zs.avail_out = static_cast<uInt>(text.size() - zs.total_out);
+        zs.next_out = reinterpret_cast<Bytef*>(text.data.get() + zs.total_out);
+        zs.avail_out = static_cast<uInt>(capacity - zs.total_out);
         status = inflate(&zs, Z_NO_FLUSH);
         // Out of input before the end of the stream: it was cut short.
         if (status == Z_BUF_ERROR && zs.avail_in == 0) break;
         if (status == Z_BUF_ERROR) status = Z_OK;
     }
-    text.resize(zs.total_out);
+    text.size = zs.total_out;
     inflateEnd(&zs);
     if (status != Z_STREAM_END) return std::nullopt;
     return text;
+}
+
+}  // namespace
+
+std::optional<std::string> StaticDataLoader::decodeCache(const engine::Bytes& bytes) {
+    auto text = inflateCache(bytes);
+    if (!text) return std::nullopt;
+    return std::string(text->data.get(), text->size);
 }
 
 bool StaticDataLoader::isSafeUpdateName(std::string_view name) {
@@ -131,13 +163,13 @@ std::optional<std::string> StaticDataLoader::updatePath(std::string_view name) {
 void StaticDataLoader::exit() { Qel::tryToExit(); }
 
 bool StaticDataLoader::fillFrom(const engine::Bytes& bytes) const {
-    auto text = decodeCache(bytes);
+    auto text = inflateCache(bytes);
     if (!text) {
         engine::trace("data cache of " + _path + " is damaged");
         return false;
     }
     pugi::xml_document doc;
-    auto parsed = doc.load_buffer_inplace(text->data(), text->size(), PARSE_OPTIONS, pugi::encoding_utf8);
+    auto parsed = doc.load_buffer_inplace(text->data.get(), text->size, PARSE_OPTIONS, pugi::encoding_utf8);
     if (!parsed || !doc.document_element()) {
         engine::trace("data file " + _path + " is not well-formed XML: " +
                       (parsed ? std::string("no root element") : std::string(parsed.description())));

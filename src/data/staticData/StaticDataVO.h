@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "data/staticData/AStaticDataStruct.h"
+#include "data/staticData/detail/XmlNodes.h"
 #include "toolkit/ds/HashMap.h"
 
 namespace varnholt {
@@ -63,9 +64,11 @@ struct SdsClass {
     static SdsClass of(std::string_view name) {
         return {name, [](const pugi::xml_node& root, const char* keyName, StaticDataMap& rows) {
                     std::size_t count = 0;
-                    for (auto e = root.first_child(); e; e = e.next_sibling()) count += e.type() == pugi::node_element;
+                    for (auto e = root.first_child(); detail::isNode(e); e = e.next_sibling())
+                        count += e.type() == pugi::node_element;
                     auto block = std::make_shared<SdsRowBlock<Row>>(count);
-                    for (auto e = root.first_child(); e; e = e.next_sibling()) {
+                    rows.reserve(count);
+                    for (auto e = root.first_child(); detail::isNode(e); e = e.next_sibling()) {
                         if (e.type() != pugi::node_element) continue;
                         Row* row = block->emplace(e);
                         rows.add(staticDataRowKey(e, keyName), StaticDataRow(block, row));

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <random>
 
@@ -91,10 +90,28 @@ bool FileStorage::exists(Root root, std::string_view relative) {
 Result<Bytes> FileStorage::readBytes(Root root, std::string_view relative) {
     auto path = resolve(root, relative);
     if (!path) return Error{path.error()};
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return Error{"cannot read " + path->string() + ": " + errnoText()};
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Error{"cannot read " + path->string()};
+    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Error{"cannot read " + path->string() + ": " + errnoText()};
+    // The whole file in one read where its size is known (one byte more, to see
+    // its end); a file that grows meanwhile is still read to its end.
+    struct stat st {};
+    std::size_t guess = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    Bytes data(guess + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == data.size()) data.resize(data.size() * 2);
+        ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string why = errnoText();
+            ::close(fd);
+            return Error{"cannot read " + path->string() + ": " + why};
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    data.resize(filled);
     return data;
 }
 

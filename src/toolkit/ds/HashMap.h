@@ -138,6 +138,9 @@ public:
         return values;
     }
 
+    // Makes room for that many keys in all, so that adding them does not rehash.
+    void reserve(std::size_t count) { _index.reserve(count); }
+
     [[nodiscard]] int length() const { return static_cast<int>(_entries.size()); }
     [[nodiscard]] bool isEmpty() const { return _entries.empty(); }
     [[nodiscard]] bool weakKeys() const { return _weakKeys; }
