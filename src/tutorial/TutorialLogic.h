@@ -13,6 +13,13 @@ public:
     static inline int curServerStep = 0;
 
     [[nodiscard]] static bool isInTutorial() { return curServerStep >= 0 && curServerStep <= 12; }
+
+    // Moves the tutorial to its next step; nothing outside the tutorial. For
+    // now it counts the moves (the steps themselves join with the tutorial).
+    static void showNextStep() {
+        if (isInTutorial()) ++stepsShown;
+    }
+    static inline int stepsShown = 0;
 };
 
 }  // namespace varnholt
