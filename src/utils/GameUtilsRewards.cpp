@@ -97,7 +97,8 @@ std::string tokenLabel(const RewardToken& t, bool single) {
     if (t.kind == "g") return single ? "金币×" + n : n;
     if (t.kind == "d") return single ? "勾玉×" + n : n;
     if (t.kind == "a") return single ? "战功×" + n : n;
-    if (t.id == 0) return "";
+    const bool named = t.kind == "e" || t.kind == "s" || t.kind == "i" || t.kind == "h";
+    if (named && t.id == 0) return "";
     if (t.kind == "e") return itemName(t.id);
     if (t.kind == "s") return heroName(t.id) + "武魂x" + n;
     if (t.kind == "i") return shopItemName(t.id) + "x" + n;
