@@ -44,7 +44,10 @@ BonusPopup::BonusPopup(int type, int id, int count, std::shared_ptr<HeroSoulInfo
       _exHeroSoulList(std::move(exHeroSoulList)),
       _forceTitle(std::move(title)),
       _frameH(type == BonusConst::TYPE_HERO ? 400 : 300) {
-    addChild(Scale9ImageFactory::getInGameAlphaBG(W, _frameH));
+    // The frame takes touches, so a tap on the popup never reaches the dimming.
+    auto frame = Scale9ImageFactory::getInGameAlphaBG(W, _frameH);
+    frame->setTouchable(true);
+    addChild(frame);
 
     std::shared_ptr<engine::DisplayObject> icon;
     std::string label;
@@ -125,16 +128,17 @@ BonusPopup::BonusPopup(int type, int id, int count, std::shared_ptr<HeroSoulInfo
             hide();
         });
 
-    auto plate = TM::createTitle(_titleText);
-    plate->setPos((W - plate->width()) / 2, -plate->height() / 2);
-    addChild(plate);
+    _titlePlate = TM::createTitle(_titleText);
+    _titlePlate->setPos((W - _titlePlate->width()) / 2, -_titlePlate->height() / 2);
+    addChild(_titlePlate);
 
     if (type == BonusConst::TYPE_HERO) {
         addEventListener(engine::DisplayEvent::ADDED_TO_STAGE, [this](engine::Event& e) {
             if (e.target() != this || _card) return;
             _card = std::make_shared<HeroCard>(_id);
             _card->setPos((W - 240) / 2.0, _frameH / 2.0 - 60 - 315 / 2.0);
-            addChild(_card);
+            // Beneath the title banner, which overlaps the card's top.
+            addChildAt(_card, getChildIndex(_titlePlate.get()));
         });
     }
     addEventListener(engine::DisplayEvent::REMOVED_FROM_STAGE, [this](engine::Event& e) {

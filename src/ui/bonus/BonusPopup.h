@@ -58,6 +58,7 @@ private:
     int _frameH;
     std::shared_ptr<LabBtn> _listBtn, _itemListBtn;
     std::shared_ptr<engine::Sprite> _lab;
+    std::shared_ptr<engine::Sprite> _titlePlate;
     std::shared_ptr<engine::MovieClip> _mc;
     std::shared_ptr<GameLab> _nameLab;
     std::shared_ptr<HeroCard> _card;

@@ -30,7 +30,10 @@ constexpr double kRowGap = 25;
 MulityBonusPanel::MulityBonusPanel(const BonusList& list, const std::optional<BonusList>& extra,
                                    const std::string& title)
     : _title(title.empty() ? "恭喜主公获得" : title) {
-    addChild(Scale9ImageFactory::getInGameAlphaBG(W, H));
+    // The band takes touches, so a tap on the popup never reaches the dimming.
+    auto frame = Scale9ImageFactory::getInGameAlphaBG(W, H);
+    frame->setTouchable(true);
+    addChild(frame);
 
     auto grid = buildGrid(list, _cells);
     if (!extra) {
