@@ -95,6 +95,8 @@ public:
     // A server reward list from JSON ({type, id, sid, num} objects); fields that
     // are missing or not numbers read as 0, a value that is not a list as empty.
     [[nodiscard]] static BonusList bonusListFromJson(const nlohmann::json& list);
+    // The tokens of a "$"-joined text, empty ones included.
+    [[nodiscard]] static std::vector<std::string> splitRewardString(const std::string& text);
     // Reward-string tokens from a "$"-joined text; a count that is not a number reads as 0.
     [[nodiscard]] static std::vector<RewardToken> parseRewardString(const std::string& text);
     [[nodiscard]] static std::vector<RewardToken> parseRewardTokens(const std::vector<std::string>& tokens);

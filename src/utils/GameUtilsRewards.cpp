@@ -145,7 +145,7 @@ std::vector<RewardToken> GameUtils::parseRewardTokens(const std::vector<std::str
     return out;
 }
 
-std::vector<RewardToken> GameUtils::parseRewardString(const std::string& text) {
+std::vector<std::string> GameUtils::splitRewardString(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -154,7 +154,11 @@ std::vector<RewardToken> GameUtils::parseRewardString(const std::string& text) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    return parseRewardTokens(parts);
+    return parts;
+}
+
+std::vector<RewardToken> GameUtils::parseRewardString(const std::string& text) {
+    return parseRewardTokens(splitRewardString(text));
 }
 
 std::vector<RewardToken> GameUtils::mergeRewardTokens(const std::vector<RewardToken>& tokens) {

@@ -23,24 +23,12 @@ namespace {
 using TM = TextureManager;
 constexpr int kFastTicks = 10;
 constexpr int kStopGap = 7;
-
-std::vector<std::string> splitDollar(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto end = text.find('$', start);
-        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return out;
-}
 }  // namespace
 
 BonusHeroSoulView::BonusHeroSoulView(std::shared_ptr<HeroSoulInfo> exHeroSoul, const std::string& list,
                                      std::function<void()> onEnd)
     : _exHeroSoul(std::move(exHeroSoul)), _onEnd(std::move(onEnd)) {
-    const auto tokens = splitDollar(list);
+    const auto tokens = GameUtils::splitRewardString(list);
     _list = GameUtils::getListViewByDropGroupItemsInSoulBonus(tokens);
     addChild(_list);
     const auto parsed = GameUtils::parseRewardTokens(tokens);

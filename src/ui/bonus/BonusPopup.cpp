@@ -142,7 +142,7 @@ BonusPopup::BonusPopup(int type, int id, int count, std::shared_ptr<HeroSoulInfo
         });
     }
     addEventListener(engine::DisplayEvent::REMOVED_FROM_STAGE, [this](engine::Event& e) {
-        if (e.target() == this) restoreMask();
+        if (e.target() == this) _mask.restore();
     });
 }
 
@@ -152,8 +152,7 @@ std::string BonusPopup::labelText() const { return _nameLab ? _nameLab->text() :
 
 void BonusPopup::show() {
     GameSound::playFX("open.wav");
-    PopupManager::getInstance().setMaskAlpha(0.9);
-    _maskRaised = true;
+    _mask.raise(0.9);
     MaskClickHidePopup::show();
     const bool hero = _type == BonusConst::TYPE_HERO;
     const double stageW = PopupManager::CONTAINER() && PopupManager::CONTAINER()->stage()
@@ -161,9 +160,7 @@ void BonusPopup::show() {
                               : GameConstData::STAGE_WIDTH;
     setPos((stageW - W) / 2, (GameConstData::INGAME_HEIGHT - _frameH) / 2.0 + (hero ? 55 : 20));
 
-    auto flower = TM::createImage(TM::ATLAS_MAIN_UI, "titleFlower");
-    flower->setPos((W - flower->width()) / 2, -flower->height() - 10);
-    addChildAt(flower, 0);
+    detail::addTitleFlower(*this, W);
 
     if (TutorialLogic::curServerStep == 2) {
         _clickHideEnable = false;
@@ -183,14 +180,8 @@ void BonusPopup::show() {
 
 void BonusPopup::onShowEnd() { _clickHideEnable = true; }
 
-void BonusPopup::restoreMask() {
-    if (!_maskRaised) return;
-    _maskRaised = false;
-    PopupManager::getInstance().setMaskAlpha(PopupManager::DEFAULT_MASK_ALPHA);
-}
-
 void BonusPopup::hide() {
-    restoreMask();
+    _mask.restore();
     MaskClickHidePopup::hide();
     TutorialLogic::showNextStep();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "toolkit/slComponent/MaskClickHidePopup.h"
+#include "ui/bonus/detail/RewardPopupParts.h"
 
 namespace engine {
 class MovieClip;
@@ -48,7 +49,6 @@ public:
     [[nodiscard]] const std::shared_ptr<HeroCard>& card() const { return _card; }
 
 private:
-    void restoreMask();
 
     int _type, _id, _count;
     std::shared_ptr<HeroSoulInfo> _exHeroSoul;
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<GameLab> _nameLab;
     std::shared_ptr<HeroCard> _card;
     std::shared_ptr<BonusHeroSoulView> _soulView;
-    bool _maskRaised = false;
+    detail::RaisedMask _mask;
 };
 
 }  // namespace varnholt

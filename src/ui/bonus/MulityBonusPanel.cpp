@@ -75,7 +75,7 @@ MulityBonusPanel::MulityBonusPanel(const BonusList& list, const std::optional<Bo
     addChild(tip);
 
     addEventListener(engine::DisplayEvent::REMOVED_FROM_STAGE, [this](engine::Event& e) {
-        if (e.target() == this) restoreMask();
+        if (e.target() == this) _mask.restore();
     });
 }
 
@@ -118,22 +118,13 @@ void MulityBonusPanel::placeGlows(const std::vector<std::shared_ptr<BonusSprite>
 
 void MulityBonusPanel::show() {
     GameSound::playFX("open.wav");
-    PopupManager::getInstance().setMaskAlpha(0.8);
-    _maskRaised = true;
+    _mask.raise(0.8);
     MaskClickHidePopup::show();
-    auto flower = TM::createImage(TM::ATLAS_MAIN_UI, "titleFlower");
-    flower->setPos((W - flower->width()) / 2, -flower->height() - 10);
-    addChildAt(flower, 0);
-}
-
-void MulityBonusPanel::restoreMask() {
-    if (!_maskRaised) return;
-    _maskRaised = false;
-    PopupManager::getInstance().setMaskAlpha(PopupManager::DEFAULT_MASK_ALPHA);
+    detail::addTitleFlower(*this, W);
 }
 
 void MulityBonusPanel::hide() {
-    restoreMask();
+    _mask.restore();
     MaskClickHidePopup::hide();
     TutorialLogic::showNextStep();
 }

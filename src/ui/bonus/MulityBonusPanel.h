@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/slComponent/MaskClickHidePopup.h"
+#include "ui/bonus/detail/RewardPopupParts.h"
 #include "utils/GameUtils.h"
 
 namespace engine {
@@ -46,13 +47,12 @@ public:
 private:
     std::shared_ptr<engine::Sprite> buildGrid(const BonusList& list, std::vector<std::shared_ptr<BonusSprite>>& out);
     void placeGlows(const std::vector<std::shared_ptr<BonusSprite>>& cells);
-    void restoreMask();
 
     std::string _title;
     std::vector<std::shared_ptr<BonusSprite>> _cells, _extraCells;
     std::vector<std::shared_ptr<engine::MovieClip>> _glows;
     std::shared_ptr<engine::DisplayObject> _extraLabel;
-    bool _maskRaised = false;
+    detail::RaisedMask _mask;
 };
 
 }  // namespace varnholt
