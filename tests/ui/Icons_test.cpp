@@ -11,7 +11,9 @@
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
+#include "data/gameConst/HeroConst.h"
 #include "ui/HeroCard.h"
+#include "ui/HeroSetItemView.h"
 #include "ui/SmallWidgets.h"
 #include "ui/icon/Icons.h"
 #include "ui/RewardArt.h"
@@ -269,4 +271,22 @@ TEST_F(Icons, ScreenshotOfARowOfIconsAndACard) {
     const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "icons.png";
     std::filesystem::create_directories(out.parent_path());
     ASSERT_TRUE(hs.stage().renderer()->savePng(out));
+}
+
+TEST_F(Icons, HeroSetTextIsRedWhereTheLineUpHoldsIt) {
+    EXPECT_EQ(HeroConst::getHeroNameByID(10001), "刘备/帝·刘备");
+    EXPECT_EQ(HeroConst::getHeroNameByID(10067), "诸葛亮");
+    const std::string desc = HeroConst::getHeroSetDesc(3);
+    EXPECT_EQ(desc.substr(0, 3), "，");
+    EXPECT_EQ(desc.substr(desc.size() - 3), "。");
+
+    HeroSetItemView all(3, 300, {10067, 10134});
+    EXPECT_TRUE(all.active());
+    EXPECT_EQ(all.label()->text().rfind("卧龙凤雏：诸葛亮，黄月英同时上阵时", 0), 0u);
+    EXPECT_EQ(all.label()->height(), 26 * all.lineCount());
+
+    HeroSetItemView one(1, 300, {10020});
+    EXPECT_FALSE(one.active());
+    HeroSetItemView narrow(1, 80, {});
+    EXPECT_GT(narrow.lineCount(), one.lineCount());
 }
