@@ -80,8 +80,6 @@ public:
     [[nodiscard]] static std::vector<std::string> aboutUsLines();
     // Settings of the about text; builds for the 91 store take the second
     // pair of support contacts.
-    static constexpr int PAY_TYPE_91 = 10001;
-    static constexpr int PAY_TYPE_91_TEST = 10002;
     static inline std::string ABOUT_RIGHTS_LINE = "本游戏由Varnholt工作室开发并享有版权";
     static inline std::string SUPPORT_QQ = "800000001";
     static inline std::string SUPPORT_MAIL = "support@varnholt.example";

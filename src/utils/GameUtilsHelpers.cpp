@@ -79,7 +79,8 @@ void GameUtils::showDiamondUseConfirm(int amount, std::function<void()> action) 
 }
 
 std::vector<std::string> GameUtils::aboutUsLines() {
-    const bool store91 = PlatformManager::PAY_TYPE == PAY_TYPE_91 || PlatformManager::PAY_TYPE == PAY_TYPE_91_TEST;
+    const bool store91 = PlatformManager::PAY_TYPE == PlatformManager::PAY_TYPE_91 ||
+                         PlatformManager::PAY_TYPE == PlatformManager::PAY_TYPE_91_test;
     std::vector<std::string> lines{"", "", "", "【关于我们】"};
     lines.push_back("《" + Qel::GAME_NAME + "》" + "     " + "ver" + Qel::VERSION_STR + "_" +
                     std::to_string(PlatformManager::CHANNEL) + Platform::type);

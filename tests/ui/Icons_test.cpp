@@ -290,3 +290,25 @@ TEST_F(Icons, HeroSetTextIsRedWhereTheLineUpHoldsIt) {
     HeroSetItemView narrow(1, 80, {});
     EXPECT_GT(narrow.lineCount(), one.lineCount());
 }
+
+TEST_F(Icons, ARowOfListItemsPassesOnShownAndDisposeToEachItem) {
+    struct Item : engine::Sprite, IScrollListItem {
+        int* shown;
+        int* disposed;
+        Item(int* s, int* d) : shown(s), disposed(d) {}
+        void onShown() override { ++*shown; }
+        void dispose() override {
+            ++*disposed;
+            engine::Sprite::dispose();
+        }
+    };
+    int shown = 0, disposed = 0;
+    auto row = std::make_shared<VScrollListItemContainer>();
+    row->addChild(std::make_shared<Item>(&shown, &disposed));
+    row->addChild(std::make_shared<Item>(&shown, &disposed));
+    row->onShown();
+    EXPECT_EQ(shown, 2);
+    row->dispose();
+    EXPECT_EQ(disposed, 2);
+    EXPECT_EQ(row->numChildren(), 0);
+}
