@@ -23,6 +23,7 @@
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
+#include "ui/SmallWidgets.h"
 #include "ui/Scale9ImageFactory.h"
 
 namespace varnholt {
@@ -195,6 +196,13 @@ std::shared_ptr<engine::MovieClip> TextureManager::getSpinner() {
 std::shared_ptr<GameBtn> TextureManager::createGameBtn(const std::string& key, const std::string& up,
                                                        const std::string& down, bool forcePos) {
     return std::make_shared<GameBtn>(getTexture(key, up), down.empty() ? nullptr : getTexture(key, down), forcePos);
+}
+
+std::shared_ptr<CircleEffectGameBtn> TextureManager::createCircleEffectGameBtn(const std::string& key,
+                                                                               const std::string& up,
+                                                                               const std::string& down, bool forcePos) {
+    return std::make_shared<CircleEffectGameBtn>(getTexture(key, up), down.empty() ? nullptr : getTexture(key, down),
+                                                 forcePos);
 }
 
 std::shared_ptr<GameBtn> TextureManager::getIconFrameBtn(int quality) {

@@ -27,6 +27,7 @@ class Texture;
 namespace varnholt {
 
 class AlphaGameBtn;
+class CircleEffectGameBtn;
 class GameBtn;
 class GameLab;
 class LabBtn;
@@ -120,6 +121,11 @@ public:
     [[nodiscard]] static std::shared_ptr<GameBtn> createGameBtn(const std::string& key, const std::string& up,
                                                                const std::string& down = "", bool forcePos = false);
     [[nodiscard]] static std::shared_ptr<GameBtn> getIconFrameBtn(int quality);
+    // An image button that can show a spinning halo (CircleEffectGameBtn::addCircle).
+    [[nodiscard]] static std::shared_ptr<CircleEffectGameBtn> createCircleEffectGameBtn(const std::string& key,
+                                                                                       const std::string& up,
+                                                                                       const std::string& down = "",
+                                                                                       bool forcePos = false);
     [[nodiscard]] static std::shared_ptr<GameBtn> createEvoLabBtn(const std::string& text);
     [[nodiscard]] static std::shared_ptr<GameBtn> createTheRichLabBtn(const std::string& text, int size = 30);
     [[nodiscard]] static std::shared_ptr<AlphaGameBtn> createAlphaGameBtn(int width, int height);

@@ -23,6 +23,9 @@ public:
     static constexpr int PAY_TYPE_MM_SMS = 3;
     static constexpr int PAY_TYPE_360 = 5;
     static constexpr int PAY_TYPE_OPPO = 6;
+    // The 91 store and its test build (their own support contacts in the about text).
+    static constexpr int PAY_TYPE_91 = 10001;
+    static constexpr int PAY_TYPE_91_test = 10002;
     static constexpr int PAY_TYPE_360_NEW = 8;
     static constexpr int PAY_TYPE_WDJ = 9;
     static constexpr int PAY_TYPE_MI = 10;
@@ -32,8 +35,6 @@ public:
     static constexpr int PAY_TYPE_360_MARVO = 19;
     static constexpr int PAY_TYPE_WDJ_MARVO = 20;
     static constexpr int PAY_TYPE_APPSTORE = 100;
-    static constexpr int PAY_TYPE_91 = 10001;
-    static constexpr int PAY_TYPE_91_test = 10002;
 
     // Set by the shell at start-up (from "channel.dat" and "pay.dat" on phones).
     static inline int CHANNEL = CHANNEL_LORBE;

@@ -22,6 +22,13 @@ public:
     // The login's server step: 0 (no step from the server) means finished.
     // The tutorial then resumes at the first row of that step. Shows nothing.
     static void initServerStep(int step);
+
+    // Moves the tutorial to its next step; nothing outside the tutorial. For
+    // now it counts the moves (the steps themselves join with the tutorial).
+    static void showNextStep() {
+        if (isInTutorial()) ++stepsShown;
+    }
+    static inline int stepsShown = 0;
 };
 
 }  // namespace varnholt

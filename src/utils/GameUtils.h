@@ -1,11 +1,49 @@
 #pragma once
 // Shared game helpers reached from every screen.
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class DelayedCall;
+class DisplayObjectContainer;
+class GlowFilter;
+class Juggler;
+class MovieClip;
+class Sprite;
+}  // namespace engine
 
 namespace varnholt {
 
+class GameLab;
+class HBox;
+class HeroSoulInfo;
 class MyInfo;
 class PreferenceInfo;
+
+// One entry of a server reward list: the BonusConst type, the table id, the
+// server id of a new hero or piece, and the count.
+struct BonusEntry {
+    int type = 0;
+    int id = 0;
+    int sid = 0;
+    int num = 0;
+};
+using BonusList = std::vector<BonusEntry>;
+
+// One token of a reward string: the code (the text before ":", with its id),
+// its kind ("g", "d", "a", "e", "s", "i", "h" or another), the id after "#"
+// (0 = a random one of that kind) and the count.
+struct RewardToken {
+    std::string code;
+    std::string kind;
+    int id = 0;
+    int count = 0;
+};
 
 class GameUtils {
 public:
@@ -36,6 +74,84 @@ public:
     [[nodiscard]] static PreferenceInfo& preferenceInfo();
     // Asks whether to buy jade: "购买" leads to the cash shop, "我再想想" closes.
     static void showDiamondNotEnough();
+    // Asks before spending jade; "确定" runs the action.
+    static void showDiamondUseConfirm(int amount, std::function<void()> action);
+    // The stamina purchase: asks the server for today's refills and their price,
+    // offers one, and on "购买" buys it. The prefix is remembered for the texts.
+    static void showApNotEnoughPanel(const std::string& prefix = "体力不够啦，");
+    [[nodiscard]] static const std::string& apPrefix();
+    // The lines of the about text, in order (the settings text roll shows them).
+    [[nodiscard]] static std::vector<std::string> aboutUsLines();
+    // Settings of the about text; builds for the 91 store take the second
+    // pair of support contacts.
+    static inline std::string ABOUT_RIGHTS_LINE = "本游戏由Varnholt工作室开发并享有版权";
+    static inline std::string SUPPORT_QQ = "800000001";
+    static inline std::string SUPPORT_MAIL = "support@varnholt.example";
+    static inline std::string SUPPORT_QQ_91 = "800000091";
+    static inline std::string SUPPORT_MAIL_91 = "support91@varnholt.example";
+    static inline std::vector<std::string> ABOUT_CREDITS = {"策划：Varnholt工作室", "程序：Varnholt工作室",
+                                                            "美术：Varnholt工作室"};
+    static inline std::string ABOUT_RUNTIME_LINE = "本游戏基于SDL运行库开发";
+
+    // ---- Rewards
+    // A server reward list from JSON ({type, id, sid, num} objects); fields that
+    // are missing or not numbers read as 0, a value that is not a list as empty.
+    [[nodiscard]] static BonusList bonusListFromJson(const nlohmann::json& list);
+    // The tokens of a "$"-joined text, empty ones included.
+    [[nodiscard]] static std::vector<std::string> splitRewardString(const std::string& text);
+    // Reward-string tokens from a "$"-joined text; a count that is not a number reads as 0.
+    [[nodiscard]] static std::vector<RewardToken> parseRewardString(const std::string& text);
+    [[nodiscard]] static std::vector<RewardToken> parseRewardTokens(const std::vector<std::string>& tokens);
+    // Each code once, with the count of its first token.
+    [[nodiscard]] static std::vector<RewardToken> mergeRewardTokens(const std::vector<RewardToken>& tokens);
+
+    // Applies one reward to the player state and, when asked, opens the reward popup.
+    static void addBonus(int type, int id, int sid, int count = 1, bool showPopup = true,
+                         std::shared_ptr<HeroSoulInfo> exHeroSoul = nullptr,
+                         const std::optional<std::string>& exHeroSoulList = std::nullopt,
+                         const std::string& title = "");
+    // Applies a server list and announces it: one entry → the reward popup;
+    // more than ten → a toast a second; otherwise the multi-reward popup.
+    static void addBonusByServerData(const BonusList& list, bool show = true, bool singlePopup = true,
+                                     const std::optional<BonusList>& extra = std::nullopt,
+                                     const std::string& title = "");
+    static void addMulityBonus(const BonusList& list, bool show, const std::optional<BonusList>& extra = std::nullopt,
+                               const std::string& title = "");
+    // The toast of a server entry; empty for a type outside 1 to 7.
+    [[nodiscard]] static std::string bonusToastText(const BonusEntry& entry);
+
+    // Rows of reward strings and server lists.
+    static std::shared_ptr<HBox> getListViewByDropGroup(int dropGroupId, engine::DisplayObjectContainer* parent,
+                                                        double spacing = 50);
+    static std::shared_ptr<HBox> getListViewByDropGroupItems(const std::vector<std::string>& tokens,
+                                                             engine::DisplayObjectContainer* parent, double spacing);
+    // One cell; its label is its last child.
+    [[nodiscard]] static std::shared_ptr<engine::Sprite> getMultiLoginItem(const std::string& token, int fontSize = 14,
+                                                                          std::uint32_t color = 0x723000,
+                                                                          bool glow = false,
+                                                                          std::uint32_t glowColor = 0,
+                                                                          double labelTop = 70);
+    [[nodiscard]] static std::shared_ptr<HBox> getListViewByDropGroupItemsInSoulBonus(
+        const std::vector<std::string>& tokens);
+    [[nodiscard]] static std::shared_ptr<HBox> getBonusViewByServerData(const BonusList& list);
+
+    // ---- Small services
+    // One call after the delay (negative counts as 0) on the clock given, or on
+    // the shared one; keep the result to cancel it.
+    static std::shared_ptr<engine::DelayedCall> addSimpleDelayCall(std::function<void()> call, double delaySeconds,
+                                                                   engine::Juggler* clock = nullptr);
+    // A skill effect clip of "res/sheet/skill/" + name + ".atf" (frames name +
+    // "_view_", 25 a second), pivot at the given point; null without the atlas.
+    [[nodiscard]] static std::shared_ptr<engine::MovieClip> createSkillMC(
+        const std::string& name, double pivotX, double pivotY, bool touchable = false, bool playOnce = false,
+        double lifeMs = -1, std::function<void()> onEnd = nullptr);
+    static void setMSkillLabColorByQuality(GameLab& lab, int quality);
+    [[nodiscard]] static std::shared_ptr<engine::GlowFilter> getBossFilter();
+    [[nodiscard]] static std::string getExpView(double n);
+    [[nodiscard]] static std::string toNNNNTxt(const std::string& text);
+    [[nodiscard]] static std::string formatTs(int seconds);
+    // "2015-03-14T00:00:00" in the device's zone → ms since the epoch; -1 when unreadable.
+    [[nodiscard]] static double getTsFromStr(const std::string& text);
 
     // Sets the request layer's device token from the token file of the
     // platform, or makes one and stores it (Android and iOS; the desktop keeps

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Codes of heroes and monsters as the "hero" table and the level files hold
 // them (class type, region, type, enemy kind), a few ids, and the starter
 // heroes with what comes with each (the lists share one order).
@@ -79,6 +80,11 @@ public:
     // skillChange): 0 the default skill, 1 the advanced, 2 the ghost skill, any
     // other stage the default skill.
     [[nodiscard]] static int getHeroSkillBySkillChange(int skillChange, const HeroSDS& hero);
+    // The hero's name; a hero of the five pairs with a variant gets the pair
+    // ("刘备/帝·刘备"), so the set texts show both names.
+    [[nodiscard]] static std::string getHeroNameByID(int heroId);
+    // The bonus text of a hero set: "，" + a piece per non-zero bonus, then "。".
+    [[nodiscard]] static std::string getHeroSetDesc(int setId);
     // Class types 1 to 8 are the ordinary monsters.
     [[nodiscard]] static constexpr bool isNormalMonster(int classType) { return classType >= 1 && classType <= 8; }
 };

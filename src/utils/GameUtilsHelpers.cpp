@@ -1,0 +1,182 @@
+// GameUtils: the stamina purchase, the jade prompts, the about text, delayed
+// calls, skill clips, the boss glow and the formats.
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Qel.h"
+#include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "engine/animation/DelayedCall.h"
+#include "engine/animation/Juggler.h"
+#include "engine/display/GlowFilter.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+#include "managers/TextureManager.h"
+#include "net/UrlLoaderService.h"
+#include "platform/PlatformManager.h"
+#include "toolkit/platform/Platform.h"
+#include "toolkit/slComponent/GameLab.h"
+#include "toolkit/utils/DisplayUtils.h"
+#include "ui/Alert.h"
+#include "ui/ConfirmPanel.h"
+#include "ui/TextAlert.h"
+#include "utils/GameUtils.h"
+
+namespace varnholt {
+
+namespace {
+
+std::string& rememberedPrefix() {
+    static std::string prefix = "体力不够啦，";
+    return prefix;
+}
+
+int jsonNumber(const nlohmann::json& data, const char* key) {
+    if (!data.is_object()) return 0;
+    auto it = data.find(key);
+    if (it == data.end()) return 0;
+    if (it->is_number()) return it->get<int>();
+    if (it->is_string()) return std::atoi(it->get<std::string>().c_str());
+    return 0;
+}
+
+}  // namespace
+
+const std::string& GameUtils::apPrefix() { return rememberedPrefix(); }
+
+void GameUtils::showApNotEnoughPanel(const std::string& prefix) {
+    rememberedPrefix() = prefix;
+    UrlLoaderService::getApRestoreInfo([](const nlohmann::json& data) {
+        const std::string& pre = rememberedPrefix();
+        const int leftTimes = jsonNumber(data, "leftTimes");
+        const int jade = jsonNumber(data, "jade");
+        if (leftTimes <= 0) {
+            Alert::show(pre + "今天的购买体力次数已用完了,请耐心等待体力恢复吧!");
+            return;
+        }
+        const std::string text = pre + "要花费" + std::to_string(jade) + "勾玉将体力回满至" +
+                                 std::to_string(myInfo().maxAP()) + "点么？(今日可购买" +
+                                 std::to_string(leftTimes) + "次)";
+        ConfirmPanel::show(
+            text,
+            [] {
+                UrlLoaderService::restoreAp([](const nlohmann::json& reply) {
+                    TextAlert::showTextTips("体力恢复成功");
+                    MyInfo& me = myInfo();
+                    me.setDiamond(jsonNumber(reply, "jade"));
+                    me.setCurAP(me.maxAP());
+                });
+            },
+            "购买", "取消");
+    });
+}
+
+void GameUtils::showDiamondUseConfirm(int amount, std::function<void()> action) {
+    ConfirmPanel::show("主公确定要花费" + std::to_string(amount) + "勾玉吗？", std::move(action), "确定", "取消");
+}
+
+std::vector<std::string> GameUtils::aboutUsLines() {
+    const bool store91 = PlatformManager::PAY_TYPE == PlatformManager::PAY_TYPE_91 ||
+                         PlatformManager::PAY_TYPE == PlatformManager::PAY_TYPE_91_test;
+    std::vector<std::string> lines{"", "", "", "【关于我们】"};
+    lines.push_back("《" + Qel::GAME_NAME + "》" + "     " + "ver" + Qel::VERSION_STR + "_" +
+                    std::to_string(PlatformManager::CHANNEL) + Platform::type);
+    lines.push_back(ABOUT_RIGHTS_LINE);
+    lines.insert(lines.end(), {"", "", "【问题反馈】",
+                               "对于本游戏有任何问题和建议，请通过以下方式反馈给我们，每一条我们都将认真对待。"});
+    lines.push_back("客服QQ：" + (store91 ? SUPPORT_QQ_91 : SUPPORT_QQ));
+    lines.push_back("客服邮箱：" + (store91 ? SUPPORT_MAIL_91 : SUPPORT_MAIL));
+    lines.insert(lines.end(), {"", "【创作人员】"});
+    lines.insert(lines.end(), ABOUT_CREDITS.begin(), ABOUT_CREDITS.end());
+    lines.push_back("");
+    lines.push_back(ABOUT_RUNTIME_LINE);
+    return lines;
+}
+
+std::shared_ptr<engine::DelayedCall> GameUtils::addSimpleDelayCall(std::function<void()> call, double delaySeconds,
+                                                                   engine::Juggler* clock) {
+    engine::Juggler& juggler = clock ? *clock : engine::Stage::juggler();
+    return juggler.delayCall(std::move(call), delaySeconds < 0 ? 0 : delaySeconds);
+}
+
+std::shared_ptr<engine::MovieClip> GameUtils::createSkillMC(const std::string& name, double pivotX, double pivotY,
+                                                           bool touchable, bool playOnce, double lifeMs,
+                                                           std::function<void()> onEnd) {
+    auto clip = TextureManager::createInGameMovieClip(StaticData::getSheetPath("skill/" + name + ".atf"),
+                                                      name + "_view_", 25, touchable, playOnce, lifeMs,
+                                                      std::move(onEnd));
+    if (!clip) return nullptr;
+    clip->setPivotX(pivotX);
+    clip->setPivotY(pivotY);
+    return clip;
+}
+
+void GameUtils::setMSkillLabColorByQuality(GameLab& lab, int quality) {
+    std::uint32_t text = 0, glow = 0;
+    switch (quality) {
+        case 1: text = 0xFFFFFF, glow = 0x000000; break;
+        case 2: text = 0x00E23A, glow = 0x004B15; break;
+        case 3: text = 0x009CFF, glow = 0x0106DE; break;
+        case 4: text = 0xFF22F7, glow = 0x580065; break;
+        case 5: text = 0xFFD200, glow = 0x753A00; break;
+        default: break;
+    }
+    lab.setColor(text);
+    const double blur = 1 + DisplayUtils::scale;
+    lab.setFilter(std::make_shared<engine::GlowFilter>(glow, 1, blur, blur, 36, 2));
+}
+
+std::shared_ptr<engine::GlowFilter> GameUtils::getBossFilter() {
+    return std::make_shared<engine::GlowFilter>(0xBC0000, 2, 2, 2);
+}
+
+std::string GameUtils::getExpView(double n) {
+    // One decimal, halves up; a trailing ".0" dropped.
+    const long long tenths = static_cast<long long>(std::floor(n * 10 + 0.5 + 1e-9));
+    const long long whole = tenths / 10;
+    const long long dec = std::llabs(tenths % 10);
+    if (dec == 0) return std::to_string(whole);
+    std::string sign = (tenths < 0 && whole == 0) ? "-" : "";
+    return sign + std::to_string(whole) + "." + std::to_string(dec);
+}
+
+std::string GameUtils::toNNNNTxt(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        const auto at = text.find("\\n", start);
+        out += text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        out += "\n";
+        if (at == std::string::npos) break;
+        start = at + 2;
+    }
+    return out;
+}
+
+std::string GameUtils::formatTs(int seconds) {
+    auto two = [](int v) {
+        std::string s = std::to_string(v);
+        return s.size() < 2 ? "0" + s : s;
+    };
+    return two(seconds / 3600) + ":" + two((seconds % 3600) / 60) + ":" + two(seconds % 60);
+}
+
+double GameUtils::getTsFromStr(const std::string& text) {
+    std::tm tm{};
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return -1;
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    return t == -1 ? -1 : static_cast<double>(t) * 1000;
+}
+
+}  // namespace varnholt

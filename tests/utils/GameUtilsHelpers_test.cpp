@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "data/info/myInfos/MyInfo.h"
+#include "engine/animation/Juggler.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/GlowFilter.h"
+#include "net/NetFixture.h"
+#include "ui/Alert.h"
+#include "ui/ConfirmPanel.h"
+#include "ui/TextAlert.h"
+#include "utils/GameUtils.h"
+
+using namespace varnholt;
+
+TEST(GameUtilsFormats, ExpViewsTimesAndLines) {
+    struct Exp {
+        double n;
+        const char* text;
+    };
+    for (const Exp& c : {Exp{0, "0"}, Exp{0.96, "1"}, Exp{12, "12"}, Exp{12.5, "12.5"}, Exp{12.04, "12"},
+                         Exp{12.05, "12.1"}, Exp{3.14159, "3.1"}}) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(GameUtils::getExpView(c.n), c.text);
+    }
+    EXPECT_EQ(GameUtils::formatTs(59), "00:00:59");
+    EXPECT_EQ(GameUtils::formatTs(3600), "01:00:00");
+    EXPECT_EQ(GameUtils::formatTs(100 * 3600 + 61), "100:01:01");
+    EXPECT_EQ(GameUtils::toNNNNTxt("abc"), "abc\n");
+    EXPECT_EQ(GameUtils::toNNNNTxt("a\\nb\\n"), "a\nb\n\n");
+    std::tm tm{};
+    tm.tm_year = 115, tm.tm_mon = 2, tm.tm_mday = 14, tm.tm_isdst = -1;
+    EXPECT_EQ(GameUtils::getTsFromStr("2015-03-14T00:00:00"), double(std::mktime(&tm)) * 1000);
+    EXPECT_EQ(GameUtils::getTsFromStr("soon"), -1);
+    auto boss = GameUtils::getBossFilter();
+    EXPECT_EQ(boss->color(), 0xBC0000u);
+    EXPECT_EQ(boss->blurX(), 2);  // alpha 2 is held as the filter's full 1
+}
+
+TEST(GameUtilsDelay, ANegativeDelayRunsOnTheNextAdvance) {
+    engine::Runtime runtime;
+    engine::Juggler clock;
+    int calls = 0;
+    GameUtils::addSimpleDelayCall([&] { ++calls; }, -3, &clock);
+    EXPECT_EQ(calls, 0);
+    clock.advanceTime(0.001);
+    EXPECT_EQ(calls, 1);
+    auto cancelled = GameUtils::addSimpleDelayCall([&] { ++calls; }, 1, &clock);
+    clock.remove(cancelled);
+    clock.advanceTime(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(GameUtilsAbout, TheAboutTextTakesItsContactsFromTheSettings) {
+    auto lines = GameUtils::aboutUsLines();
+    ASSERT_GT(lines.size(), 12u);
+    EXPECT_EQ(lines[3], "【关于我们】");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "客服QQ：" + GameUtils::SUPPORT_QQ), lines.end());
+    EXPECT_EQ(lines.back(), GameUtils::ABOUT_RUNTIME_LINE);
+}
+
+namespace {
+struct ApPurchase : vtest::NetFixture {
+    void SetUp() override {
+        vtest::NetFixture::SetUp();
+        GameUtils::resetMyInfo();
+        GameUtils::myInfo().setMaxAP(60);
+        GameUtils::myInfo().setDiamond(500);
+        GameUtils::myInfo().setCurAP(10);
+    }
+    void TearDown() override {
+        GameUtils::resetMyInfo();
+        vtest::NetFixture::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(ApPurchase, ARefillSetsJadeAndFillsStaminaToTheCap) {
+    server.on("/game/User/getApRestoreInfo", vtest::LoopbackServer::reply(R"({"status":200,"data":{"leftTimes":3,"jade":20}})"));
+    server.on("/game/User/restoreAp", vtest::LoopbackServer::reply(R"({"status":200,"data":{"jade":480}})"));
+    GameUtils::showApNotEnoughPanel("主公，");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(ConfirmPanel::isShown());
+    EXPECT_EQ(ConfirmPanel::text(), "主公，要花费20勾玉将体力回满至60点么？(今日可购买3次)");
+    EXPECT_EQ(ConfirmPanel::confirmLabel(), "购买");
+    GameUtils::myInfo().setCurAP(70);  // above the cap: still set to the cap
+    ConfirmPanel::tapConfirm();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(GameUtils::myInfo().diamond(), 480);
+    EXPECT_EQ(GameUtils::myInfo().curAP(), 60);
+    EXPECT_EQ(TextAlert::recentTexts().back(), "体力恢复成功");
+}
+
+TEST_F(ApPurchase, NoRefillsLeftShowsOnlyTheMessageAndThePrefixResets) {
+    server.on("/game/User/getApRestoreInfo", vtest::LoopbackServer::reply(R"({"status":200,"data":{"leftTimes":0,"jade":20}})"));
+    GameUtils::showApNotEnoughPanel("主公，");
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(ConfirmPanel::isShown());
+    EXPECT_EQ(Alert::text(), "主公，今天的购买体力次数已用完了,请耐心等待体力恢复吧!");
+    GameUtils::showApNotEnoughPanel();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(Alert::text(), "体力不够啦，今天的购买体力次数已用完了,请耐心等待体力恢复吧!");
+    EXPECT_EQ(GameUtils::myInfo().curAP(), 10);
+}
+
+TEST_F(ApPurchase, JadeShortLeadsToTheJadeOfferAndChangesNothing) {
+    server.on("/game/User/getApRestoreInfo", vtest::LoopbackServer::reply(R"({"status":200,"data":{"leftTimes":2,"jade":900}})"));
+    server.on("/game/User/restoreAp", vtest::LoopbackServer::reply(R"({"status":17,"keep":1,"info":"勾玉不足"})"));
+    GameUtils::showApNotEnoughPanel();
+    ASSERT_TRUE(settle());
+    ConfirmPanel::tapConfirm();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(ConfirmPanel::text(), "主公，勾玉不够啦，要去购买吗？");
+    EXPECT_EQ(GameUtils::myInfo().diamond(), 500);
+    EXPECT_EQ(GameUtils::myInfo().curAP(), 10);
+}
