@@ -14,6 +14,7 @@
 #include "engine/native/DeviceServices.h"
 #include "engine/storage/FileStorage.h"
 #include "engine/storage/LocalRecord.h"
+#include "managers/QelPanelManager.h"
 #include "net/UrlLoaderService.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/sound/GameSound.h"
@@ -147,8 +148,9 @@ PreferenceInfo& GameUtils::preferenceInfo() {
 }
 
 void GameUtils::showDiamondNotEnough() {
-    // "购买" will switch to the cash shop once the screen manager has that state.
-    ConfirmPanel::show("主公，勾玉不够啦，要去购买吗？", {}, "购买", "我再想想");
+    ConfirmPanel::show(
+        "主公，勾玉不够啦，要去购买吗？", [] { QelPanelManager::setPanelState(QelPanelManager::STATE_CASH_SHOP); },
+        "购买", "我再想想");
 }
 
 void GameUtils::initDeviceToken() {

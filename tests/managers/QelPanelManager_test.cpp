@@ -13,7 +13,9 @@
 #include "toolkit/slComponent/IPopupable.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/LoadingSpinner.h"
+#include "utils/GameUtils.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "ui/PlaceholderPanel.h"
 
@@ -265,4 +267,13 @@ TEST_F(Navigator, APlaceholderPanelGoesBackThroughItsBackButton) {
     vtest::TouchSim touch(stage.stage());
     touch.tap(btn.x() + btn.width() / 2, btn.y() + btn.height() / 2);
     EXPECT_EQ(Q::states(), std::vector<std::string>{Q::STATE_MAIN_MENU});
+}
+
+TEST_F(Navigator, TheJadeOfferLeadsToTheCashShop) {
+    GameUtils::showDiamondNotEnough();
+    ASSERT_TRUE(ConfirmPanel::isShown());
+    EXPECT_EQ(ConfirmPanel::text(), "主公，勾玉不够啦，要去购买吗？");
+    ConfirmPanel::tapConfirm();
+    stage.runtime().advance(200);
+    EXPECT_EQ(Q::curState(), Q::STATE_CASH_SHOP);
 }

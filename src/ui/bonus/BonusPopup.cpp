@@ -1,5 +1,9 @@
 #include "ui/bonus/BonusPopup.h"
 
+#include <any>
+
+#include <nlohmann/json.hpp>
+
 #include "data/gameConst/BonusConst.h"
 #include "data/gameConst/GameConstData.h"
 #include "data/info/HeroSoulInfo.h"
@@ -13,6 +17,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
+#include "managers/QelPanelManager.h"
+#include "ui/IAppPanel.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -119,13 +125,20 @@ BonusPopup::BonusPopup(int type, int id, int count, std::shared_ptr<HeroSoulInfo
 
     if (_listBtn)
         _listBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) {
-            // The hero list opens from here once the screen manager has that state.
             hide();
+            QelPanelManager::setPanelState(QelPanelManager::STATE_HERO_LIST);
         });
     if (_itemListBtn)
         _itemListBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) {
-            // The bag opens on the item's tab from here once the screen manager has that state.
             hide();
+            // The bag opens on the tab of the item's type; an open bag just switches tab.
+            const auto row = StaticData::getItem(_id);
+            const std::any data = nlohmann::json{{"type", row ? row->type() : 0}};
+            if (QelPanelManager::curState() == QelPanelManager::STATE_ITEM_LIST) {
+                if (auto bag = QelPanelManager::getPanel(QelPanelManager::PANEL_ITEM_LIST)) bag->initData(data);
+            } else {
+                QelPanelManager::setPanelState(QelPanelManager::STATE_ITEM_LIST, data);
+            }
         });
 
     _titlePlate = TM::createTitle(_titleText);
