@@ -21,6 +21,7 @@ function(varnholt_target_options target sanitize)
   endif()
   target_compile_definitions(${target} PRIVATE
     VARNHOLT_VERSION_STR="${PROJECT_VERSION}"
+    VARNHOLT_RELEASE=$<BOOL:${VARNHOLT_RELEASE}>
     VARNHOLT_APP_DIR="${VARNHOLT_APP_DIR}")
 endfunction()
 

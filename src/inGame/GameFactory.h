@@ -1,6 +1,8 @@
 #pragma once
 // The registry of the battle in progress. For now only the heroes, which the
-// result report reads, and the battle clock, which timed effects run on.
+// result report reads, the battle clock, which timed effects run on, and the
+// pause and resume the exit question uses (no battle scene exists yet, so both
+// do nothing).
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     // The battle clock: made per battle, advanced only while the battle runs
     // unpaused, so that battle time stands still during a pause.
     static inline std::shared_ptr<engine::Juggler> juggler;
+
+    // Pauses / resumes the running battle scene; nothing without one.
+    static void pause() {}
+    static void play() {}
 };
 
 }  // namespace varnholt

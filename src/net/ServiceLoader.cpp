@@ -66,17 +66,13 @@ std::string asText(const json& v) {
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Replies nest a few levels deep; a reply nested deeper than this is refused
-// like any reply that does not decode (see parseBoundedJson).
-constexpr int kMaxReplyDepth = 128;
-
 void exitGame() { engine::ExitHook::exit(0); }
 
-void showFatal(const std::string& text) {
-    ConfirmPanel::show(text, exitGame, ServiceLoader::LABEL_EXIT, "取消", false);
-}
-
 }  // namespace
+
+void ServiceLoader::showFatal(const std::string& text) {
+    ConfirmPanel::show(text, exitGame, LABEL_EXIT, "取消", false);
+}
 
 ServiceLoader::ServiceLoader(ServiceRequest request, Callback onSuc, Callback onFailed)
     : _url(std::move(request)), _onSuc(std::move(onSuc)), _onFailed(std::move(onFailed)) {}
@@ -98,7 +94,7 @@ void ServiceLoader::onComplete(const engine::HttpResponse& response) {
         onNetworkError(response.error);
         return;
     }
-    json reply = engine::parseBoundedJson(response.text, kMaxReplyDepth);
+    json reply = engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH);
     if (reply.is_discarded() || !reply.is_object()) {
         TextAlert::showTextTips(MSG_DECODE_FAILED);
         LoadingSpinner::hide();

@@ -46,6 +46,12 @@ public:
 
     [[nodiscard]] const ServiceRequest& request() const { return _url; }
 
+    // Replies nest a few levels deep; a reply nested deeper is refused like
+    // any reply that does not decode (engine::parseBoundedJson).
+    static constexpr int MAX_REPLY_DEPTH = 128;
+    // The fatal box: its one button "退出游戏" ends the game through the exit hook.
+    static void showFatal(const std::string& text);
+
     // Loaders waiting behind the retry prompt.
     [[nodiscard]] static std::size_t waitingForRetry();
     // Forgets every loader waiting behind the retry prompt (a restart).

@@ -1,8 +1,13 @@
 #pragma once
 // The store platform of this build: its distribution channel and pay type, and
 // the name of the pay table the pay type selects (read by the data registry
-// when it registers its tables). The store facade (login, pay, exit) joins this
-// class with the login and payment screens.
+// when it registers its tables). The store facade (login, pay) joins this class
+// with the login and payment screens.
+//
+// The desktop build links no store SDK: preparation and exit complete at once,
+// and the SDK's floating button has nothing to hide or show.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace varnholt {
@@ -21,13 +26,37 @@ public:
     static constexpr int PAY_TYPE_360_NEW = 8;
     static constexpr int PAY_TYPE_WDJ = 9;
     static constexpr int PAY_TYPE_MI = 10;
+    static constexpr int PAY_TYPE_UC = 12;
+    static constexpr int PAY_TYPE_BAIDU = 13;
+    static constexpr int PAY_TYPE_ANZHI = 16;
     static constexpr int PAY_TYPE_360_MARVO = 19;
     static constexpr int PAY_TYPE_WDJ_MARVO = 20;
     static constexpr int PAY_TYPE_APPSTORE = 100;
+    static constexpr int PAY_TYPE_91 = 10001;
+    static constexpr int PAY_TYPE_91_test = 10002;
 
     // Set by the shell at start-up (from "channel.dat" and "pay.dat" on phones).
     static inline int CHANNEL = CHANNEL_LORBE;
     static inline int PAY_TYPE = PAY_TYPE_IAPPPAY;
+
+    // Prepares the store SDK and then calls `done` once (at once here).
+    static void preInit(const std::function<void()>& done) {
+        if (done) done();
+    }
+    // Ends the store SDK's use and then calls `done` (at once here).
+    static void onExit(const std::function<void()>& done) {
+        if (done) done();
+    }
+    // The application went to the background / came back.
+    static void onDeactivate() {}
+    static void onActivate() {}
+
+    // The splash screen's background colour.
+    [[nodiscard]] static std::uint32_t getPlatformSplashBGColor() {
+        if (PAY_TYPE == PAY_TYPE_BAIDU) return 0xE3E3E3;
+        if (PAY_TYPE == PAY_TYPE_ANZHI) return 0xF7FAF1;
+        return 0xF6F6F6;
+    }
 
     // The pay table of the build's pay type.
     [[nodiscard]] static std::string payMapName() {

@@ -24,6 +24,10 @@ public:
     static inline const std::string VERSION_FILE = "history/version.txt";
     static inline const std::string SUBVER_FILE = "subver";
 
+    // True while the login screen loads the start-up resources; the back key
+    // is ignored meanwhile.
+    static inline bool isLoading = false;
+
     // The one player state, created on first use.
     [[nodiscard]] static MyInfo& myInfo();
     // For tests: drops the player state; the next myInfo() makes a fresh one.

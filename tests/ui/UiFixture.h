@@ -20,6 +20,7 @@ protected:
     UiFixture() : touch(hs.stage()) {
         varnholt::UIMananger::init(hs.stage());
         varnholt::UIMananger::setContainerSize(960, 640);
+        varnholt::UIMananger::getBaseContainer()->setVisible(true);  // as the display root does
         varnholt::PopupManager::setContainer(varnholt::UIMananger::getPopupContainer());
         EXPECT_TRUE(vtest::loadMenuArt(hs.runtime()));
     }

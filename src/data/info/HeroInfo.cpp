@@ -9,8 +9,8 @@
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/ItemInfo.h"
 #include "data/info/SkillInfo.h"
-#include "data/info/detail/JsonNumbers.h"
 #include "data/info/detail/Numbers.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/info/event/HeroEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
@@ -23,6 +23,8 @@
 namespace varnholt {
 
 namespace {
+
+using detail::recordInt;
 
 constexpr const char* kEquipKeys[] = {"equip1", "equip2", "equip3", "equip4"};
 constexpr const char* kStrenKeys[] = {"strenLv1", "strenLv2", "strenLv3", "strenLv4"};
@@ -175,7 +177,7 @@ void HeroInfo::unEquipItem(std::shared_ptr<ItemInfo> item) {
 
 void HeroInfo::init3EquipBySID(const nlohmann::json& record) {
     for (int i = 0; i < 4; ++i) {
-        const int sid = detail::recordInt(record, kEquipKeys[i]);
+        const int sid = recordInt(record, kEquipKeys[i]);
         if (sid == 0) continue;
         equipItem(GameUtils::myInfo().getItemBySID(sid), i == 3);
     }
@@ -183,9 +185,9 @@ void HeroInfo::init3EquipBySID(const nlohmann::json& record) {
 
 void HeroInfo::init3EquipByID(const nlohmann::json& record) {
     for (int i = 0; i < 4; ++i) {
-        const int itemId = detail::recordInt(record, kEquipKeys[i]);
+        const int itemId = recordInt(record, kEquipKeys[i]);
         if (itemId == 0) continue;
-        equipItem(std::make_shared<ItemInfo>(itemId, 0, detail::recordInt(record, kStrenKeys[i])), i == 3);
+        equipItem(std::make_shared<ItemInfo>(itemId, 0, recordInt(record, kStrenKeys[i])), i == 3);
     }
 }
 

@@ -77,14 +77,26 @@ bool Renderer::isAlive(std::uint64_t generation) { return liveRenderers().count(
 
 int Renderer::width() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_sdl, &w, &h);
+    SDL_RenderGetLogicalSize(_sdl, &w, &h);
+    if (w <= 0) SDL_GetRendererOutputSize(_sdl, &w, &h);
     return w;
 }
 
 int Renderer::height() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_sdl, &w, &h);
+    SDL_RenderGetLogicalSize(_sdl, &w, &h);
+    if (h <= 0) SDL_GetRendererOutputSize(_sdl, &w, &h);
     return h;
+}
+
+void Renderer::fixOutputSize(int width, int height) {
+    if (width > 0 && height > 0) SDL_RenderSetLogicalSize(_sdl, width, height);
+}
+
+bool Renderer::outputSizeFixed() const {
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(_sdl, &w, &h);
+    return w > 0 && h > 0;
 }
 
 void Renderer::begin(Color clear) {
@@ -244,7 +256,7 @@ bool Renderer::savePng(const std::filesystem::path& path) {
         shot = _surface;
         borrowedShot = true;
     } else {
-        int w = width(), h = height();
+        int w = width(), h = height();  // the stage's frame, without the window's bands
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (shot && SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
             SDL_FreeSurface(shot);

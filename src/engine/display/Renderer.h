@@ -60,9 +60,14 @@ public:
     [[nodiscard]] SDL_Renderer* sdl() const { return _sdl; }
     [[nodiscard]] bool headless() const { return _surface != nullptr; }
 
-    // Output size in pixels.
+    // Output size in pixels; with a fixed size, that size.
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
+    // Keeps the output at width × height whatever the window's size: a resized
+    // window shows the whole frame scaled uniformly, with bands where the shapes
+    // differ, and the window's pointer positions arrive in that size.
+    void fixOutputSize(int width, int height);
+    [[nodiscard]] bool outputSizeFixed() const;
 
     // Starts a frame: clears to the colour and resets the counters.
     void begin(Color clear);

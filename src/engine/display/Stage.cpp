@@ -8,6 +8,7 @@
 #include "engine/display/Color.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/TouchPhase.h"
+#include "engine/native/BackKey.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ void Stage::attach(Runtime& runtime) {
         _renderer = std::make_unique<Renderer>(runtime.renderer());
         _width = _renderer->width();
         _height = _renderer->height();
+        // The stage keeps the size it started with: a resized window scales the
+        // whole frame (letterboxed) instead of cropping or stretching it.
+        _renderer->fixOutputSize(_width, _height);
     } else {
         _renderer = Renderer::createHeadless(_width, _height);
     }
@@ -93,7 +97,8 @@ void Stage::handleSdlEvent(const SDL_Event& e) {
     auto toStage = [&](int wx, int wy, double& sx, double& sy) {
         sx = wx;
         sy = wy;
-        if (!_runtime || !_runtime->window() || !_renderer) return;
+        // With a fixed output size the window's positions arrive in stage pixels.
+        if (!_runtime || !_runtime->window() || !_renderer || _renderer->outputSizeFixed()) return;
         int ww = 0, wh = 0;
         SDL_GetWindowSize(_runtime->window(), &ww, &wh);
         if (ww > 0 && wh > 0) {
@@ -123,7 +128,7 @@ void Stage::handleSdlEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE && !_mouseDown) _touch.enqueue(0, TouchPhase::HOVER, -1, -1);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _renderer) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _renderer && !_renderer->outputSizeFixed()) {
                 _width = _renderer->width();
                 _height = _renderer->height();
             }
@@ -131,6 +136,11 @@ void Stage::handleSdlEvent(const SDL_Event& e) {
                 _mouseDown = false;
                 _touch.cancelTouches();
             }
+            break;
+        case SDL_KEYDOWN:
+            // Escape on the desktop is the phones' back key.
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && e.key.repeat == 0)
+                BackKey::press();
             break;
         default:
             break;

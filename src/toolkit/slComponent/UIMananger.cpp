@@ -1,8 +1,10 @@
 #include "toolkit/slComponent/UIMananger.h"
 
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "toolkit/error/SingletonError.h"
 #include "toolkit/slComponent/PopupManager.h"
+#include "toolkit/utils/DisplayUtils.h"
 
 namespace varnholt {
 
@@ -20,6 +22,7 @@ UIMananger::UIMananger()
     g_instance = this;
     for (auto* layer : {&_base, &_popup, &_top, &_guide}) _root->addChild(*layer);
     PopupManager::setContainer(_popup);
+    _base->setVisible(false);
 }
 
 UIMananger::~UIMananger() {
@@ -39,6 +42,7 @@ void UIMananger::init(engine::DisplayObjectContainer& parent) {
     auto& root = getInstance()._root;
     root->removeFromParent();
     parent.addChild(root);
+    if (auto* stage = parent.stage()) setContainerSize(stage->stageWidth(), stage->stageHeight());
 }
 
 void UIMananger::setContainerSize(int width, int height) {
@@ -50,6 +54,42 @@ void UIMananger::setContainerSize(int width, int height) {
 
 int UIMananger::containerWidth() { return getInstance()._width; }
 int UIMananger::containerHeight() { return getInstance()._height; }
+
+void UIMananger::add(const std::shared_ptr<engine::DisplayObject>& object, int index) {
+    auto& base = getInstance()._base;
+    if (!object || base->contains(object.get())) return;
+    if (index < 0 || index > base->numChildren())
+        base->addChild(object);
+    else
+        base->addChildAt(object, index);
+}
+
+void UIMananger::remove(const engine::DisplayObject* object, bool dispose) {
+    auto& base = getInstance()._base;
+    if (object && object->parent() == base.get()) base->removeChild(object, dispose);
+}
+
+void UIMananger::setChildIndex(const engine::DisplayObject* object, int index) {
+    auto& base = getInstance()._base;
+    if (object && object->parent() == base.get()) base->setChildIndex(object, index);
+}
+
+bool UIMananger::contains(const engine::DisplayObject* object) {
+    return object && getInstance()._base->contains(object);
+}
+
+int UIMananger::getNumChildren() { return getInstance()._base->numChildren(); }
+
+void UIMananger::removeAll(bool dispose) {
+    getInstance()._base->removeChildren(0, -1, dispose);
+    PopupManager::removeAll(dispose);
+}
+
+void UIMananger::setAllChildrenVisible(bool visible) {
+    DisplayUtils::setAllChildrenVisible(visible, *getInstance()._base);
+}
+
+bool UIMananger::isOverlap() { return PopupManager::getInstance().isOverlap(); }
 
 void UIMananger::addAtTop(const std::shared_ptr<engine::DisplayObject>& object) {
     auto& self = getInstance();

@@ -4,8 +4,8 @@
 // layer. Single instance (getInstance(); a second construction throws
 // SingletonError), created on first use; the operations are static.
 //
-// Only the part the toolkit's alerts, toasts and spinner need so far: the
-// layers, init, the size, and the top layer's add and remove.
+// The panel layer starts hidden; the display root shows it once the layers are
+// in place.
 #include <memory>
 
 namespace engine {
@@ -32,6 +32,21 @@ public:
     static void setContainerSize(int width, int height);
     [[nodiscard]] static int containerWidth();
     [[nodiscard]] static int containerHeight();
+
+    // The panel layer: add at the index (-1: on top); nothing for null or an
+    // object that lies anywhere inside the panel layer already.
+    static void add(const std::shared_ptr<engine::DisplayObject>& object, int index = -1);
+    // Removes a direct child of the panel layer (an object deeper inside stays).
+    static void remove(const engine::DisplayObject* object, bool dispose = false);
+    static void setChildIndex(const engine::DisplayObject* object, int index);
+    // Whether the object lies anywhere inside the panel layer (or is it).
+    [[nodiscard]] static bool contains(const engine::DisplayObject* object);
+    [[nodiscard]] static int getNumChildren();
+    // Every panel, then every popup (PopupManager::removeAll with the flag).
+    static void removeAll(bool dispose = false);
+    static void setAllChildrenVisible(bool visible);
+    [[nodiscard]] static bool isOverlap();
+    static void addDebugView(const std::shared_ptr<engine::DisplayObject>&) {}
 
     // On top of the top layer (an object already there moves to its top);
     // nothing for null or an object inside the panel layer.

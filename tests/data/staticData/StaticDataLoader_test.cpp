@@ -188,13 +188,13 @@ TEST_F(StaticDataLoaderTest, AMissingShippedFileShowsTheReinstallMessage) {
     EXPECT_EQ(Alert::text(), "找不到必要的数据文件，请重新安装游戏");
     EXPECT_EQ(Alert::confirmLabel(), "确定");
 
-    // The desktop player goes on; a phone ends the application.
+    // Closing the message ends the application, on the desktop player as on a phone.
     Alert::tapMask();
-    EXPECT_TRUE(vtest::ExitRecorder::calls().empty());
+    EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{0});
     Platform::type = Platform::TYPE_IOS;
     StaticDataLoader(kPath).run();
     Alert::tapConfirm();
-    EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{0});
+    EXPECT_EQ(vtest::ExitRecorder::calls(), (std::vector<int>{0, 0}));
 }
 
 TEST_F(StaticDataLoaderTest, AnUnwritableStorageFolderShowsTheRetryMessageAndTheRetryLoads) {

@@ -174,6 +174,8 @@ protected:
     virtual void clearLevelFightMap() {}
     // Stores the bought flag of the time-limited offer without an event (login fill).
     void storeTimeLimitBuyDone(bool done) { _timeLimitBuyDone = done; }
+    // Empties the bag's equipment pieces without an event (a new fill).
+    void clearItemList() { _itemList.clear(); }
     // Fires a MyEvent of the name on the player state.
     void fire(const char* type);
     // Stores a changed value and fires its event; an equal value does nothing.

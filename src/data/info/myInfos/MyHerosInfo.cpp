@@ -8,7 +8,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/SkillInfo.h"
-#include "data/info/detail/JsonNumbers.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/info/event/HeroEvent.h"
 #include "data/info/event/MyEvent.h"
 #include "data/staticData/StaticData.h"
@@ -19,12 +19,17 @@
 
 namespace varnholt {
 
-MyHerosInfo::~MyHerosInfo() {
-    // Heroes may outlive the player state (a screen still holds one).
+// Heroes may outlive the player state (a screen still holds one).
+MyHerosInfo::~MyHerosInfo() { clearHeros(); }
+
+void MyHerosInfo::clearHeros() {
     for (auto& w : _watches) {
         w.hero->removeEventListener(w.level);
         w.hero->removeEventListener(w.grade);
     }
+    _watches.clear();
+    _heroList.clear();
+    _heroSoulList.clear();
 }
 
 namespace {

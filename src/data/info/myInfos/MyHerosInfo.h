@@ -104,6 +104,10 @@ public:
     // The player level that opens the n-th line-up place.
     [[nodiscard]] static int getUnlockHeroLevelByCount(int count);
 
+protected:
+    // Empties the roster and the hero-soul list without an event (a new fill).
+    void clearHeros();
+
 private:
     struct Watch {
         std::shared_ptr<HeroInfo> hero;

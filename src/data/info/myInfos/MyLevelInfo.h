@@ -114,6 +114,10 @@ public:
     // The current record's run is lost.
     void towerLose();
 
+protected:
+    // Forgets every best grade without an event (a new fill).
+    void clearLevelGradeMap() { _levelGradeMap.clear(); }
+
 private:
     [[nodiscard]] std::vector<int> sceneLevels(int sceneId, bool hard) const;
 

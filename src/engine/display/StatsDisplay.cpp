@@ -1,0 +1,53 @@
+#include "engine/display/StatsDisplay.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Renderer.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+
+namespace engine {
+
+StatsDisplay::StatsDisplay()
+    : _back(std::make_shared<Quad>(112, 36, 0x000000)),
+      _label(std::make_shared<TextField>(108, 36, "", "simHei", 13, 0xFFFFFF)) {
+    _back->setAlpha(0.6);
+    _label->setHAlign(HAlign::LEFT);
+    _label->setX(4);
+    addChild(_back);
+    addChild(_label);
+    setTouchable(false);
+}
+
+StatsDisplay::~StatsDisplay() { detach(); }
+
+void StatsDisplay::attach(Runtime& runtime, Stage& stage) {
+    detach();
+    _runtime = &runtime;
+    _stage = &stage;
+    _windowStartMs = runtime.nowMs();
+    _frameListener = runtime.addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
+}
+
+void StatsDisplay::detach() {
+    if (_runtime && Runtime::exists() && &Runtime::instance() == _runtime) _runtime->removeEventListener(_frameListener);
+    _runtime = nullptr;
+    _stage = nullptr;
+}
+
+void StatsDisplay::onFrame() {
+    ++_frames;
+    if (_stage && _stage->renderer()) _drawCalls = _stage->renderer()->drawCalls();  // the frame before this one
+    const double now = _runtime->nowMs();
+    if (now - _windowStartMs < 1000) return;
+    _fps = _frames * 1000.0 / (now - _windowStartMs);
+    _frames = 0;
+    _windowStartMs = now;
+    char text[64];
+    std::snprintf(text, sizeof text, "FPS: %.1f\nDRW: %d", _fps, _drawCalls);
+    _label->setText(text);
+}
+
+}  // namespace engine

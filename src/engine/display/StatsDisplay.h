@@ -1,0 +1,44 @@
+#pragma once
+// The development builds' statistics display: the frames drawn in the last
+// second and the draw calls of the last frame, in a small box in the top-left
+// corner of the stage. It counts on the runtime's frames (ENTER_FRAME) and
+// reads the stage's renderer; it takes no touches.
+#include <memory>
+
+#include "engine/display/Sprite.h"
+
+namespace engine {
+
+class Quad;
+class Runtime;
+class Stage;
+class TextField;
+
+class StatsDisplay : public Sprite {
+public:
+    StatsDisplay();
+    ~StatsDisplay() override;
+
+    // Starts counting on the runtime; the stage's renderer gives the draw calls.
+    void attach(Runtime& runtime, Stage& stage);
+    void detach();
+
+    [[nodiscard]] double fps() const { return _fps; }
+    [[nodiscard]] int drawCalls() const { return _drawCalls; }
+    [[nodiscard]] const std::shared_ptr<TextField>& label() const { return _label; }
+
+private:
+    void onFrame();
+
+    std::shared_ptr<Quad> _back;
+    std::shared_ptr<TextField> _label;
+    Runtime* _runtime = nullptr;
+    Stage* _stage = nullptr;
+    ListenerHandle _frameListener;
+    double _windowStartMs = 0;
+    int _frames = 0;
+    double _fps = 0;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine

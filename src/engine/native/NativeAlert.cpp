@@ -1,0 +1,90 @@
+#include "engine/native/NativeAlert.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+namespace {
+struct Open {
+    bool shown = false;
+    std::string title, message;
+    std::vector<std::string> buttons;
+    NativeAlert::Handler onAnswer;
+};
+Open& open() {
+    static Open o;
+    return o;
+}
+
+// SDL's message box; -1 when it cannot be shown.
+int runMessageBox(SDL_Window* window, const Open& dialog) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (std::size_t i = 0; i < dialog.buttons.size(); ++i) {
+        SDL_MessageBoxButtonData b{};
+        b.buttonid = static_cast<int>(i);
+        b.text = dialog.buttons[i].c_str();
+        if (i == 0) b.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        if (i + 1 == dialog.buttons.size()) b.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        buttons.push_back(b);
+    }
+    SDL_MessageBoxData data{};
+    data.flags = SDL_MESSAGEBOX_INFORMATION;
+    data.window = window;
+    data.title = dialog.title.c_str();
+    data.message = dialog.message.c_str();
+    data.numbuttons = static_cast<int>(buttons.size());
+    data.buttons = buttons.data();
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        trace(std::string("cannot show the dialog: ") + SDL_GetError());
+        return NativeAlert::NOT_SHOWN;
+    }
+    return pressed < 0 ? 0 : pressed;  // closed without a button: the first one
+}
+}  // namespace
+
+void NativeAlert::show(std::string title, std::string message, std::vector<std::string> buttons, Handler onAnswer) {
+    auto& o = open();
+    o = Open{true, std::move(title), std::move(message), std::move(buttons), std::move(onAnswer)};
+    if (!Runtime::exists() || !Runtime::instance().window()) return;  // the stand-in waits for answer()
+    Runtime::instance().callLater([] {
+        auto& dialog = open();
+        if (!dialog.shown) return;
+        int pressed = runMessageBox(Runtime::instance().window(), dialog);
+        if (pressed == NOT_SHOWN)
+            fail();
+        else
+            answer(pressed);
+    });
+}
+
+bool NativeAlert::isShown() { return open().shown; }
+const std::string& NativeAlert::title() { return open().title; }
+const std::string& NativeAlert::message() { return open().message; }
+const std::vector<std::string>& NativeAlert::buttons() { return open().buttons; }
+
+void NativeAlert::answer(int buttonIndex) {
+    auto& o = open();
+    if (!o.shown || buttonIndex < 0 || buttonIndex >= static_cast<int>(o.buttons.size())) return;
+    auto handler = std::move(o.onAnswer);
+    o = Open{};
+    if (handler) handler(buttonIndex);
+}
+
+void NativeAlert::reset() { open() = Open{}; }
+
+void NativeAlert::fail() {
+    auto& o = open();
+    if (!o.shown) return;
+    auto handler = std::move(o.onAnswer);
+    o = Open{};
+    if (handler) handler(NOT_SHOWN);
+}
+
+}  // namespace engine

@@ -1,0 +1,389 @@
+#include "managers/QelPanelManager.h"
+
+#include <utility>
+
+#include "data/gameConst/GameConstData.h"
+#include "engine/animation/Juggler.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/QuadBatch.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Texture.h"
+#include "toolkit/slComponent/PopupManager.h"
+#include "toolkit/slComponent/UIMananger.h"
+#include "ui/IAppPanel.h"
+#include "ui/LoadingSpinner.h"
+#include "ui/PlaceholderPanel.h"
+#include "managers/TextureManager.h"
+#include "ui/Scale9ImageFactory.h"
+#include "ui/detail/LoadedArt.h"
+#include "engine/controls/Scale9Image.h"
+#include "utils/GameSceneUtil.h"
+
+namespace varnholt {
+
+namespace {
+
+using Q = QelPanelManager;
+
+enum class Backdrop { Shown, Removed };
+enum class StatusBar { Shown, Removed, Left };
+
+struct MenuState {
+    const std::string& state;
+    const std::string& panel;
+    const char* className;
+    Backdrop backdrop;
+    StatusBar statusBar;
+};
+
+// The menu states: panel, class, backdrop and status bar.
+const std::vector<MenuState>& menuStates() {
+    static const std::vector<MenuState> table = {
+        {Q::STATE_LOGIN, Q::PANEL_LOGIN, "LoginPanel", Backdrop::Removed, StatusBar::Left},
+        {Q::STATE_CREATE_PLAYER, Q::PANEL_CREATE_PLAYER, "CreatePlayerPanel", Backdrop::Shown, StatusBar::Left},
+        {Q::STATE_HERO_SELECTED, Q::PANEL_HERO_SELECTED, "HeroSelectedPanel", Backdrop::Shown, StatusBar::Left},
+        {Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, "MainMenuPanel", Backdrop::Removed, StatusBar::Shown},
+        {Q::STATE_LEVEL_SELECTED, Q::PANEL_LEVEL_SELECTE, "LevelSelectedPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_SHOP, Q::PANEL_SHOP, "ShopPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_HERO_LIST, Q::PANEL_HERO_LIST, "HeroListPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_ITEM_LIST, Q::PANEL_ITEM_LIST, "ItemListPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_HERO_INFO, Q::PANEL_HERO_INFO, "HeroInfoPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_WALL_LEVELUP, Q::PANEL_WALL_LEVELUP, "WallLevelUpPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_CASH_SHOP, Q::PANEL_CASH_SHOP, "CashShopPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_GAME_MANUAL, Q::PANEL_GAME_MANUAL, "GameManualPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_RANK_LIST, Q::PANEL_RANK_LIST, "RankListPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_SKILL_LEVELUP, Q::PANEL_SKILL_LEVELUP, "SkillLvUpPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_GAME_EVENT, Q::PANEL_GAME_EVENT, "GameEventPanel", Backdrop::Removed, StatusBar::Removed},
+        {Q::STATE_ENDLESS_INFO, Q::PANEL_ENDLESS_INFO, "EndlessInfoPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_ENDLESS_DAILY_BONUS, Q::PANEL_ENDLESS_DAILY_BONUS, "EndlessDailyBonusPanel", Backdrop::Shown,
+         StatusBar::Shown},
+        {Q::STATE_HERO_EVO, Q::PANEL_HERO_EVO, "HeroEvoPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_FRIENDS, Q::PANEL_FRIENDS, "FriendsPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_JUNJI, Q::PANEL_JUNJI, "JunjiPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_RAID, Q::PANEL_RAID, "RaidPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_RAID_SOUTH_MAN, Q::PANEL_RAID_SOUNTH_MAN, "RaidSouthManPanl", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_SELECT_HERO_IN_LIST, Q::PANEL_SELECT_HERO_IN_LIST, "SelectHeroInListPanel", Backdrop::Shown,
+         StatusBar::Shown},
+        {Q::STATE_INSTANCE, Q::PANEL_INSTANCE, "InstancePanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_EXCHANGECODE, Q::PANEL_EXCHANGECODE, "ExchangeCodePanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_SELECT_ASSIST_FRIEND, Q::PANEL_SELECT_ASSIST_FRIEND, "SelectAssistFriendPanel", Backdrop::Shown,
+         StatusBar::Shown},
+        {Q::STATE_WALL_TALENT, Q::PANEL_WALL_TALENT, "WallTalentPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_QUEST_REWARD, Q::PANEL_QUEST_REWARD, "QuestRewardPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_TOWER_GAME_INFO, Q::PANEL_TOWER_GAME_INFO, "TowerGameInfoPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_TOWER_GAME_SHOP, Q::PANEL_TOWER_GAME_SHOP, "TowerGameShopPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_TOWER_GAME_RANKLIST, Q::PANEL_TOWER_GAME_RANKLIST, "TowerGameRankListPanel", Backdrop::Shown,
+         StatusBar::Shown},
+        {Q::STATE_PVP_INFO, Q::PANEL_PVP_INFO, "PvpInfoPanel", Backdrop::Shown, StatusBar::Shown},
+    };
+    return table;
+}
+
+const MenuState* findMenuState(const std::string& state) {
+    for (const auto& m : menuStates())
+        if (m.state == state) return &m;
+    return nullptr;
+}
+
+const MenuState* findPanel(const std::string& panel) {
+    for (const auto& m : menuStates())
+        if (m.panel == panel) return &m;
+    return nullptr;
+}
+
+bool isBattleState(const std::string& s) {
+    return s == Q::STATE_IN_GAME || s == Q::STATE_WOODMAN_GAME || s == Q::STATE_ENDLESS_GAME ||
+           s == Q::STATE_TOWER_GAME || s == Q::STATE_RAID_GAME || s == Q::STATE_RAID_SOUTH_GAME ||
+           s == Q::STATE_PVP_GAME || s == Q::STATE_INSTANCE_GAME;
+}
+
+bool isDelayedState(const std::string& s) { return s == Q::STATE_LEVEL_SELECTED || s == Q::STATE_SELECT_HERO_IN_LIST; }
+
+struct State {
+    std::vector<std::string> states;
+    std::vector<std::any> datas;
+    HashMap<std::string, std::shared_ptr<IAppPanel>> panels;
+    HashMap<std::string, Q::PanelFactory> classMap;
+    std::shared_ptr<engine::DisplayObjectContainer> baseBG;
+    std::shared_ptr<engine::DisplayObject> paperBG;
+    bool isInit = false;
+    // The delayed switch waiting for its 0.1 s, and its state.
+    std::shared_ptr<engine::DelayedCall> pending;
+    std::string pendingState;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+std::shared_ptr<engine::DisplayObjectContainer> buildBaseBG() {
+    const double w = GameConstData::STAGE_WIDTH, h = GameConstData::STAGE_HEIGHT;
+    auto bg = std::make_shared<engine::Sprite>();
+    bg->addChild(std::make_shared<engine::Quad>(w, h, Q::BASE_BG_COLOR));
+    if (auto tile = detail::loadedTexture(TextureManager::ATLAS_MAIN_UI, "zhuanqiang-bg", "[base background]")) {
+        // Neighbouring tiles overlap by 23 px; the first column starts 23 px
+        // left of the stage.
+        const double tw = tile->width(), th = tile->height();
+        const double stepX = tw - Q::BASE_BG_TILE_OVERLAP;
+        if (stepX > 0 && th > 0) {
+            auto batch = std::make_shared<engine::QuadBatch>();
+            const int cols = static_cast<int>(w / stepX) + 1, rows = static_cast<int>(h / th) + 1;
+            engine::Image image(tile);
+            for (int i = 0; i < cols; ++i)
+                for (int j = 0; j < rows; ++j) {
+                    image.setPos(stepX * i - Q::BASE_BG_TILE_OVERLAP, th * j);
+                    batch->addImage(image);
+                }
+            bg->addChild(batch);
+        }
+    }
+    bg->flatten();
+    bg->setTouchable(false);
+    return bg;
+}
+
+}  // namespace
+
+void QelPanelManager::init() {
+    auto& s = st();
+    s.classMap.clear();
+    for (const auto& m : menuStates()) {
+        const std::string state = m.state, className = m.className;
+        s.classMap.add(m.panel, [state, className](const std::string& name) -> std::shared_ptr<IAppPanel> {
+            return std::make_shared<PlaceholderPanel>(name, state, className);
+        });
+    }
+    s.panels.clear();
+    s.isInit = true;
+}
+
+void QelPanelManager::setPanelClass(const std::string& panelName, PanelFactory factory) {
+    if (!st().isInit) init();
+    if (!findPanel(panelName) || !factory) return;
+    st().classMap.add(panelName, std::move(factory));
+}
+
+std::string QelPanelManager::panelClassName(const std::string& panelName) {
+    const auto* m = findPanel(panelName);
+    return m ? m->className : "";
+}
+
+void QelPanelManager::setPanelState(const std::string& state, std::any data) {
+    auto& s = st();
+    if (!s.isInit) init();
+    if (state == curState()) return;
+    if (!isDelayedState(state)) {
+        showState(state, data);
+        return;
+    }
+    // A second request for the state already waiting would push it twice.
+    if (s.pending && s.pendingState == state) return;
+    LoadingSpinner::show(true, 0.1);
+    s.pendingState = state;
+    s.pending = engine::Stage::juggler().delayCall(
+        [state, data = std::move(data)] {
+            st().pending.reset();
+            st().pendingState.clear();
+            showState(state, data);
+        },
+        DELAYED_SWITCH_SECONDS);
+}
+
+void QelPanelManager::showState(const std::string& state, const std::any& data) {
+    auto& s = st();
+    PopupManager::removeAll();
+    s.states.push_back(state);
+    s.datas.push_back(data);
+    engine::trace("[set panel state] " + state);
+    if (const auto* m = findMenuState(state)) {
+        const bool backdrop = m->backdrop == Backdrop::Shown;
+        showBaseBG(backdrop, 0);
+        showBasePaperBG(backdrop, PAPER_BG_HEIGHT, PAPER_BG_Y);
+        hideAllPanel();
+        if (auto panel = getPanel(m->panel)) {
+            panel->initData(data);
+            panel->show();
+        }
+        // The status bar joins with its own screen; until then "shown" and
+        // "removed" have nothing to act on.
+    } else if (isBattleState(state)) {
+        showBaseBG(false);
+        showBasePaperBG(false);
+        hideAllPanel();
+        startBattle(state, data);
+    } else {
+        engine::trace("[set panel state] no screen for " + state);
+    }
+    if (state == STATE_LEVEL_SELECTED || state == STATE_SELECT_HERO_IN_LIST || state == STATE_GAME_MANUAL)
+        LoadingSpinner::hide();
+}
+
+void QelPanelManager::startBattle(const std::string& state, const std::any& data) {
+    auto missing = [&state] { engine::trace("[set panel state] " + state + " without its battle data"); };
+    if (state == STATE_IN_GAME) {
+        if (auto* d = std::any_cast<InGameStateData>(&data))
+            GameSceneUtil::showGameScene(d->groupID, d->levelID, d->assistInfo, d->isHardMode);
+        else
+            missing();
+    } else if (state == STATE_WOODMAN_GAME) {
+        if (auto* d = std::any_cast<WoodManStateData>(&data))
+            GameSceneUtil::showWoodMan(d->groupID, d->levelID);
+        else
+            missing();
+    } else if (state == STATE_ENDLESS_GAME) {
+        GameSceneUtil::showEndlessGameScene();
+    } else if (state == STATE_TOWER_GAME) {
+        GameSceneUtil::showTowerGame();
+    } else if (state == STATE_RAID_GAME || state == STATE_RAID_SOUTH_GAME) {
+        if (auto* d = std::any_cast<RaidStateData>(&data)) {
+            if (state == STATE_RAID_GAME)
+                GameSceneUtil::showRaid(d->lv, d->key, d->hp);
+            else
+                GameSceneUtil::showRaidSouth(d->lv, d->key, d->hp);
+        } else {
+            missing();
+        }
+    } else if (state == STATE_PVP_GAME) {
+        if (auto* d = std::any_cast<PvpStateData>(&data))
+            GameSceneUtil::showPvp(d->key, d->param, d->bossList, d->pvpLevel, d->userLevel);
+        else
+            missing();
+    } else if (state == STATE_INSTANCE_GAME) {
+        if (auto* d = std::any_cast<InstanceStateData>(&data))
+            GameSceneUtil::showInstance(d->levelID);
+        else
+            missing();
+    }
+}
+
+void QelPanelManager::hideAllPanel() {
+    // A panel's hide may take it out of the cache: walk a snapshot.
+    for (const auto& panel : st().panels.getValues())
+        if (panel) panel->hide();
+}
+
+void QelPanelManager::setToLastState() {
+    auto& s = st();
+    if (!s.states.empty()) {
+        s.states.pop_back();
+        s.datas.pop_back();
+    }
+    if (s.states.empty()) {
+        // Nothing below: the request for "no state" equals the empty current
+        // state and is ignored.
+        return;
+    }
+    std::string state = s.states.back();
+    std::any data = s.datas.back();
+    s.states.pop_back();
+    s.datas.pop_back();
+    setPanelState(state, std::move(data));
+}
+
+void QelPanelManager::setToMain() {
+    st().states.clear();
+    st().datas.clear();
+    setPanelState(STATE_MAIN_MENU);
+}
+
+std::optional<std::string> QelPanelManager::curState() {
+    if (st().states.empty()) return std::nullopt;
+    return st().states.back();
+}
+
+std::any QelPanelManager::curData() { return st().datas.empty() ? std::any{} : st().datas.back(); }
+
+void QelPanelManager::setCurData(std::any data) {
+    if (!st().datas.empty()) st().datas.back() = std::move(data);
+}
+
+std::optional<std::string> QelPanelManager::lastState() {
+    const auto& v = st().states;
+    if (v.size() < 2) return std::nullopt;
+    return v[v.size() - 2];
+}
+
+std::any QelPanelManager::lastData() {
+    const auto& v = st().datas;
+    return v.size() < 2 ? std::any{} : v[v.size() - 2];
+}
+
+const std::vector<std::string>& QelPanelManager::states() { return st().states; }
+
+void QelPanelManager::removeState(const std::string& state) {
+    auto& s = st();
+    for (std::size_t i = s.states.size(); i-- > 0;) {
+        if (s.states[i] != state) continue;
+        s.states.erase(s.states.begin() + static_cast<std::ptrdiff_t>(i));
+        s.datas.erase(s.datas.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+std::shared_ptr<IAppPanel> QelPanelManager::getPanel(const std::string& name) {
+    auto& s = st();
+    if (!s.isInit) init();
+    if (auto* cached = s.panels.find(name); cached && *cached) return *cached;
+    auto* factory = s.classMap.find(name);
+    if (!factory || !*factory) {
+        engine::trace("[set panel state] no panel class for " + name);
+        return nullptr;
+    }
+    auto panel = (*factory)(name);
+    if (panel) s.panels.add(name, panel);
+    return panel;
+}
+
+void QelPanelManager::removePanel(const std::string& name) { st().panels.remove(name); }
+
+bool QelPanelManager::hasPanel(const std::string& name) { return st().panels.containsKey(name); }
+
+void QelPanelManager::showBaseBG(bool show, int index) {
+    auto& s = st();
+    if (!show) {
+        if (s.baseBG) UIMananger::remove(s.baseBG.get());
+        return;
+    }
+    if (!s.baseBG) s.baseBG = buildBaseBG();
+    if (UIMananger::contains(s.baseBG.get())) return;
+    UIMananger::add(s.baseBG, index);
+}
+
+void QelPanelManager::showBasePaperBG(bool show, double height, double y) {
+    auto& s = st();
+    if (!show) {
+        if (s.paperBG) UIMananger::remove(s.paperBG.get());
+        return;
+    }
+    if (!s.paperBG) {
+        s.paperBG = Scale9ImageFactory::getPaperFrame(GameConstData::STAGE_WIDTH, static_cast<int>(height));
+        if (!s.paperBG) return;
+        s.paperBG->setX((GameConstData::STAGE_WIDTH - s.paperBG->width()) / 2);
+    }
+    s.paperBG->setHeight(height);
+    s.paperBG->setY(y);
+    UIMananger::add(s.paperBG);  // nothing when it is there already
+}
+
+std::shared_ptr<engine::DisplayObject> QelPanelManager::baseBG() { return st().baseBG; }
+std::shared_ptr<engine::DisplayObject> QelPanelManager::paperBG() { return st().paperBG; }
+
+void QelPanelManager::reset() {
+    auto& s = st();
+    s.states.clear();
+    s.datas.clear();
+    s.baseBG.reset();
+    s.paperBG.reset();
+    s.panels.clear();
+    if (s.pending) {
+        engine::Stage::juggler().remove(s.pending.get());
+        s.pending.reset();
+        s.pendingState.clear();
+    }
+}
+
+}  // namespace varnholt

@@ -1,0 +1,28 @@
+#include "utils/GameSceneUtil.h"
+
+#include "engine/core/Trace.h"
+
+namespace varnholt {
+
+namespace {
+void notBuilt(const std::string& what) { engine::trace("[battle] " + what + ": battles are not available yet"); }
+}  // namespace
+
+void GameSceneUtil::showGameScene(int groupID, int levelID, const std::any&, bool isHardMode) {
+    notBuilt("showGameScene " + std::to_string(groupID) + " " + std::to_string(levelID) + (isHardMode ? " hard" : ""));
+}
+void GameSceneUtil::showWoodMan(int groupID, int levelID) {
+    notBuilt("showWoodMan " + std::to_string(groupID) + " " + std::to_string(levelID));
+}
+void GameSceneUtil::showEndlessGameScene() { notBuilt("showEndlessGameScene"); }
+void GameSceneUtil::showTowerGame() { notBuilt("showTowerGame"); }
+void GameSceneUtil::showRaid(int lv, const std::string&, double) { notBuilt("showRaid " + std::to_string(lv)); }
+void GameSceneUtil::showRaidSouth(int lv, const std::string&, double) {
+    notBuilt("showRaidSouth " + std::to_string(lv));
+}
+void GameSceneUtil::showPvp(const std::string&, const std::any&, const std::any&, int pvpLevel, int) {
+    notBuilt("showPvp " + std::to_string(pvpLevel));
+}
+void GameSceneUtil::showInstance(int levelID) { notBuilt("showInstance " + std::to_string(levelID)); }
+
+}  // namespace varnholt

@@ -1,0 +1,58 @@
+#include "support/ShellReset.h"
+
+#include "app/Qel.h"
+#include "data/config/ConfigInfo.h"
+#include "data/gameConst/GameConstData.h"
+#include "engine/animation/ValueTween.h"
+#include "engine/display/Stage.h"
+#include "engine/native/BackKey.h"
+#include "engine/native/NativeAlert.h"
+#include "managers/QelPanelManager.h"
+#include "managers/TextureManager.h"
+#include "platform/PlatformManager.h"
+#include "toolkit/platform/Mobile.h"
+#include "toolkit/platform/Platform.h"
+#include "toolkit/slComponent/UIMananger.h"
+#include "ui/Alert.h"
+#include "ui/ConfirmPanel.h"
+#include "ui/GameLoading.h"
+#include "ui/LoadingSpinner.h"
+#include "utils/GameUtils.h"
+
+namespace vtest {
+
+ShellReset::ShellReset() { resetAll(); }
+ShellReset::~ShellReset() { resetAll(); }
+
+void ShellReset::resetAll() {
+    using namespace varnholt;
+    GameLoading::reset();
+    QelPanelManager::reset();
+    QelPanelManager::init();  // the class map without the panels a test put in
+    UIMananger::removeAll(true);
+    UIMananger::getContainer()->removeFromParent();
+    LoadingSpinner::hide();
+    Alert::clear();
+    ConfirmPanel::hide();
+    engine::NativeAlert::reset();
+    engine::BackKey::clear();
+    Platform::type = Platform::TYPE_NORMAL;
+    Platform::scaleX = Platform::scaleY = 1;
+    Platform::sceneX = Platform::sceneY = 0;
+    Mobile::init("", 0, 0);
+    GameConstData::STAGE_WIDTH = 960;
+    GameConstData::STAGE_HEIGHT = 640;
+    Qel::VERSION = "602008002";
+    Qel::VERSION_STR = "3.1.1";
+    Qel::errorReporter = nullptr;
+    PlatformManager::CHANNEL = PlatformManager::CHANNEL_LORBE;
+    PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_IAPPPAY;
+    GameUtils::isLoading = false;
+    ConfigInfo::RELEASE = true;
+    ConfigInfo::isNew = false;
+    varnholt::TextureManager::disposeAll();
+    engine::ValueTween::killAll();
+    engine::Stage::juggler().purge();
+}
+
+}  // namespace vtest
