@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 
+// Where the count of an endless play's passes stays once reached.
+constexpr std::int64_t kMaxPasses = std::int64_t(1) << 62;
+
 double mix(double a, double b, double r) { return a + (b - a) * r; }
 
 BoneTransform mix(const BoneTransform& a, const BoneTransform& b, double r) {
@@ -152,7 +155,7 @@ void Animation::advance(double seconds, std::vector<Passed>& passed) {
             return;
         }
         collect(from, _passSeconds, true, passed);
-        ++_passesDone;
+        if (_passesDone < kMaxPasses) ++_passesDone;
         if (last) {
             _time = _passSeconds;
             _complete = true;
@@ -162,10 +165,17 @@ void Animation::advance(double seconds, std::vector<Passed>& passed) {
         to -= _passSeconds;
         from = 0;
         if (++passes >= MAX_PASSES_PER_STEP && to >= _passSeconds) {
-            double skip = std::floor(to / _passSeconds);
-            if (_playTimes > 0) skip = std::min(skip, double(_playTimes - 1 - _passesDone));
-            _passesDone += std::int64_t(skip);
-            to -= skip * _passSeconds;
+            const double skip = std::floor(to / _passSeconds);
+            if (_playTimes > 0) {
+                const double left = std::min(skip, double(_playTimes - 1 - _passesDone));
+                _passesDone += std::int64_t(left);
+                to -= left * _passSeconds;
+            } else {
+                // Endless: a pass far shorter than the step can leave more
+                // passes than a count holds (or a double counts exactly).
+                _passesDone = skip >= double(kMaxPasses - _passesDone) ? kMaxPasses : _passesDone + std::int64_t(skip);
+                to = std::fmod(to, _passSeconds);
+            }
         }
     }
 }

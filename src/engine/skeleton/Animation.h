@@ -52,7 +52,8 @@ public:
     [[nodiscard]] const std::string& lastAnimationName() const;
     [[nodiscard]] const AnimationData* current() const { return _current; }
     [[nodiscard]] std::vector<std::string> animationNames() const;
-    // Seconds per pass and into the pass, and passes finished.
+    // Seconds per pass and into the pass, and passes finished (an endless play
+    // of very short passes stops counting at 2^62).
     [[nodiscard]] double passSeconds() const { return _passSeconds; }
     [[nodiscard]] double currentTime() const { return _time; }
     [[nodiscard]] std::int64_t passesDone() const { return _passesDone; }

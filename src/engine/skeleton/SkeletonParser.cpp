@@ -13,9 +13,15 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/core/BoundedJson.h"
+
 namespace engine {
 
 namespace {
+
+// A description nests its keyframes eight levels deep (skeleton, armatures,
+// animations, timelines, keyframes); a text nested far deeper is not one.
+constexpr int kMaxJsonDepth = 16;
 
 // One field of a node as the reader sees it: absent, a usable value, or present
 // but of the wrong kind.
@@ -337,7 +343,9 @@ Result<SkeletonData> SkeletonParser::parseXml(std::string_view text) {
 }
 
 Result<SkeletonData> SkeletonParser::parseJson(std::string_view text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    auto doc = parseBoundedJson(text, kMaxJsonDepth, &tooDeep);
+    if (tooDeep) return Error{"bad skeleton description: nested too deeply"};
     if (doc.is_discarded()) return Error{"bad skeleton description: not JSON"};
     if (!doc.is_object()) return Error{"bad skeleton description: not a JSON object"};
     std::string error;

@@ -259,6 +259,32 @@ TEST_F(ArmatureTest, AnUnknownAnimationChangesNothing) {
               (std::vector<std::string>{"rest", "walk", "attack", "skill"}));
 }
 
+TEST(Armature, AnEndlessPlayOfVeryShortPassesKeepsItsCountAndPlayhead) {
+    // A frame rate far above any real one: a step spans more passes than an
+    // int64 counts.
+    auto data = SkeletonParser::parseXml(
+        "<skeleton><armature name=\"a\" frameRate=\"1e30\"><bone name=\"b\"/>"
+        "<animation name=\"m\" duration=\"1\" playTimes=\"0\"><event frame=\"0\" name=\"e\"/></animation>"
+        "</armature></skeleton>");
+    ASSERT_TRUE(data.ok()) << data.error();
+    auto armature = Armature::create(std::make_shared<SkeletonData>(data.value()), "a", nullptr);
+    ASSERT_TRUE(armature);
+    int labels = 0;
+    armature->addEventListener(SkeletonEvent::FRAME_EVENT, [&](Event&) { ++labels; });
+    ASSERT_TRUE(armature->animation().gotoAndPlay("m"));
+    for (double step : {40.0, 40.0, 0.016, 1e6}) {
+        labels = 0;
+        armature->advanceTime(step);
+        const Animation& a = armature->animation();
+        EXPECT_TRUE(a.isPlaying());
+        EXPECT_GE(a.passesDone(), Animation::MAX_PASSES_PER_STEP);
+        EXPECT_GE(a.currentTime(), 0);
+        EXPECT_LT(a.currentTime(), a.passSeconds());
+        EXPECT_GE(labels, Animation::MAX_PASSES_PER_STEP);
+        EXPECT_LE(labels, Animation::MAX_PASSES_PER_STEP + 2);
+    }
+}
+
 TEST(Armature, APictureTheAtlasLacksLeavesItsSlotEmpty) {
     auto data = SkeletonParser::parseXml(
         "<skeleton><armature name=\"a\"><bone name=\"b\"/><slot name=\"s\" bone=\"b\" display=\"gone\"/>"

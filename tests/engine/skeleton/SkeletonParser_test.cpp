@@ -87,6 +87,8 @@ TEST(SkeletonParser, RefusesABrokenDescriptionWithTheReason) {
         {"JSON number as text", true, R"({"armature": [{"name": "a", "bone": [{"name": "b", "x": "5"}]}]})",
          "\"x\" is not a number"},
         {"JSON name not text", true, R"({"armature": [{"name": 5}]})", "\"name\" is not a text"},
+        {"JSON nested too deeply", true, R"({"name": "s", "x": )" + std::string(64, '[') + std::string(64, ']') + "}",
+         "nested too deeply"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
