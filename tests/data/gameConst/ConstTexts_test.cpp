@@ -8,15 +8,13 @@
 #include <string>
 #include <utility>
 
-#include <pugixml.hpp>
-
 #include "data/gameConst/HeroConst.h"
 #include "data/gameConst/ItemConst.h"
 #include "data/gameConst/MSkillConst.h"
 #include "data/gameConst/PVPConst.h"
 #include "data/gameConst/ShopItemConst.h"
 #include "data/info/ItemInfo.h"
-#include "data/staticData/StaticData.h"
+#include "data/info/InfoTables.h"
 #include "engine/display/GlowFilter.h"
 #include "managers/TextureManager.h"
 #include "support/TraceCapture.h"
@@ -26,12 +24,7 @@ using namespace varnholt;
 
 namespace {
 
-void fillTable(const std::string& table, const std::string& rows) {
-    pugi::xml_document doc;
-    const std::string text = "<root>" + rows + "</root>";
-    ASSERT_TRUE(doc.load_string(text.c_str())) << text;
-    StaticData::initMap(doc, table);
-}
+using vtest::fillTable;
 
 std::string heroRow(int id, const std::string& name, int type = 0, int region = 0, int quality = 0) {
     std::string row = "<row><id>" + std::to_string(id) + "</id>";
