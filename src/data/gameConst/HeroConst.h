@@ -4,6 +4,7 @@
 // them (class type, region, type, enemy kind), a few ids, and the starter
 // heroes with what comes with each (the lists share one order).
 #include <array>
+#include <string>
 
 namespace varnholt {
 
@@ -80,10 +81,13 @@ public:
     // skillChange): 0 the default skill, 1 the advanced, 2 the ghost skill, any
     // other stage the default skill.
     [[nodiscard]] static int getHeroSkillBySkillChange(int skillChange, const HeroSDS& hero);
-    // The hero's name; a hero of the five pairs with a variant gets the pair
-    // ("刘备/帝·刘备"), so the set texts show both names.
+    // The hero's name; a hero of one of the five pairs of forms (刘备 and 帝·刘备,
+    // 曹操 and 帝·曹操, 孙权 and 帝·孙权, 司马昭 and 晋·司马昭, 张飞 and 圣诞飞飞) is
+    // named by both, "刘备/帝·刘备", so a hero set naming either shows the two.
     [[nodiscard]] static std::string getHeroNameByID(int heroId);
-    // The bonus text of a hero set: "，" + a piece per non-zero bonus, then "。".
+    // The bonus text of a hero set: one "，…+v" piece for every bonus that is not
+    // 0 (crossbow, wall, arrow and wall talents, in that order), then "。". It
+    // reads on after "<names>同时上阵时"; a set without bonuses gives "。".
     [[nodiscard]] static std::string getHeroSetDesc(int setId);
     // Class types 1 to 8 are the ordinary monsters.
     [[nodiscard]] static constexpr bool isNormalMonster(int classType) { return classType >= 1 && classType <= 8; }

@@ -6,6 +6,8 @@
 
 namespace varnholt {
 
+class ItemInfo;
+
 class ItemConst {
 public:
     ItemConst() = delete;
@@ -41,6 +43,11 @@ public:
     [[nodiscard]] static std::string getTypeName(int type);
     // What strengthening raises: "攻击", "防御", "血量"; "" for any other type.
     [[nodiscard]] static std::string getImproveAtrrTxt(int type);
+    // The stat line of an owned piece: "武将攻击 +atk " and "武将血量 +hp " for flat
+    // values above 0, then for a strengthened piece its bonus by type: a weapon
+    // "攻击 +p%" (p with the row's extra attack factor), armour "防御 +p% " and,
+    // with an HP factor above 1, "血量 +<factor bonus>%", a ring "血量 +p%".
+    [[nodiscard]] static std::string getInfoLabByInfo(const ItemInfo& item);
     // Whether an entry of the list, read as an integer, is the logic type.
     [[nodiscard]] static bool containType(const std::vector<std::string>& logicTypes, int logicType);
 };

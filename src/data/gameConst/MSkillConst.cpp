@@ -1,5 +1,9 @@
 #include "data/gameConst/MSkillConst.h"
 
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "data/staticData/sds/MSkillSDS.h"
+
 namespace varnholt {
 
 std::string MSkillConst::getTypeName(int type) {
@@ -15,6 +19,15 @@ std::string MSkillConst::getTypeName(int type) {
         case TYPE_HERO_DEF_TO_MELEE_INC: return "对近战的防御增加";
         default: return "not found";
     }
+}
+
+bool MSkillConst::isHeroTypeOK(int heroId, int mSkillId) {
+    const auto skill = StaticData::getMSkill(mSkillId);
+    const auto hero = StaticData::getHero(heroId);
+    if (!skill || !hero) return false;
+    if (skill->classType() != 0 && skill->classType() != hero->type()) return false;
+    if (skill->region() != 0 && skill->region() != hero->region()) return false;
+    return true;
 }
 
 }  // namespace varnholt

@@ -20,6 +20,10 @@ public:
 
     // The display name of a type; "not found" for any other.
     [[nodiscard]] static std::string getTypeName(int type);
+    // Whether the main-hero skill suits the hero: the skill's classType and
+    // region, where not 0, must be the hero's type and region. False when either
+    // row cannot be read at all.
+    [[nodiscard]] static bool isHeroTypeOK(int heroId, int mSkillId);
 };
 
 }  // namespace varnholt

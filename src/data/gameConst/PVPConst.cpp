@@ -2,6 +2,8 @@
 
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/PvpExpSDS.h"
+#include "managers/TextureManager.h"
+#include "toolkit/slComponent/GameLab.h"
 
 namespace varnholt {
 
@@ -26,6 +28,12 @@ std::string PVPConst::getFullPvpName(int level, int wins) {
     if (!rank) return "";
     const std::string& prefix = wins < 100 ? rank->preName1() : wins < 200 ? rank->preName2() : rank->preName3();
     return prefix + rank->name();
+}
+
+std::shared_ptr<GameLab> PVPConst::createLvNameLab(int fontSize, const std::string& text) {
+    auto lab = std::make_shared<GameLab>(1, 1, text, TextureManager::DEFAULT_FONT, fontSize, 0x3CFF00, true, 0, 0x073F00);
+    lab->setAutoSize(engine::TextFieldAutoSize::BothDirections);
+    return lab;
 }
 
 }  // namespace varnholt

@@ -1,5 +1,7 @@
 #pragma once
 // Consumables (the "shopItem" table): their types and a few ids.
+#include <utility>
+
 namespace varnholt {
 
 class ShopItemConst {
@@ -20,6 +22,11 @@ public:
     static constexpr int TOWER_GAME_PASSPORT_ITEM_ID = 50001;
     // Evolution pieces per compound; the compound button shows from this many.
     static constexpr int EVO_EXCHANGE_COUNT = 300;
+
+    // The refining rate of a hero's souls into soul stones, (souls, stones), by
+    // the hero's quality: 2 → (1000, 1), 3 → (200, 1), 4 → (5, 1), 5 → (1, 1),
+    // any other (1000, 1). Souls refine in steps of the first number.
+    [[nodiscard]] static std::pair<int, int> getSoulStoneChangeCountNeed(int heroId);
 };
 
 }  // namespace varnholt
