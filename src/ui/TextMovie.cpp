@@ -59,7 +59,7 @@ void TextMovie::cancelTweens() {
     if (_label) clock.removeTweens(_label.get());
 }
 
-void TextMovie::show() { UIMananger::addAtTop(std::static_pointer_cast<engine::DisplayObject>(shared_from_this())); }
+void TextMovie::show() { UIMananger::addAtTop(shared_from_this()); }
 
 void TextMovie::startRoll() {
     if (_started || _ended) return;

@@ -17,7 +17,6 @@
 namespace engine {
 class Quad;
 class TextField;
-class Tween;
 }  // namespace engine
 
 namespace varnholt {
