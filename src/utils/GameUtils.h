@@ -82,6 +82,8 @@ public:
     [[nodiscard]] static const std::string& apPrefix();
     // The lines of the about text, in order (the settings text roll shows them).
     [[nodiscard]] static std::vector<std::string> aboutUsLines();
+    // Shows the about text as a text roll on the top layer (the settings popup).
+    static void showAboutUs();
     // Settings of the about text; builds for the 91 store take the second
     // pair of support contacts.
     static inline std::string ABOUT_RIGHTS_LINE = "本游戏由Varnholt工作室开发并享有版权";

@@ -23,6 +23,7 @@
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
 #include "ui/TextAlert.h"
+#include "ui/TextMovie.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -94,6 +95,14 @@ std::vector<std::string> GameUtils::aboutUsLines() {
     lines.push_back("");
     lines.push_back(ABOUT_RUNTIME_LINE);
     return lines;
+}
+
+void GameUtils::showAboutUs() {
+    // One line per entry, written with the tables' line-break marks.
+    std::string text;
+    for (const auto& line : aboutUsLines()) text += line + "\\n";
+    if (!text.empty()) text.resize(text.size() - 2);
+    std::make_shared<TextMovie>(text, nullptr, false, 1000, -820, 400)->show();
 }
 
 std::shared_ptr<engine::DelayedCall> GameUtils::addSimpleDelayCall(std::function<void()> call, double delaySeconds,
