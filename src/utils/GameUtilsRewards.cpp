@@ -30,6 +30,7 @@
 #include "ui/bonus/MulityBonusPanel.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
+#include "toolkit/utils/StringUtils.h"
 
 namespace varnholt {
 
@@ -146,15 +147,7 @@ std::vector<RewardToken> GameUtils::parseRewardTokens(const std::vector<std::str
 }
 
 std::vector<std::string> GameUtils::splitRewardString(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto end = text.find('$', start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return parts;
+    return StringUtils::split(text, '$');
 }
 
 std::vector<RewardToken> GameUtils::parseRewardString(const std::string& text) {

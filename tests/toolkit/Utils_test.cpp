@@ -11,6 +11,7 @@
 #include "toolkit/utils/ByteArrayUtils.h"
 #include "toolkit/utils/GcUtils.h"
 #include "toolkit/utils/Random.h"
+#include "toolkit/utils/StringUtils.h"
 
 using namespace varnholt;
 
@@ -122,4 +123,18 @@ TEST(Errors, MessagesAndChecks) {
               "(anonymous namespace)::DerivedAbstract function: Must be overriden!");
     EXPECT_EQ(AbstractFunctionInvokeError::of(derived, 3).code(), 3);
     GcUtils::gc();
+}
+
+TEST(StringUtils, SplitKeepsEmptyPieces) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"", {""}}, {"a", {"a"}}, {"a$b", {"a", "b"}}, {"a$$b", {"a", "", "b"}}, {"$", {"", ""}}, {"主公$曹操", {"主公", "曹操"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StringUtils::split(c.text, '$'), c.pieces);
+    }
 }

@@ -6,22 +6,11 @@
 #include <string_view>
 
 #include "net/UrlLoaderService.h"
+#include "toolkit/utils/StringUtils.h"
 
 namespace varnholt {
 
 namespace {
-std::vector<std::string> splitList(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto pos = text.find('$', start);
-        parts.push_back(text.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
-        if (pos == std::string::npos) break;
-        start = pos + 1;
-    }
-    return parts;
-}
-
 // "isNet": only a text that parses as the integer 0 means offline.
 bool parsesAsZero(std::string_view text) {
     std::size_t i = 0;
@@ -44,9 +33,9 @@ void ConfigInfo::applyAddressSettings() {
 void ConfigInfo::init(const pugi::xml_node& root) {
     ISNET = !parsesAsZero(root.child("isNet").text().as_string());
     REQUEST_BASE_URL = root.child("serverUrl").text().as_string();
-    testHeros = splitList(root.child("testHeros").text().as_string());
-    offlineHeros = splitList(root.child("offlineHeros").text().as_string());
-    offlineHeroGrade = splitList(root.child("offlineHeroGrade").text().as_string());
+    testHeros = StringUtils::split(root.child("testHeros").text().as_string(), '$');
+    offlineHeros = StringUtils::split(root.child("offlineHeros").text().as_string(), '$');
+    offlineHeroGrade = StringUtils::split(root.child("offlineHeroGrade").text().as_string(), '$');
     if (!RELEASE) {
         configDeviceToken = root.child("deviceToken").text().as_string();
         if (!configDeviceToken.empty()) UrlLoaderService::deviceToken = configDeviceToken;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "toolkit/utils/StringUtils.h"
+
 namespace varnholt {
 
 namespace {
@@ -36,18 +38,6 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto pos = s.find(sep, start);
-        parts.push_back(s.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos) break;
-        start = pos + 1;
-    }
-    return parts;
 }
 
 bool parseNumber(std::string_view s, double& out) {
@@ -93,7 +83,8 @@ double Random::ranges(const std::vector<double>& bounds, bool floorResult) {
 
 double Random::drawFromSpec(std::string_view spec, bool characters) {
     std::vector<double> bounds;
-    for (auto part : split(spec, ',')) {
+    for (const std::string& piece : StringUtils::split(spec, ',')) {
+        const std::string_view part = piece;
         if (characters) {
             auto [first, len] = firstCodePoint(part);
             if (len == 0) continue;

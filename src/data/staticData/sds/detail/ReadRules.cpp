@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data/staticData/StaticData.h"
+#include "toolkit/utils/StringUtils.h"
 
 namespace varnholt::sds_detail {
 
@@ -64,16 +65,8 @@ int firstAsInt(const std::vector<std::string>& list) {
 }
 
 std::vector<std::string> splitText(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    if (text.empty()) return pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        pieces.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return pieces;
+    if (text.empty()) return {};
+    return StringUtils::split(text, separator);
 }
 
 }  // namespace varnholt::sds_detail
