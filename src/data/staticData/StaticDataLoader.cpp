@@ -3,9 +3,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -13,6 +14,7 @@
 #include "app/Qel.h"
 #include "data/staticData/StaticData.h"
 #include "engine/core/Trace.h"
+#include "engine/crypto/Adler32.h"
 #include "toolkit/utils/Random.h"
 #include "ui/Alert.h"
 
@@ -92,6 +94,9 @@ std::optional<InflatedText> inflateCache(const engine::Bytes& bytes) {
     constexpr std::size_t kMaxDecodedBytes = std::size_t{64} << 20;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) return std::nullopt;
+    // The stream's check value is compared below, with a faster sum than
+    // zlib's; zlib still reads the header and the check value itself.
+    const bool checkHere = inflateValidate(&zs, 0) == Z_OK;
     zs.next_in = const_cast<Bytef*>(bytes.data() + kHeaderLength);
     zs.avail_in = static_cast<uInt>(bytes.size() - kHeaderLength);
     // The tables shrink to a tenth or so: a first guess of sixteen times mostly
@@ -123,8 +128,16 @@ std::optional<InflatedText> inflateCache(const engine::Bytes& bytes) {
         if (status == Z_BUF_ERROR) status = Z_OK;
     }
     text.size = zs.total_out;
+    const Bytef* end = zs.next_in;
     inflateEnd(&zs);
     if (status != Z_STREAM_END) return std::nullopt;
+    if (checkHere) {
+        // The stream ends in the Adler-32 of the text, most significant byte first.
+        const Bytef* check = end - 4;
+        const std::uint32_t expected = std::uint32_t{check[0]} << 24 | std::uint32_t{check[1]} << 16 |
+                                       std::uint32_t{check[2]} << 8 | std::uint32_t{check[3]};
+        if (engine::Adler32::of(text.data.get(), text.size) != expected) return std::nullopt;
+    }
     return text;
 }
 

@@ -130,6 +130,8 @@ TEST_F(StaticDataLoaderTest, ADamagedStreamIsRebuiltOnceAndRead) {
         {"cut short", [](engine::Bytes& b) { b.resize(b.size() - 6); }},
         {"corrupted", [](engine::Bytes& b) { for (std::size_t i = 14; i < b.size(); ++i) b[i] ^= 0x5A; }},
         {"header only", [](engine::Bytes& b) { b.resize(12); }},
+        // A stream that still inflates, to a text that its check value refutes.
+        {"check value wrong", [](engine::Bytes& b) { b.back() ^= 0x01; }},
         {"inflates past any table's size",
          [](engine::Bytes& b) {
              // 80 MiB of one character compresses to a few dozen kilobytes.
