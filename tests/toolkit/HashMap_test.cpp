@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 using varnholt::HashMap;
 
@@ -75,4 +80,67 @@ TEST(HashMap, VisitorsMayChangeTheMap) {
     for (int i = 0; i < 5; ++i) m.add(i, i);
     m.eachKey([&](int k) { m.remove(k); });
     EXPECT_TRUE(m.isEmpty());
+}
+
+// A long random run of adds, replacements and removals against a model of the
+// rules (a list in insertion order): the order, the lookups and the count must
+// agree throughout, across index growth, reused cells of removed keys and the
+// closing of gaps. Keys include multiples of large powers of two, which a plain
+// hash of numbers would pile into one cell.
+TEST(HashMap, AgreesWithAnOrderedModelThroughGrowthRemovalsAndCompaction) {
+    HashMap<int, int> m;
+    std::vector<std::pair<int, int>> model;
+    std::mt19937 rng(11);
+    auto modelFind = [&](int k) {
+        return std::find_if(model.begin(), model.end(), [k](const auto& e) { return e.first == k; });
+    };
+    for (int step = 0; step < 20000; ++step) {
+        int key = static_cast<int>(rng() % 400);
+        if (key % 7 == 0) key *= 1 << 16;
+        int op = static_cast<int>(rng() % 10);
+        if (op < 6) {
+            auto it = modelFind(key);
+            std::optional<int> before = it == model.end() ? std::nullopt : std::optional<int>(it->second);
+            if (it == model.end()) model.emplace_back(key, step);
+            else it->second = step;
+            ASSERT_EQ(m.add(key, step), before) << "step " << step;
+        } else {
+            auto it = modelFind(key);
+            std::optional<int> before = it == model.end() ? std::nullopt : std::optional<int>(it->second);
+            if (it != model.end()) model.erase(it);
+            ASSERT_EQ(m.remove(key), before) << "step " << step;
+        }
+        ASSERT_EQ(m.length(), static_cast<int>(model.size()));
+        if (step % 997 == 0) {
+            std::vector<std::pair<int, int>> seen(m.begin(), m.end());
+            ASSERT_EQ(seen, model) << "order after step " << step;
+            for (const auto& [k, v] : model) ASSERT_EQ(m.getValue(k), v);
+        }
+    }
+    // Emptied by removals, it works as new.
+    for (const auto& [k, v] : std::vector<std::pair<int, int>>(model)) m.remove(k);
+    EXPECT_TRUE(m.isEmpty());
+    EXPECT_EQ(m.begin(), m.end());
+    m.add(5, 1);
+    EXPECT_EQ(m.getKeys(), std::vector<int>{5});
+}
+
+TEST(HashMap, CopiesAndMovesKeepEntriesAndOrder) {
+    HashMap<std::string, int> m;
+    for (int i = 0; i < 100; ++i) m.add("k" + std::to_string(i), i);
+    for (int i = 0; i < 100; i += 2) m.remove("k" + std::to_string(i));
+    HashMap<std::string, int> copy(m);
+    HashMap<std::string, int> assigned;
+    assigned.add("old", 1);
+    assigned = m;
+    EXPECT_EQ(copy.getKeys(), m.getKeys());
+    EXPECT_EQ(assigned.getKeys(), m.getKeys());
+    EXPECT_FALSE(assigned.containsKey("old"));
+    HashMap<std::string, int> moved(std::move(copy));
+    EXPECT_EQ(moved.length(), 50);
+    EXPECT_EQ(moved.getValue("k99"), 99);
+    EXPECT_TRUE(copy.isEmpty());  // NOLINT(bugprone-use-after-move): a moved-from map is empty and usable
+    copy.add("again", 1);
+    EXPECT_EQ(copy.getValue("again"), 1);
+    EXPECT_FALSE(copy.containsKey("k99"));
 }
