@@ -93,14 +93,18 @@ Result<Bytes> FileStorage::readBytes(Root root, std::string_view relative) {
     int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Error{"cannot read " + path->string() + ": " + errnoText()};
     // The whole file in one read where its size is known (one byte more, to see
-    // its end); a file that grows meanwhile is still read to its end.
+    // its end); a file that grows meanwhile is still read to its end. A regular
+    // file that gives less than was asked has ended.
     struct stat st {};
-    std::size_t guess = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    const bool statted = ::fstat(fd, &st) == 0;
+    const bool regular = statted && S_ISREG(st.st_mode);
+    std::size_t guess = statted && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
     Bytes data(guess + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == data.size()) data.resize(data.size() * 2);
-        ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        const std::size_t asked = data.size() - filled;
+        ssize_t n = ::read(fd, data.data() + filled, asked);
         if (n < 0) {
             if (errno == EINTR) continue;
             std::string why = errnoText();
@@ -109,6 +113,7 @@ Result<Bytes> FileStorage::readBytes(Root root, std::string_view relative) {
         }
         if (n == 0) break;
         filled += static_cast<std::size_t>(n);
+        if (regular && static_cast<std::size_t>(n) < asked) break;
     }
     ::close(fd);
     data.resize(filled);
