@@ -42,6 +42,7 @@ public:
         else if constexpr (std::is_same_v<T, std::optional<std::string>>) _member.unsetText = base;
         else if constexpr (std::is_same_v<T, bool>) _member.flag = base;
         else _member.list = base;
+        _setter = setterOf(_kind);
     }
 
     [[nodiscard]] const std::string& name() const { return _name; }
@@ -49,9 +50,20 @@ public:
     // Converts the element text by the field's current value and stores it.
     void set(AStaticDataStruct& row, std::string_view text) const;
     // The same for a text as the XML parser gives it (ending at its NUL).
-    void set(AStaticDataStruct& row, const char* text) const;
+    void set(AStaticDataStruct& row, const char* text) const { _setter(*this, row, text); }
 
 private:
+    // One conversion per kind, each a small function of its own: the rows of a
+    // table are filled a field at a time by the ten thousand.
+    using Setter = void (*)(const SdsField&, AStaticDataStruct&, const char*);
+    static Setter setterOf(SdsKind kind);
+    static void setInteger(const SdsField& f, AStaticDataStruct& row, const char* text);
+    static void setReal(const SdsField& f, AStaticDataStruct& row, const char* text);
+    static void setText(const SdsField& f, AStaticDataStruct& row, const char* text);
+    static void setUnsetText(const SdsField& f, AStaticDataStruct& row, const char* text);
+    static void setFlag(const SdsField& f, AStaticDataStruct& row, const char* text);
+    static void setList(const SdsField& f, AStaticDataStruct& row, const char* text);
+
     template <class T>
     static constexpr SdsKind kindOf() {
         if constexpr (std::is_same_v<T, int>) return SdsKind::Integer;
@@ -78,6 +90,7 @@ private:
 
     std::string _name;
     SdsKind _kind;
+    Setter _setter = nullptr;
     Member _member{};
 };
 
@@ -96,16 +109,40 @@ public:
     void startRow() const { _last = static_cast<std::uint16_t>(_fields.size()); }
     // The field of that element name, or nullptr.
     [[nodiscard]] const SdsField* find(std::string_view name) const;
-    // The same for a name as the XML parser gives it (no length yet).
-    [[nodiscard]] const SdsField* find(const char* name) const;
+    // The same for a name as the XML parser gives it (no length yet). Checking
+    // the expected field needs no length of the name: a byte loop over the
+    // expected name and its NUL (the names are short; a library call costs
+    // more). A shorter name differs at its own NUL, so the loop never reads past it.
+    [[nodiscard]] const SdsField* find(const char* name) const {
+        const Expected& next = _expected[_last];
+        const char* e = next.name;
+        std::size_t i = 0;
+        while (name[i] == e[i]) {
+            if (e[i] == '\0') {
+                _last = next.field;
+                return &_fields[next.field];
+            }
+            ++i;
+        }
+        return find(std::string_view(name));
+    }
 
 private:
+    // The field that followed another one last time, and its name.
+    struct Expected {
+        const char* name;
+        std::uint16_t field;
+    };
+    void expect(std::uint16_t after, std::uint16_t field) const {
+        _expected[after] = {_fields[field].name().c_str(), field};
+    }
+
     std::string _className;
     std::vector<SdsField> _fields;
     std::unordered_map<std::string_view, std::uint16_t> _index;
-    // _next[i]: the field that followed field i last time; _next[size()]: the
-    // first field of the last row.
-    mutable std::vector<std::uint16_t> _next;
+    // _expected[i]: the field that followed field i last time; _expected[size()]:
+    // the first field of the last row.
+    mutable std::vector<Expected> _expected;
     mutable std::uint16_t _last = 0;
 };
 
