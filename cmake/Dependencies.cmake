@@ -9,6 +9,12 @@ find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(pugixml REQUIRED)
+# The game links pugixml's static library: the design tables are walked node by
+# node at every start, and calls into the static copy skip the shared library's
+# indirections.
+if(NOT TARGET pugixml::static)
+  message(FATAL_ERROR "pugixml's static library was not found: run scripts/setup (Debian package libpugixml-dev).")
+endif()
 find_package(Threads REQUIRED)
 
 # The CJK font every font name of the game maps to (a collection, face 0).

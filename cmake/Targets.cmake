@@ -32,6 +32,6 @@ function(varnholt_add_engine name sanitize)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC
     SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
-    CURL::libcurl OpenSSL::Crypto ZLIB::ZLIB pugixml::pugixml nlohmann_json::nlohmann_json Threads::Threads)
+    CURL::libcurl OpenSSL::Crypto ZLIB::ZLIB pugixml::static nlohmann_json::nlohmann_json Threads::Threads)
   varnholt_target_options(${name} ${sanitize})
 endfunction()
