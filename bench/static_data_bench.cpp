@@ -2,10 +2,14 @@
 // (40 tables, 5,000 rows of 16 fields) through the storage cache, cold (copy,
 // compress, read) and warm (read the cache, inflate, parse, fill the rows), and
 // beside it the same cache bytes inflated and parsed with zlib and pugixml
-// alone. The warm load should stay within 1.5× of the bare inflate and parse.
+// alone. The warm load should stay within 1.5× of the bare inflate and parse;
+// BM_WarmOverBare gives that ratio.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 #include "data/staticData/AStaticDataStruct.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/StaticDataLoader.h"
+#include "engine/crypto/Adler32.h"
 #include "engine/storage/FileStorage.h"
 
 namespace {
@@ -179,43 +184,118 @@ void BM_WarmReload(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmReload)->Unit(benchmark::kMillisecond);
 
+// The cache copies' bytes, read once.
+const std::vector<engine::Bytes>& cacheCopies() {
+    static const std::vector<engine::Bytes> copies = [] {
+        tables();
+        loadAll(true);
+        std::vector<engine::Bytes> out;
+        for (int i = 0; i < kTables; ++i)
+            out.push_back(engine::FileStorage::readBytes(engine::Root::Storage, "res/data/" + tableName(i)).value());
+        return out;
+    }();
+    return copies;
+}
+
 // The same cache bytes, already in memory, inflated with zlib and parsed with
-// pugixml with nothing else around them.
-void BM_BareInflateAndParse(benchmark::State& state) {
-    tables();
-    loadAll(true);
-    std::vector<engine::Bytes> caches;
-    std::size_t cacheBytes = 0;
-    for (int i = 0; i < kTables; ++i) {
-        caches.push_back(engine::FileStorage::readBytes(engine::Root::Storage, "res/data/" + tableName(i)).value());
-        cacheBytes += caches.back().size();
-    }
+// pugixml with nothing else around them; returns the number of rows seen.
+std::size_t bareInflateAndParse(const std::vector<engine::Bytes>& caches) {
     std::size_t elements = 0;
-    for (auto _ : state) {
-        for (const auto& bytes : caches) {
-            z_stream zs{};
-            inflateInit(&zs);
-            zs.next_in = const_cast<Bytef*>(bytes.data() + 12);
-            zs.avail_in = static_cast<uInt>(bytes.size() - 12);
-            std::string text(bytes.size() * 8, '\0');
-            int status = Z_OK;
-            while (status == Z_OK) {
-                if (zs.total_out == text.size()) text.resize(text.size() * 2);
-                zs.next_out = reinterpret_cast<Bytef*>(text.data() + zs.total_out);
-                zs.avail_out = static_cast<uInt>(text.size() - zs.total_out);
-                status = inflate(&zs, Z_NO_FLUSH);
-            }
-            text.resize(zs.total_out);
-            inflateEnd(&zs);
-            pugi::xml_document doc;
-            doc.load_buffer_inplace(text.data(), text.size(), StaticDataLoader::PARSE_OPTIONS, pugi::encoding_utf8);
-            elements += static_cast<std::size_t>(std::distance(doc.document_element().begin(), doc.document_element().end()));
+    for (const auto& bytes : caches) {
+        z_stream zs{};
+        inflateInit(&zs);
+        zs.next_in = const_cast<Bytef*>(bytes.data() + 12);
+        zs.avail_in = static_cast<uInt>(bytes.size() - 12);
+        std::string text(bytes.size() * 8, '\0');
+        int status = Z_OK;
+        while (status == Z_OK) {
+            if (zs.total_out == text.size()) text.resize(text.size() * 2);
+            zs.next_out = reinterpret_cast<Bytef*>(text.data() + zs.total_out);
+            zs.avail_out = static_cast<uInt>(text.size() - zs.total_out);
+            status = inflate(&zs, Z_NO_FLUSH);
         }
+        text.resize(zs.total_out);
+        inflateEnd(&zs);
+        pugi::xml_document doc;
+        doc.load_buffer_inplace(text.data(), text.size(), StaticDataLoader::PARSE_OPTIONS, pugi::encoding_utf8);
+        elements += static_cast<std::size_t>(std::distance(doc.document_element().begin(), doc.document_element().end()));
     }
+    return elements;
+}
+
+void BM_BareInflateAndParse(benchmark::State& state) {
+    const auto& caches = cacheCopies();
+    std::size_t cacheBytes = 0;
+    for (const auto& bytes : caches) cacheBytes += bytes.size();
+    std::size_t elements = 0;
+    for (auto _ : state) elements += bareInflateAndParse(caches);
     benchmark::DoNotOptimize(elements);
     state.counters["cacheKB"] = static_cast<double>(cacheBytes) / 1024;
 }
 BENCHMARK(BM_BareInflateAndParse)->Unit(benchmark::kMillisecond);
+
+// The figure the target is set on. This machine's speed drifts over seconds
+// (it is shared), so the two are timed in turn within one iteration and the
+// ratio is taken pair by pair: the counters give the median of each and of the
+// ratios. Each pair runs on a heap in the same state: the rows of the last
+// load are freed (untimed) before the next warm load, as the bare pass frees
+// its documents.
+void BM_WarmOverBare(benchmark::State& state) {
+    const auto& caches = cacheCopies();
+    std::vector<double> warm, bare, ratio;
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::size_t elements = 0;
+    bool warmFirst = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyAll();
+        state.ResumeTiming();
+        // Which runs first alternates, so that neither always finds the other's
+        // data in the caches.
+        Clock::duration warmTime{}, bareTime{};
+        for (int turn = 0; turn < 2; ++turn) {
+            auto t0 = Clock::now();
+            if ((turn == 0) == warmFirst) {
+                loadAll(false);
+                warmTime = Clock::now() - t0;
+            } else {
+                elements += bareInflateAndParse(caches);
+                bareTime = Clock::now() - t0;
+            }
+        }
+        warmFirst = !warmFirst;
+        warm.push_back(ms(warmTime));
+        bare.push_back(ms(bareTime));
+        ratio.push_back(warm.back() / bare.back());
+    }
+    benchmark::DoNotOptimize(elements);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["warm_ms"] = median(warm);
+    state.counters["bare_ms"] = median(bare);
+    state.counters["ratio"] = median(ratio);
+}
+BENCHMARK(BM_WarmOverBare)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The check value of the inflated texts: zlib's sum beside ours. The warm load
+// checks with ours (zlib is told not to), the bare pass with zlib's.
+void BM_ChecksumOfTexts(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const auto& bytes : cacheCopies()) texts.push_back(StaticDataLoader::decodeCache(bytes).value());
+    const bool ours = state.range(0) == 1;
+    state.SetLabel(ours ? "Adler32::of" : "zlib adler32");
+    std::uint32_t sum = 0;
+    for (auto _ : state)
+        for (const auto& t : texts)
+            sum += ours ? engine::Adler32::of(t.data(), t.size())
+                        : static_cast<std::uint32_t>(adler32(1, reinterpret_cast<const Bytef*>(t.data()),
+                                                             static_cast<uInt>(t.size())));
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_ChecksumOfTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Filling the rows alone, from documents parsed beforehand.
 void BM_FillRowsOnly(benchmark::State& state) {

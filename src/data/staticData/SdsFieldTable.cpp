@@ -55,7 +55,7 @@ void SdsField::setUnsetText(const SdsField& f, AStaticDataStruct& row, const cha
 }
 
 void SdsField::setFlag(const SdsField& f, AStaticDataStruct& row, const char* text) {
-    row.*f._member.flag = (text[0] == '1' && text[1] == '\0') || std::strcmp(text, "true") == 0;
+    row.*f._member.flag = text[0] == '1' ? text[1] == '\0' : text[0] == 't' && std::strcmp(text, "true") == 0;
 }
 
 void SdsField::setList(const SdsField& f, AStaticDataStruct& row, const char* text) {
