@@ -328,12 +328,13 @@ std::shared_ptr<IAppPanel> QelPanelManager::getPanel(const std::string& name) {
     auto& s = st();
     if (!s.isInit) init();
     if (auto* cached = s.panels.find(name); cached && *cached) return *cached;
-    auto* factory = s.classMap.find(name);
-    if (!factory || !*factory) {
+    // A copy: building a panel may register classes, which can move the map's entries.
+    const auto factory = s.classMap.getValue(name);
+    if (!factory) {
         engine::trace("[set panel state] no panel class for " + name);
         return nullptr;
     }
-    auto panel = (*factory)(name);
+    auto panel = factory(name);
     if (panel) s.panels.add(name, panel);
     return panel;
 }
