@@ -23,7 +23,6 @@ void AStaticDataStruct::warnUnknown(std::string_view name) const {
 
 void AStaticDataStruct::fill(const pugi::xml_node& row) {
     const auto& table = fields();
-    _className = table.className();
     if (!row) return;
     table.startRow();
     std::string markup;

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] virtual int id() const { return _id; }
 
     // The row's own class name, e.g. "HeroSDS".
-    [[nodiscard]] std::string_view className() const { return _className; }
+    [[nodiscard]] std::string_view className() const { return fields().className(); }
 
 protected:
     AStaticDataStruct() = default;
@@ -77,7 +77,6 @@ private:
 
     void warnUnknown(std::string_view name) const;
 
-    std::string_view _className;
     int _id = 0;
 };
 
