@@ -25,10 +25,18 @@ void AStaticDataStruct::fill(const pugi::xml_node& row) {
     const auto& table = fields();
     if (!row) return;
     table.startRow();
+    if (detail::directXml())
+        fillFrom<detail::DirectXml>(table, detail::nodeOf(row));
+    else
+        fillFrom<detail::LibraryXml>(table, detail::nodeOf(row));
+}
+
+template <class Xml>
+void AStaticDataStruct::fillFrom(const SdsFieldTable& table, pugi::xml_node_struct* row) {
     std::string markup;
-    for (auto element = row.first_child(); detail::isNode(element); element = element.next_sibling()) {
+    for (detail::XmlNode element = Xml::firstChild(row); element; element = Xml::nextSibling(element)) {
         // Text between the row's elements has no name; only elements have.
-        const char* name = element.name();
+        const char* name = Xml::name(element);
         if (!*name) continue;
         const SdsField* field = table.find(name);
         if (!field) {
@@ -37,19 +45,18 @@ void AStaticDataStruct::fill(const pugi::xml_node& row) {
         }
         // A text that is the element's first child may be kept in the element
         // itself (the loader parses so) or be a child node of its own.
-        const char* embedded = element.value();
-        auto first = element.first_child();
-        const bool hasChild = detail::isNode(first);
-        if (*embedded && !hasChild) {
+        const char* embedded = Xml::value(element);
+        const detail::XmlNode first = Xml::firstChild(element);
+        if (*embedded && !first) {
             field->set(*this, embedded);
-        } else if (*embedded || (hasChild && detail::isNode(first.next_sibling()))) {
+        } else if (*embedded || (first && Xml::nextSibling(first))) {
             // More than one child node: the element's whole markup.
             std::ostringstream out;
-            element.print(out, "", pugi::format_raw);
+            pugi::xml_node(element).print(out, "", pugi::format_raw);
             markup = out.str();
             field->set(*this, markup.c_str());
-        } else if (hasChild && !*first.name()) {
-            field->set(*this, first.value());  // the one text (or CDATA) node
+        } else if (first && !*Xml::name(first)) {
+            field->set(*this, Xml::value(first));  // the one text (or CDATA) node
         }
         // An element whose only child is an element holds no value either.
     }

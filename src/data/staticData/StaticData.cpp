@@ -1,6 +1,7 @@
 #include "data/staticData/StaticData.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "data/staticData/sds/ActivitySDS.h"
@@ -96,12 +97,46 @@ std::vector<std::string> StaticData::changeType(const std::vector<std::string>&,
     return parts;
 }
 
+namespace {
+
+// The text of the first child named `keyName` (as pugi::xml_node::child and
+// child_value), or nullptr without one.
+template <class Xml>
+const char* rowKeyText(detail::XmlNode row, const char* keyName) {
+    for (detail::XmlNode c = Xml::firstChild(row); c; c = Xml::nextSibling(c)) {
+        const char* name = Xml::name(c);
+        if (*name && std::strcmp(name, keyName) == 0) return Xml::childValue(c);
+    }
+    return nullptr;
+}
+
+template <class Xml>
+std::vector<pugi::xml_node> elementsOf(detail::XmlNode root) {
+    std::size_t count = 0;
+    for (detail::XmlNode e = Xml::firstChild(root); e; e = Xml::nextSibling(e))
+        count += Xml::type(e) == pugi::node_element;
+    std::vector<pugi::xml_node> out;
+    out.reserve(count);
+    for (detail::XmlNode e = Xml::firstChild(root); e; e = Xml::nextSibling(e))
+        if (Xml::type(e) == pugi::node_element) out.emplace_back(e);
+    return out;
+}
+
+}  // namespace
+
 int staticDataRowKey(const pugi::xml_node& row, const char* keyName) {
-    auto key = row.child(keyName);
-    if (!detail::isNode(key)) return 0;
-    const char* text = key.child_value();
+    if (!row) return 0;
+    const char* text = detail::directXml() ? rowKeyText<detail::DirectXml>(detail::nodeOf(row), keyName)
+                                           : rowKeyText<detail::LibraryXml>(detail::nodeOf(row), keyName);
+    if (!text) return 0;
     int id = 0;
     return detail::readPlainInt(text, id) ? id : StaticData::changeType(0, text);
+}
+
+std::vector<pugi::xml_node> staticDataRowElements(const pugi::xml_node& root) {
+    if (!root) return {};
+    return detail::directXml() ? elementsOf<detail::DirectXml>(detail::nodeOf(root))
+                               : elementsOf<detail::LibraryXml>(detail::nodeOf(root));
 }
 
 StaticDataRow StaticData::getDataByID(int id, const StaticDataMap& map, std::string_view label) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "data/staticData/AStaticDataStruct.h"
-#include "data/staticData/detail/XmlNodes.h"
 #include "toolkit/ds/HashMap.h"
 
 namespace varnholt {
@@ -22,6 +22,9 @@ using StaticDataMap = HashMap<int, StaticDataRow>;
 // The key of a row element: the integer value of its key element's text; 0
 // when it has none or the text is no number.
 int staticDataRowKey(const pugi::xml_node& row, const char* keyName);
+
+// The element children of a node, in document order.
+std::vector<pugi::xml_node> staticDataRowElements(const pugi::xml_node& root);
 
 // The rows of one load of a table, built in one block: the rows handed out
 // share the block, which lives while any of them does.
@@ -63,13 +66,10 @@ struct SdsClass {
     template <class Row>
     static SdsClass of(std::string_view name) {
         return {name, [](const pugi::xml_node& root, const char* keyName, StaticDataMap& rows) {
-                    std::size_t count = 0;
-                    for (auto e = root.first_child(); detail::isNode(e); e = e.next_sibling())
-                        count += e.type() == pugi::node_element;
-                    auto block = std::make_shared<SdsRowBlock<Row>>(count);
-                    rows.reserve(count);
-                    for (auto e = root.first_child(); detail::isNode(e); e = e.next_sibling()) {
-                        if (e.type() != pugi::node_element) continue;
+                    const auto elements = staticDataRowElements(root);
+                    auto block = std::make_shared<SdsRowBlock<Row>>(elements.size());
+                    rows.reserve(elements.size());
+                    for (const auto& e : elements) {
                         Row* row = block->emplace(e);
                         rows.add(staticDataRowKey(e, keyName), StaticDataRow(block, row));
                     }
