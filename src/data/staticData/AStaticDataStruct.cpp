@@ -23,7 +23,7 @@ void AStaticDataStruct::warnUnknown(std::string_view name) const {
 
 void AStaticDataStruct::fill(const pugi::xml_node& row) {
     const auto& table = fields();
-    if (!row) return;
+    if (!detail::isNode(row)) return;
     table.startRow();
     if (detail::directXml())
         fillFrom<detail::DirectXml>(table, detail::nodeOf(row));

@@ -112,11 +112,7 @@ const char* rowKeyText(detail::XmlNode row, const char* keyName) {
 
 template <class Xml>
 std::vector<pugi::xml_node> elementsOf(detail::XmlNode root) {
-    std::size_t count = 0;
-    for (detail::XmlNode e = Xml::firstChild(root); e; e = Xml::nextSibling(e))
-        count += Xml::type(e) == pugi::node_element;
     std::vector<pugi::xml_node> out;
-    out.reserve(count);
     for (detail::XmlNode e = Xml::firstChild(root); e; e = Xml::nextSibling(e))
         if (Xml::type(e) == pugi::node_element) out.emplace_back(e);
     return out;
@@ -125,7 +121,7 @@ std::vector<pugi::xml_node> elementsOf(detail::XmlNode root) {
 }  // namespace
 
 int staticDataRowKey(const pugi::xml_node& row, const char* keyName) {
-    if (!row) return 0;
+    if (!detail::isNode(row)) return 0;
     const char* text = detail::directXml() ? rowKeyText<detail::DirectXml>(detail::nodeOf(row), keyName)
                                            : rowKeyText<detail::LibraryXml>(detail::nodeOf(row), keyName);
     if (!text) return 0;
@@ -134,7 +130,7 @@ int staticDataRowKey(const pugi::xml_node& row, const char* keyName) {
 }
 
 std::vector<pugi::xml_node> staticDataRowElements(const pugi::xml_node& root) {
-    if (!root) return {};
+    if (!detail::isNode(root)) return {};
     return detail::directXml() ? elementsOf<detail::DirectXml>(detail::nodeOf(root))
                                : elementsOf<detail::LibraryXml>(detail::nodeOf(root));
 }
