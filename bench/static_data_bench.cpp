@@ -191,10 +191,18 @@ const std::vector<engine::Bytes>& cacheCopies() {
         loadAll(true);
         std::vector<engine::Bytes> out;
         for (int i = 0; i < kTables; ++i)
-            out.push_back(engine::FileStorage::readBytes(engine::Root::Storage, "res/data/" + tableName(i)).value());
+            out.push_back(
+                engine::FileStorage::readBytes(engine::Root::Storage, StaticDataLoader::cachePath(tablePath(i))).value());
         return out;
     }();
     return copies;
+}
+
+// The tables' texts as the cache copies give them back.
+std::vector<std::string> cacheTexts() {
+    std::vector<std::string> texts;
+    for (const auto& bytes : cacheCopies()) texts.push_back(StaticDataLoader::decodeCache(bytes).value());
+    return texts;
 }
 
 // The same cache bytes, already in memory, inflated with zlib and parsed with
@@ -283,8 +291,7 @@ BENCHMARK(BM_WarmOverBare)->Unit(benchmark::kMillisecond)->Iterations(200);
 // The check value of the inflated texts: zlib's sum beside ours. The warm load
 // checks with ours (zlib is told not to), the bare pass with zlib's.
 void BM_ChecksumOfTexts(benchmark::State& state) {
-    std::vector<std::string> texts;
-    for (const auto& bytes : cacheCopies()) texts.push_back(StaticDataLoader::decodeCache(bytes).value());
+    const std::vector<std::string> texts = cacheTexts();
     const bool ours = state.range(0) == 1;
     state.SetLabel(ours ? "Adler32::of" : "zlib adler32");
     std::uint32_t sum = 0;
@@ -299,15 +306,10 @@ BENCHMARK(BM_ChecksumOfTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Filling the rows alone, from documents parsed beforehand.
 void BM_FillRowsOnly(benchmark::State& state) {
-    tables();
-    loadAll(true);
-    std::vector<std::string> texts(kTables);
+    std::vector<std::string> texts = cacheTexts();
     std::vector<pugi::xml_document> docs(kTables);
-    for (int i = 0; i < kTables; ++i) {
-        auto bytes = engine::FileStorage::readBytes(engine::Root::Storage, "res/data/" + tableName(i)).value();
-        texts[i] = StaticDataLoader::decodeCache(bytes).value();
+    for (int i = 0; i < kTables; ++i)
         docs[i].load_buffer_inplace(texts[i].data(), texts[i].size(), StaticDataLoader::PARSE_OPTIONS, pugi::encoding_utf8);
-    }
     std::vector<StaticDataMap> graveyard;
     for (auto _ : state) {
         state.PauseTiming();
