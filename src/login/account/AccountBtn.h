@@ -1,0 +1,42 @@
+#pragma once
+// The account button of the login screen in builds with our own e-mail
+// accounts: the remembered e-mail, or "未登录" / "未绑定账号" without one, on the
+// login-panel button look with the arrow. The label starts at 20 pt and loses
+// a point at a time until it fits the button less 10 px. It follows
+// ACCOUNT_NAME_CHANGE of the player state for its whole life; a tap re-emits
+// TRIGGERED.
+#include <memory>
+#include <string>
+
+#include "engine/display/Sprite.h"
+
+namespace varnholt {
+
+class GameLab;
+class Scale9ImageBtn;
+
+class AccountBtn : public engine::Sprite {
+public:
+    static constexpr int WIDTH = 290;
+    static constexpr int HEIGHT = 64;
+    static constexpr double FONT_SIZE = 20;
+    static inline const std::string TEXT_NOT_LOGGED_IN = "未登录";
+    static inline const std::string TEXT_NOT_BOUND = "未绑定账号";
+
+    AccountBtn();
+    ~AccountBtn() override;
+
+    void update();
+    [[nodiscard]] const std::shared_ptr<GameLab>& label() const { return _label; }
+    [[nodiscard]] const std::shared_ptr<Scale9ImageBtn>& button() const { return _btn; }
+
+    void dispose() override;
+
+private:
+    std::shared_ptr<Scale9ImageBtn> _btn;
+    std::shared_ptr<GameLab> _label;
+    engine::ListenerHandle _tap;
+    engine::ListenerHandle _nameChange;
+};
+
+}  // namespace varnholt
