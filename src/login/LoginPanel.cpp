@@ -140,18 +140,15 @@ std::weak_ptr<LoginPanel> LoginPanel::weakSelf() {
 
 void LoginPanel::buildVersionStrip() {
     _versionStrip = std::make_shared<engine::Sprite>();
-    constexpr int kStripHeight = 10;
-    for (int i = 0; i < 3; ++i) {
-        auto strip = Scale9ImageFactory::getVersionBG(kStripHeight);
-        strip->setPos(0, i * kStripHeight);
-        _versionStrip->addChild(strip);
-    }
-    auto text = std::make_shared<GameLab>(330, 3 * kStripHeight, TEXT_VERSION + Qel::VERSION_STR,
+    // Three shades laid over each other make the band under the text.
+    constexpr int kStripHeight = 30;
+    for (int i = 0; i < 3; ++i) _versionStrip->addChild(Scale9ImageFactory::getVersionBG(kStripHeight));
+    auto text = std::make_shared<GameLab>(330, kStripHeight, TEXT_VERSION + Qel::VERSION_STR,
                                           TextureManager::DEFAULT_FONT, 20, 0xFFFFFF);
     text->setHAlign(engine::HAlign::LEFT);
     _versionStrip->addChild(text);
     _versionStrip->setTouchable(false);
-    _versionStrip->setPos(0, 640 - 3 * kStripHeight);
+    _versionStrip->setPos(0, 640 - kStripHeight);
     addChild(_versionStrip);
 }
 

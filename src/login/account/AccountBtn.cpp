@@ -26,6 +26,7 @@ AccountBtn::AccountBtn() {
         image->setTouchable(false);
         image->setPos(WIDTH - 10 - image->width(), (HEIGHT - image->height()) / 2);
         addChild(image);
+        _arrowWidth = image->width();
     }
     _tap = _btn->addEventListener(engine::DisplayEvent::TRIGGERED,
                                   [this](engine::Event&) { dispatchEventWith(engine::DisplayEvent::TRIGGERED); });
@@ -35,6 +36,12 @@ AccountBtn::AccountBtn() {
 
 AccountBtn::~AccountBtn() { GameUtils::myInfo().removeEventListener(_nameChange); }
 
+double AccountBtn::labelRoom() const {
+    // The centred label keeps clear of the arrow on its right, and as far from
+    // the left edge.
+    return _arrowWidth > 0 ? WIDTH - 2 * (10 + _arrowWidth + ARROW_GAP) : WIDTH - 10;
+}
+
 void AccountBtn::update() {
     if (!_label) return;
     const auto& me = GameUtils::myInfo();
@@ -42,7 +49,8 @@ void AccountBtn::update() {
     if (text.empty()) text = me.isNullAccount ? TEXT_NOT_LOGGED_IN : TEXT_NOT_BOUND;
     _label->setFontSize(FONT_SIZE);
     _label->setText(text);
-    while (_label->width() > WIDTH - 10 && _label->fontSize() > 1) _label->setFontSize(_label->fontSize() - 1);
+    const double room = labelRoom();
+    while (_label->width() > room && _label->fontSize() > 1) _label->setFontSize(_label->fontSize() - 1);
     _label->setPos((WIDTH - _label->width()) / 2, (HEIGHT - _label->height()) / 2);
 }
 
