@@ -41,7 +41,7 @@ void GamePreLoader::setup() {
             if (!me) return;
             if (!text) {
                 engine::trace("GamePreLoader: " + StaticData::getConfigPath() + " cannot be read: " + text.error());
-                Alert::show(StaticDataLoader::MSG_NOT_FOUND, &StaticDataLoader::exit, false, "确定", false);
+                Alert::show(StaticDataLoader::MSG_NOT_FOUND, &StaticDataLoader::exit);
                 return;
             }
             me->onConfigLoaded(*text);
@@ -54,7 +54,7 @@ void GamePreLoader::onConfigLoaded(const std::string& text) {
     if (!parsed || !doc.document_element()) {
         engine::trace("GamePreLoader: " + StaticData::getConfigPath() + " is no XML document (" +
                       parsed.description() + ")");
-        Alert::show(StaticDataLoader::MSG_NOT_FOUND, &StaticDataLoader::exit, false, "确定", false);
+        Alert::show(StaticDataLoader::MSG_NOT_FOUND, &StaticDataLoader::exit);
         return;
     }
     ConfigInfo::init(doc.document_element());

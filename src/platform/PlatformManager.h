@@ -126,6 +126,9 @@ public:
     [[nodiscard]] static std::string payMapName();
     // The pay id of the time-limited jade offer.
     [[nodiscard]] static int timeLimitId();
+    // The App Store's product id of a pay id: the pay id modulo 100000 as
+    // decimal text ("4" for 100004, "12" for the month card 12).
+    [[nodiscard]] static std::string appStoreProductId(int payId) { return std::to_string(payId % 100000); }
     // Whether the store SDK logs the player in (true) or our own e-mail
     // accounts do (false): never offline, never on the desktop, and on the
     // phones by the pay type.
