@@ -35,9 +35,9 @@ StatusBar::StatusBar() {
 
     _headFrame = std::make_shared<Scale9ImageBtn>(260, 84, Scale9ImageFactory::getMyStatusBGTexture());
     _inner->addChild(_headFrame);
-    _ownListeners.push_back(_headFrame->addEventListener(engine::DisplayEvent::TRIGGERED, [](engine::Event&) {
+    _headFrame->addEventListener(engine::DisplayEvent::TRIGGERED, [](engine::Event&) {
         std::make_shared<MyInfoPanel>()->show();
-    }));
+    });
 
     _nickName = TM::createCommonLab(150, 30, 24, my.nickName);
     _nickName->setHAlign(engine::HAlign::LEFT);
@@ -61,9 +61,9 @@ StatusBar::StatusBar() {
     _apTap = TM::createAlphaGameBtn(124, 42);
     _apTap->setPos(_ap->x(), _ap->y());
     _inner->addChild(_apTap);
-    _ownListeners.push_back(_apTap->addEventListener(engine::DisplayEvent::TRIGGERED, [](engine::Event&) {
+    _apTap->addEventListener(engine::DisplayEvent::TRIGGERED, [](engine::Event&) {
         GameUtils::showApNotEnoughPanel("主公，");
-    }));
+    });
 
     updateHead();
 
@@ -71,13 +71,13 @@ StatusBar::StatusBar() {
     _diamond->setPos(492, 19);
     addChild(_diamond);
     auto toCashShop = [](engine::Event&) { QelPanelManager::setPanelState(QelPanelManager::STATE_CASH_SHOP); };
-    _ownListeners.push_back(_diamond->addEventListener(engine::DisplayEvent::TRIGGERED, toCashShop));
+    _diamond->addEventListener(engine::DisplayEvent::TRIGGERED, toCashShop);
 
     if (auto texture = detail::loadedTexture(TM::ATLAS_MAIN_UI, "加", "StatusBar")) {
         _plus = std::make_shared<GameBtn>(std::move(texture));
         _plus->setPos(615, 18);
         addChild(_plus);
-        _ownListeners.push_back(_plus->addEventListener(engine::DisplayEvent::TRIGGERED, toCashShop));
+        _plus->addEventListener(engine::DisplayEvent::TRIGGERED, toCashShop);
     }
 
     _events = std::make_shared<GameEventStatusView>();

@@ -9,9 +9,6 @@
 // The screen manager owns the one instance and never disposes it. The
 // nickname and the event marks are set once, when the bar is built.
 #include <memory>
-#include <vector>
-
-#include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
 
 namespace varnholt {
@@ -57,7 +54,6 @@ private:
     std::shared_ptr<GameBtn> _plus;
     std::shared_ptr<HeroIcon> _head;
     std::shared_ptr<GameEventStatusView> _events;
-    std::vector<engine::ListenerHandle> _ownListeners;
     // The player state's listeners run only while this lives.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

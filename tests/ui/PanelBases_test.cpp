@@ -251,7 +251,6 @@ TEST_F(PanelBases, PopupPanelOpenedUnderAnAlertLiesBelowItUnderTheMask) {
     EXPECT_TRUE(mask->visible());
     EXPECT_FALSE(popup->overlap());
     EXPECT_TRUE(popup->overlapMask());
-    // Touching it does not raise it.
     Alert::hide();
     popup->hide();
 }
