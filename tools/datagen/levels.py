@@ -207,7 +207,7 @@ def campaign_level(chapter, n, hard):
     name, city, _, _, count, pool, _ = campaign.CHAPTERS[chapter - 1]
     lid = (1000000 if hard else 0) + chapter * 1000 + n
     rng = random.Random(lid)
-    title = "%s%s%s (%d)" % (city, campaign.PLACES[n - 1], "（困难）" if hard else "", lid)
+    title = "%s%s%s (%d)" % (city, campaign.PLACES[n - 1], "(困难)" if hard else "", lid)
     if (chapter, n) in campaign.WOOD_MAN_LEVELS:
         return wood_man_level(title, rng, hard)
     max_time, discrete, default_level, tier = level_figures(chapter, n, hard)
