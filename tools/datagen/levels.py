@@ -46,7 +46,7 @@ def water_rows(board):
 
 
 # Kinds by class type.
-CLASS_OF = {mid: ctype for mid, _, ctype, *_ in roles.MONSTERS + roles.ARENA_MONSTERS}
+CLASS_OF = {mid: ctype for mid, _, ctype, *_ in roles.MONSTERS}
 BOATS = (11, 12)
 WOOD_KINDS = (111, 112, 113, 114)
 SPECIAL_FROM = 9            # class types 9 and up are single siege and special monsters

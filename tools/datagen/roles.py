@@ -169,13 +169,10 @@ MONSTERS = [
     (5006, "铁块", 116, WARRIOR, 0, 10000, 0, "iron"),
     (9999, "董卓", 9999, WARRIOR, 0, 0, 0, "dongzhuo"),
     (9999999, "孟获", 9999, WARRIOR, 0, 0, 0, "menghuo"),
-]
-
-# The arena's own soldiers, drawn by the arena battle in three kinds: one of 1201, 1204, 1205,
-# 1207, 1208 (the front line), one of 1202, 1206 (the ranged), one of 8001, 1203 (the guard);
-# above monster level 70 one kind of big ones, 2002, 9001 or 9011, joins them. Picked troops
-# of the ordinary kinds, drawn with those kinds' figures.
-ARENA_MONSTERS = [
+    # The arena's own soldiers, drawn by the arena battle in three kinds: one of 1201, 1204, 1205,
+    # 1207, 1208 (the front line), one of 1202, 1206 (the ranged), one of 8001, 1203 (the guard);
+    # above monster level 70 one kind of big ones, 2002, 9001 or 9011, joins them. Picked troops
+    # of the ordinary kinds, drawn with those kinds' figures.
     (1201, "精锐刀兵", 1, WARRIOR, 30, 240, 42, "daobing"),
     (1202, "精锐弓兵", 4, ARCHER, 34, 180, 36, "gongbing"),
     (1203, "精锐枪兵", 2, WARRIOR, 36, 280, 38, "qiangbing"),
@@ -293,7 +290,7 @@ def boss_rows():
 
 def monster_rows():
     rows = []
-    for mid, name, ctype, htype, atk, hp, speed, res in MONSTERS + ARENA_MONSTERS:
+    for mid, name, ctype, htype, atk, hp, speed, res in MONSTERS:
         row = {
             "id": mid, "name": name, "region": 0, "type": htype, "enable": 0, "classType": ctype,
             "quality": 1 if ctype < 9 else 2, "range": RANGE[htype] if ctype < 111 else 0,
