@@ -26,7 +26,6 @@ SEA_BOARDS = [
     ["342000000000", "342000000000", "332000000000", "332000000000", "332000000000", "342000000000", "342000000000"],
     ["343334443332", "200000000000", "200000000000", "200000000000", "334433334332", "000000000000", "000000000000"],
 ]
-FIELD_WIDTH = 960
 ROWS = 7
 
 
@@ -76,9 +75,6 @@ class Entry:
         self.time, self.id, self.level = time, mid, level
         self.formation, self.wave, self.start = formation, wave, start
         self.distance, self.warning, self.y_random = distance, warning, y_random
-
-    def rows(self):
-        return int(self.wave.split("*")[1])
 
     def cells(self):
         cols, rows = (int(v) for v in self.wave.split("*"))
@@ -150,9 +146,9 @@ def _round(value, step):
     return int(round(value / step)) * step
 
 
-def _fixed_start(rng, rows, allowed=None):
-    starts = [s for s in range(0, ROWS - rows + 1) if allowed is None or s in allowed]
-    return rng.choice(starts)
+def _fixed_start(rng, rows):
+    """A top row from which a group of that many rows stays within the seven rows."""
+    return rng.randrange(ROWS - rows + 1)
 
 
 def _group(rng, time, mid, tier, wave_index, forms):
@@ -253,7 +249,8 @@ def campaign_level(chapter, n, hard):
             level.add(Entry(time, kind, 4, start=rng.randrange(ROWS)))
     if sea:
         water = water_rows(sea)
-        for k, kind in enumerate((boats or [3201]) * 2):
+        # Transports (and battle boats) sail up to the piers, two of each kind.
+        for k, kind in enumerate(boats * 2):
             time = _round(4000 + k * (last - 4000) / 3, 100)
             level.add(Entry(time, kind, 4, start=water[k % len(water)], warning=1 if k == 0 else 0))
     if n in (3, 12, 18):
