@@ -51,23 +51,23 @@ SettingPanel::SettingPanel(bool preLogin) : _preLogin(preLogin) {
 
     buildCloseBtn();
 
-    auto& prefs = GameUtils::preferenceInfo();
-    auto effect = rowLabel("音效", 70, 57);
-    _effectSwitch = buildSwitch(effect->y(), effect->height(), prefs.musicEffect());
-    listen(*_effectSwitch, [this] {
-        auto& p = GameUtils::preferenceInfo();
-        p.setMusicEffect(!p.musicEffect());
-        _effectSwitch->showButton(p.musicEffect() ? "on" : "off");
-        RecordInfo::saveRecordData();
-    });
-    auto music = rowLabel("背景音乐", 70, 141);
-    _musicSwitch = buildSwitch(music->y(), music->height(), prefs.musicVoice());
-    listen(*_musicSwitch, [this] {
-        auto& p = GameUtils::preferenceInfo();
-        p.setMusicVoice(!p.musicVoice());
-        _musicSwitch->showButton(p.musicVoice() ? "on" : "off");
-        RecordInfo::saveRecordData();
-    });
+    // Each tap inverts the preference, shows its state and saves the record.
+    using Get = bool (PreferenceInfo::*)() const;
+    using Set = void (PreferenceInfo::*)(bool);
+    auto soundRow = [this](const char* text, double y, Get get, Set set) {
+        auto label = rowLabel(text, 70, y);
+        auto sw = buildSwitch(label->y(), label->height(), (GameUtils::preferenceInfo().*get)());
+        std::weak_ptr<SwitchButton> weak = sw;
+        listen(*sw, [weak, get, set] {
+            auto& p = GameUtils::preferenceInfo();
+            (p.*set)(!(p.*get)());
+            if (auto shown = weak.lock()) shown->showButton((p.*get)() ? "on" : "off");
+            RecordInfo::saveRecordData();
+        });
+        return sw;
+    };
+    _effectSwitch = soundRow("音效", 57, &PreferenceInfo::musicEffect, &PreferenceInfo::setMusicEffect);
+    _musicSwitch = soundRow("背景音乐", 141, &PreferenceInfo::musicVoice, &PreferenceInfo::setMusicVoice);
 
     auto about = rowLabel("关于我们", 70, 225);
     _aboutArea = rowArea(false, *about);

@@ -23,14 +23,8 @@ namespace {
 class MyInfoPanelTest : public OnlineUi {
 protected:
     MyInfoPanelTest() {
-        auto& my = GameUtils::myInfo();
-        my.nickName = "赵子龙";
-        my.setExp(StaticData::getWholeLvExp(12) + 40);
-        my.setMaxAP(60);
-        my.setCurAP(5);
-        my.setAPTs(1200);
-        my.setGold(5200);
-        my.setDiamond(88);
+        fillPlayer(5, 60);
+        GameUtils::myInfo().setAPTs(1200);
     }
     static std::string apTime(const MyInfoPanel& p) { return p.apTimeText()->text(); }
 };

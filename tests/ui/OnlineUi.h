@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/config/ConfigInfo.h"
+#include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
 #include "engine/net/HttpClient.h"
 #include "net/ServiceLoader.h"
 #include "net/UrlLoaderService.h"
@@ -25,6 +27,16 @@ protected:
         engine::HttpClient::setSettings(_http);
         varnholt::ServiceLoader::resetRetries();
         varnholt::GameUtils::resetMyInfo();
+    }
+    // A level-12 player with 40 experience into the level, gold, jade and stamina.
+    static void fillPlayer(int curAP, int maxAP) {
+        auto& my = varnholt::GameUtils::myInfo();
+        my.nickName = "赵子龙";
+        my.setExp(varnholt::StaticData::getWholeLvExp(12) + 40);
+        my.setMaxAP(maxAP);
+        my.setCurAP(curAP);
+        my.setGold(5200);
+        my.setDiamond(88);
     }
     void goOnline() {
         ASSERT_TRUE(server.running());

@@ -304,3 +304,37 @@ TEST_F(PanelBases, TabsPicture) {
     left->dispose();
     QelPanelManager::reset();
 }
+
+TEST_F(PanelBases, ARebuiltScreenLeavesTheCacheAndIsDisposedWhenHidden) {
+    struct Rebuilt : AppPanel {
+        explicit Rebuilt(const std::string& name) : AppPanel(name, true) {}
+        void hide() override { hideAndDispose(); }
+        void dispose() override {
+            ++*disposes;
+            AppPanel::dispose();
+        }
+        std::shared_ptr<int> disposes = std::make_shared<int>(0);
+    };
+    Q::reset();
+    std::vector<std::weak_ptr<Rebuilt>> built;
+    auto disposes = std::make_shared<int>(0);
+    Q::setPanelClass(Q::PANEL_RAID, [&](const std::string& name) {
+        auto panel = std::make_shared<Rebuilt>(name);
+        panel->disposes = disposes;
+        built.push_back(panel);
+        return panel;
+    });
+    Q::setPanelState(Q::STATE_RAID);
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_TRUE(UIMananger::contains(built[0].lock().get()));
+    Q::setPanelState(Q::STATE_SHOP);
+    EXPECT_FALSE(Q::hasPanel(Q::PANEL_RAID));
+    EXPECT_EQ(*disposes, 1);
+    EXPECT_TRUE(built[0].expired());
+    Q::setToLastState();  // built anew
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_FALSE(built[1].expired());
+    Q::reset();
+    Q::init();  // the placeholder classes again
+    UIMananger::removeAll(true);
+}

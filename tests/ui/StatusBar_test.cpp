@@ -28,13 +28,7 @@ namespace {
 class StatusBarTest : public OnlineUi {
 protected:
     StatusBarTest() {
-        auto& my = GameUtils::myInfo();
-        my.nickName = "赵子龙";
-        my.setExp(StaticData::getWholeLvExp(12) + 40);
-        my.setMaxAP(80);
-        my.setCurAP(35);
-        my.setGold(5200);
-        my.setDiamond(88);
+        fillPlayer(35, 80);
         Q::reset();
     }
     ~StatusBarTest() override {
