@@ -37,6 +37,7 @@
 #include "ui/ConfirmPanel.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/SettingPanel.h"
 #include "ui/components/bars/LoadingBar.h"
 #include "ui/detail/LoadedArt.h"
 #include "utils/GameUtils.h"
@@ -385,7 +386,7 @@ void LoginPanel::onBgBtnClick() {
     // which is not built yet.
 }
 
-void LoginPanel::onSettingBtnClick() { engine::trace("LoginPanel: the pre-login settings are not built yet"); }
+void LoginPanel::onSettingBtnClick() { std::make_shared<SettingPanel>(true)->show(); }
 
 void LoginPanel::onAccBtnClick() { engine::trace("LoginPanel: the account panels are not built yet"); }
 

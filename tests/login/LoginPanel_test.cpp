@@ -25,6 +25,8 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/SettingPanel.h"
+#include "toolkit/slComponent/PopupManager.h"
 
 using namespace varnholt;
 using Q = QelPanelManager;
@@ -359,6 +361,12 @@ TEST_F(LoginFlow, OfflineSendsNothingIsReadyAtOnceAndStartsThePlayerCreation) {
     EXPECT_FALSE(p->serverSelectedView());
     EXPECT_FALSE(p->accBtn());
     ASSERT_TRUE(p->settingBtn());
+    tap(p->settingBtn());
+    ASSERT_EQ(PopupManager::getInstance().popups().size(), 1u);
+    auto settings = std::dynamic_pointer_cast<SettingPanel>(PopupManager::getInstance().popups()[0]);
+    ASSERT_TRUE(settings) << "the settings popup";
+    EXPECT_TRUE(settings->preLogin());
+    settings->hide();
     tap(p->startBtn());
     ASSERT_TRUE(pump([] { return Q::curState() == Q::STATE_CREATE_PLAYER; }));
     EXPECT_EQ(server.requestCount(), 0u);

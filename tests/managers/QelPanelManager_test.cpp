@@ -55,6 +55,7 @@ struct TestPopup : engine::Sprite, IPopupable {
 class Navigator : public testing::Test {
 protected:
     void SetUp() override {
+        probe(Q::PANEL_LOGIN);  // the root starts on a login screen that loads nothing
         root = std::make_shared<GameMain>();
         stage.stage().addChild(root);
         stage.runtime().advance(200);  // the start settles

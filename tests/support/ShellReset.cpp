@@ -49,6 +49,7 @@ void ShellReset::resetAll() {
     PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_IAPPPAY;
     GameUtils::isLoading = false;
     ConfigInfo::RELEASE = true;
+    ConfigInfo::ISNET = false;  // the login screen's configuration read may have set it
     ConfigInfo::isNew = false;
     varnholt::TextureManager::disposeAll();
     engine::ValueTween::killAll();

@@ -224,6 +224,10 @@ def main():
         for pid, row in rows.items():
             if (pid % 1000 == 7) == (num(row.get("enable")) == 1):
                 fault("%s row %d: only the time-limited offer (n = 7) is disabled" % (name, pid))
+
+    # The level files and the generated schedules.
+    import levelcheck
+    levelcheck.check(t, fault, ROOT)
     return report()
 
 
