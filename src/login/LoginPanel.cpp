@@ -371,6 +371,7 @@ void LoginPanel::showStart() {
     _startShowed = true;
     GameUtils::isLoading = false;
     if (!_settingBtn) {
+        engine::trace("[login screen ready]");
         if (auto texture = detail::loadedTexture(TextureManager::ATLAS_MAIN_UI, "settingBtn", kWho)) {
             _settingBtn = std::make_shared<GameBtn>(texture);
             _settingBtn->setPos(static_cast<int>(stageWidth() - _settingBtn->width() - 12), 12);
