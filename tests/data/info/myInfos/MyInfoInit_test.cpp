@@ -219,14 +219,16 @@ TEST_F(MyInfoInitTest, AMalformedRecordEndsInTheFatalBoxWithTheStateUntouched) {
         {"no jade", [](json& r) { r.erase("jade"); }, "jade is missing"},
         {"jade as words", [](json& r) { r["jade"] = "lots"; }, "jade is not a number"},
         {"gold as an object", [](json& r) { r["money"] = json::object(); }, "money is not a number"},
-        {"a flag as a boolean", [](json& r) { r["isFirstPay"] = true; }, "isFirstPay is not a number"},
+        {"a flag as a list", [](json& r) { r["isFirstPay"] = json::array({1}); }, "isFirstPay is not a number"},
+        {"the bag as a list of pieces", [](json& r) { r["bag"] = json::array({1}); }, "bag is not an object"},
+        {"souls as a list", [](json& r) { r["heroSoulList"] = json::array({3}); }, "heroSoulList is not an object"},
         {"the name as a list", [](json& r) { r["name"] = json::array(); }, "name is not a text"},
         {"the bow as a list", [](json& r) { r["bow"] = json::array({1, 2}); }, "bow is not an object"},
         {"heroes as text", [](json& r) { r["heroList"] = "none"; }, "heroList is not a list"},
         {"a hero as a number", [](json& r) { r["heroList"] = json::array({5}); }, "heroList[0] is not an object"},
         {"a piece without a number", [](json& r) { r["bag"]["equip"][1]["equipSid"] = json::array(); },
          "bag.equip[1].equipSid is not a number"},
-        {"items as an object", [](json& r) { r["bag"]["item"] = json::object(); }, "bag.item is not a list"},
+        {"items as an object", [](json& r) { r["bag"]["item"] = {{"itemId", 1}}; }, "bag.item is not a list"},
         {"souls under a name", [](json& r) { r["heroSoulList"] = {{"zhao", 3}}; }, "heroSoulList has the key"},
         {"monsters of words", [](json& r) { r["monsterList"] = {1001, "x"}; }, "monsterList[1] is not a number"},
         {"endless items broken", [](json& r) { r["endless"]["supportItem"] = {{{"id", "?"}}}; },
@@ -257,6 +259,48 @@ TEST_F(MyInfoInitTest, AMalformedRecordEndsInTheFatalBoxWithTheStateUntouched) {
         EXPECT_FALSE(ConfirmPanel::cancelShown());
         ConfirmPanel::tapConfirm();
         EXPECT_EQ(vtest::ExitRecorder::calls().size(), exits + 1);
+    }
+}
+
+TEST_F(MyInfoInitTest, OddValuesThatTheFillReadsAreTakenNotRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        std::function<void(const MyInfo&)> check;
+    } cases[] = {
+        {"an empty slot as empty text", [](json& r) { r["heroList"][0]["equip2"] = ""; },
+         [](const MyInfo& me) { EXPECT_FALSE(me.getHeroBySID(501)->armor()); }},
+        {"a flag as true", [](json& r) { r["isShowCode"] = true; },
+         [](const MyInfo& me) { EXPECT_TRUE(me.isShowCode); }},
+        {"first purchase as true", [](json& r) { r["isFirstPay"] = true; },
+         [](const MyInfo& me) { EXPECT_TRUE(me.hasFirstPayed()); }},
+        {"first purchase as false", [](json& r) { r["isFirstPay"] = false; },
+         [](const MyInfo& me) { EXPECT_FALSE(me.hasFirstPayed()); }},
+        {"experience with a sign", [](json& r) { r["exp"] = "+350"; },
+         [](const MyInfo& me) { EXPECT_EQ(me.level(), 4); }},
+        {"experience with blanks", [](json& r) { r["exp"] = " 350 "; },
+         [](const MyInfo& me) { EXPECT_EQ(me.level(), 4); }},
+        {"jade as blank text", [](json& r) { r["jade"] = " "; },
+         [](const MyInfo& me) { EXPECT_EQ(me.diamond(), 0); }},
+        {"an empty bag as an empty list", [](json& r) { r["bag"] = json::array(); },
+         [](const MyInfo& me) {
+             EXPECT_TRUE(me.itemList().empty());
+             EXPECT_TRUE(me.shopItemList().empty());
+         }},
+        {"an empty month card as an empty list", [](json& r) { r["monthCard"] = json::array(); },
+         [](const MyInfo& me) { EXPECT_EQ(me.vipDayLeft, 0); }},
+        {"no heroes as an empty object", [](json& r) { r["heroList"] = json::object(); },
+         [](const MyInfo& me) { EXPECT_TRUE(me.heroList().empty()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameUtils::resetMyInfo();
+        SeekHeroUtil::reset();
+        json record = fixture("player.json");
+        c.spoil(record);
+        ASSERT_TRUE(info().init(record));
+        EXPECT_FALSE(ConfirmPanel::isShown());
+        c.check(info());
     }
 }
 
