@@ -53,6 +53,29 @@ TEST_F(SceneLevelTest, NextLevelAlongTheCampaign) {
     }
 }
 
+TEST_F(SceneLevelTest, AChapterWithoutLevelsIsPassedToTheNext) {
+    vtest::fillTable("scene",
+                     "<row><id>1</id><sceneLevel>1001</sceneLevel><hSceneLevel></hSceneLevel></row>"
+                     "<row><id>2</id><sceneLevel></sceneLevel><hSceneLevel>1002001$1002002</hSceneLevel></row>"
+                     "<row><id>3</id><sceneLevel>3001$3002</sceneLevel><hSceneLevel></hSceneLevel></row>"
+                     "<row><id>9</id><sceneLevel></sceneLevel><hSceneLevel></hSceneLevel></row>");
+    struct Case {
+        const char* name;
+        int scene, level;
+        bool hard;
+        SceneLevelUtil::Level expected;
+    } cases[] = {
+        {"an empty normal chapter", 2, 2001, false, {3, 3001}},
+        {"the end of a chapter before an empty one stays", 1, 1001, false, {1, 1001}},
+        {"an empty hard chapter", 1, 1001001, true, {2, 1002001}},
+        {"an empty last chapter stays", 9, 9025, false, {9, 9025}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SceneLevelUtil::getNextLevel(c.scene, c.level, c.hard), c.expected);
+    }
+}
+
 TEST_F(SceneLevelTest, AChapterTheTablesLackLeavesThePositionWhereItIs) {
     // Only two chapters, the second without hard levels.
     vtest::fillTable("scene",

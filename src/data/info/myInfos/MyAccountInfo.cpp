@@ -109,8 +109,10 @@ void MyAccountInfo::setExp(int exp) {
 }
 
 void MyAccountInfo::setCurAP(int ap) {
-    ap = std::max(ap, 0);
+    // The assigned value is compared before the floor: a value below 0 at 0
+    // is still a change that screens hear of.
     if (ap == _curAP) return;
+    ap = std::max(ap, 0);
     const bool wasFull = _curAP >= _maxAP;
     _curAP = ap;
     if (wasFull && ap < _maxAP) setAPTs(kApPeriod);
