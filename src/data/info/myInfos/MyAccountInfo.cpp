@@ -291,7 +291,7 @@ void MyAccountInfo::addShopItem(const std::shared_ptr<ShopItemInfo>& stack, bool
     if (!stack || stack->count() <= 0) return;
     if (!silent) hasNewItem = true;
     if (auto owned = getShopItem(stack->id())) {
-        if (owned != stack) owned->setCount(owned->count() + stack->count());
+        if (owned != stack) owned->setCount(detail::addClamped(owned->count(), stack->count()));
         return;
     }
     _shopItemList.push_back(stack);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -300,6 +301,65 @@ TEST_F(MyInfoInitTest, OddValuesThatTheFillReadsAreTakenNotRefused) {
         c.spoil(record);
         ASSERT_TRUE(info().init(record));
         EXPECT_FALSE(ConfirmPanel::isShown());
+        c.check(info());
+    }
+}
+
+// Found by fuzzing: a count the server wrote past the int range reads as the
+// largest int, and the totals over it overflowed.
+TEST_F(MyInfoInitTest, CountsAtTheEdgeOfTheIntRangeAddUpWithoutOverflowing) {
+    static constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        std::function<void(MyInfo&)> check;
+    } cases[] = {
+        {"free support items",
+         [](json& r) {
+             r["endless"]["supportItem"] = json::parse(R"([{"id": 1000, "num": 92233720368547758082}, {"id": 1003, "num": 1}])");
+         },
+         [](MyInfo& me) {
+             EXPECT_EQ(me.getSupportFreeUseCount(1000), kMax);
+             EXPECT_EQ(me.getFreeSupportItemTotalCount(), kMax);
+             me.addFreeSupportItems({{1000, 5}});
+             EXPECT_EQ(me.getSupportFreeUseCount(1000), kMax);
+         }},
+        {"tower passports in two stacks",
+         [](json& r) { r["bag"]["item"] = json::parse(R"([{"itemId": 50001, "num": 2147483647}])"); },
+         [](MyInfo& me) {
+             me.addShopItem(std::make_shared<ShopItemInfo>(50001, 9));
+             EXPECT_EQ(me.getTowerGamePassportCount(), kMax);
+         }},
+        {"hero souls",
+         [](json& r) { r["heroSoulList"] = {{"10003", "1e12"}}; },
+         [](MyInfo& me) {
+             me.addHeroSoul(std::make_shared<HeroSoulInfo>(10003, 3));
+             EXPECT_EQ(me.getHeroSoul(10003)->count(), kMax);
+         }},
+        {"a piece at the highest strengthening level",
+         [](json& r) { r["bag"]["equip"][1]["strenLv"] = 2147483647; },
+         [](MyInfo& me) {
+             auto piece = me.getItemBySID(902);
+             ASSERT_EQ(piece->improveLevel(), kMax);
+             piece->improve();
+             EXPECT_EQ(piece->improveLevel(), kMax);
+             for (const auto& need : piece->getImproveNeedItems()) EXPECT_GT(need.count, 0);
+         }},
+        {"a wall talent at the top",
+         [](json& r) { r["wallTalent"] = json::parse(R"([{"talentId": 1, "level": 2147483647}])"); },
+         [](MyInfo& me) {
+             auto talent = me.curWallTalent().front();
+             talent->upGrade();
+             EXPECT_EQ(talent->level(), kMax);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameUtils::resetMyInfo();
+        SeekHeroUtil::reset();
+        json record = fixture("player.json");
+        c.spoil(record);
+        ASSERT_TRUE(info().init(record));
         c.check(info());
     }
 }
