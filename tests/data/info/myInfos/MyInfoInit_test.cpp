@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +75,26 @@ protected:
         InfoTest::TearDown();
     }
     static MyInfo& info() { return GameUtils::myInfo(); }
+
+    // Records of the fixture with one change each, which the fill takes: a
+    // fresh state per case, no fatal box, then the case's checks.
+    struct TakenCase {
+        const char* name;
+        std::function<void(json&)> spoil;
+        std::function<void(MyInfo&)> check;
+    };
+    static void expectTaken(std::span<const TakenCase> cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            GameUtils::resetMyInfo();
+            SeekHeroUtil::reset();
+            json record = fixture("player.json");
+            c.spoil(record);
+            ASSERT_TRUE(info().init(record));
+            EXPECT_FALSE(ConfirmPanel::isShown());
+            c.check(info());
+        }
+    }
 
     engine::Runtime runtime;
 
@@ -264,11 +285,7 @@ TEST_F(MyInfoInitTest, AMalformedRecordEndsInTheFatalBoxWithTheStateUntouched) {
 }
 
 TEST_F(MyInfoInitTest, OddValuesThatTheFillReadsAreTakenNotRefused) {
-    struct Case {
-        const char* name;
-        std::function<void(json&)> spoil;
-        std::function<void(const MyInfo&)> check;
-    } cases[] = {
+    const TakenCase cases[] = {
         {"an empty slot as empty text", [](json& r) { r["heroList"][0]["equip2"] = ""; },
          [](const MyInfo& me) { EXPECT_FALSE(me.getHeroBySID(501)->armor()); }},
         {"a flag as true", [](json& r) { r["isShowCode"] = true; },
@@ -293,27 +310,14 @@ TEST_F(MyInfoInitTest, OddValuesThatTheFillReadsAreTakenNotRefused) {
         {"no heroes as an empty object", [](json& r) { r["heroList"] = json::object(); },
          [](const MyInfo& me) { EXPECT_TRUE(me.heroList().empty()); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameUtils::resetMyInfo();
-        SeekHeroUtil::reset();
-        json record = fixture("player.json");
-        c.spoil(record);
-        ASSERT_TRUE(info().init(record));
-        EXPECT_FALSE(ConfirmPanel::isShown());
-        c.check(info());
-    }
+    expectTaken(cases);
 }
 
 // Found by fuzzing: a count the server wrote past the int range reads as the
 // largest int, and the totals over it overflowed.
 TEST_F(MyInfoInitTest, CountsAtTheEdgeOfTheIntRangeAddUpWithoutOverflowing) {
     static constexpr int kMax = std::numeric_limits<int>::max();
-    struct Case {
-        const char* name;
-        std::function<void(json&)> spoil;
-        std::function<void(MyInfo&)> check;
-    } cases[] = {
+    const TakenCase cases[] = {
         {"free support items",
          [](json& r) {
              r["endless"]["supportItem"] = json::parse(R"([{"id": 1000, "num": 92233720368547758082}, {"id": 1003, "num": 1}])");
@@ -353,15 +357,7 @@ TEST_F(MyInfoInitTest, CountsAtTheEdgeOfTheIntRangeAddUpWithoutOverflowing) {
              EXPECT_EQ(talent->level(), kMax);
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameUtils::resetMyInfo();
-        SeekHeroUtil::reset();
-        json record = fixture("player.json");
-        c.spoil(record);
-        ASSERT_TRUE(info().init(record));
-        c.check(info());
-    }
+    expectTaken(cases);
 }
 
 TEST_F(MyInfoInitTest, NewPlayersOnLineGetTheSmallStartAndTheTutorial) {
