@@ -16,6 +16,9 @@
 
 namespace varnholt::detail {
 
+// What may stand around a number written as text.
+inline constexpr std::string_view kNumberBlanks = " \t\r\n";
+
 // The value as a number: a JSON number, a boolean (1 or 0) or the whole of a
 // decimal text, blanks around it and a leading "+" allowed; none for anything
 // else (empty or blank text included).
@@ -24,10 +27,9 @@ inline std::optional<double> numberOf(const nlohmann::json& v) {
     if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
     if (!v.is_string()) return std::nullopt;
     std::string_view text = v.get_ref<const std::string&>();
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlanks);
+    const auto first = text.find_first_not_of(kNumberBlanks);
     if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    text = text.substr(first, text.find_last_not_of(kNumberBlanks) + 1 - first);
     if (text.front() == '+') {
         text.remove_prefix(1);
         if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
@@ -43,8 +45,7 @@ inline std::optional<double> numberOf(const nlohmann::json& v) {
 // slot does). Lists, objects and words do not.
 inline bool readsAsNumber(const nlohmann::json& v) {
     if (numberOf(v)) return true;
-    return v.is_string() &&
-           v.get_ref<const std::string&>().find_first_not_of(" \t\r\n") == std::string::npos;
+    return v.is_string() && v.get_ref<const std::string&>().find_first_not_of(kNumberBlanks) == std::string::npos;
 }
 
 // The field of an object, or null when the object lacks it (or is no object).
