@@ -298,11 +298,15 @@ int Runtime::run() {
         turn();
         if (_quit) break;
         double wait = std::min(nextDueMs() - (_options.headless ? _nowMs : wallMs()), kMaxIdleWaitMs);
-        if (wait >= 1) {
+        // The clock counts whole milliseconds: a wait is rounded up, so the loop
+        // sleeps until the next thing is due instead of spinning on the last
+        // fraction of a millisecond.
+        if (wait > 0) {
+            const int waitMs = static_cast<int>(std::ceil(wait));
             if (_sdlStarted)
-                SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+                SDL_WaitEventTimeout(nullptr, waitMs);
             else
-                SDL_Delay(static_cast<Uint32>(wait));
+                SDL_Delay(static_cast<Uint32>(waitMs));
         }
         if (_options.headless) _nowMs += std::max(wait, 0.0);
     }
