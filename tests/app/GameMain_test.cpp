@@ -11,6 +11,7 @@
 #include "engine/storage/FileStorage.h"
 #include "managers/QelPanelManager.h"
 #include "support/HeadlessStage.h"
+#include "support/Seams.h"
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
@@ -121,6 +122,26 @@ TEST(GameMain, TheTiledBackgroundShowsOnceBaseLoadingHasCompleted) {
     EXPECT_DOUBLE_EQ(r.root->tile()->height(), 720);
     r.root->showTile(false);
     EXPECT_FALSE(r.root->tile()->visible());
+}
+
+TEST(GameMain, TheTiledBackgroundOfTheFirstScreenJoinsWithoutASeam) {
+    Root r(960, 640);
+    ASSERT_TRUE(r.root->tile());
+    ASSERT_TRUE(r.root->tile()->visible());
+    const auto frame = r.stage.frame();
+    r.stage.keep("first-screen-background");
+    const int tw = 256, th = 256;  // the picture's size; its first column stands at x = -100
+    // Away from the placeholder caption in the middle of the screen.
+    for (int edge = tw - 100; edge < 960 - 3; edge += tw) {
+        SCOPED_TRACE(::testing::Message() << "tile edge at x = " << edge);
+        const int inside = vtest::changesInside(frame, true, edge, std::min(edge + tw, 960), 0, 280);
+        EXPECT_LE(vtest::changesAcross(frame, true, edge, 0, 280), inside + 4);
+    }
+    for (int edge = th; edge < 640 - 3; edge += th) {
+        SCOPED_TRACE(::testing::Message() << "tile edge at y = " << edge);
+        const int inside = vtest::changesInside(frame, false, edge, std::min(edge + th, 640), 0, 380);
+        EXPECT_LE(vtest::changesAcross(frame, false, edge, 0, 380), inside + 4);
+    }
 }
 
 TEST(GameMain, AMissingBackgroundPictureLeavesTheScreenWithout) {
