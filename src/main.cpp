@@ -3,6 +3,8 @@
 // login state.
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,7 +14,10 @@
 #include <vector>
 
 #include "app/Qel.h"
+#include "managers/QelPanelManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/storage/FileStorage.h"
@@ -78,6 +83,7 @@ std::string findApplicationDir(std::filesystem::path& found) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -105,6 +111,20 @@ int main(int argc, char** argv) {
         engine::Runtime runtime(options);
         auto stage = std::make_shared<engine::Stage>(options.windowWidth, options.windowHeight);
         stage->attach(runtime);
+        // One line when the first screen is first on the window: how long a
+        // player waits after launching (the start-up benchmark reads it).
+        engine::PhaseHandle firstFrame{};
+        std::uint64_t drawnBefore = 0;
+        firstFrame = runtime.addPhaseHandler(engine::FramePhase::Render, [&](double) {
+            const auto* renderer = stage->renderer();
+            const std::uint64_t drawn = renderer ? renderer->framesDrawn() : 0;
+            if (drawn > drawnBefore && varnholt::QelPanelManager::curState() == varnholt::QelPanelManager::STATE_LOGIN) {
+                const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched);
+                engine::trace("[first frame] " + std::to_string(static_cast<long>(ms.count())) + " ms after launch");
+                runtime.removePhaseHandler(firstFrame);
+            }
+            drawnBefore = drawn;
+        });
         int code = 0;
         {
             varnholt::Qel shell(runtime, stage);

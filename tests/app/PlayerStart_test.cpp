@@ -77,4 +77,5 @@ TEST(PlayerStart, AnExplicitRunWithoutAWindowStartsTheGame) {
     EXPECT_EQ(run.status, 124) << run.output;
     EXPECT_EQ(run.output.find("cannot"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[set panel state] STATE_LOGIN"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[first frame] "), std::string::npos) << run.output;
 }
