@@ -186,9 +186,11 @@ void menuStage(benchmark::State& state, bool moving) {
     auto mover = std::make_shared<engine::Image>(atlas->getTexture("cell0"));
     stage->addChild(mover);
     constexpr int kFrames = 300;
-    std::uint64_t drawn = 0;
+    std::uint64_t drawn = 0, frames = 0;
     int runs = 0;
     for (auto _ : state) {
+        // Each run starts from a window whose picture is gone (as after an expose).
+        stage->renderer()->invalidate();
         if (moving) {
             mover->setX(0);
             auto tween = std::make_shared<engine::Tween>(mover, kFrames / 30.0 + 1);
@@ -196,12 +198,15 @@ void menuStage(benchmark::State& state, bool moving) {
             engine::Stage::juggler().add(tween);
         }
         const auto before = stage->renderer()->framesDrawn();
+        const auto framesBefore = runtime.frameCount();
         runtime.advance(kFrames * 1000.0 / 30);
         drawn += stage->renderer()->framesDrawn() - before;
+        frames += runtime.frameCount() - framesBefore;
         ++runs;
         engine::Stage::juggler().purge();
     }
-    state.counters["frames_drawn_of_300"] = double(drawn) / runs;
+    state.counters["frames"] = double(frames) / runs;
+    state.counters["frames_drawn"] = double(drawn) / runs;
     stage->detach();
 }
 
