@@ -130,18 +130,10 @@ TEST(GameMain, TheTiledBackgroundOfTheFirstScreenJoinsWithoutASeam) {
     ASSERT_TRUE(r.root->tile()->visible());
     const auto frame = r.stage.frame();
     r.stage.keep("first-screen-background");
-    const int tw = 256, th = 256;  // the picture's size; its first column stands at x = -100
-    // Away from the placeholder caption in the middle of the screen.
-    for (int edge = tw - 100; edge < 960 - 3; edge += tw) {
-        SCOPED_TRACE(::testing::Message() << "tile edge at x = " << edge);
-        const int inside = vtest::changesInside(frame, true, edge, std::min(edge + tw, 960), 0, 280);
-        EXPECT_LE(vtest::changesAcross(frame, true, edge, 0, 280), inside + 4);
-    }
-    for (int edge = th; edge < 640 - 3; edge += th) {
-        SCOPED_TRACE(::testing::Message() << "tile edge at y = " << edge);
-        const int inside = vtest::changesInside(frame, false, edge, std::min(edge + th, 640), 0, 380);
-        EXPECT_LE(vtest::changesAcross(frame, false, edge, 0, 380), inside + 4);
-    }
+    // The picture is 256 × 256 and its first column stands at x = -100. The
+    // lines are checked away from the placeholder caption in the middle.
+    vtest::expectNoSeams(frame, true, 256 - 100, 256, 0, 280);
+    vtest::expectNoSeams(frame, false, 256, 256, 0, 380);
 }
 
 TEST(GameMain, AMissingBackgroundPictureLeavesTheScreenWithout) {

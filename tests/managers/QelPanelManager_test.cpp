@@ -264,17 +264,9 @@ TEST_F(Navigator, TheWallTilesOfTheBackdropJoinWithoutASeam) {
     const auto frame = stage.frame();
     stage.keep("base-backdrop");
     // Tiles of 160 × 160 every 137 px, the first 23 px left of the stage.
-    const int step = 160 - Q::BASE_BG_TILE_OVERLAP, th = 160;
-    for (int edge = step - Q::BASE_BG_TILE_OVERLAP; edge < 960 - 3; edge += step) {
-        SCOPED_TRACE(::testing::Message() << "tile edge at x = " << edge);
-        const int inside = vtest::changesInside(frame, true, edge, std::min(edge + step, 960), 0, 640);
-        EXPECT_LE(vtest::changesAcross(frame, true, edge, 0, 640), inside + 4);
-    }
-    for (int edge = th; edge < 640 - 3; edge += th) {
-        SCOPED_TRACE(::testing::Message() << "tile edge at y = " << edge);
-        const int inside = vtest::changesInside(frame, false, edge, std::min(edge + th, 640), 0, 960);
-        EXPECT_LE(vtest::changesAcross(frame, false, edge, 0, 960), inside + 4);
-    }
+    const int step = 160 - Q::BASE_BG_TILE_OVERLAP;
+    vtest::expectNoSeams(frame, true, step - Q::BASE_BG_TILE_OVERLAP, step, 0, 640);
+    vtest::expectNoSeams(frame, false, 160, 160, 0, 960);
 }
 
 TEST_F(Navigator, APlaceholderPanelGoesBackThroughItsBackButton) {

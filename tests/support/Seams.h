@@ -2,6 +2,8 @@
 // Seams of a tiled picture in a frame. Across a seam the picture jumps: many
 // more neighbouring pixels differ there than between two neighbouring columns
 // (or rows) inside a tile, where only the edges of the picture's own shapes do.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -28,6 +30,19 @@ inline int changesInside(const engine::Pixels& frame, bool vertical, int start, 
     for (int line = start + 2; line < end - 1; ++line)
         most = std::max(most, changesAcross(frame, vertical, line, from, to));
     return most;
+}
+
+// Tiles laid every `step` px from `first` on meet along lines (columns when
+// `vertical`, else rows); each of them, from `from` to `to` along it, must show
+// no more changes than the lines inside the tiles next to it (a few more for
+// the shapes' own edges).
+inline void expectNoSeams(const engine::Pixels& frame, bool vertical, int first, int step, int from, int to) {
+    const int size = vertical ? frame.width : frame.height;
+    for (int edge = first; edge < size - 3; edge += step) {
+        SCOPED_TRACE(::testing::Message() << "tile edge at " << (vertical ? "x" : "y") << " = " << edge);
+        const int inside = changesInside(frame, vertical, edge, std::min(edge + step, size), from, to);
+        EXPECT_LE(changesAcross(frame, vertical, edge, from, to), inside + 4);
+    }
 }
 
 }  // namespace vtest
