@@ -1,6 +1,7 @@
 // The runtime's frames draw only when the picture changes: a still stage draws
-// once, and everything that moves (a label counting, a clip playing, a tween, a
-// new texture, a lost window picture) still draws every frame it changes.
+// once, and everything that moves (a label counting, a clip playing, a tween,
+// an armature, a new texture, a lost window picture) still draws every frame
+// it changes.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,7 +19,12 @@
 #include "engine/display/StatsDisplay.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureDisplay.h"
+#include "engine/skeleton/SkeletonFactory.h"
+#include "engine/skeleton/SkeletonParser.h"
 #include "support/HeadlessStage.h"
+#include "support/SkeletonProbe.h"
 
 using namespace engine;
 
@@ -104,6 +110,27 @@ TEST(RenderOnChange, EverythingThatMovesDrawsEveryFrame) {
              auto tween = std::make_shared<Tween>(img, 20);
              tween->animate("x", 40);
              Stage::juggler().add(tween);
+         }},
+        {"armature walking on a clock of its own",
+         [](vtest::HeadlessStage& h) {
+             // Like the battle's skeleton clock: not the shared one, advanced each frame.
+             static SkeletonFactory factory;
+             if (!factory.hasSkeletonData("probe")) {
+                 auto data = SkeletonParser::parseJson(vtest::probeFile("skeleton.json"));
+                 ASSERT_TRUE(data);
+                 factory.addSkeletonData(std::make_shared<SkeletonData>(std::move(data.value())));
+                 factory.addTextureAtlas(vtest::probeAtlas(), "probe");
+             }
+             auto armature = factory.buildArmature("probe");
+             ASSERT_TRUE(armature);
+             armature->display()->setPos(32, 30);
+             h.stage().addChild(armature->display());
+             armature->animation().gotoAndPlay("walk", 0);
+             auto clock = std::make_shared<Juggler>();
+             clock->add(armature);
+             h.runtime().addEventListener(Event::ENTER_FRAME, [clock](Event& e) {
+                 clock->advanceTime(std::any_cast<double>(e.data()) / 1000);
+             });
          }},
         {"texture swapped for an equal-sized one each frame",
          [](vtest::HeadlessStage& h) {
