@@ -12,6 +12,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
+#include "panelModules/mainMenu/MainMenuPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/IAppPanel.h"
@@ -163,6 +164,9 @@ void QelPanelManager::init() {
     // The screens built so far take their placeholders' place.
     s.classMap.add(PANEL_LOGIN, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<LoginPanel>(name);
+    });
+    s.classMap.add(PANEL_MAIN_MENU, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        return std::make_shared<MainMenuPanel>(name);
     });
     s.panels.clear();
     s.isInit = true;
