@@ -232,6 +232,7 @@ void MainMenuBtns::setTimeLimitVisible(bool show) {
         _rightRow->setX(rightRowX());
         _rightRow->setVisible(true);
         _rightColumn->setVisible(true);
+        _timeLimitLab->setText(timeText(GameUtils::myInfo().timeLimitBuySec));
     }
     layoutLeftColumn();
     layoutRightColumn();

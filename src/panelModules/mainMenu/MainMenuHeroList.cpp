@@ -1,5 +1,7 @@
 #include "panelModules/mainMenu/MainMenuHeroList.h"
 
+#include <algorithm>
+
 #include "data/info/HeroInfo.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -24,14 +26,16 @@ namespace {
 
 using TM = TextureManager;
 
-// The plus or the lock at three quarters, with an empty frame over it.
+// The plus or the lock at three quarters in an empty frame. The picture lies
+// inside the frame's border, so it is drawn last: a frame picture with a
+// filled middle does not hide it.
 std::shared_ptr<engine::Sprite> emptySlot(const char* picture) {
     auto slot = std::make_shared<engine::Sprite>();
+    slot->addChild(Scale9ImageFactory::getHeroFrame(0, 50, 50));
     auto image = TM::createImage(TM::ATLAS_MAIN_UI, picture);
     image->setScale(0.75);
     image->setPos((MainMenuHeroList::SLOT - image->width()) / 2, (MainMenuHeroList::SLOT - image->height()) / 2);
     slot->addChild(image);
-    slot->addChild(Scale9ImageFactory::getHeroFrame(0, 50, 50));
     return slot;
 }
 
@@ -50,7 +54,7 @@ MainMenuHeroList::MainMenuHeroList() {
         QelPanelManager::setPanelState(QelPanelManager::STATE_HERO_LIST, 0);
     });
     _foldBtn = TM::createGameBtn(TM::ATLAS_MAIN_UI, "武将收起箭头");
-    _foldBtn->setPos(STRIP_W + 2, (SLOT - _foldBtn->height()) / 2);
+    placeFoldBtn();
     addChild(_foldBtn);
     _unfoldBtn = TM::createGameBtn(TM::ATLAS_MAIN_UI, "武将收起");
     _unfoldBtn->setPos(0, (SLOT - _unfoldBtn->height()) / 2);
@@ -95,6 +99,12 @@ void MainMenuHeroList::buildSlots() {
         }
     }
     _slots->layout();
+    placeFoldBtn();
+}
+
+void MainMenuHeroList::placeFoldBtn() {
+    // Just right of the slots, however wide their icons draw.
+    if (_foldBtn) _foldBtn->setPos(std::max(STRIP_W, _slots->width()) + 2, (SLOT - _foldBtn->height()) / 2);
 }
 
 void MainMenuHeroList::onShown() {

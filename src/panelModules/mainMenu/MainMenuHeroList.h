@@ -43,6 +43,7 @@ public:
 private:
     void buildSlots();
     void setFolded(bool folded, bool save);
+    void placeFoldBtn();
 
     bool _changed = false;
     std::vector<Slot> _kinds;

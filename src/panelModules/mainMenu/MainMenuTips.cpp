@@ -63,13 +63,14 @@ bool MainMenuTips::hasActivityTip(int activityId) {
 bool MainMenuTips::isWallTip() {
     const auto& my = GameUtils::myInfo();
     const double gold = my.gold(), jade = my.diamond();
-    if (my.bowAtkLv() < StaticData::getMaxBowAtkLv()) {
+    // A level below 1 has no row (a player state not filled yet): no rule holds for it.
+    if (my.bowAtkLv() >= 1 && my.bowAtkLv() < StaticData::getMaxBowAtkLv()) {
         if (auto row = StaticData::getBowAtkLevel(my.bowAtkLv()); row && gold >= row->gold()) return true;
     }
-    if (my.bowSpdLv() < StaticData::getMaxBowSpdLv()) {
+    if (my.bowSpdLv() >= 1 && my.bowSpdLv() < StaticData::getMaxBowSpdLv()) {
         if (auto row = StaticData::getBowSpeedLevel(my.bowSpdLv()); row && gold >= row->gold()) return true;
     }
-    if (my.curBowLevel() < StaticData::getMaxBowLevel()) {
+    if (my.curBowLevel() >= 1 && my.curBowLevel() < StaticData::getMaxBowLevel()) {
         if (auto row = StaticData::getBow(my.curBowLevel());
             row && my.bowAtkLv() >= row->reqAtkLv() && my.bowSpdLv() >= row->reqSpeedLv() &&
             jade >= row->upgradeDiamond())
