@@ -165,7 +165,8 @@ public:
 private:
     static void buildArrowPixels();
     static void buildLandPixels();
-    static void unfile(const ObjectPtr& object);
+    static int kindOf(GameObject& object);
+    static void unfileKind(const ObjectPtr& object);
 
     static inline std::vector<std::shared_ptr<engine::Sprite>> _lineContainers;
     static inline std::shared_ptr<BattleOwner> _owner;
