@@ -24,6 +24,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/SmallWidgets.h"
+#include "ui/LeftIndexLabBtn.h"
 #include "ui/Scale9ImageFactory.h"
 
 namespace varnholt {
@@ -316,6 +317,14 @@ std::shared_ptr<LabBtn> TextureManager::createSimpleBtn(const std::string& text,
 std::shared_ptr<LabBtn> TextureManager::createAnnIndexLabBtn(const std::string& text, int width, int height) {
     return labBtn(text, 18, width, height, Scale9ImageFactory::getAnnIndexBtnUpTexture(), 0, 0, 0x661A00,
                   Scale9ImageFactory::getAnnIndexBtnDownTexture(), false);
+}
+
+std::shared_ptr<LeftIndexLabBtn> TextureManager::createLeftIndexLabBtn(const std::string& text, int width, int height,
+                                                                       int offsetY, bool flag) {
+    return std::make_shared<LeftIndexLabBtn>(DEFAULT_FONT, text, 24, 0xFFFDF2, width, height,
+                                             Scale9ImageFactory::getLeftIndexBtnUpTexture(),
+                                             Scale9ImageFactory::getLeftIndexBtnDownTexture(), true, 0, 0, 0x661A00,
+                                             offsetY, 8, flag);
 }
 
 std::shared_ptr<LabBtn> TextureManager::getGetCashBtn() { return createLab12Btn("充值", 24, false, 129, 53); }

@@ -52,6 +52,11 @@ public:
     static void onDeactivate() {}
     static void onActivate() {}
 
+    // Whether the store platform logs the player in by itself (then the game's
+    // own e-mail accounts are not offered). The desktop build has no store
+    // login, and offline nothing logs in at all.
+    [[nodiscard]] static bool isAccountSDK() { return false; }
+
     // The splash screen's background colour.
     [[nodiscard]] static std::uint32_t getPlatformSplashBGColor() {
         if (PAY_TYPE == PAY_TYPE_BAIDU) return 0xE3E3E3;
