@@ -85,6 +85,11 @@ TEST_F(WallTest, LooksAndBreakingSoundsFollowTheHPShare) {
         EXPECT_EQ(wall().getChildAt(0).get(), wall().view().get());
     }
     EXPECT_FALSE(wall().isInvi());
+    wall().addBuff(Wall::TALENT_INVI_BUFF);
+    GameSceneUtil::myInfoDatas->setOrgCurHP(100);
+    EXPECT_NE(wall().view()->filter(), nullptr) << "the tint carries over to the new look";
+    battle.headless().frame();
+    battle.headless().keep("wall_broken_invisible");
 }
 
 TEST_F(WallTest, TheTalentMakesEachWorseLookInvisibleForItsWholeSeconds) {
