@@ -157,6 +157,11 @@ TEST_F(WallTest, TalentLevelsAreSampledEveryFiftyFirstUpdate) {
     AntiHackData::init();
     frames(49);
     EXPECT_TRUE(AntiHackData::wallTalent.empty()) << "50 updates";
+    const auto record = AntiHackData::getServerData();
+    EXPECT_EQ(record["atk"], 0);
+    EXPECT_EQ(record["arrowNum"], 0);
+    EXPECT_EQ(record["wallTalent"].dump(), "[]");
+    EXPECT_EQ(record["heroAttr"].dump(), "[]");
     frames(1);
     ASSERT_EQ(AntiHackData::wallTalent.size(), 1u) << "the 51st";
     EXPECT_EQ(AntiHackData::wallTalent.front().talentId, 10);
