@@ -255,8 +255,14 @@ std::shared_ptr<AlphaGameBtn> TextureManager::createAlphaGameBtn(int width, int 
 std::shared_ptr<AlphaGameBtn> TextureManager::getFullScreenBtn() {
     // Made once and kept for the whole run.
     static std::shared_ptr<AlphaGameBtn> shared;
-    if (!shared) shared = std::make_shared<AlphaGameBtn>(GameConstData::STAGE_WIDTH, GameConstData::STAGE_HEIGHT);
-    shared->removeEventListeners(engine::DisplayEvent::TRIGGERED);
+    // The button's own listeners (its touch handling) come first; every caller's
+    // after them, and those all go.
+    static engine::ListenerHandle own;
+    if (!shared) {
+        shared = std::make_shared<AlphaGameBtn>(GameConstData::STAGE_WIDTH, GameConstData::STAGE_HEIGHT);
+        own = shared->newestListener();
+    }
+    shared->removeEventListenersAfter(own);
     shared->removeFromParent();
     return shared;
 }
