@@ -12,7 +12,7 @@
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/role/Hero.h"
-#include "model/role/RoleProbes.h"
+#include "inGame/model/role/RoleProbes.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
 

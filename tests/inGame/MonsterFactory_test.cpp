@@ -8,7 +8,7 @@
 #include "data/gameConst/HeroConst.h"
 #include "data/info/HeroInfo.h"
 #include "inGame/model/role/Hero.h"
-#include "model/role/RoleProbes.h"
+#include "inGame/model/role/RoleProbes.h"
 
 using namespace varnholt;
 
