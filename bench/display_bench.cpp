@@ -3,6 +3,9 @@
 // same 2,000 quads handed to SDL_RenderGeometry in one raw call. With 40 × 40
 // images filling pixels dominates; with 2 × 2 images what remains is our
 // traversal, transforms and batching.
+//
+// A menu-like stage (a background, 200 images, labels) run by the runtime for
+// 300 frames: still, it is drawn once; with one tween running, every frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,11 +15,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/TextField.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextureAtlas.h"
+#include "engine/storage/FileStorage.h"
 
 namespace {
 
@@ -154,7 +163,57 @@ void compare(benchmark::State& state) {
     state.counters["draw_calls"] = ours.renderer->drawCalls();
 }
 
+// 300 frames of a menu-like stage on a headless runtime; with `moving`, one
+// image is tweened across the screen the whole time.
+void menuStage(benchmark::State& state, bool moving) {
+    engine::FileStorage::setApplicationDir(VARNHOLT_APP_DIR);  // the labels' font
+    engine::Runtime runtime;
+    auto stage = std::make_shared<engine::Stage>(kWidth, kHeight);
+    stage->attach(runtime);
+    stage->addChild(std::make_shared<engine::Quad>(kWidth, kHeight, 0x2E3440));
+    auto atlas = makeAtlas(40);
+    for (int i = 0; i < 200; ++i) {
+        auto img = std::make_shared<engine::Image>(atlas->getTexture("cell" + std::to_string(i % 16)));
+        img->setPos(posX(i, 40), posY(i, 40));
+        stage->addChild(img);
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto label = std::make_shared<engine::TextField>(200, 30, "第" + std::to_string(i + 1) + "章 Varnholt", "simHei",
+                                                         18, 0xFFFFFF);
+        label->setPos(20, 20 + 40 * i);
+        stage->addChild(label);
+    }
+    auto mover = std::make_shared<engine::Image>(atlas->getTexture("cell0"));
+    stage->addChild(mover);
+    constexpr int kFrames = 300;
+    std::uint64_t drawn = 0, frames = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        // Each run starts from a window whose picture is gone (as after an expose).
+        stage->renderer()->invalidate();
+        if (moving) {
+            mover->setX(0);
+            auto tween = std::make_shared<engine::Tween>(mover, kFrames / 30.0 + 1);
+            tween->animate("x", kWidth - 40);
+            engine::Stage::juggler().add(tween);
+        }
+        const auto before = stage->renderer()->framesDrawn();
+        const auto framesBefore = runtime.frameCount();
+        runtime.advance(kFrames * 1000.0 / 30);
+        drawn += stage->renderer()->framesDrawn() - before;
+        frames += runtime.frameCount() - framesBefore;
+        ++runs;
+        engine::Stage::juggler().purge();
+    }
+    state.counters["frames"] = double(frames) / runs;
+    state.counters["frames_drawn"] = double(drawn) / runs;
+    stage->detach();
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(menuStage, Still, false)->Name("MenuStage300Frames/Still")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(menuStage, OneTween, true)->Name("MenuStage300Frames/OneTween")->Unit(benchmark::kMillisecond);
 
 BENCHMARK(compare)->Name("BattleFrame/ImageSize")->Arg(40)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/animation/Juggler.h"
+#include "engine/display/Stage.h"
 #include "engine/storage/FileStorage.h"
 #include "net/ServiceLoader.h"
 #include "support/ExitRecorder.h"
 #include "support/TempDir.h"
+#include "toolkit/slComponent/UIMananger.h"
 #include "toolkit/utils/Random.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
@@ -48,6 +51,13 @@ FuzzInput::FuzzInput() {
     auto& p = process();
     emptyFolder(p.storage.path());
     engine::FileStorage::setStorageDir(p.storage.path());
+    // Once an input has made the UI layers, every toast lives on the top layer
+    // until the shared clock fades it out; nothing advances that clock between
+    // inputs, so both start empty.
+    if (varnholt::UIMananger::exists()) {
+        engine::Stage::juggler().purge();
+        varnholt::UIMananger::getTopContainer()->removeChildren(0, -1, true);
+    }
     varnholt::Alert::clear();
     // hide() keeps the callbacks; a show without any drops them first.
     varnholt::ConfirmPanel::show("", {}, "", "", false, {});

@@ -2,19 +2,15 @@
 // loader parses a table file and with separate text nodes. The rows go to a table of the test row class (a
 // field of each kind) unless the text begins with "<!--table:NAME-->" naming a
 // registered table that has its row class; a seed taken from a shipped table
-// begins so. The rows are filled twice, with the nodes read in place and
-// through pugixml's accessors, and must come out the same.
-#include <cmath>
+// begins so.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include <pugixml.hpp>
 
 #include "data/staticData/StaticData.h"
 #include "data/staticData/StaticDataLoader.h"
-#include "data/staticData/detail/XmlNodes.h"
 #include "data/staticData/TestRows.h"
 #include "harness/FuzzEnv.h"
 
@@ -34,17 +30,6 @@ std::string tableOf(std::string_view text) {
         }
     }
     return kTable;
-}
-
-bool sameReal(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-
-bool sameRow(const AStaticDataStruct& a, const AStaticDataStruct& b) {
-    if (a.id() != b.id()) return false;
-    const auto* x = dynamic_cast<const vtest::UnitRowSDS*>(&a);
-    const auto* y = dynamic_cast<const vtest::UnitRowSDS*>(&b);
-    if (!x || !y) return !x && !y;
-    return x->hp() == y->hp() && sameReal(x->atkM(), y->atkM()) && sameReal(x->speed(), y->speed()) &&
-           x->name() == y->name() && x->desc() == y->desc() && x->boss() == y->boss() && x->drops() == y->drops();
 }
 
 }  // namespace
@@ -68,15 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pugi::xml_document doc;
         auto parsed = doc.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8);
         if (!parsed || !doc.document_element()) return 0;  // the loader stops here with its trace line
-        const bool inPlace = detail::useDirectXml(false);
-        StaticData::initMap(doc, name);
-        const StaticDataMap throughAccessors = StaticData::getMapByKey(name);
-        detail::useDirectXml(inPlace);
         StaticData::initMap(doc, name);
 
         const auto& rows = StaticData::getMapByKey(name);
-        FUZZ_CHECK(rows.getKeys() == throughAccessors.getKeys());
-        for (const auto& [key, row] : throughAccessors) FUZZ_CHECK(sameRow(*row, **rows.find(key)));
         for (const auto& [key, row] : rows) {
             FUZZ_CHECK(row != nullptr);
             FUZZ_CHECK(row->className() == vo->sdsClass.name);

@@ -161,48 +161,87 @@ void GameFactory::remove(const ObjectPtr& object) {
     if (object) objToRemove.push_back(object);
 }
 
+namespace {
+// The kinds the registry files objects by, tested in this order.
+enum Kind { kOther, kMonster, kHero, kPlayerRole, kTrap, kBlock, kBoulder };
+}  // namespace
+
+int GameFactory::kindOf(GameObject& object) {
+    if (object._registryKind >= 0) return object._registryKind;
+    int kind = kOther;
+    if (dynamic_cast<Monster*>(&object))
+        kind = kMonster;
+    else if (dynamic_cast<Hero*>(&object))
+        kind = kHero;
+    else if (dynamic_cast<ABaseHeroRole*>(&object))
+        kind = kPlayerRole;
+    else if (dynamic_cast<Trap*>(&object))
+        kind = kTrap;
+    else if (dynamic_cast<BlockItems*>(&object))
+        kind = kBlock;
+    else if (dynamic_cast<StoneTrap*>(&object))
+        kind = kBoulder;
+    object._registryKind = kind;
+    return kind;
+}
+
 void GameFactory::doAddAndRemove() {
     // Taken out first: filing may queue more (a role's set-up), which waits
     // for the next flush.
     auto adding = std::exchange(objToAdd, {});
     for (const auto& object : adding) {
         gameObjs.push_back(object);
-        if (auto monster = std::dynamic_pointer_cast<Monster>(object)) {
-            addMonster(monster);
-        } else if (auto hero = std::dynamic_pointer_cast<Hero>(object)) {
-            heros.push_back(hero);
-            playerRoles.push_back(hero);
-        } else if (auto role = std::dynamic_pointer_cast<ABaseHeroRole>(object)) {
-            playerRoles.push_back(role);
-        } else if (auto trap = std::dynamic_pointer_cast<Trap>(object)) {
-            for (int row = trap->firstRow(); row <= trap->lastRow(); ++row)
-                lineTraps[static_cast<std::size_t>(row)].push_back(trap);
-        } else if (auto block = std::dynamic_pointer_cast<BlockItems>(object)) {
-            blockItems.push_back(block);
-        } else if (auto boulder = std::dynamic_pointer_cast<StoneTrap>(object)) {
-            stoneTrap.push_back(boulder);
+        switch (kindOf(*object)) {
+            case kMonster: addMonster(std::static_pointer_cast<Monster>(object)); break;
+            case kHero: {
+                auto hero = std::static_pointer_cast<Hero>(object);
+                heros.push_back(hero);
+                playerRoles.push_back(hero);
+                break;
+            }
+            case kPlayerRole: playerRoles.push_back(std::static_pointer_cast<ABaseHeroRole>(object)); break;
+            case kTrap: {
+                auto trap = std::static_pointer_cast<Trap>(object);
+                for (int row = trap->firstRow(); row <= trap->lastRow(); ++row)
+                    lineTraps[static_cast<std::size_t>(row)].push_back(trap);
+                break;
+            }
+            case kBlock: blockItems.push_back(std::static_pointer_cast<BlockItems>(object)); break;
+            case kBoulder: stoneTrap.push_back(std::static_pointer_cast<StoneTrap>(object)); break;
+            default: break;
         }
     }
     auto removing = std::exchange(objToRemove, {});
-    for (const auto& object : removing) unfile(object);
+    if (removing.empty()) return;
+    // The update list in one pass: each removal takes out one occurrence (the
+    // first), in list order; an object not filed is skipped.
+    for (const auto& object : removing) ++object->_pendingRemovals;
+    std::erase_if(gameObjs, [](const ObjectPtr& object) {
+        if (object->_pendingRemovals == 0) return false;
+        --object->_pendingRemovals;
+        return true;
+    });
+    for (const auto& object : removing) object->_pendingRemovals = 0;
+    for (const auto& object : removing) unfileKind(object);
 }
 
-void GameFactory::unfile(const ObjectPtr& object) {
-    eraseFirst(gameObjs, object.get());
-    if (auto monster = std::dynamic_pointer_cast<Monster>(object)) {
-        removeMonster(monster);
-    } else if (auto hero = std::dynamic_pointer_cast<Hero>(object)) {
-        eraseFirst(heros, hero.get());
-        eraseFirst(playerRoles, static_cast<const ABaseHeroRole*>(hero.get()));
-    } else if (auto role = std::dynamic_pointer_cast<ABaseHeroRole>(object)) {
-        eraseFirst(playerRoles, role.get());
-    } else if (auto trap = std::dynamic_pointer_cast<Trap>(object)) {
-        for (int row = trap->firstRow(); row <= trap->lastRow(); ++row)
-            eraseFirst(lineTraps[static_cast<std::size_t>(row)], trap.get());
-    } else if (auto block = std::dynamic_pointer_cast<BlockItems>(object)) {
-        eraseFirst(blockItems, block.get());
-    } else if (auto boulder = std::dynamic_pointer_cast<StoneTrap>(object)) {
-        eraseFirst(stoneTrap, boulder.get());
+void GameFactory::unfileKind(const ObjectPtr& object) {
+    switch (kindOf(*object)) {
+        case kMonster: removeMonster(std::static_pointer_cast<Monster>(object)); break;
+        case kHero:
+            eraseFirst(heros, static_cast<const Hero*>(object.get()));
+            eraseFirst(playerRoles, static_cast<const ABaseHeroRole*>(static_cast<const Hero*>(object.get())));
+            break;
+        case kPlayerRole: eraseFirst(playerRoles, static_cast<const ABaseHeroRole*>(object.get())); break;
+        case kTrap: {
+            auto trap = std::static_pointer_cast<Trap>(object);
+            for (int row = trap->firstRow(); row <= trap->lastRow(); ++row)
+                eraseFirst(lineTraps[static_cast<std::size_t>(row)], trap.get());
+            break;
+        }
+        case kBlock: eraseFirst(blockItems, static_cast<const BlockItems*>(object.get())); break;
+        case kBoulder: eraseFirst(stoneTrap, static_cast<const StoneTrap*>(object.get())); break;
+        default: break;
     }
 }
 

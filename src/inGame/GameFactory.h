@@ -207,7 +207,8 @@ public:
 private:
     static void buildArrowPixels();
     static void buildLandPixels();
-    static void unfile(const ObjectPtr& object);
+    static int kindOf(GameObject& object);
+    static void unfileKind(const ObjectPtr& object);
 
     static inline std::vector<std::shared_ptr<engine::Sprite>> _lineContainers;
     // The placement grid, built on first use.

@@ -161,7 +161,6 @@ void GameScene::initData() {
     _heroReviveCount = 0;
     woodKillCount = 0;
     heartCount = 3;
-    forceStepMonsterNoDead = false;
     initBG();
     setWallState(1);
     updateData();

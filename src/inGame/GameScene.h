@@ -49,7 +49,9 @@ public:
     explicit GameScene(std::shared_ptr<IBattleHud> ui = nullptr);
     ~GameScene() override;
 
-    // Counters of the battle in progress, reset by each battle's set-up.
+    // Counters of the battle in progress, reset by each battle's set-up
+    // (initData); forceStepMonsterNoDead is set and cleared by the opening
+    // battle alone.
     static inline int killCount = 0;
     static inline int supportUseCount = 0;
     static inline int woodKillCount = 0;

@@ -16,6 +16,7 @@
 #include "ui/IAppPanel.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/PlaceholderPanel.h"
+#include "ui/StatusBar.h"
 #include "managers/TextureManager.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/detail/LoadedArt.h"
@@ -29,55 +30,55 @@ namespace {
 using Q = QelPanelManager;
 
 enum class Backdrop { Shown, Removed };
-enum class StatusBar { Shown, Removed, Left };
+enum class Bar { Shown, Removed, Left };
 
 struct MenuState {
     const std::string& state;
     const std::string& panel;
     const char* className;
     Backdrop backdrop;
-    StatusBar statusBar;
+    Bar statusBar;
 };
 
 // The menu states: panel, class, backdrop and status bar.
 const std::vector<MenuState>& menuStates() {
     static const std::vector<MenuState> table = {
-        {Q::STATE_LOGIN, Q::PANEL_LOGIN, "LoginPanel", Backdrop::Removed, StatusBar::Left},
-        {Q::STATE_CREATE_PLAYER, Q::PANEL_CREATE_PLAYER, "CreatePlayerPanel", Backdrop::Shown, StatusBar::Left},
-        {Q::STATE_HERO_SELECTED, Q::PANEL_HERO_SELECTED, "HeroSelectedPanel", Backdrop::Shown, StatusBar::Left},
-        {Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, "MainMenuPanel", Backdrop::Removed, StatusBar::Shown},
-        {Q::STATE_LEVEL_SELECTED, Q::PANEL_LEVEL_SELECTE, "LevelSelectedPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_SHOP, Q::PANEL_SHOP, "ShopPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_HERO_LIST, Q::PANEL_HERO_LIST, "HeroListPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_ITEM_LIST, Q::PANEL_ITEM_LIST, "ItemListPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_HERO_INFO, Q::PANEL_HERO_INFO, "HeroInfoPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_WALL_LEVELUP, Q::PANEL_WALL_LEVELUP, "WallLevelUpPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_CASH_SHOP, Q::PANEL_CASH_SHOP, "CashShopPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_GAME_MANUAL, Q::PANEL_GAME_MANUAL, "GameManualPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_RANK_LIST, Q::PANEL_RANK_LIST, "RankListPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_SKILL_LEVELUP, Q::PANEL_SKILL_LEVELUP, "SkillLvUpPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_GAME_EVENT, Q::PANEL_GAME_EVENT, "GameEventPanel", Backdrop::Removed, StatusBar::Removed},
-        {Q::STATE_ENDLESS_INFO, Q::PANEL_ENDLESS_INFO, "EndlessInfoPanel", Backdrop::Shown, StatusBar::Shown},
+        {Q::STATE_LOGIN, Q::PANEL_LOGIN, "LoginPanel", Backdrop::Removed, Bar::Left},
+        {Q::STATE_CREATE_PLAYER, Q::PANEL_CREATE_PLAYER, "CreatePlayerPanel", Backdrop::Shown, Bar::Left},
+        {Q::STATE_HERO_SELECTED, Q::PANEL_HERO_SELECTED, "HeroSelectedPanel", Backdrop::Shown, Bar::Left},
+        {Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, "MainMenuPanel", Backdrop::Removed, Bar::Shown},
+        {Q::STATE_LEVEL_SELECTED, Q::PANEL_LEVEL_SELECTE, "LevelSelectedPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_SHOP, Q::PANEL_SHOP, "ShopPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_HERO_LIST, Q::PANEL_HERO_LIST, "HeroListPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_ITEM_LIST, Q::PANEL_ITEM_LIST, "ItemListPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_HERO_INFO, Q::PANEL_HERO_INFO, "HeroInfoPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_WALL_LEVELUP, Q::PANEL_WALL_LEVELUP, "WallLevelUpPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_CASH_SHOP, Q::PANEL_CASH_SHOP, "CashShopPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_GAME_MANUAL, Q::PANEL_GAME_MANUAL, "GameManualPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_RANK_LIST, Q::PANEL_RANK_LIST, "RankListPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_SKILL_LEVELUP, Q::PANEL_SKILL_LEVELUP, "SkillLvUpPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_GAME_EVENT, Q::PANEL_GAME_EVENT, "GameEventPanel", Backdrop::Removed, Bar::Removed},
+        {Q::STATE_ENDLESS_INFO, Q::PANEL_ENDLESS_INFO, "EndlessInfoPanel", Backdrop::Shown, Bar::Shown},
         {Q::STATE_ENDLESS_DAILY_BONUS, Q::PANEL_ENDLESS_DAILY_BONUS, "EndlessDailyBonusPanel", Backdrop::Shown,
-         StatusBar::Shown},
-        {Q::STATE_HERO_EVO, Q::PANEL_HERO_EVO, "HeroEvoPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_FRIENDS, Q::PANEL_FRIENDS, "FriendsPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_JUNJI, Q::PANEL_JUNJI, "JunjiPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_RAID, Q::PANEL_RAID, "RaidPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_RAID_SOUTH_MAN, Q::PANEL_RAID_SOUNTH_MAN, "RaidSouthManPanl", Backdrop::Shown, StatusBar::Shown},
+         Bar::Shown},
+        {Q::STATE_HERO_EVO, Q::PANEL_HERO_EVO, "HeroEvoPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_FRIENDS, Q::PANEL_FRIENDS, "FriendsPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_JUNJI, Q::PANEL_JUNJI, "JunjiPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_RAID, Q::PANEL_RAID, "RaidPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_RAID_SOUTH_MAN, Q::PANEL_RAID_SOUNTH_MAN, "RaidSouthManPanl", Backdrop::Shown, Bar::Shown},
         {Q::STATE_SELECT_HERO_IN_LIST, Q::PANEL_SELECT_HERO_IN_LIST, "SelectHeroInListPanel", Backdrop::Shown,
-         StatusBar::Shown},
-        {Q::STATE_INSTANCE, Q::PANEL_INSTANCE, "InstancePanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_EXCHANGECODE, Q::PANEL_EXCHANGECODE, "ExchangeCodePanel", Backdrop::Shown, StatusBar::Shown},
+         Bar::Shown},
+        {Q::STATE_INSTANCE, Q::PANEL_INSTANCE, "InstancePanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_EXCHANGECODE, Q::PANEL_EXCHANGECODE, "ExchangeCodePanel", Backdrop::Shown, Bar::Shown},
         {Q::STATE_SELECT_ASSIST_FRIEND, Q::PANEL_SELECT_ASSIST_FRIEND, "SelectAssistFriendPanel", Backdrop::Shown,
-         StatusBar::Shown},
-        {Q::STATE_WALL_TALENT, Q::PANEL_WALL_TALENT, "WallTalentPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_QUEST_REWARD, Q::PANEL_QUEST_REWARD, "QuestRewardPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_TOWER_GAME_INFO, Q::PANEL_TOWER_GAME_INFO, "TowerGameInfoPanel", Backdrop::Shown, StatusBar::Shown},
-        {Q::STATE_TOWER_GAME_SHOP, Q::PANEL_TOWER_GAME_SHOP, "TowerGameShopPanel", Backdrop::Shown, StatusBar::Shown},
+         Bar::Shown},
+        {Q::STATE_WALL_TALENT, Q::PANEL_WALL_TALENT, "WallTalentPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_QUEST_REWARD, Q::PANEL_QUEST_REWARD, "QuestRewardPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_TOWER_GAME_INFO, Q::PANEL_TOWER_GAME_INFO, "TowerGameInfoPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_TOWER_GAME_SHOP, Q::PANEL_TOWER_GAME_SHOP, "TowerGameShopPanel", Backdrop::Shown, Bar::Shown},
         {Q::STATE_TOWER_GAME_RANKLIST, Q::PANEL_TOWER_GAME_RANKLIST, "TowerGameRankListPanel", Backdrop::Shown,
-         StatusBar::Shown},
-        {Q::STATE_PVP_INFO, Q::PANEL_PVP_INFO, "PvpInfoPanel", Backdrop::Shown, StatusBar::Shown},
+         Bar::Shown},
+        {Q::STATE_PVP_INFO, Q::PANEL_PVP_INFO, "PvpInfoPanel", Backdrop::Shown, Bar::Shown},
     };
     return table;
 }
@@ -109,6 +110,7 @@ struct State {
     HashMap<std::string, Q::PanelFactory> classMap;
     std::shared_ptr<engine::DisplayObjectContainer> baseBG;
     std::shared_ptr<engine::DisplayObject> paperBG;
+    std::shared_ptr<StatusBar> statusBar;
     bool isInit = false;
     // The delayed switch waiting for its 0.1 s, and its state.
     std::shared_ptr<engine::DelayedCall> pending;
@@ -208,13 +210,16 @@ void QelPanelManager::showState(const std::string& state, const std::any& data) 
             panel->initData(data);
             panel->show();
         }
-        // The status bar joins with its own screen; until then "shown" and
-        // "removed" have nothing to act on.
+        if (m->statusBar == Bar::Shown)
+            showStatusBar(true);
+        else if (m->statusBar == Bar::Removed)
+            showStatusBar(false);
     } else if (isBattleState(state)) {
         showBaseBG(false);
         showBasePaperBG(false);
         hideAllPanel();
         startBattle(state, data);
+        showStatusBar(false);
     } else {
         engine::trace("[set panel state] no screen for " + state);
     }
@@ -370,6 +375,28 @@ void QelPanelManager::showBasePaperBG(bool show, double height, double y) {
     UIMananger::add(s.paperBG);  // nothing when it is there already
 }
 
+void QelPanelManager::showStatusBar(bool show) {
+    auto& s = st();
+    if (!show) {
+        if (s.statusBar) UIMananger::remove(s.statusBar.get());
+        return;
+    }
+    if (!s.statusBar) {
+        // Its pictures are of the menu and icon atlases, loaded with the login screen.
+        for (const auto& atlas : {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS})
+            if (!detail::atlasLoaded(atlas)) {
+                engine::trace("[status bar] the atlas " + atlas + " is not loaded yet, no bar");
+                return;
+            }
+        s.statusBar = std::make_shared<StatusBar>();
+    }
+    // Off and on again, so that it lies over the panel just shown.
+    UIMananger::remove(s.statusBar.get());
+    UIMananger::add(s.statusBar);
+}
+
+std::shared_ptr<StatusBar> QelPanelManager::statusBar() { return st().statusBar; }
+
 std::shared_ptr<engine::DisplayObject> QelPanelManager::baseBG() { return st().baseBG; }
 std::shared_ptr<engine::DisplayObject> QelPanelManager::paperBG() { return st().paperBG; }
 
@@ -379,6 +406,7 @@ void QelPanelManager::reset() {
     s.datas.clear();
     s.baseBG.reset();
     s.paperBG.reset();
+    s.statusBar.reset();
     s.panels.clear();
     if (s.pending) {
         engine::Stage::juggler().remove(s.pending.get());

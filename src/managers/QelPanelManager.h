@@ -2,7 +2,8 @@
 // The navigator of the game after the base start-up: a stack of screen states,
 // each with the data object that opened it (empty std::any for none), the
 // full-screen panels built on first use and cached by name, the shared screen
-// furniture (base background and paper frame) and the start of every battle.
+// furniture (base background, paper frame and the status bar) and the start of
+// every battle.
 // Static only.
 //
 // Entering a state: every popup is taken off (their own hide does not run),
@@ -31,6 +32,7 @@ class DelayedCall;
 namespace varnholt {
 
 class IAppPanel;
+class StatusBar;
 
 // The data objects of the battle states.
 struct InGameStateData {
@@ -182,10 +184,16 @@ public:
     static void showBaseBG(bool show, int index = 0);
     // The paper frame on top of the panel layer, with that height and y.
     static void showBasePaperBG(bool show, double height = PAPER_BG_HEIGHT, double y = PAPER_BG_Y);
+    // The status bar on top of the panel layer (built on its first show);
+    // false takes it off. It is never disposed.
+    static void showStatusBar(bool show);
+    // The one status bar; null before its first show and after reset.
+    [[nodiscard]] static std::shared_ptr<StatusBar> statusBar();
     [[nodiscard]] static std::shared_ptr<engine::DisplayObject> baseBG();
     [[nodiscard]] static std::shared_ptr<engine::DisplayObject> paperBG();
 
-    // Empties the stacks and the panel cache and forgets the backdrop.
+    // Empties the stacks and the panel cache and forgets the backdrop and the
+    // status bar (without taking them off the screen).
     static void reset();
     // Builds the class map and an empty panel cache (the first request does).
     static void init();

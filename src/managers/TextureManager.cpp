@@ -24,6 +24,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/SmallWidgets.h"
+#include "ui/LeftIndexLabBtn.h"
 #include "ui/Scale9ImageFactory.h"
 
 namespace varnholt {
@@ -254,8 +255,14 @@ std::shared_ptr<AlphaGameBtn> TextureManager::createAlphaGameBtn(int width, int 
 std::shared_ptr<AlphaGameBtn> TextureManager::getFullScreenBtn() {
     // Made once and kept for the whole run.
     static std::shared_ptr<AlphaGameBtn> shared;
-    if (!shared) shared = std::make_shared<AlphaGameBtn>(GameConstData::STAGE_WIDTH, GameConstData::STAGE_HEIGHT);
-    shared->removeEventListeners(engine::DisplayEvent::TRIGGERED);
+    // The button's own listeners (its touch handling) come first; every caller's
+    // after them, and those all go.
+    static engine::ListenerHandle own;
+    if (!shared) {
+        shared = std::make_shared<AlphaGameBtn>(GameConstData::STAGE_WIDTH, GameConstData::STAGE_HEIGHT);
+        own = shared->newestListener();
+    }
+    shared->removeEventListenersAfter(own);
     shared->removeFromParent();
     return shared;
 }
@@ -316,6 +323,14 @@ std::shared_ptr<LabBtn> TextureManager::createSimpleBtn(const std::string& text,
 std::shared_ptr<LabBtn> TextureManager::createAnnIndexLabBtn(const std::string& text, int width, int height) {
     return labBtn(text, 18, width, height, Scale9ImageFactory::getAnnIndexBtnUpTexture(), 0, 0, 0x661A00,
                   Scale9ImageFactory::getAnnIndexBtnDownTexture(), false);
+}
+
+std::shared_ptr<LeftIndexLabBtn> TextureManager::createLeftIndexLabBtn(const std::string& text, int width, int height,
+                                                                       int offsetY, bool flag) {
+    return std::make_shared<LeftIndexLabBtn>(DEFAULT_FONT, text, 24, 0xFFFDF2, width, height,
+                                             Scale9ImageFactory::getLeftIndexBtnUpTexture(),
+                                             Scale9ImageFactory::getLeftIndexBtnDownTexture(), true, 0, 0, 0x661A00,
+                                             offsetY, 8, flag);
 }
 
 std::shared_ptr<LabBtn> TextureManager::getGetCashBtn() { return createLab12Btn("充值", 24, false, 129, 53); }

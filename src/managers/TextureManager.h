@@ -31,6 +31,7 @@ class CircleEffectGameBtn;
 class GameBtn;
 class GameLab;
 class LabBtn;
+class LeftIndexLabBtn;
 
 class TextureManager {
 public:
@@ -163,6 +164,11 @@ public:
     [[nodiscard]] static std::shared_ptr<LabBtn> createAnnIndexLabBtn(const std::string& text, int width = 310,
                                                                      int height = 60);
     [[nodiscard]] static std::shared_ptr<LabBtn> getGetCashBtn();
+    // A tab of the left tab column: 24-point text in 0xFFFDF2 with a glow
+    // 0x661A00, shifted 8 px right (the flag changes nothing).
+    [[nodiscard]] static std::shared_ptr<LeftIndexLabBtn> createLeftIndexLabBtn(const std::string& text,
+                                                                               int width = 100, int height = 94,
+                                                                               int offsetY = 0, bool flag = false);
 
     // Labels in the house font.
     [[nodiscard]] static std::shared_ptr<GameLab> createCommonLab(int width, int height, int size,

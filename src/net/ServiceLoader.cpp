@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/Qel.h"
 #include "engine/core/BoundedJson.h"
-#include "engine/core/ExitHook.h"
 #include "engine/core/Trace.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
@@ -66,12 +66,11 @@ std::string asText(const json& v) {
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-void exitGame() { engine::ExitHook::exit(0); }
-
 }  // namespace
 
 void ServiceLoader::showFatal(const std::string& text) {
-    ConfirmPanel::show(text, exitGame, LABEL_EXIT, "取消", false);
+    // The shell's exit, so the store SDK ends its part first.
+    ConfirmPanel::show(text, [] { Qel::tryToExit(); }, LABEL_EXIT, "取消", false);
 }
 
 ServiceLoader::ServiceLoader(ServiceRequest request, Callback onSuc, Callback onFailed)
@@ -90,11 +89,14 @@ void ServiceLoader::run() {
 void ServiceLoader::onComplete(const engine::HttpResponse& response) {
     _exchange = {};
     // An HTTP error status, a broken connection or a time-out: the network road.
-    if (!response.ok) {
+    // A reply too large to take is the server's fault, like one that does not
+    // decode: sending it again would not help.
+    if (!response.ok && !response.tooLarge) {
         onNetworkError(response.error);
         return;
     }
-    json reply = engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH);
+    json reply = response.tooLarge ? json(json::value_t::discarded)
+                                   : engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH);
     if (reply.is_discarded() || !reply.is_object()) {
         TextAlert::showTextTips(MSG_DECODE_FAILED);
         LoadingSpinner::hide();

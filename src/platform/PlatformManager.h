@@ -44,13 +44,27 @@ public:
     static void preInit(const std::function<void()>& done) {
         if (done) done();
     }
-    // Ends the store SDK's use and then calls `done` (at once here).
+    // The store SDK's exit step: it may ask its own question first and calls
+    // `done` only when the player lets the game end. None in this build (and
+    // `done` runs at once); tests put one in to see the exit pass through it.
+    using ExitStep = std::function<void(const std::function<void()>& done)>;
+    static inline ExitStep exitStep;
+
+    // Ends the store SDK's use and then calls `done`.
     static void onExit(const std::function<void()>& done) {
-        if (done) done();
+        if (exitStep)
+            exitStep(done);
+        else if (done)
+            done();
     }
     // The application went to the background / came back.
     static void onDeactivate() {}
     static void onActivate() {}
+
+    // Whether the store platform logs the player in by itself (then the game's
+    // own e-mail accounts are not offered). The desktop build has no store
+    // login, and offline nothing logs in at all.
+    [[nodiscard]] static bool isAccountSDK() { return false; }
 
     // The splash screen's background colour.
     [[nodiscard]] static std::uint32_t getPlatformSplashBGColor() {

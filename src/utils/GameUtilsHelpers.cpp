@@ -2,7 +2,6 @@
 // calls, skill clips, the boss glow and the formats.
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +10,7 @@
 #include "data/staticData/StaticData.h"
 #include "engine/animation/DelayedCall.h"
 #include "engine/animation/Juggler.h"
+#include "engine/core/SystemClock.h"
 #include "engine/display/GlowFilter.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
@@ -25,6 +25,8 @@
 #include "ui/TextAlert.h"
 #include "ui/TextMovie.h"
 #include "utils/GameUtils.h"
+
+#include "engine/core/SystemClock.h"
 
 namespace varnholt {
 
@@ -174,18 +176,14 @@ std::string GameUtils::formatTs(int seconds) {
 }
 
 double GameUtils::getTsFromStr(const std::string& text) {
-    std::tm tm{};
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return -1;
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    return t == -1 ? -1 : static_cast<double>(t) * 1000;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &sec) != 6) return -1;
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 ||
+        sec < 0 || sec > 60)
+        return -1;
+    // The engine's clock and zone, the ones the day change reads too.
+    return static_cast<double>(engine::SystemClock::epochMsOf(
+        engine::LocalDate{.year = y, .month = mo, .day = d, .hours = h, .minutes = mi, .seconds = sec}));
 }
 
 }  // namespace varnholt

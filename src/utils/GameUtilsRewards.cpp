@@ -251,8 +251,9 @@ std::shared_ptr<HBox> GameUtils::getListViewByDropGroupItems(const std::vector<s
         hit->setAlpha(0);
         cell->addChild(hit);
         if (auto picture = tokenPicture(t)) cell->addChild(picture);
-        const int size = (t.kind == "h" && t.id != 0) ? 24 : 18;
-        auto lab = std::make_shared<GameLab>(70, 24, tokenLabel(t, false), TM::DEFAULT_FONT, size, TM::COLOR_BROWN);
+        // Font 16 in a label 18 high, 24 for a named hero.
+        const int labelSize = (t.kind == "h" && t.id != 0) ? 24 : 18;
+        auto lab = std::make_shared<GameLab>(70, labelSize, tokenLabel(t, false), TM::DEFAULT_FONT, 16, TM::COLOR_BROWN);
         lab->setAutoSize(engine::TextFieldAutoSize::BothDirections);
         lab->setPos((70 - lab->width()) / 2, 75);
         cell->addChild(lab);

@@ -40,10 +40,11 @@ SceneLevelUtil::Level SceneLevelUtil::getNextLevel(int sceneId, int sceneLevel, 
     if (sceneId == 0) return {1, hard ? kFirstHardLevel : kFirstLevel};
     const Level here{sceneId, sceneLevel};
     const auto* levels = levelsOf(sceneId, hard);
-    if (!levels || levels->empty()) {
-        engine::trace("SceneLevelUtil: chapter " + std::to_string(sceneId) + " has no levels, the position stays");
+    if (!levels) {
+        engine::trace("SceneLevelUtil: chapter " + std::to_string(sceneId) + " is not in the tables, the position stays");
         return here;
     }
+    // A chapter without levels of this difficulty is passed like its last level.
     const auto found = std::find(levels->begin(), levels->end(), std::to_string(sceneLevel));
     const std::size_t pos = found == levels->end() ? 0 : static_cast<std::size_t>(found - levels->begin());
 

@@ -11,6 +11,7 @@
 #include "engine/storage/FileStorage.h"
 #include "managers/QelPanelManager.h"
 #include "support/HeadlessStage.h"
+#include "support/Seams.h"
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
@@ -121,6 +122,18 @@ TEST(GameMain, TheTiledBackgroundShowsOnceBaseLoadingHasCompleted) {
     EXPECT_DOUBLE_EQ(r.root->tile()->height(), 720);
     r.root->showTile(false);
     EXPECT_FALSE(r.root->tile()->visible());
+}
+
+TEST(GameMain, TheTiledBackgroundOfTheFirstScreenJoinsWithoutASeam) {
+    Root r(960, 640);
+    ASSERT_TRUE(r.root->tile());
+    ASSERT_TRUE(r.root->tile()->visible());
+    const auto frame = r.stage.frame();
+    r.stage.keep("first-screen-background");
+    // The picture is 256 × 256 and its first column stands at x = -100. The
+    // lines are checked away from the placeholder caption in the middle.
+    vtest::expectNoSeams(frame, true, 256 - 100, 256, 0, 280);
+    vtest::expectNoSeams(frame, false, 256, 256, 0, 380);
 }
 
 TEST(GameMain, AMissingBackgroundPictureLeavesTheScreenWithout) {

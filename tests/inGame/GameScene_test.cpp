@@ -16,6 +16,7 @@
 #include "inGame/GameFactory.h"
 #include "inGame/model/Wall.h"
 #include "support/BattleHarness.h"
+#include "support/TouchSim.h"
 #include "../engine/animation/Probes.h"
 
 using namespace varnholt;
@@ -110,6 +111,7 @@ TEST(GameSceneFrames, TheObjectPauseStopsTheClockAndTheFlushButNotTheBattleClock
     (void)window;
 
     GameFactory::pauseAllObjExcept(caster);
+    EXPECT_FALSE(battle.hud().displayObject()->touchable()) << "the HUD takes no touches meanwhile";
     const int clock = battle.scene().gameTime();
     const int casterBefore = caster->updates;
     const int otherBefore = other->updates;
@@ -126,6 +128,7 @@ TEST(GameSceneFrames, TheObjectPauseStopsTheClockAndTheFlushButNotTheBattleClock
     EXPECT_TRUE(vtest::holds(GameFactory::objToAdd, late));
 
     GameFactory::playAllObj();
+    EXPECT_TRUE(battle.hud().displayObject()->touchable());
     battle.frames(1);  // filed at this frame's end
     EXPECT_EQ(late->updates, 0);
     battle.frames(1);
@@ -217,6 +220,21 @@ TEST(GameSceneFrames, AutomaticBattleIsOffInWoodManAndRaidsAndSurvivesBattles) {
         EXPECT_EQ(GameScene::isAutoBattle(), c.seen);
         battle.scene().autoBattle();
     }
+}
+
+TEST(GameSceneFrames, TouchesBeforeTheCrossbowExistsChangeNothing) {
+    BattleHarness battle;
+    battle.start();
+    battle.runUntilFighting();
+    vtest::TouchSim touch(battle.stage());
+    touch.down(480, 320);
+    touch.move(500, 300);
+    touch.up(500, 300);
+    battle.frames(1);
+    EXPECT_EQ(battle.scene().gameTime(), 66);
+    battle.scene().pause();
+    touch.tap(480, 320);  // ignored while paused
+    EXPECT_TRUE(battle.scene().isPaused());
 }
 
 TEST(GameSceneFrames, TheOpeningBattleNeverListensToTheStagesTouches) {

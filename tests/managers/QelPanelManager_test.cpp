@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 #include "managers/TextureManager.h"
 #include "support/HeadlessStage.h"
+#include "support/Seams.h"
 #include "support/ShellReset.h"
 #include "support/TouchSim.h"
 #include "support/TraceCapture.h"
@@ -251,6 +252,21 @@ TEST_F(Navigator, WithTheMainUiAtlasTheBackdropHasTheWallTilesAndThePaperFrame) 
     Q::showBasePaperBG(true, 500, 100);
     EXPECT_DOUBLE_EQ(Q::paperBG()->height(), 500);
     EXPECT_EQ(base.getChildIndex(Q::paperBG().get()), 1) << "already there: only height and y change";
+}
+
+TEST_F(Navigator, TheWallTilesOfTheBackdropJoinWithoutASeam) {
+    TextureManager::initMainUI([] {});
+    stage.runtime().advance(200);
+    auto shop = probe(Q::PANEL_SHOP);
+    Q::setPanelState(Q::STATE_SHOP);
+    Q::showBasePaperBG(false);
+    ASSERT_TRUE(Q::baseBG());
+    const auto frame = stage.frame();
+    stage.keep("base-backdrop");
+    // Tiles of 160 × 160 every 137 px, the first 23 px left of the stage.
+    const int step = 160 - Q::BASE_BG_TILE_OVERLAP;
+    vtest::expectNoSeams(frame, true, step - Q::BASE_BG_TILE_OVERLAP, step, 0, 640);
+    vtest::expectNoSeams(frame, false, 160, 160, 0, 960);
 }
 
 TEST_F(Navigator, APlaceholderPanelGoesBackThroughItsBackButton) {

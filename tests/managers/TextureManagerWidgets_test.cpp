@@ -10,6 +10,7 @@
 #include "managers/TextureManager.h"
 #include "support/HeadlessStage.h"
 #include "support/MenuArt.h"
+#include "support/TouchSim.h"
 #include "toolkit/asset/Asset.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameBtn.h"
@@ -90,3 +91,22 @@ TEST_F(TextureManagerWidgets, RegionFlagsButtonsAndTheSharedTapArea) {
     EXPECT_EQ(TM::getClickContinueView()->numChildren(), 3);
     EXPECT_EQ(TM::getClickContinueView2()->numChildren(), 4);
 }
+
+TEST_F(TextureManagerWidgets, TheFullScreenButtonDropsEveryListenerOfItsLastCallerAndStillTaps) {
+    auto full = TM::getFullScreenBtn();
+    int earlierTaps = 0, earlierTouches = 0, laterTaps = 0;
+    full->addEventListener(engine::DisplayEvent::TRIGGERED, [&](engine::Event&) { ++earlierTaps; });
+    full->addEventListener(engine::DisplayEvent::TOUCH, [&](engine::Event&) { ++earlierTouches; });
+    full->addEventListener(engine::DisplayEvent::ADDED_TO_STAGE, [&](engine::Event&) { ++earlierTouches; });
+
+    auto again = TM::getFullScreenBtn();
+    again->addEventListener(engine::DisplayEvent::TRIGGERED, [&](engine::Event&) { ++laterTaps; });
+    hs.stage().addChild(again);
+    vtest::TouchSim touch(hs.stage());
+    touch.tap(50, 50);
+    EXPECT_EQ(earlierTaps, 0);
+    EXPECT_EQ(earlierTouches, 0);
+    EXPECT_EQ(laterTaps, 1);  // its own touch handling still turns a tap into a trigger
+    again->removeFromParent();
+}
+

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "inGame/data/AntiHackData.h"
 #include "net/BattleInfo.h"
 #include "net/NetFixture.h"
+#include "platform/PlatformManager.h"
 #include "support/ExitRecorder.h"
 #include "support/TraceCapture.h"
 #include "ui/TextAlert.h"
@@ -187,6 +189,52 @@ TEST_F(ServiceLoaderTest, RepliesNestedTooDeeplyAreRefusedLikeUndecodableOnes) {
     }
 }
 
+// A hostile server: megabytes of "[" or a body without end. Each reply is
+// dropped as undecodable without reading more than the cap, and the next
+// request goes through.
+TEST_F(ServiceLoaderTest, HostileRepliesEndAsUndecodableAndTheNextRequestWorks) {
+    constexpr std::size_t kCap = 256 * 1024;
+    auto limits = engine::HttpClient::settings();
+    limits.maxReplyBytes = kCap;
+    limits.transferTimeoutMs = 5000;  // the cap, not the clock, ends them
+    engine::HttpClient::setSettings(limits);
+    auto endless = [](const vtest::LoopbackServer::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+            static const std::string chunk(16 * 1024, '[');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    };
+    struct Case {
+        const char* name;
+        LoopbackServer::Handler reply;
+    };
+    const Case cases[] = {
+        {"a list opened 200000 times", LoopbackServer::reply(std::string(200000, '['))},
+        {"a body longer than the cap", LoopbackServer::reply(R"({"status":200,"data":")" + std::string(kCap, 'x') + "\"}")},
+        {"a body without end", endless},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetShared();
+        TextAlert::showTextTips("-");
+        vtest::TraceCapture trace;
+        server.on(kPath, c.reply);
+        Probe probe;
+        UrlLoaderService::getFP(probe.onSuc(), probe.onFailed());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(probe.successes + probe.failures, 0);
+        EXPECT_EQ(lastToast(), ServiceLoader::MSG_DECODE_FAILED);
+        EXPECT_TRUE(trace.contains("JSON DECODE FAILED,url="));
+        EXPECT_FALSE(Alert::isShown());  // no retry prompt: sending again would not help
+        EXPECT_EQ(ServiceLoader::waitingForRetry(), 0u);
+
+        server.on(kPath, LoopbackServer::reply(R"({"status":200,"data":{"ok":1}})"));
+        UrlLoaderService::getFP(probe.onSuc(), probe.onFailed());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(probe.successes, 1);
+    }
+}
+
 TEST_F(ServiceLoaderTest, NetworkFailuresEndAtTheRetryPromptAndATapResendsTheSameBytes) {
     struct Case {
         const char* name;
@@ -323,6 +371,23 @@ TEST_F(ServiceLoaderTest, RejectedResultExitsThroughTheHookAfterTheDialog) {
     ConfirmPanel::tapConfirm();
     EXPECT_EQ(ExitRecorder::calls(), std::vector<int>{0});
     EXPECT_EQ(probe.successes, 0);
+}
+
+TEST_F(ServiceLoaderTest, TheFatalBoxEndsTheGameThroughTheStoreSdksExitStep) {
+    // A store SDK that asks its own question: the game ends only when it lets it.
+    std::function<void()> pendingExit;
+    varnholt::PlatformManager::exitStep = [&](const std::function<void()>& done) { pendingExit = done; };
+    server.on(kPath, LoopbackServer::reply(R"({"status":5})"));
+    Probe probe;
+    UrlLoaderService::getFP(probe.onSuc());
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(ConfirmPanel::isShown());
+    ConfirmPanel::tapConfirm();
+    EXPECT_TRUE(ExitRecorder::calls().empty());
+    ASSERT_TRUE(pendingExit);
+    pendingExit();
+    varnholt::PlatformManager::exitStep = nullptr;
+    EXPECT_EQ(ExitRecorder::calls(), std::vector<int>{0});
 }
 
 TEST_F(ServiceLoaderTest, OfflineModeSendsNothingAndCallsNothing) {

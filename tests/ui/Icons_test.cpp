@@ -6,6 +6,7 @@
 
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/DisplayEvent.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Renderer.h"
 #include "managers/TextureManager.h"
 #include "support/TraceCapture.h"
@@ -82,6 +83,30 @@ TEST_F(Icons, ItemIconBadgeShowsMFromTheHighestLevel) {
     ASSERT_NE(plain.badge(), nullptr);
     EXPECT_EQ(plain.badge()->text(), "3");
     EXPECT_EQ(plain.badge()->fillColor(), 0xFF9700u);
+}
+
+TEST_F(Icons, EquipSlotBadgeTakesTheColoursOfTheItemItShows) {
+    EquipItemIcon slot(1, false, true);
+    struct Step {
+        int item, level;
+        std::uint32_t fill, edge;
+    } steps[] = {
+        {kQ3Item, 2, 0x0F73BE, 0x062E46},
+        {kQ5Item, 4, 0xFF9700, 0x6A441F},
+        {kQ3Item, 1, 0x0F73BE, 0x062E46},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.item);
+        slot.updateView(step.item, step.level);
+        ASSERT_NE(slot.badge(), nullptr);
+        EXPECT_EQ(slot.badge()->fillColor(), step.fill);
+        // What is drawn: the fill, then the right and the bottom edge.
+        auto quad = [&](int i) { return std::dynamic_pointer_cast<engine::Quad>(slot.badge()->getChildAt(i)); };
+        ASSERT_TRUE(quad(0) && quad(1) && quad(2));
+        EXPECT_EQ(quad(0)->color(), step.fill);
+        EXPECT_EQ(quad(1)->color(), step.edge);
+        EXPECT_EQ(quad(2)->color(), step.edge);
+    }
 }
 
 TEST_F(Icons, EquipSlotBadgeHidesAtLevelZeroAndEmptiesBack) {

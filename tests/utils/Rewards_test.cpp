@@ -70,8 +70,14 @@ TEST_F(Rewards, ARewardStringMergesByCodeWithTheFirstCount) {
     const char* labels[] = {"100", "1", "木剑"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(lastLabel(*std::dynamic_pointer_cast<engine::DisplayObjectContainer>(row->items()[i])), labels[i]);
+        const auto& cell = *std::dynamic_pointer_cast<engine::DisplayObjectContainer>(row->items()[i]);
+        EXPECT_EQ(lastLabel(cell), labels[i]);
+        auto lab = std::dynamic_pointer_cast<GameLab>(cell.getChildAt(cell.numChildren() - 1));
+        EXPECT_EQ(lab->fontSize(), 16);
     }
+    auto hero = GameUtils::getListViewByDropGroupItems({"h#10067:1"}, nullptr, 0);
+    const auto& heroCell = *std::dynamic_pointer_cast<engine::DisplayObjectContainer>(hero->items()[0]);
+    EXPECT_EQ(std::dynamic_pointer_cast<GameLab>(heroCell.getChildAt(heroCell.numChildren() - 1))->fontSize(), 16);
     // Different ids are different codes; a count that is not a number is 0.
     auto distinct = GameUtils::mergeRewardTokens(GameUtils::parseRewardString("e#11001:1$e#12001:x"));
     ASSERT_EQ(distinct.size(), 2u);

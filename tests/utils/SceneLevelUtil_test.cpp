@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "data/info/InfoTables.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -24,13 +26,23 @@ protected:
     static MyInfo& info() { return GameUtils::myInfo(); }
 };
 
+// The level after (scene, level) of a difficulty.
+struct NextCase {
+    const char* name;
+    int scene, level;
+    bool hard;
+    SceneLevelUtil::Level expected;
+};
+
+void expectNextLevels(std::span<const NextCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SceneLevelUtil::getNextLevel(c.scene, c.level, c.hard), c.expected);
+    }
+}
+
 TEST_F(SceneLevelTest, NextLevelAlongTheCampaign) {
-    struct Case {
-        const char* name;
-        int scene, level;
-        bool hard;
-        SceneLevelUtil::Level expected;
-    } cases[] = {
+    const NextCase cases[] = {
         {"nothing cleared", 0, 0, false, {1, 1001}},
         {"nothing cleared, any level id", 0, 5017, false, {1, 1001}},
         {"nothing cleared, hard", 0, 0, true, {1, 1001001}},
@@ -47,10 +59,22 @@ TEST_F(SceneLevelTest, NextLevelAlongTheCampaign) {
         {"the last hard level stays", 9, 1009025, true, {9, 1009025}},
         {"a normal id in the hard list counts as the first", 2, 2005, true, {2, 1002002}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(SceneLevelUtil::getNextLevel(c.scene, c.level, c.hard), c.expected);
-    }
+    expectNextLevels(cases);
+}
+
+TEST_F(SceneLevelTest, AChapterWithoutLevelsIsPassedToTheNext) {
+    vtest::fillTable("scene",
+                     "<row><id>1</id><sceneLevel>1001</sceneLevel><hSceneLevel></hSceneLevel></row>"
+                     "<row><id>2</id><sceneLevel></sceneLevel><hSceneLevel>1002001$1002002</hSceneLevel></row>"
+                     "<row><id>3</id><sceneLevel>3001$3002</sceneLevel><hSceneLevel></hSceneLevel></row>"
+                     "<row><id>9</id><sceneLevel></sceneLevel><hSceneLevel></hSceneLevel></row>");
+    const NextCase cases[] = {
+        {"an empty normal chapter", 2, 2001, false, {3, 3001}},
+        {"the end of a chapter before an empty one stays", 1, 1001, false, {1, 1001}},
+        {"an empty hard chapter", 1, 1001001, true, {2, 1002001}},
+        {"an empty last chapter stays", 9, 9025, false, {9, 9025}},
+    };
+    expectNextLevels(cases);
 }
 
 TEST_F(SceneLevelTest, AChapterTheTablesLackLeavesThePositionWhereItIs) {

@@ -34,6 +34,19 @@ INSTANCES = [
 ]
 TRAINING_LEVELS = [20001, 20002, 20003]
 
+# Sea battles: (chapter, level number) -> plank board 1..9. Chapter 3 crosses the Huai, chapter
+# 8 the rivers of Yizhou; every board is fought on at least once. Hard twins share the board.
+SEA_LEVELS = {
+    (3, 7): 2, (3, 8): 3, (3, 9): 1,
+    (8, 7): 4, (8, 8): 5, (8, 9): 6,
+    (8, 13): 7, (8, 14): 8, (8, 15): 9,
+}
+
+# Campaign levels fought against wooden dummies (win condition 2): the drill ground (校场) of
+# chapter 2. (chapter, level number) -> kill number of the normal level; the hard twin needs 5 more.
+WOOD_MAN_LEVELS = {(2, 13): 15}
+WOOD_MAN_HARD_EXTRA = 5
+
 
 def level_ids(chapter, hard=False):
     count = CHAPTERS[chapter - 1][4]
@@ -90,12 +103,15 @@ def _level_row(chapter, n, hard):
         "desc": ("%s之战，%s亲自督战。" % (PLACES[n - 1], (CHAPTER_BOSSES if n == count else MID_BOSSES)[chapter - 1])
                  if boss else "敌军盘踞%s%s，速速击退来犯之敌。" % (city, PLACES[n - 1])),
         "res": "scene%d" % chapter, "gold": 100 + chapter * 40 + n * 5, "diamond": 1 if boss else 0,
-        "isBoss": boss, "seaBattle": (n % 3) + 1 if chapter in (3, 8) and n in (7, 8, 9) else 0,
+        "isBoss": boss, "seaBattle": SEA_LEVELS.get((chapter, n), 0),
         "atkK": round(strength, 2), "hpK": round(strength, 2), "defK": round(4 + (chapter - 1) * 0.2, 2),
         "hitQualityK": 1 if chapter < 5 else 0.8,
         "winCondition": 3 if boss else (4 if n == 5 else 1),
         "apCost": 12 if hard else 6, "dailyLimit": 3 if hard else 0,
     }
+    if (chapter, n) in WOOD_MAN_LEVELS:
+        row.update({"desc": "校场演武：限时射倒木头人，小心误伤人质。", "winCondition": 2,
+                    "killNumber": WOOD_MAN_LEVELS[(chapter, n)] + (WOOD_MAN_HARD_EXTRA if hard else 0)})
     if n == 5:
         row.update({"npcHeroId": ["10021"], "npcLevel": [str(chapter * 10)], "npcX": ["1"], "npcY": ["3"]})
     if n in (3, 12, 18):

@@ -208,6 +208,10 @@ def main():
             fault("%s steps are not 1 to N" % table)
     if list(t["randomName"]) != [0]:
         fault("randomName must hold one row without id")
+
+    # The level files and the generated schedules.
+    import levelcheck
+    levelcheck.check(t, fault, ROOT)
     return report()
 
 

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import campaign  # noqa: E402
 import goods  # noqa: E402
+import levels  # noqa: E402
 import modes  # noqa: E402
 import roles  # noqa: E402
 import texts  # noqa: E402
@@ -145,6 +146,7 @@ def main():
                 row_notes={0: "words: the names a player may not take, joined by $; matched anywhere in a name"})
     build_config()
     print("wrote %d tables to res/data" % (len(tables) + 1))
+    print("wrote %d level files" % levels.write_levels(ROOT))
 
 
 if __name__ == "__main__":

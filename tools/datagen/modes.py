@@ -4,11 +4,18 @@ ENDLESS_POOL = [1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009, 2001, 2003]
 ENDLESS_BOSSES = [10015, 6101, 6102, 6103, 6104, 6001, 6002, 6003, 6004, 6005]
 TOWERS = [
     # id, name, minLevel, recommended, floor boss level step, multiplier step
-    (1, "轩辕塔", 10, 20, 2, 0.05),
-    (2, "通天塔", 30, 45, 3, 0.08),
-    (3, "镇妖塔", 50, 70, 4, 0.12),
+    (1, "勇者之塔", 10, 20, 2, 0.05),
+    (2, "征服之塔", 30, 45, 3, 0.08),
+    (3, "巅峰之塔", 50, 70, 4, 0.12),
 ]
 TOWER_BOSSES = [10015, 6101, 6001, 6102, 6002]
+
+
+def endless_formation_limit(level):
+    """Size bound of an endless level's formation groups: a group of C x R monsters is drawn
+    only when C x R is at most half the bound, so 20 admits 3*3 alone, 25 adds 3*4 and 4*3,
+    30 adds 3*5 and 5*3; below 18 no size fits."""
+    return {1: 20, 2: 25}.get(level, 30 if level < 20 else 40)
 
 
 def endless_rows():
@@ -19,7 +26,7 @@ def endless_rows():
         else:
             boss, boss_level = ENDLESS_BOSSES[(level - 1) % len(ENDLESS_BOSSES)], 20 + level
         rows.append({
-            "id": level, "enemyLevel": level, "formationLimit": 20 if level < 20 else 40,
+            "id": level, "enemyLevel": level, "formationLimit": endless_formation_limit(level),
             "disNum": 70 if level == 1 else 60 + level, "formationNum": 5 if level < 50 else 7,
             "throwerLevel": level, "throwerNum": 1 + level // 25, "bigoneNum": level // 10,
             "bigoneLevel": level, "sceneTime": 60000,

@@ -169,6 +169,21 @@ MONSTERS = [
     (5006, "铁块", 116, WARRIOR, 0, 10000, 0, "iron"),
     (9999, "董卓", 9999, WARRIOR, 0, 0, 0, "dongzhuo"),
     (9999999, "孟获", 9999, WARRIOR, 0, 0, 0, "menghuo"),
+    # The arena's own soldiers, drawn by the arena battle in three kinds: one of 1201, 1204, 1205,
+    # 1207, 1208 (the front line), one of 1202, 1206 (the ranged), one of 8001, 1203 (the guard);
+    # above monster level 70 one kind of big ones, 2002, 9001 or 9011, joins them. Picked troops
+    # of the ordinary kinds, drawn with those kinds' figures.
+    (1201, "精锐刀兵", 1, WARRIOR, 30, 240, 42, "daobing"),
+    (1202, "精锐弓兵", 4, ARCHER, 34, 180, 36, "gongbing"),
+    (1203, "精锐枪兵", 2, WARRIOR, 36, 280, 38, "qiangbing"),
+    (1204, "精锐骑兵", 3, WARRIOR, 44, 320, 72, "qibing"),
+    (1205, "精锐蛮兵", 7, WARRIOR, 46, 360, 44, "manbing"),
+    (1206, "精锐术士", 5, MAGE, 42, 180, 34, "shushi"),
+    (1207, "精锐藤甲兵", 8, WARRIOR, 38, 520, 32, "tengjia"),
+    (1208, "精锐力士", 6, WARRIOR, 44, 400, 40, "huangjin"),
+    (8001, "虎卫", 10, WARRIOR, 30, 900, 30, "dunbing"),
+    (9001, "巨力士", 6, WARRIOR, 90, 1800, 26, "dalishi"),
+    (9011, "巨象", 14, WARRIOR, 110, 3000, 45, "zhanxiang"),
 ]
 
 # Bosses of the campaign: 6000 + chapter leads the last level of the chapter, 6100 + chapter

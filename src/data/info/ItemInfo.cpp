@@ -32,8 +32,9 @@ std::string ItemInfo::getImprovePercentValueString(int level) const {
 
 std::vector<ItemInfo::NeedItem> ItemInfo::getImproveNeedItems() const {
     std::vector<NeedItem> items;
-    const int next = _improveLevel + 1;
-    if (const int lower = getDiamondIDByQuality(quality() - 1); lower != 0) items.push_back({lower, next * 5});
+    const int next = detail::addClamped(_improveLevel, 1);
+    if (const int lower = getDiamondIDByQuality(quality() - 1); lower != 0)
+        items.push_back({lower, detail::clampToInt(std::int64_t{next} * 5)});
     if (const int own = getDiamondIDByQuality(quality()); own != 0) items.push_back({own, next});
     return items;
 }
@@ -48,7 +49,7 @@ int ItemInfo::getDiamondIDByQuality(int quality) {
 }
 
 void ItemInfo::improve() {
-    ++_improveLevel;
+    _improveLevel = detail::addClamped(_improveLevel, 1);
     dispatchEvent(ItemEvent(ItemEvent::IMPROVE_LEVEL_CHANGE));
 }
 

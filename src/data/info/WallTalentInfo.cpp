@@ -36,7 +36,7 @@ void WallTalentInfo::compute() {
 }
 
 void WallTalentInfo::upGrade() {
-    ++_level;
+    _level = detail::addClamped(_level, 1);
     compute();
 }
 

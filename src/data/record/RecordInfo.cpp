@@ -33,10 +33,11 @@ std::optional<int> intMember(const nlohmann::json& object, const char* key) {
     return static_cast<int>(value);
 }
 
-void storeCredential(const std::string& secret) {
+bool storeCredential(const std::string& secret) {
     auto done = secret.empty() ? engine::CredentialStore::remove(RecordInfo::CREDENTIAL_ENTRY)
                                : engine::CredentialStore::write(RecordInfo::CREDENTIAL_ENTRY, secret);
     if (!done) engine::trace("local record: " + done.error());
+    return static_cast<bool>(done);
 }
 
 void flush(const engine::LocalRecord& record) {
@@ -82,10 +83,17 @@ void RecordInfo::saveRecordData() {
         data[KEY_HERO_POS] = std::move(cells);
     }
     data[KEY_RECORD] = getInstance().getRecordData(nlohmann::json::object());
-    data[KEY_ACC] = info.accountName;
-    // The credential store holds the credential now; no plain copy stays behind.
-    data.erase(KEY_PSW);
-    storeCredential(info.accountPsw);
+    // A save before the login screen has read the remembered account (a music
+    // switch on the first screen) must not replace it with the empty one of a
+    // fresh player state: the account, a stored credential and the plain one
+    // of an earlier version all stay until initAccInfo has moved them.
+    const bool accountKnown = info.accountRestored || !info.accountName.empty() || !info.accountPsw.empty();
+    if (accountKnown) {
+        data[KEY_ACC] = info.accountName;
+        // The credential store holds the credential now; no plain copy stays
+        // behind once the store has taken it.
+        if (storeCredential(info.accountPsw)) data.erase(KEY_PSW);
+    }
     flush(record);
 }
 
@@ -166,6 +174,7 @@ void RecordInfo::initAccInfo() {
         }
     }
     info.accountPsw = credential;
+    info.accountRestored = true;
 }
 
 }  // namespace varnholt

@@ -3,7 +3,6 @@
 #include <sstream>
 #include <string>
 
-#include "data/staticData/detail/XmlNodes.h"
 #include "engine/core/Trace.h"
 
 namespace varnholt {
@@ -22,21 +21,13 @@ void AStaticDataStruct::warnUnknown(std::string_view name) const {
 }
 
 void AStaticDataStruct::fill(const pugi::xml_node& row) {
+    if (!row) return;
     const auto& table = fields();
-    if (!detail::isNode(row)) return;
     table.startRow();
-    if (detail::directXml())
-        fillFrom<detail::DirectXml>(table, detail::nodeOf(row));
-    else
-        fillFrom<detail::LibraryXml>(table, detail::nodeOf(row));
-}
-
-template <class Xml>
-void AStaticDataStruct::fillFrom(const SdsFieldTable& table, pugi::xml_node_struct* row) {
     std::string markup;
-    for (detail::XmlNode element = Xml::firstChild(row); element; element = Xml::nextSibling(element)) {
+    for (pugi::xml_node element = row.first_child(); element; element = element.next_sibling()) {
         // Text between the row's elements has no name; only elements have.
-        const char* name = Xml::name(element);
+        const char* name = element.name();
         if (!*name) continue;
         const SdsField* field = table.find(name);
         if (!field) {
@@ -45,18 +36,18 @@ void AStaticDataStruct::fillFrom(const SdsFieldTable& table, pugi::xml_node_stru
         }
         // A text that is the element's first child may be kept in the element
         // itself (the loader parses so) or be a child node of its own.
-        const char* embedded = Xml::value(element);
-        const detail::XmlNode first = Xml::firstChild(element);
+        const char* embedded = element.value();
+        const pugi::xml_node first = element.first_child();
         if (*embedded && !first) {
             field->set(*this, embedded);
-        } else if (*embedded || (first && Xml::nextSibling(first))) {
+        } else if (*embedded || (first && first.next_sibling())) {
             // More than one child node: the element's whole markup.
             std::ostringstream out;
-            pugi::xml_node(element).print(out, "", pugi::format_raw);
+            element.print(out, "", pugi::format_raw);
             markup = out.str();
             field->set(*this, markup.c_str());
-        } else if (first && !*Xml::name(first)) {
-            field->set(*this, Xml::value(first));  // the one text (or CDATA) node
+        } else if (first && !*first.name()) {
+            field->set(*this, first.value());  // the one text (or CDATA) node
         }
         // An element whose only child is an element holds no value either.
     }

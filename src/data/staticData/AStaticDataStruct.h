@@ -76,9 +76,6 @@ private:
     friend class SdsFieldTable;
 
     void warnUnknown(std::string_view name) const;
-    // The walk of fill(), written once for both ways of reading the nodes.
-    template <class Xml>
-    void fillFrom(const SdsFieldTable& table, pugi::xml_node_struct* row);
 
     int _id = 0;
 };

@@ -44,7 +44,6 @@
 #include "data/staticData/sds/TutorialSDS.h"
 #include "data/staticData/sds/WallTalentSDS.h"
 #include "data/staticData/detail/NumberText.h"
-#include "data/staticData/detail/XmlNodes.h"
 #include "engine/core/Trace.h"
 #include "platform/PlatformManager.h"
 
@@ -97,42 +96,19 @@ std::vector<std::string> StaticData::changeType(const std::vector<std::string>&,
     return parts;
 }
 
-namespace {
-
-// The text of the first child named `keyName` (as pugi::xml_node::child and
-// child_value), or nullptr without one.
-template <class Xml>
-const char* rowKeyText(detail::XmlNode row, const char* keyName) {
-    for (detail::XmlNode c = Xml::firstChild(row); c; c = Xml::nextSibling(c)) {
-        const char* name = Xml::name(c);
-        if (*name && std::strcmp(name, keyName) == 0) return Xml::childValue(c);
-    }
-    return nullptr;
-}
-
-template <class Xml>
-std::vector<pugi::xml_node> elementsOf(detail::XmlNode root) {
-    std::vector<pugi::xml_node> out;
-    for (detail::XmlNode e = Xml::firstChild(root); e; e = Xml::nextSibling(e))
-        if (Xml::type(e) == pugi::node_element) out.emplace_back(e);
-    return out;
-}
-
-}  // namespace
-
 int staticDataRowKey(const pugi::xml_node& row, const char* keyName) {
-    if (!detail::isNode(row)) return 0;
-    const char* text = detail::directXml() ? rowKeyText<detail::DirectXml>(detail::nodeOf(row), keyName)
-                                           : rowKeyText<detail::LibraryXml>(detail::nodeOf(row), keyName);
-    if (!text) return 0;
+    const pugi::xml_node key = row.child(keyName);
+    if (!key) return 0;
+    const char* text = key.child_value();
     int id = 0;
     return detail::readPlainInt(text, id) ? id : StaticData::changeType(0, text);
 }
 
 std::vector<pugi::xml_node> staticDataRowElements(const pugi::xml_node& root) {
-    if (!detail::isNode(root)) return {};
-    return detail::directXml() ? elementsOf<detail::DirectXml>(detail::nodeOf(root))
-                               : elementsOf<detail::LibraryXml>(detail::nodeOf(root));
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node e = root.first_child(); e; e = e.next_sibling())
+        if (e.type() == pugi::node_element) out.push_back(e);
+    return out;
 }
 
 StaticDataRow StaticData::getDataByID(int id, const StaticDataMap& map, std::string_view label) {

@@ -60,6 +60,19 @@ void EventDispatcher::removeEventListeners() {
     _core->entries.clear();
 }
 
+ListenerHandle EventDispatcher::newestListener() const {
+    // Registrations are numbered in the order they are made.
+    return _core->entries.empty() ? ListenerHandle{} : ListenerHandle{_core->entries.back()->id};
+}
+
+void EventDispatcher::removeEventListenersAfter(const ListenerHandle& mark) {
+    std::erase_if(_core->entries, [&](const auto& e) {
+        if (e->id <= mark.id) return false;
+        e->removed = true;
+        return true;
+    });
+}
+
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     return std::any_of(_core->entries.begin(), _core->entries.end(), [&](const auto& e) {
         return e->type == type && !(e->hasOwner && e->owner.expired());

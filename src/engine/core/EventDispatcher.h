@@ -47,6 +47,11 @@ public:
     // Removes every listener of a type, or every listener at all.
     void removeEventListeners(const std::string& type);
     void removeEventListeners();
+    // The latest registration so far (none when there is none). Removing the
+    // listeners added after it drops what others added to an object whose own
+    // listeners came first, and keeps those.
+    [[nodiscard]] ListenerHandle newestListener() const;
+    void removeEventListenersAfter(const ListenerHandle& mark);
 
     [[nodiscard]] bool hasEventListener(const std::string& type) const;
 

@@ -25,15 +25,26 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _frameR
     if (g_current) throw std::logic_error("a Runtime already exists");
     if (!_options.headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-            throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         _sdlStarted = true;
+        // With no window system SDL settles on a driver that shows nothing: a
+        // player that cannot be seen says so, unless that was asked for.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const std::string chosen = driver ? driver : "";
+        if ((chosen == "offscreen" || chosen == "dummy") && !(asked && *asked)) {
+            SDL_Quit();
+            _sdlStarted = false;
+            throw std::runtime_error(
+                "cannot open a window: no display was found (to run without one, set SDL_VIDEODRIVER=offscreen)");
+        }
         _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    _options.windowWidth, _options.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             std::string err = SDL_GetError();
             SDL_Quit();
-            throw std::runtime_error("cannot open the window: " + err);
+            throw std::runtime_error("cannot open a window: " + err);
         }
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -298,11 +309,15 @@ int Runtime::run() {
         turn();
         if (_quit) break;
         double wait = std::min(nextDueMs() - (_options.headless ? _nowMs : wallMs()), kMaxIdleWaitMs);
-        if (wait >= 1) {
+        // The clock counts whole milliseconds: a wait is rounded up, so the loop
+        // sleeps until the next thing is due instead of spinning on the last
+        // fraction of a millisecond.
+        if (wait > 0) {
+            const int waitMs = static_cast<int>(std::ceil(wait));
             if (_sdlStarted)
-                SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+                SDL_WaitEventTimeout(nullptr, waitMs);
             else
-                SDL_Delay(static_cast<Uint32>(wait));
+                SDL_Delay(static_cast<Uint32>(waitMs));
         }
         if (_options.headless) _nowMs += std::max(wait, 0.0);
     }

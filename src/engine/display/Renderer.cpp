@@ -17,6 +17,7 @@
 namespace engine {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(sizeof(Vertex) == 4 * sizeof(float) + 4, "draw lists compare vertices byte for byte");
 static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
@@ -167,7 +168,7 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface)
 
 Renderer::~Renderer() {
     liveRenderers().erase(_generation);
-    _batchTexture.reset();
+    _frame.clear();
     if (_owned) {
         SDL_DestroyRenderer(_sdl);
         if (_surface) SDL_FreeSurface(_surface);
@@ -201,17 +202,76 @@ bool Renderer::outputSizeFixed() const {
 }
 
 void Renderer::begin(Color clear) {
-    _drawCalls = 0;
+    _frame.clear();
+    _frame.background = clear;
     _clips.clear();
-    SDL_RenderSetClipRect(_sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_sdl, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_sdl);
 }
 
-void Renderer::end() {
-    flush();
-    _batchTexture.reset();
+bool Renderer::DrawList::sameAs(const DrawList& other) const {
+    const auto same = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    return background == other.background && width == other.width && height == other.height &&
+           batches == other.batches && same(vertices, other.vertices) && same(indices, other.indices);
+}
+
+void Renderer::DrawList::clear() {
+    batches.clear();
+    textures.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+bool Renderer::end(Present present) {
+    _frame.width = width();
+    _frame.height = height();
+    if (present == Present::IfChanged && _lastValid && _frame.sameAs(_last)) {
+        _frame.clear();
+        ++_framesSkipped;
+        return false;
+    }
+    draw(_frame);
+    ++_framesDrawn;
+    // The frame drawn becomes the one to compare with; the old buffers are reused.
+    std::swap(_frame, _last);
+    _last.textures.clear();
+    _lastValid = true;
+    _frame.clear();
+    return true;
+}
+
+void Renderer::draw(DrawList& list) {
+    _drawCalls = 0;
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl, list.background.r, list.background.g, list.background.b, list.background.a);
+    SDL_RenderClear(_sdl);
+    std::optional<ClipRect> applied;
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const Batch& b = list.batches[i];
+        const auto& texture = list.textures[i];
+        SDL_Texture* tex = nullptr;
+        if (texture) {
+            tex = texture->gpu(*this);
+            if (!tex) continue;
+            SDL_SetTextureBlendMode(tex, toSdl(b.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(_sdl, toSdl(b.blend));
+        }
+        if (b.clip != applied) {
+            if (b.clip) {
+                const SDL_Rect rect{b.clip->x, b.clip->y, b.clip->w, b.clip->h};
+                SDL_RenderSetClipRect(_sdl, &rect);
+            } else {
+                SDL_RenderSetClipRect(_sdl, nullptr);
+            }
+            applied = b.clip;
+        }
+        SDL_RenderGeometry(_sdl, tex, reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.firstVertex),
+                           b.vertexCount, list.indices.data() + b.firstIndex, b.indexCount);
+        ++_drawCalls;
+    }
+    list.textures.clear();
     if (_surface)
         SDL_RenderFlush(_sdl);
     else
@@ -245,20 +305,29 @@ void Renderer::append(const Vertex* vertices, int vertexCount, const int* indice
         for (int i = 0; i < indexCount; ++i) batch.indices.push_back(base + indices[i]);
         return;
     }
-    if (_batchTexture != texture || _batchBlend != blend) {
-        flush();
-        _batchTexture = texture;
-        _batchBlend = blend;
+    const auto clip = clipRect();
+    const std::uint64_t serial = texture ? texture->serial() : 0;
+    auto& batches = _frame.batches;
+    if (batches.empty() || batches.back().texture != serial || batches.back().blend != blend ||
+        batches.back().clip != clip) {
+        batches.push_back(Batch{serial, blend, clip, static_cast<int>(_frame.vertices.size()), 0,
+                                static_cast<int>(_frame.indices.size()), 0});
+        _frame.textures.push_back(texture);
     }
-    const int base = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
-    const std::size_t first = _indices.size();
-    _indices.resize(first + std::size_t(indexCount));
-    int* out = _indices.data() + first;
+    Batch& batch = batches.back();
+    const int base = batch.vertexCount;
+    const int firstVertex = static_cast<int>(_frame.vertices.size());
+    _frame.vertices.insert(_frame.vertices.end(), vertices, vertices + vertexCount);
+    const std::size_t first = _frame.indices.size();
+    _frame.indices.resize(first + std::size_t(indexCount));
+    int* out = _frame.indices.data() + first;
     for (int i = 0; i < indexCount; ++i) out[i] = base + indices[i];
+    batch.vertexCount += vertexCount;
+    batch.indexCount += indexCount;
     // Quads are fitted where they reach the screen: a recording is replayed under
     // transforms that change which corner SDL copies from.
-    if (_software && texture) fitQuads(base, vertexCount, indices, indexCount, texture->width(), texture->height());
+    if (_software && texture)
+        fitQuads(firstVertex, vertexCount, indices, indexCount, texture->width(), texture->height());
 }
 
 void Renderer::fitQuads(int base, int vertexCount, const int* indices, int indexCount, int texWidth,
@@ -269,26 +338,8 @@ void Renderer::fitQuads(int base, int vertexCount, const int* indices, int index
         if (corner0 < 0 || corner0 + 3 >= vertexCount) continue;
         bool quad = true;
         for (int k = 1; k < 6 && quad; ++k) quad = indices[i + k] == corner0 + kQuad[k];
-        if (quad) fitToSoftwareRenderer(&_vertices[std::size_t(base + corner0)], texWidth, texHeight);
+        if (quad) fitToSoftwareRenderer(&_frame.vertices[std::size_t(base + corner0)], texWidth, texHeight);
     }
-}
-
-void Renderer::flush() {
-    if (_vertices.empty()) return;
-    SDL_Texture* tex = nullptr;
-    if (_batchTexture) {
-        tex = _batchTexture->gpu(*this);
-        if (tex) SDL_SetTextureBlendMode(tex, toSdl(_batchBlend));
-    } else {
-        SDL_SetRenderDrawBlendMode(_sdl, toSdl(_batchBlend));
-    }
-    if (!_batchTexture || tex) {
-        SDL_RenderGeometry(_sdl, tex, reinterpret_cast<const SDL_Vertex*>(_vertices.data()),
-                           static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
-        ++_drawCalls;
-    }
-    _vertices.clear();
-    _indices.clear();
 }
 
 void Renderer::pushClip(const Rectangle& rect) {
@@ -296,9 +347,7 @@ void Renderer::pushClip(const Rectangle& rect) {
         _recordClips.push_back(_recordClips.empty() ? rect : _recordClips.back().intersection(rect));
         return;
     }
-    flush();
     _clips.push_back(_clips.empty() ? rect : _clips.back().intersection(rect));
-    applyClip();
 }
 
 void Renderer::popClip() {
@@ -306,9 +355,7 @@ void Renderer::popClip() {
         if (!_recordClips.empty()) _recordClips.pop_back();
         return;
     }
-    flush();
     if (!_clips.empty()) _clips.pop_back();
-    applyClip();
 }
 
 std::optional<Rectangle> Renderer::currentClip() const {
@@ -317,21 +364,16 @@ std::optional<Rectangle> Renderer::currentClip() const {
     return stack.back();
 }
 
-void Renderer::applyClip() {
-    if (_clips.empty()) {
-        SDL_RenderSetClipRect(_sdl, nullptr);
-        return;
-    }
+std::optional<Renderer::ClipRect> Renderer::clipRect() const {
+    if (_clips.empty()) return std::nullopt;
     const Rectangle& c = _clips.back();
     // Whole pixels whose centres lie inside the rectangle.
     int l = static_cast<int>(std::lround(c.x)), t = static_cast<int>(std::lround(c.y));
     int r = static_cast<int>(std::lround(c.right())), b = static_cast<int>(std::lround(c.bottom()));
-    SDL_Rect rect{l, t, std::max(0, r - l), std::max(0, b - t)};
-    if (rect.w == 0 || rect.h == 0) {
-        // SDL treats an empty clip as no clip: clip to a pixel outside the output instead.
-        rect = SDL_Rect{-2, -2, 1, 1};
-    }
-    SDL_RenderSetClipRect(_sdl, &rect);
+    ClipRect rect{l, t, std::max(0, r - l), std::max(0, b - t)};
+    // SDL treats an empty clip as no clip: clip to a pixel outside the output instead.
+    if (rect.w == 0 || rect.h == 0) rect = ClipRect{-2, -2, 1, 1};
+    return rect;
 }
 
 void Renderer::beginRecording(std::vector<RecordedBatch>* out) {
@@ -346,14 +388,12 @@ void Renderer::endRecording() {
 
 Pixels Renderer::readPixels() {
     if (!_surface) return Pixels();
-    flush();
     SDL_RenderFlush(_sdl);
     return detail::copyRgbaSurface(_surface);
 }
 
 Color Renderer::pixelAt(int x, int y) {
     if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return Color(0, 0, 0, 0);
-    flush();
     SDL_RenderFlush(_sdl);
     SDL_LockSurface(_surface);
     const auto* p = static_cast<const std::uint8_t*>(_surface->pixels) + std::ptrdiff_t(y) * _surface->pitch + x * 4;
@@ -366,7 +406,6 @@ bool Renderer::savePng(const std::filesystem::path& path) {
     SDL_Surface* shot = nullptr;
     bool borrowedShot = false;
     if (_surface) {
-        flush();
         SDL_RenderFlush(_sdl);
         shot = _surface;
         borrowedShot = true;

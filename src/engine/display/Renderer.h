@@ -10,6 +10,16 @@
 //
 // Flattened containers record what their subtree draws (in their own space) and
 // replay it each frame until something below them changes.
+//
+// A frame is collected whole and reaches SDL only in end(). The collected frame
+// is the renderer's draw list: the clear colour, the output size, and batches of
+// a texture, a blend mode, a clip and their vertices and indices. Asked to, end()
+// compares it with the list of the last frame it drew and leaves an equal frame
+// undrawn, so a still screen costs no drawing. Because the list is exactly what
+// SDL would be given, no display object has to report that it changed: whatever
+// any object draws differently (a moving tween, a clip's next frame, a caret, a
+// new text texture) makes the lists differ. What the list cannot see, a lost
+// window picture (expose, resize, a device reset), comes through invalidate().
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,7 +38,8 @@ namespace engine {
 
 class TextureData;
 
-// Layout of SDL_Vertex (checked in the source).
+// Layout of SDL_Vertex (checked in the source); no padding, so two lists of
+// vertices compare byte for byte.
 struct Vertex {
     float x = 0, y = 0;
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -69,10 +80,18 @@ public:
     void fixOutputSize(int width, int height);
     [[nodiscard]] bool outputSizeFixed() const;
 
-    // Starts a frame: clears to the colour and resets the counters.
+    // Whether end() draws every frame or only one whose draw list differs from the last drawn.
+    enum class Present { Always, IfChanged };
+
+    // Starts a frame that will be cleared to the colour.
     void begin(Color clear);
-    // Ends a frame: draws what is batched; presents it when the renderer has a window.
-    void end();
+    // Ends a frame: draws it (presenting it when the renderer has a window) and
+    // returns true, or, with IfChanged, returns false for a frame equal to the
+    // last one drawn and leaves the output as it is.
+    bool end(Present present = Present::Always);
+    // The output lost its picture (window exposed or resized, device reset): the
+    // next frame draws whatever it holds.
+    void invalidate() { _lastValid = false; }
 
     // Four corners (top-left, top-right, bottom-left, bottom-right); a null texture draws solid colour.
     void addQuad(const Vertex (&corners)[4], const std::shared_ptr<TextureData>& texture, BlendMode blend);
@@ -89,8 +108,11 @@ public:
     void endRecording();
     [[nodiscard]] bool recording() const { return _recording != nullptr; }
 
-    // SDL_RenderGeometry calls in the current frame.
+    // SDL_RenderGeometry calls of the last frame drawn.
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
+    // Frames drawn, and frames left undrawn because nothing changed, since the renderer was made.
+    [[nodiscard]] std::uint64_t framesDrawn() const { return _framesDrawn; }
+    [[nodiscard]] std::uint64_t framesSkipped() const { return _framesSkipped; }
 
     // Headless only: the surface's pixels (empty when there is no surface).
     [[nodiscard]] Pixels readPixels();
@@ -98,11 +120,36 @@ public:
     // Saves the current frame as PNG; false with a trace line on failure.
     bool savePng(const std::filesystem::path& path);
 
-    void flush();
-
 private:
+    // The pixel rectangle SDL clips to.
+    struct ClipRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const ClipRect&) const = default;
+    };
+    // A run of triangles with one texture, blend mode and clip; its indices count
+    // from its first vertex.
+    struct Batch {
+        std::uint64_t texture = 0;  // TextureData::serial(), 0 for solid colour
+        BlendMode blend = BlendMode::Normal;
+        std::optional<ClipRect> clip;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool operator==(const Batch&) const = default;
+    };
+    // The whole of a frame as SDL is given it.
+    struct DrawList {
+        Color background;
+        int width = 0, height = 0;
+        std::vector<Batch> batches;
+        std::vector<std::shared_ptr<TextureData>> textures;  // one per batch; not compared
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        [[nodiscard]] bool sameAs(const DrawList& other) const;
+        void clear();
+    };
+
     Renderer(SDL_Renderer* sdl, SDL_Surface* surface);
-    void applyClip();
+    [[nodiscard]] std::optional<ClipRect> clipRect() const;
+    void draw(DrawList& list);
     void append(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                 const std::shared_ptr<TextureData>& texture, BlendMode blend);
     // Fits the quads among the triangles just appended (from `base` on) to SDL's software renderer.
@@ -114,12 +161,13 @@ private:
     bool _software = false;
     std::uint64_t _generation;
 
-    std::vector<Vertex> _vertices;
-    std::vector<int> _indices;
-    std::shared_ptr<TextureData> _batchTexture;
-    BlendMode _batchBlend = BlendMode::Normal;
+    DrawList _frame;  // the frame being collected
+    DrawList _last;   // the last frame drawn (its textures dropped)
+    bool _lastValid = false;
     std::vector<Rectangle> _clips;
     int _drawCalls = 0;
+    std::uint64_t _framesDrawn = 0;
+    std::uint64_t _framesSkipped = 0;
 
     std::vector<RecordedBatch>* _recording = nullptr;
     std::vector<Rectangle> _recordClips;

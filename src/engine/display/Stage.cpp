@@ -46,7 +46,7 @@ void Stage::attach(Runtime& runtime) {
     _inputHandle = runtime.addPhaseHandler(FramePhase::Input, [this](double) { _touch.process(_runtime->nowMs()); });
     _sdlHandle = runtime.addSdlEventHook([this](const SDL_Event& e) { handleSdlEvent(e); });
     _renderHandle = runtime.addPhaseHandler(FramePhase::Render, [this](double) {
-        if (_renderer && _rendering) renderFrame(*_renderer);
+        if (_renderer && _rendering) renderFrame(*_renderer, Renderer::Present::IfChanged);
     });
 }
 
@@ -64,14 +64,14 @@ void Stage::detach() {
     juggler().purge();
 }
 
-void Stage::renderFrame(Renderer& renderer) const {
+bool Stage::renderFrame(Renderer& renderer, Renderer::Present present) const {
     renderer.begin(Color::rgb(_color));
     RenderState state;
     for (auto& c : children()) {
         if (!c->visible() || c->alpha() <= 0) continue;
         c->renderAsChild(renderer, state);
     }
-    renderer.end();
+    return renderer.end(present);
 }
 
 bool Stage::saveFrame(const std::filesystem::path& path) {
@@ -93,6 +93,11 @@ Rectangle Stage::getBounds(const DisplayObject* targetSpace) const {
 }
 
 void Stage::handleSdlEvent(const SDL_Event& e) {
+    // The window's picture may be gone (exposed, resized, shown again) or the
+    // device lost its textures: the next frame draws even if nothing moved.
+    if (_renderer && (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+                      e.type == SDL_RENDER_DEVICE_RESET))
+        _renderer->invalidate();
     // Window points to output pixels (they differ on high-density screens).
     auto toStage = [&](int wx, int wy, double& sx, double& sy) {
         sx = wx;

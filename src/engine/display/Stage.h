@@ -12,13 +12,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Renderer.h"
 #include "engine/display/TouchPhase.h"
 #include "engine/display/TouchProcessor.h"
 
 namespace engine {
 
 class Juggler;
-class Renderer;
 
 class Stage : public DisplayObjectContainer {
 public:
@@ -31,7 +31,9 @@ public:
     [[nodiscard]] std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t rgb) { _color = rgb; }
 
-    // Draws, reads input and runs the shared clock on the runtime's frames.
+    // Draws, reads input and runs the shared clock on the runtime's frames. Every
+    // frame runs the clocks and ENTER_FRAME; only the drawing of a frame equal to
+    // the last one drawn is left out.
     void attach(Runtime& runtime);
     void detach();
     [[nodiscard]] Renderer* renderer() const { return _renderer.get(); }
@@ -41,8 +43,10 @@ public:
     void setRendering(bool on) { _rendering = on; }
     [[nodiscard]] bool rendering() const { return _rendering; }
 
-    // One frame into the renderer: clear, draw the tree, present.
-    void renderFrame(Renderer& renderer) const;
+    // One frame into the renderer: clear, draw the tree, present. The runtime's
+    // frames draw only when the picture changed (Renderer::Present::IfChanged);
+    // a frame asked for here draws by default. Returns whether it drew.
+    bool renderFrame(Renderer& renderer, Renderer::Present present = Renderer::Present::Always) const;
     // Draws a frame into the stage's own renderer and saves it as PNG.
     bool saveFrame(const std::filesystem::path& path);
 

@@ -28,6 +28,7 @@ void StatsDisplay::attach(Runtime& runtime, Stage& stage) {
     _runtime = &runtime;
     _stage = &stage;
     _windowStartMs = runtime.nowMs();
+    _windowStartFrames = stage.renderer() ? stage.renderer()->framesDrawn() : 0;
     _frameListener = runtime.addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
 }
 
@@ -38,12 +39,13 @@ void StatsDisplay::detach() {
 }
 
 void StatsDisplay::onFrame() {
-    ++_frames;
-    if (_stage && _stage->renderer()) _drawCalls = _stage->renderer()->drawCalls();  // the frame before this one
+    const Renderer* renderer = _stage ? _stage->renderer() : nullptr;
+    const std::uint64_t drawn = renderer ? renderer->framesDrawn() : 0;
+    if (renderer) _drawCalls = renderer->drawCalls();  // of the last frame drawn before this one
     const double now = _runtime->nowMs();
     if (now - _windowStartMs < 1000) return;
-    _fps = _frames * 1000.0 / (now - _windowStartMs);
-    _frames = 0;
+    _fps = double(drawn - _windowStartFrames) * 1000.0 / (now - _windowStartMs);
+    _windowStartFrames = drawn;
     _windowStartMs = now;
     char text[64];
     std::snprintf(text, sizeof text, "FPS: %.1f\nDRW: %d", _fps, _drawCalls);

@@ -1,8 +1,10 @@
 #pragma once
 // The development builds' statistics display: the frames drawn in the last
-// second and the draw calls of the last frame, in a small box in the top-left
-// corner of the stage. It counts on the runtime's frames (ENTER_FRAME) and
-// reads the stage's renderer; it takes no touches.
+// second and the draw calls of the last frame drawn, in a small box in the
+// top-left corner of the stage. It looks once a frame (ENTER_FRAME) at the
+// stage's renderer, which counts the frames it drew: a still screen, whose
+// frames are not drawn again, shows a figure near 0. It takes no touches.
+#include <cstdint>
 #include <memory>
 
 #include "engine/display/Sprite.h"
@@ -36,7 +38,7 @@ private:
     Stage* _stage = nullptr;
     ListenerHandle _frameListener;
     double _windowStartMs = 0;
-    int _frames = 0;
+    std::uint64_t _windowStartFrames = 0;
     double _fps = 0;
     int _drawCalls = 0;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -34,8 +35,15 @@ struct FontCache {
     }
 };
 
-TTF_Font* font(int size, bool bold, bool underline) {
+FontCache& fontCache() {
     static FontCache cache;
+    return cache;
+}
+
+std::filesystem::path fontPath() { return FileStorage::rootDir(Root::Application) / kFontFile; }
+
+TTF_Font* font(int size, bool bold, bool underline) {
+    auto& cache = fontCache();
     auto& fonts = cache.fonts;
     bool& reported = cache.reported;
     size = std::clamp(size, 1, 512);
@@ -46,7 +54,7 @@ TTF_Font* font(int size, bool bold, bool underline) {
         reported = true;
         return nullptr;
     }
-    auto path = FileStorage::rootDir(Root::Application) / kFontFile;
+    const auto path = fontPath();
     TTF_Font* f = TTF_OpenFontIndex(path.string().c_str(), size, 0);
     if (!f) {
         if (!reported) trace("cannot open the font " + path.string() + ": " + TTF_GetError());
@@ -204,6 +212,15 @@ TextField::TextField(int width, int height, std::string text, std::string fontNa
       _boxHeight(std::max(0, height)) {}
 
 TextField::~TextField() = default;
+
+std::string TextField::fontProblem() {
+    if (!TTF_WasInit() && TTF_Init() != 0) return std::string("cannot start the text renderer: ") + TTF_GetError();
+    const auto path = fontPath();
+    TTF_Font* f = TTF_OpenFontIndex(path.string().c_str(), 12, 0);
+    if (!f) return "the font " + path.string() + " is missing or unreadable (" + TTF_GetError() + ")";
+    TTF_CloseFont(f);
+    return "";
+}
 
 const std::string& TextField::text() const {
     if (!_html) return _source;

@@ -39,6 +39,10 @@ public:
               std::uint32_t color = 0x000000, bool bold = false, double leading = 0);
     ~TextField() override;
 
+    // Why the game's font cannot be used (its path in the message), or "" when
+    // it opens. The desktop player asks before it shows anything.
+    [[nodiscard]] static std::string fontProblem();
+
     // Plain text (tags shown as written).
     [[nodiscard]] const std::string& text() const;
     void setText(std::string text);

@@ -19,6 +19,11 @@ namespace {
 constexpr std::size_t kMaxCachedCopies = 4;
 }  // namespace
 
+TextureData::TextureData(Pixels pixels) : _pixels(std::move(pixels)) {
+    static std::uint64_t nextSerial = 0;
+    _serial = ++nextSerial;
+}
+
 TextureData::~TextureData() { dropGpu(); }
 
 void TextureData::dropGpu() {

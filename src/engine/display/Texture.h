@@ -28,7 +28,7 @@ class Renderer;
 // The pixels of a root texture and its renderer copy. Shared by its sub-textures.
 class TextureData {
 public:
-    explicit TextureData(Pixels pixels) : _pixels(std::move(pixels)) {}
+    explicit TextureData(Pixels pixels);
     ~TextureData();
     TextureData(const TextureData&) = delete;
     TextureData& operator=(const TextureData&) = delete;
@@ -37,6 +37,9 @@ public:
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] bool released() const { return _released; }
+    // A number no other TextureData of the run has, even one made where this one
+    // lay in memory: the renderer tells pictures apart by it.
+    [[nodiscard]] std::uint64_t serial() const { return _serial; }
     // The renderer's copy, made on first use; null once released.
     [[nodiscard]] SDL_Texture* gpu(Renderer& renderer);
     void release();
@@ -44,6 +47,7 @@ public:
 private:
     void dropGpu();
     Pixels _pixels;
+    std::uint64_t _serial;
     int _width = _pixels.width;
     int _height = _pixels.height;
     bool _released = false;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -23,6 +27,28 @@ constexpr double kPumpIntervalMs = 20;
 
 struct MixerState;
 std::vector<std::shared_ptr<SoundChannel>> closeState(MixerState& s);
+
+#if defined(__linux__)
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA writes its own lines to stderr for every device it fails to open (a
+// machine without a sound card gets a screenful before SDL gives up); our one
+// line says what matters. SDL loads the library itself, so its error handler is
+// set through the same library, when it is there at all.
+void quietSoundLibraries() {
+#if defined(__linux__)
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&ignoreAlsaError);
+        return true;  // the library stays loaded: the handler lives in it
+    }();
+    (void)done;
+#endif
+}
 
 struct MixerState {
     bool open = false;
@@ -89,6 +115,7 @@ bool AudioMixer::open() {
     auto& s = state();
     if (s.open) return true;
     if (s.failed) return false;
+    quietSoundLibraries();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         trace(std::string("Sound: no audio (") + SDL_GetError() + "); the game stays silent");
         s.failed = true;

@@ -17,6 +17,8 @@ struct Transfer {
     curl_slist* headers = nullptr;
     HttpBody kind = HttpBody::Text;
     std::string received;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
     HttpClient::Callback onDone;
     HttpClient::Options options;
@@ -93,8 +95,15 @@ ClientState& state() {
 }
 
 std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->received.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (n > t->maxBytes - t->received.size()) {
+        // Taking less than was given makes curl end the exchange here.
+        t->tooLarge = true;
+        return 0;
+    }
+    t->received.append(data, n);
+    return n;
 }
 
 int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
@@ -106,6 +115,15 @@ int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t,
 
 void finish(Transfer& t, CURLcode result) {
     auto& r = t.response;
+    if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        r.ok = false;
+        r.tooLarge = true;
+        r.error = "the reply is larger than " + std::to_string(t.maxBytes) + " bytes";
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        t.received.clear();
+        t.received.shrink_to_fit();
+        return;
+    }
     if (result == CURLE_OK) {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
         r.ok = r.status >= 200 && r.status < 300;
@@ -253,6 +271,9 @@ std::uint64_t start(TransferPtr t, const std::string& url, const std::string* po
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.transferTimeoutMs);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    // A length announced above the cap is refused before any of the body comes.
+    t->maxBytes = limits.maxReplyBytes;
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));
     if (postBody) {
         // No "Expect: 100-continue" round trip for longer forms.
         t->headers = curl_slist_append(nullptr, "Expect:");

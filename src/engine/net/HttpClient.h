@@ -11,6 +11,7 @@
 //
 // Diagnostic lines name the address and path only, never the fields or the
 // query, since those carry login tokens and password digests.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,10 +21,14 @@
 
 namespace engine {
 
-// Time limits of every exchange; a setting, replaced as a whole.
+// Limits of every exchange; a setting, replaced as a whole.
 struct HttpSettings {
     long connectTimeoutMs = 10000;   // reaching the server
     long transferTimeoutMs = 30000;  // the whole exchange, from the start
+    // The largest body taken (after decompression). A longer one ends the
+    // exchange at that point as a failure with `tooLarge` set; the rest is
+    // never read. Real replies stay far below the default.
+    std::size_t maxReplyBytes = std::size_t{16} << 20;
 };
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
@@ -39,6 +44,8 @@ struct HttpResponse {
     // HTTP error status); empty when ok.
     std::string error;
     bool timedOut = false;
+    // The body passed `maxReplyBytes`: nothing of it is kept.
+    bool tooLarge = false;
     // The body: as text, or as bytes for a byte download.
     std::string text;
     std::vector<std::uint8_t> bytes;

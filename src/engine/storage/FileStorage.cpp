@@ -9,8 +9,11 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <set>
+#include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 
 namespace engine {
 
@@ -36,6 +39,43 @@ std::string rootName(Root root) {
 }
 
 std::string errnoText() { return std::strerror(errno); }
+
+// The temporary copies of writeAtomic are named "<name>.tmp<digits>" beside
+// their file. A write cut short (the process killed) leaves one behind: a full
+// or partial copy, maybe of a secret.
+bool isOurLeftover(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const auto mark = name.rfind(".tmp");
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string digits = name.substr(mark + 4);
+    if (digits.empty() || digits.size() > 10) return false;
+    for (char c : digits)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Removes the leftovers of interrupted writes under the storage folder, once
+// per folder and run, before anything there is read or written. Only regular
+// files of our naming that belong to this user go; folders are entered down to
+// the depth the game's own files use, never through a symbolic link.
+void removeLeftovers(const fs::path& root) {
+    static std::set<fs::path> swept;
+    if (!swept.insert(root).second) return;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    int removed = 0;
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it.depth() >= 4) it.disable_recursion_pending();
+        struct stat st {};
+        const fs::path& path = it->path();
+        if (!isOurLeftover(path) || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        std::error_code gone;
+        if (fs::remove(path, gone)) ++removed;
+    }
+    if (removed > 0)
+        trace("storage: removed " + std::to_string(removed) + " copies left by interrupted writes");
+}
 }  // namespace
 
 fs::path FileStorage::rootDir(Root root) {
@@ -47,12 +87,19 @@ fs::path FileStorage::rootDir(Root root) {
         case Root::Storage:
             break;
     }
-    if (storageOverride()) return *storageOverride();
-    if (const char* env = std::getenv("VARNHOLT_STORAGE"); env && *env) return fs::path(env);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "varnholt";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/varnholt";
-    return fs::temp_directory_path() / "varnholt";
+    fs::path dir;
+    if (storageOverride())
+        dir = *storageOverride();
+    else if (const char* env = std::getenv("VARNHOLT_STORAGE"); env && *env)
+        dir = fs::path(env);
+    else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        dir = fs::path(xdg) / "varnholt";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        dir = fs::path(home) / ".local/share/varnholt";
+    else
+        dir = fs::temp_directory_path() / "varnholt";
+    removeLeftovers(dir);
+    return dir;
 }
 
 fs::path FileStorage::executableDir() {

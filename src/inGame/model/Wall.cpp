@@ -42,6 +42,8 @@ void Wall::setState(int state) {
         _view->setTouchable(false);
         _view->setRotation(-std::numbers::pi / 2);
         _view->setPos(-178, GameConstData::INGAME_HEIGHT);
+        // An invisibility on show keeps its tint on the new look.
+        if (_filter) _view->setFilter(_filter);
         addChildAt(_view, 0);
     }
     if (state <= 1) return;

@@ -61,27 +61,44 @@ void IconImage::load(const std::string& textureName) {
     readjustSize();
 }
 
-ImproveLevelBadge::ImproveLevelBadge(int quality) {
-    std::uint32_t edge = 0;
+namespace {
+struct BadgeColours {
+    std::uint32_t fill, edge;
+};
+BadgeColours badgeColours(int quality) {
     switch (quality) {
-        case 3: _fill = 0x0F73BE, edge = 0x062E46; break;
-        case 4: _fill = 0xD255CF, edge = 0x3E043D; break;
-        case 5: _fill = 0xFF9700, edge = 0x6A441F; break;
-        default: _fill = 0, edge = 0; break;
+        case 3: return {0x0F73BE, 0x062E46};
+        case 4: return {0xD255CF, 0x3E043D};
+        case 5: return {0xFF9700, 0x6A441F};
+        default: return {0, 0};
     }
-    auto fill = TM::createQuad(18, 16, _fill);
-    fill->setPos(2, 2);
-    auto right = TM::createQuad(1, 17, edge);
-    right->setPos(20, 2);
-    auto bottom = TM::createQuad(19, 1, edge);
-    bottom->setPos(2, 18);
+}
+}  // namespace
+
+ImproveLevelBadge::ImproveLevelBadge(int quality) {
+    const auto colours = badgeColours(quality);
+    _fill = colours.fill;
+    _fillQuad = TM::createQuad(18, 16, colours.fill);
+    _fillQuad->setPos(2, 2);
+    _rightEdge = TM::createQuad(1, 17, colours.edge);
+    _rightEdge->setPos(20, 2);
+    _bottomEdge = TM::createQuad(19, 1, colours.edge);
+    _bottomEdge->setPos(2, 18);
     _lab = std::make_shared<GameLab>(19, 21, "", TM::DEFAULT_FONT, 14, 0xFFFFFF);
     _lab->setPos(2, 0);
-    addChild(fill);
-    addChild(right);
-    addChild(bottom);
+    addChild(_fillQuad);
+    addChild(_rightEdge);
+    addChild(_bottomEdge);
     addChild(_lab);
     setTouchable(false);
+}
+
+void ImproveLevelBadge::setQuality(int quality) {
+    const auto colours = badgeColours(quality);
+    _fill = colours.fill;
+    _fillQuad->setColor(colours.fill);
+    _rightEdge->setColor(colours.edge);
+    _bottomEdge->setColor(colours.edge);
 }
 
 void ImproveLevelBadge::setText(const std::string& text) { _lab->setText(text); }
@@ -184,6 +201,7 @@ EquipItemIcon::EquipItemIcon(int type, bool clickable, bool showName) : _type(ty
 
 void EquipItemIcon::setFrame(int quality) {
     _quality = quality;
+    if (_badge) _badge->setQuality(quality);
     _frameHolder->removeChildren(0, -1, true);
     _frameHolder->addChild(TM::getIconFrame(quality));
 }

@@ -40,10 +40,13 @@ public:
     explicit ImproveLevelBadge(int quality);
     void setText(const std::string& text);
     [[nodiscard]] std::string text() const;
+    // The colours of an item's quality (a slot that shows another item).
+    void setQuality(int quality);
     [[nodiscard]] std::uint32_t fillColor() const { return _fill; }
 
 private:
-    std::uint32_t _fill;
+    std::uint32_t _fill = 0;
+    std::shared_ptr<engine::Quad> _fillQuad, _rightEdge, _bottomEdge;
     std::shared_ptr<GameLab> _lab;
 };
 

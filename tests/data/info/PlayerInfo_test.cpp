@@ -53,11 +53,13 @@ TEST_F(PlayerInfoTest, APlayerObjectFillsEveryFieldNumbersAsNumbersOrText) {
 
     // A later object without "mHero" keeps the main hero; the rest is overwritten.
     auto hero = player.mainHero;
-    player.loadInfo(json::parse(R"({"uid": 5, "isGive": true})"));
+    player.loadInfo(json::parse(R"({"uid": 5, "isGive": 2})"));
     EXPECT_EQ(player.mainHero, hero);
     EXPECT_EQ(player.nickName, "");
     EXPECT_EQ(player.level, 0);
-    EXPECT_FALSE(player.hasSend);  // only 1 counts, not true
+    EXPECT_FALSE(player.hasSend);  // only 1 counts
+    player.loadInfo(json::parse(R"({"uid": 5, "isGive": true})"));
+    EXPECT_TRUE(player.hasSend);  // true is 1
 
     PlayerInfo fresh;
     fresh.loadInfo(json::object());

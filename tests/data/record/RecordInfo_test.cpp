@@ -269,6 +269,37 @@ TEST_F(RecordInfoTest, PlainCredentialOfAnEarlierVersionMovesIntoTheCredentialSt
     EXPECT_EQ(info().accountPsw, kDigest);
 }
 
+TEST_F(RecordInfoTest, ASaveBeforeTheAccountIsReadKeepsTheRememberedAccount) {
+    // An earlier version's record, then a music switch on the first screen.
+    writeRecord({{"acc", "old@example.com"}, {"psw", kDigest}});
+    prefs().setMusicVoice(false);
+    RecordInfo::saveRecordData();
+    EXPECT_EQ(readRecord()["acc"], "old@example.com");
+
+    RecordInfo::initAccInfo();
+    EXPECT_EQ(info().accountName, "old@example.com");
+    EXPECT_EQ(info().accountPsw, kDigest);  // the pre-login has both
+    EXPECT_EQ(credential(), kDigest);
+    const auto store = storage(engine::CredentialStore::relativePath(RecordInfo::CREDENTIAL_ENTRY));
+    for (const auto& entry : fs::recursive_directory_iterator(storage("."))) {
+        if (!entry.is_regular_file() || fs::equivalent(entry.path(), store)) continue;
+        EXPECT_EQ(readRaw(entry.path()).find(kDigest), std::string::npos) << entry.path();
+    }
+
+    // Later saves keep it in the store and out of the record.
+    RecordInfo::saveRecordData();
+    EXPECT_EQ(credential(), kDigest);
+    EXPECT_FALSE(readRecord().contains("psw"));
+
+    // A credential of the current version survives an early save too.
+    varnholt::GameUtils::resetMyInfo();
+    RecordInfo::saveRecordData();
+    EXPECT_EQ(credential(), kDigest);
+    RecordInfo::initAccInfo();
+    EXPECT_EQ(info().accountName, "old@example.com");
+    EXPECT_EQ(info().accountPsw, kDigest);
+}
+
 TEST_F(RecordInfoTest, PlainCredentialBesideAStoredOneIsDropped) {
     ASSERT_TRUE(engine::CredentialStore::write(RecordInfo::CREDENTIAL_ENTRY, kDigest).ok());
     writeRecord({{"acc", "a@example.com"}, {"psw", "0123456789abcdef0123456789abcdef"}});

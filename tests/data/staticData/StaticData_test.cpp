@@ -9,7 +9,6 @@
 
 #include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/StaticDataVO.h"
-#include "data/staticData/detail/XmlNodes.h"
 #include "platform/PlatformManager.h"
 #include "support/TraceCapture.h"
 #include "data/staticData/TestRows.h"
@@ -100,24 +99,19 @@ pugi::xml_document parse(const char* xml, unsigned options = StaticDataLoader::P
     return doc;
 }
 
-// Every case runs twice: with the nodes read in place and through pugixml's
-// accessors, which must fill the same rows.
-class StaticDataTables : public testing::TestWithParam<bool> {
+class StaticDataTables : public testing::Test {
 protected:
     void SetUp() override {
-        _before = detail::useDirectXml(GetParam());
         StaticData::addNewMap("unitRow", SdsClass::of<vtest::UnitRowSDS>("UnitRowSDS"));
         StaticData::addNewMap("fragileRow", SdsClass::of<vtest::FragileRowSDS>("FragileRowSDS"));
     }
-    void TearDown() override { detail::useDirectXml(_before); }
-    bool _before = true;
     static std::shared_ptr<vtest::UnitRowSDS> row(int id) {
         auto found = StaticData::getMapByKey("unitRow").getValue(id);
         return std::dynamic_pointer_cast<vtest::UnitRowSDS>(found);
     }
 };
 
-TEST_P(StaticDataTables, RowsAreFilledByElementNameAndKeepInitialValuesOtherwise) {
+TEST_F(StaticDataTables, RowsAreFilledByElementNameAndKeepInitialValuesOtherwise) {
   for (const auto& mode : kModes) {
     SCOPED_TRACE(mode.name);
     vtest::TraceCapture traces;
@@ -150,7 +144,7 @@ TEST_P(StaticDataTables, RowsAreFilledByElementNameAndKeepInitialValuesOtherwise
   }
 }
 
-TEST_P(StaticDataTables, RowsInAnotherElementOrderAreFilledAlike) {
+TEST_F(StaticDataTables, RowsInAnotherElementOrderAreFilledAlike) {
     // The field table learns the element order of the rows; a row in another
     // order must come out the same.
     StaticData::initMap(parse(R"(<t>
@@ -167,7 +161,7 @@ TEST_P(StaticDataTables, RowsInAnotherElementOrderAreFilledAlike) {
     EXPECT_EQ(row(3)->hp(), 7);
 }
 
-TEST_P(StaticDataTables, UnknownElementsAreSkippedWithOneWarning) {
+TEST_F(StaticDataTables, UnknownElementsAreSkippedWithOneWarning) {
     vtest::TraceCapture traces;
     StaticData::initMap(parse("<t><row><id>4</id><color>red</color><hp>9</hp></row></t>"), "unitRow");
     ASSERT_TRUE(row(4));
@@ -177,7 +171,7 @@ TEST_P(StaticDataTables, UnknownElementsAreSkippedWithOneWarning) {
     EXPECT_TRUE(traces.contains("_color"));
 }
 
-TEST_P(StaticDataTables, ElementsWithChildElementsReachTheFieldAsMarkupOrNotAtAll) {
+TEST_F(StaticDataTables, ElementsWithChildElementsReachTheFieldAsMarkupOrNotAtAll) {
     for (const auto& mode : kModes) {
         SCOPED_TRACE(mode.name);
         StaticData::initMap(parse(R"(<t>
@@ -193,7 +187,7 @@ TEST_P(StaticDataTables, ElementsWithChildElementsReachTheFieldAsMarkupOrNotAtAl
     }
 }
 
-TEST_P(StaticDataTables, KeysFollowTheIdElement) {
+TEST_F(StaticDataTables, KeysFollowTheIdElement) {
     StaticData::initMap(parse(R"(<t>
         <row><id>7</id><name>first</name></row>
         <row><id>7.9</id><name>second</name></row>
@@ -207,7 +201,7 @@ TEST_P(StaticDataTables, KeysFollowTheIdElement) {
     EXPECT_EQ(row(0)->name(), "bad id") << "rows without a numeric id are kept under 0";
 }
 
-TEST_P(StaticDataTables, ALoadReplacesAllRowsAndAnUnregisteredNameChangesNothing) {
+TEST_F(StaticDataTables, ALoadReplacesAllRowsAndAnUnregisteredNameChangesNothing) {
     StaticData::initMap(parse("<t><row><id>1</id></row><row><id>2</id></row></t>"), "unitRow");
     StaticData::initMap(parse("<t><row><id>3</id></row></t>"), "unitRow");
     EXPECT_EQ(StaticData::getMapByKey("unitRow").getKeys(), std::vector<int>{3});
@@ -217,7 +211,7 @@ TEST_P(StaticDataTables, ALoadReplacesAllRowsAndAnUnregisteredNameChangesNothing
     EXPECT_TRUE(StaticData::getMapByKey("noSuchTable").isEmpty());
 }
 
-TEST_P(StaticDataTables, AFailingRowLeavesTheTableAsItWas) {
+TEST_F(StaticDataTables, AFailingRowLeavesTheTableAsItWas) {
     StaticData::initMap(parse("<t><row><id>1</id><name>ok</name></row></t>"), "fragileRow");
     EXPECT_THROW(StaticData::initMap(parse("<t><row><id>2</id><name>fine</name></row><row><id>3</id><name>boom</name></row></t>"),
                                      "fragileRow"),
@@ -225,7 +219,7 @@ TEST_P(StaticDataTables, AFailingRowLeavesTheTableAsItWas) {
     EXPECT_EQ(StaticData::getMapByKey("fragileRow").getKeys(), std::vector<int>{1});
 }
 
-TEST_P(StaticDataTables, AMissingIdGivesTheFallBackRowAndOneTrace) {
+TEST_F(StaticDataTables, AMissingIdGivesTheFallBackRowAndOneTrace) {
     StaticData::initMap(parse("<t><row><id>1</id><hp>10</hp></row><row><id>2</id><hp>20</hp></row></t>"),
                         "unitRow");
     const auto& map = StaticData::getMapByKey("unitRow");
@@ -245,18 +239,6 @@ TEST_P(StaticDataTables, AMissingIdGivesTheFallBackRowAndOneTrace) {
     EXPECT_EQ(StaticData::getDataByID(-5, empty), nullptr);
     EXPECT_EQ(traces.lines(), std::vector<std::string>{"undefine data (id =-5) not found, use default instead"});
 }
-
-INSTANTIATE_TEST_SUITE_P(Walks, StaticDataTables, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return info.param ? "InPlace" : "ThroughAccessors";
-});
-
-#if PUGIXML_VERSION == 1130
-TEST(StaticData, ThePugixmlOfThisBuildHasTheNodeLayoutTheWalkReadsInPlace) {
-    // Otherwise every table is filled through the accessors, correctly but
-    // several times slower.
-    EXPECT_TRUE(detail::directXml());
-}
-#endif
 
 TEST(StaticData, RegistersTheTablesInOrderWithTheBuildsPayTable) {
     const std::vector<std::string> expected = {

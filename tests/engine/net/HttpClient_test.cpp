@@ -207,3 +207,42 @@ TEST(HttpClientRuntime, ExchangesOfAnEndedRuntimeNeverReplyUnderTheNextOne) {
     ASSERT_TRUE(pumpUntil(second, [&] { return newReplied; }));
     EXPECT_FALSE(oldReplied);
 }
+
+TEST_F(HttpClientTest, ABodyPastTheCapIsRefusedWithoutKeepingAnyOfIt) {
+    auto limits = HttpClient::settings();
+    limits.maxReplyBytes = 1000;
+    limits.transferTimeoutMs = 5000;  // the cap, not the clock, ends them
+    HttpClient::setSettings(limits);
+    server.on("/files/fits.txt", LoopbackServer::reply(std::string(1000, 'a'), 200, "text/plain"));
+    server.on("/files/long.bin", LoopbackServer::reply(std::string(1001, 'b'), 200, "application/octet-stream"));
+    server.on("/files/unannounced.txt", [](const LoopbackServer::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            static const std::string chunk(700, 'c');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    struct Case {
+        const char* path;
+        HttpBody body;
+        bool tooLarge;
+    } cases[] = {
+        {"/files/fits.txt", HttpBody::Text, false},
+        {"/files/long.bin", HttpBody::Bytes, true},
+        {"/files/unannounced.txt", HttpBody::Text, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<HttpResponse> reply;
+        auto handle = HttpClient::download(server.baseUrl() + c.path, c.body, [&](const HttpResponse& r) { reply = r; });
+        ASSERT_TRUE(waitFor(reply));
+        EXPECT_EQ(reply->ok, !c.tooLarge);
+        EXPECT_EQ(reply->tooLarge, c.tooLarge);
+        if (c.tooLarge) {
+            EXPECT_TRUE(reply->text.empty());
+            EXPECT_TRUE(reply->bytes.empty());
+            EXPECT_NE(reply->error.find("larger than 1000 bytes"), std::string::npos) << reply->error;
+        } else {
+            EXPECT_EQ(reply->text.size(), 1000u);
+        }
+    }
+}

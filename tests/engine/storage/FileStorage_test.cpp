@@ -1,12 +1,17 @@
 #include "engine/storage/FileStorage.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "support/TempDir.h"
@@ -101,6 +106,45 @@ TEST(FileStorage, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST(FileStorage, CopiesLeftByAKilledWriterGoWhenTheStorageOpens) {
+    vtest::TempDir dir("leftovers");
+    const fs::path record = dir.path() / "records" / "bmOesUZE6.json";
+    // A writer that dies inside the write: its file size limit stops it with
+    // SIGXFSZ once the copy has its first 4 KiB.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const std::string secret(1 << 20, 's');
+        (void)FileStorage::writeAtomic(record, secret.data(), secret.size(), 0600);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(record.parent_path())) left.push_back(e.path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].filename().string().rfind("bmOesUZE6.json.tmp", 0), 0u) << left[0];
+
+    // Files of other names stay, and so does what a link points at.
+    vtest::TempDir outside("outside");
+    const std::vector<fs::path> others = {dir.path() / "notes.tmp", dir.path() / "data.tmp12a",
+                                          dir.path() / "records" / "x.tmpl", outside.path() / "their.tmp7"};
+    for (const auto& p : others) std::ofstream(p) << "keep";
+    fs::create_symlink(outside.path() / "their.tmp7", dir.path() / "link.tmp5");
+
+    FileStorage::setStorageDir(dir.path());
+    EXPECT_EQ(FileStorage::rootDir(Root::Storage), dir.path());
+    EXPECT_FALSE(fs::exists(left[0]));
+    for (const auto& p : others) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.tmp5"));
 }
 
 TEST(FileStorage, SecretsCanBeWrittenForTheUserAlone) {

@@ -85,6 +85,11 @@ TEST_F(WallTest, LooksAndBreakingSoundsFollowTheHPShare) {
         EXPECT_EQ(wall().getChildAt(0).get(), wall().view().get());
     }
     EXPECT_FALSE(wall().isInvi());
+    wall().addBuff(Wall::TALENT_INVI_BUFF);
+    GameSceneUtil::myInfoDatas->setOrgCurHP(100);
+    EXPECT_NE(wall().view()->filter(), nullptr) << "the tint carries over to the new look";
+    battle.headless().frame();
+    battle.headless().keep("wall_broken_invisible");
 }
 
 TEST_F(WallTest, TheTalentMakesEachWorseLookInvisibleForItsWholeSeconds) {
@@ -152,6 +157,11 @@ TEST_F(WallTest, TalentLevelsAreSampledEveryFiftyFirstUpdate) {
     AntiHackData::init();
     frames(49);
     EXPECT_TRUE(AntiHackData::wallTalent.empty()) << "50 updates";
+    const auto record = AntiHackData::getServerData();
+    EXPECT_EQ(record["atk"], 0);
+    EXPECT_EQ(record["arrowNum"], 0);
+    EXPECT_EQ(record["wallTalent"].dump(), "[]");
+    EXPECT_EQ(record["heroAttr"].dump(), "[]");
     frames(1);
     ASSERT_EQ(AntiHackData::wallTalent.size(), 1u) << "the 51st";
     EXPECT_EQ(AntiHackData::wallTalent.front().talentId, 10);

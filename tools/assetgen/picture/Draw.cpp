@@ -182,9 +182,15 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
         c.fill(triangle(w * 0.66, h * 0.12, w, h / 2, w * 0.66, h * 0.88), lighten(col, 0.3));
         c.fill(triangle(0, h * 0.15, w * 0.18, h / 2, 0, h * 0.85), darken(col, 0.3));
     } else if (k.shape == "tile") {
+        // Laid side by side every (w - overlap) px and one above the other every
+        // h px, the tiles must join without a seam: the stripes repeat with exactly
+        // those periods, an even number of bands (about 24 px wide) per period.
         const Rgb other = k.color2 ? rgbOf(k.color2) : darken(col, 0.15);
+        const double periodX = w - k.overlap, periodY = h;
+        const double bands = 2 * std::max(1.0, std::round(std::min(periodX, periodY) / 48));
         c.fill([](double, double) { return true; }, [&](double x, double y) {
-            const int band = static_cast<int>(std::floor((x + y) / 24));
+            const double phase = bands * (std::fmod(x, periodX) / periodX + y / periodY);
+            const auto band = static_cast<long>(std::floor(phase));
             return (band % 2 == 0) ? col : other;
         });
         if (!k.label.empty()) labels.push_back({0, 0, w, h, col});

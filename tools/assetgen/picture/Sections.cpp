@@ -138,10 +138,15 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
         const std::string colour = one.text("color", "auto");
         look.color = colour == "auto" ? colourOf(one.path) : parseColour(colour, one.where);
         if (one.params.contains("color2")) look.color2 = parseColour(one.text("color2", ""), one.where);
-        std::string label = one.text("label", look.shape == "frames" || look.shape == "arrow" ? "-" : stem(one.path));
+        std::string label = one.text("label", look.shape == "frames" || look.shape == "arrow" || look.shape == "tile" ? "-" : stem(one.path));
         if (label == "-") label.clear();
         std::replace(label.begin(), label.end(), '~', ' ');
         look.label = label;
+        if (one.params.contains("overlap")) {
+            if (look.shape != "tile") fail(one.where, "overlap= is for tiles");
+            look.overlap = static_cast<int>(one.number("overlap", 0));
+            if (look.overlap < 0 || look.overlap >= look.width) fail(one.where, "overlap= 0…w-1");
+        }
         if (look.shape != "frames") {
             if (!section.names.insert(one.path).second) fail(one.where, "\"" + one.path + "\" appears twice in " + section.path);
             section.pictures.push_back({one.path, look, one.where});

@@ -20,6 +20,7 @@ struct Look {
     std::uint32_t color = 0x808080;  // 0xRRGGBB
     std::uint32_t color2 = 0;        // second colour of tiles and bars' troughs
     std::string label;               // empty: none
+    int overlap = 0;                 // tiles only: px by which neighbouring tiles overlap in x
     std::string motion = "burst";    // frames only
     int frame = 0;                   // frames only: this frame, of `frames`
     int frames = 1;

@@ -5,7 +5,9 @@
 // no trailing point. Six decimals at most, so that the noise of binary fractions
 // ((1.1 − 1) × 100 is 10.000000000000009) never reaches the player.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace varnholt::detail {
@@ -36,6 +38,27 @@ inline int truncToInt(double v) {
     if (v >= 2147483647.0) return 2147483647;
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(v);
+}
+
+// Counts, amounts and levels from the server may sit at the edge of the int
+// range (a count it wrote as 92233720368547758082 reads as the largest int).
+// Their sums and steps are made in 64 bits and clamped where they are stored.
+inline int clampToInt(std::int64_t v) {
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+inline int addClamped(int a, std::int64_t b) { return clampToInt(std::int64_t{a} + b); }
+
+// The sum of a count over a list, clamped.
+template <class List, class Count>
+int sumClamped(const List& list, Count count) {
+    std::int64_t total = 0;
+    for (const auto& item : list) {
+        total += count(item);
+        total = clampToInt(total);  // each term is an int, so this never overflows
+    }
+    return static_cast<int>(total);
 }
 
 }  // namespace varnholt::detail

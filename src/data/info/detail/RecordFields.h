@@ -1,11 +1,14 @@
 #pragma once
 // Reading the fields of the game server's JSON records. The server writes
-// numbers as JSON numbers or as decimal text ("12", "12.5"); both read alike.
-// Anything else — a missing key, null, an object, text that is not a number —
-// reads as 0, false or empty, so a reader never throws on a strange value.
+// numbers as JSON numbers, as decimal text ("12", "12.5", " +12 ") or as
+// booleans (true is 1); all read alike. Anything else — a missing key, null,
+// an object, text that is not a number — reads as 0, false or empty, so a
+// reader never throws on a strange value.
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -13,17 +16,36 @@
 
 namespace varnholt::detail {
 
-// The value as a number: a JSON number (booleans are not numbers) or the whole
-// of a decimal text; none for anything else.
+// What may stand around a number written as text.
+inline constexpr std::string_view kNumberBlanks = " \t\r\n";
+
+// The value as a number: a JSON number, a boolean (1 or 0) or the whole of a
+// decimal text, blanks around it and a leading "+" allowed; none for anything
+// else (empty or blank text included).
 inline std::optional<double> numberOf(const nlohmann::json& v) {
     if (v.is_number()) return v.get<double>();
+    if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
     if (!v.is_string()) return std::nullopt;
-    const auto& text = v.get_ref<const std::string&>();
-    if (text.empty()) return std::nullopt;
+    std::string_view text = v.get_ref<const std::string&>();
+    const auto first = text.find_first_not_of(kNumberBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kNumberBlanks) + 1 - first);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
+    }
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// Whether a value reads as a number where the record holds one: any number, a
+// boolean, numeric text, and empty or blank text (which reads as 0, as an empty
+// slot does). Lists, objects and words do not.
+inline bool readsAsNumber(const nlohmann::json& v) {
+    if (numberOf(v)) return true;
+    return v.is_string() && v.get_ref<const std::string&>().find_first_not_of(kNumberBlanks) == std::string::npos;
 }
 
 // The field of an object, or null when the object lacks it (or is no object).

@@ -109,8 +109,10 @@ void MyAccountInfo::setExp(int exp) {
 }
 
 void MyAccountInfo::setCurAP(int ap) {
-    ap = std::max(ap, 0);
+    // The assigned value is compared before the floor: a value below 0 at 0
+    // is still a change that screens hear of.
     if (ap == _curAP) return;
+    ap = std::max(ap, 0);
     const bool wasFull = _curAP >= _maxAP;
     _curAP = ap;
     if (wasFull && ap < _maxAP) setAPTs(kApPeriod);
@@ -289,7 +291,7 @@ void MyAccountInfo::addShopItem(const std::shared_ptr<ShopItemInfo>& stack, bool
     if (!stack || stack->count() <= 0) return;
     if (!silent) hasNewItem = true;
     if (auto owned = getShopItem(stack->id())) {
-        if (owned != stack) owned->setCount(owned->count() + stack->count());
+        if (owned != stack) owned->setCount(detail::addClamped(owned->count(), stack->count()));
         return;
     }
     _shopItemList.push_back(stack);

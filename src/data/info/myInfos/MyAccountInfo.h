@@ -51,6 +51,9 @@ public:
     std::string nickName;
     std::string accountName;  // the remembered account (an e-mail address)
     std::string accountPsw;   // MD5 hex of the remembered password; kept in the credential store
+    // Whether the remembered account was read from the local record this run
+    // (RecordInfo::initAccInfo); until then a save leaves the stored one alone.
+    bool accountRestored = false;
     bool isNullAccount = false;
     bool isShowCode = true;
     bool isShowNewSrvGift = false;

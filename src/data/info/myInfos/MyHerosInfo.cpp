@@ -57,7 +57,7 @@ void MyHerosInfo::addHero(const std::shared_ptr<HeroInfo>& hero, bool putToWork)
 void MyHerosInfo::addHeroSoul(const std::shared_ptr<HeroSoulInfo>& soul) {
     if (!soul) return;
     if (auto owned = getHeroSoul(soul->id())) {
-        if (owned != soul) owned->setCount(owned->count() + soul->count());
+        if (owned != soul) owned->setCount(detail::addClamped(owned->count(), soul->count()));
         return;
     }
     _heroSoulList.push_back(soul);
@@ -67,7 +67,7 @@ void MyHerosInfo::addHeroSoul(const std::shared_ptr<HeroSoulInfo>& soul) {
 void MyHerosInfo::removeHeroSoul(int heroId, int n) {
     auto soul = getHeroSoul(heroId);
     if (!soul) return;
-    soul->setCount(soul->count() - n);
+    soul->setCount(detail::addClamped(soul->count(), -std::int64_t{n}));
     if (soul->count() > 0) return;
     std::erase(_heroSoulList, soul);
     dispatchEvent(MyEvent(MyEvent::HERO_SOUL_LIST_CHANGE));

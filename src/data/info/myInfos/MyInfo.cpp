@@ -260,10 +260,9 @@ void MyInfo::defaultVaule() {
 // ---- Queries.
 
 int MyInfo::getTowerGamePassportCount() const {
-    int count = 0;
-    for (const auto& stack : shopItemList())
-        if (stack->id() == ShopItemConst::TOWER_GAME_PASSPORT_ITEM_ID) count += stack->count();
-    return count;
+    return detail::sumClamped(shopItemList(), [](const auto& stack) {
+        return stack->id() == ShopItemConst::TOWER_GAME_PASSPORT_ITEM_ID ? stack->count() : 0;
+    });
 }
 
 void MyInfo::decTowerGamePassport() {

@@ -4,6 +4,7 @@
 
 #include "data/config/ConfigInfo.h"
 #include "data/info/TowerGameInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/EndlessDifficultySDS.h"
@@ -108,7 +109,7 @@ void MyLevelInfo::addFreeSupportItems(const std::vector<SupportItemInfo>& items)
         auto held = std::find_if(_freeSupportItems.begin(), _freeSupportItems.end(),
                                  [&](const SupportItemInfo& s) { return s.id == item.id; });
         if (held != _freeSupportItems.end())
-            held->count += item.count;
+            held->count = detail::addClamped(held->count, item.count);
         else
             _freeSupportItems.push_back(item);
     }
@@ -133,9 +134,7 @@ void MyLevelInfo::decFreeUse(int supportItemId) {
 }
 
 int MyLevelInfo::getFreeSupportItemTotalCount() const {
-    int total = 0;
-    for (const auto& item : _freeSupportItems) total += item.count;
-    return total;
+    return detail::sumClamped(_freeSupportItems, [](const SupportItemInfo& item) { return item.count; });
 }
 
 void MyLevelInfo::resetEndless() {

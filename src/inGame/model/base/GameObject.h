@@ -71,7 +71,12 @@ protected:
     double _y = 0;
 
 private:
+    friend class GameFactory;
     bool _joinRegistry;
+    // The registry's kind of this object, found once when it is first filed.
+    int _registryKind = -1;
+    // Removals of this object waiting in the flush now running.
+    int _pendingRemovals = 0;
 };
 
 }  // namespace varnholt

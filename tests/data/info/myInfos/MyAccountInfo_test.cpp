@@ -113,9 +113,10 @@ TEST_F(AccountTest, StaminaSetterClampsAtZeroAndRestartsTheCountDownBelowTheCap)
     log.names.clear();
     info.setCurAP(-5);
     EXPECT_EQ(info.curAP(), 0);
-    info.setCurAP(-1);  // 0 again: nothing changes
-    info.setCurAP(0);
-    EXPECT_EQ(log.names, std::vector<std::string>{MyEvent::AP_CHANGE});
+    info.setCurAP(-1);  // below 0 at 0: stored as 0, and still heard
+    EXPECT_EQ(info.curAP(), 0);
+    info.setCurAP(0);  // 0 again: nothing changes
+    EXPECT_EQ(log.names, (std::vector<std::string>{MyEvent::AP_CHANGE, MyEvent::AP_CHANGE}));
 }
 
 TEST_F(AccountTest, TheOneSecondClockStartsWithTheFirstServerTimeAndCountsDown) {

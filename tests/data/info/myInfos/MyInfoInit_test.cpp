@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +75,26 @@ protected:
         InfoTest::TearDown();
     }
     static MyInfo& info() { return GameUtils::myInfo(); }
+
+    // Records of the fixture with one change each, which the fill takes: a
+    // fresh state per case, no fatal box, then the case's checks.
+    struct TakenCase {
+        const char* name;
+        std::function<void(json&)> spoil;
+        std::function<void(MyInfo&)> check;
+    };
+    static void expectTaken(std::span<const TakenCase> cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            GameUtils::resetMyInfo();
+            SeekHeroUtil::reset();
+            json record = fixture("player.json");
+            c.spoil(record);
+            ASSERT_TRUE(info().init(record));
+            EXPECT_FALSE(ConfirmPanel::isShown());
+            c.check(info());
+        }
+    }
 
     engine::Runtime runtime;
 
@@ -219,14 +241,16 @@ TEST_F(MyInfoInitTest, AMalformedRecordEndsInTheFatalBoxWithTheStateUntouched) {
         {"no jade", [](json& r) { r.erase("jade"); }, "jade is missing"},
         {"jade as words", [](json& r) { r["jade"] = "lots"; }, "jade is not a number"},
         {"gold as an object", [](json& r) { r["money"] = json::object(); }, "money is not a number"},
-        {"a flag as a boolean", [](json& r) { r["isFirstPay"] = true; }, "isFirstPay is not a number"},
+        {"a flag as a list", [](json& r) { r["isFirstPay"] = json::array({1}); }, "isFirstPay is not a number"},
+        {"the bag as a list of pieces", [](json& r) { r["bag"] = json::array({1}); }, "bag is not an object"},
+        {"souls as a list", [](json& r) { r["heroSoulList"] = json::array({3}); }, "heroSoulList is not an object"},
         {"the name as a list", [](json& r) { r["name"] = json::array(); }, "name is not a text"},
         {"the bow as a list", [](json& r) { r["bow"] = json::array({1, 2}); }, "bow is not an object"},
         {"heroes as text", [](json& r) { r["heroList"] = "none"; }, "heroList is not a list"},
         {"a hero as a number", [](json& r) { r["heroList"] = json::array({5}); }, "heroList[0] is not an object"},
         {"a piece without a number", [](json& r) { r["bag"]["equip"][1]["equipSid"] = json::array(); },
          "bag.equip[1].equipSid is not a number"},
-        {"items as an object", [](json& r) { r["bag"]["item"] = json::object(); }, "bag.item is not a list"},
+        {"items as an object", [](json& r) { r["bag"]["item"] = {{"itemId", 1}}; }, "bag.item is not a list"},
         {"souls under a name", [](json& r) { r["heroSoulList"] = {{"zhao", 3}}; }, "heroSoulList has the key"},
         {"monsters of words", [](json& r) { r["monsterList"] = {1001, "x"}; }, "monsterList[1] is not a number"},
         {"endless items broken", [](json& r) { r["endless"]["supportItem"] = {{{"id", "?"}}}; },
@@ -258,6 +282,82 @@ TEST_F(MyInfoInitTest, AMalformedRecordEndsInTheFatalBoxWithTheStateUntouched) {
         ConfirmPanel::tapConfirm();
         EXPECT_EQ(vtest::ExitRecorder::calls().size(), exits + 1);
     }
+}
+
+TEST_F(MyInfoInitTest, OddValuesThatTheFillReadsAreTakenNotRefused) {
+    const TakenCase cases[] = {
+        {"an empty slot as empty text", [](json& r) { r["heroList"][0]["equip2"] = ""; },
+         [](const MyInfo& me) { EXPECT_FALSE(me.getHeroBySID(501)->armor()); }},
+        {"a flag as true", [](json& r) { r["isShowCode"] = true; },
+         [](const MyInfo& me) { EXPECT_TRUE(me.isShowCode); }},
+        {"first purchase as true", [](json& r) { r["isFirstPay"] = true; },
+         [](const MyInfo& me) { EXPECT_TRUE(me.hasFirstPayed()); }},
+        {"first purchase as false", [](json& r) { r["isFirstPay"] = false; },
+         [](const MyInfo& me) { EXPECT_FALSE(me.hasFirstPayed()); }},
+        {"experience with a sign", [](json& r) { r["exp"] = "+350"; },
+         [](const MyInfo& me) { EXPECT_EQ(me.level(), 4); }},
+        {"experience with blanks", [](json& r) { r["exp"] = " 350 "; },
+         [](const MyInfo& me) { EXPECT_EQ(me.level(), 4); }},
+        {"jade as blank text", [](json& r) { r["jade"] = " "; },
+         [](const MyInfo& me) { EXPECT_EQ(me.diamond(), 0); }},
+        {"an empty bag as an empty list", [](json& r) { r["bag"] = json::array(); },
+         [](const MyInfo& me) {
+             EXPECT_TRUE(me.itemList().empty());
+             EXPECT_TRUE(me.shopItemList().empty());
+         }},
+        {"an empty month card as an empty list", [](json& r) { r["monthCard"] = json::array(); },
+         [](const MyInfo& me) { EXPECT_EQ(me.vipDayLeft, 0); }},
+        {"no heroes as an empty object", [](json& r) { r["heroList"] = json::object(); },
+         [](const MyInfo& me) { EXPECT_TRUE(me.heroList().empty()); }},
+    };
+    expectTaken(cases);
+}
+
+// Found by fuzzing: a count the server wrote past the int range reads as the
+// largest int, and the totals over it overflowed.
+TEST_F(MyInfoInitTest, CountsAtTheEdgeOfTheIntRangeAddUpWithoutOverflowing) {
+    static constexpr int kMax = std::numeric_limits<int>::max();
+    const TakenCase cases[] = {
+        {"free support items",
+         [](json& r) {
+             r["endless"]["supportItem"] = json::parse(R"([{"id": 1000, "num": 92233720368547758082}, {"id": 1003, "num": 1}])");
+         },
+         [](MyInfo& me) {
+             EXPECT_EQ(me.getSupportFreeUseCount(1000), kMax);
+             EXPECT_EQ(me.getFreeSupportItemTotalCount(), kMax);
+             me.addFreeSupportItems({{1000, 5}});
+             EXPECT_EQ(me.getSupportFreeUseCount(1000), kMax);
+         }},
+        {"tower passports in two stacks",
+         [](json& r) { r["bag"]["item"] = json::parse(R"([{"itemId": 50001, "num": 2147483647}])"); },
+         [](MyInfo& me) {
+             me.addShopItem(std::make_shared<ShopItemInfo>(50001, 9));
+             EXPECT_EQ(me.getTowerGamePassportCount(), kMax);
+         }},
+        {"hero souls",
+         [](json& r) { r["heroSoulList"] = {{"10003", "1e12"}}; },
+         [](MyInfo& me) {
+             me.addHeroSoul(std::make_shared<HeroSoulInfo>(10003, 3));
+             EXPECT_EQ(me.getHeroSoul(10003)->count(), kMax);
+         }},
+        {"a piece at the highest strengthening level",
+         [](json& r) { r["bag"]["equip"][1]["strenLv"] = 2147483647; },
+         [](MyInfo& me) {
+             auto piece = me.getItemBySID(902);
+             ASSERT_EQ(piece->improveLevel(), kMax);
+             piece->improve();
+             EXPECT_EQ(piece->improveLevel(), kMax);
+             for (const auto& need : piece->getImproveNeedItems()) EXPECT_GT(need.count, 0);
+         }},
+        {"a wall talent at the top",
+         [](json& r) { r["wallTalent"] = json::parse(R"([{"talentId": 1, "level": 2147483647}])"); },
+         [](MyInfo& me) {
+             auto talent = me.curWallTalent().front();
+             talent->upGrade();
+             EXPECT_EQ(talent->level(), kMax);
+         }},
+    };
+    expectTaken(cases);
 }
 
 TEST_F(MyInfoInitTest, NewPlayersOnLineGetTheSmallStartAndTheTutorial) {

@@ -295,6 +295,9 @@ TEST(EndlessSDS, BossSkillsSplitPerBossAndMultipliersReadAsStored) {
     auto floor = row<EndlessSDS>("<bossSkill>200021|210009$200011</bossSkill>");
     EXPECT_EQ(floor->bossSkill(), (Lists{{"200021", "210009"}, {"200011"}}));
     EXPECT_EQ(row<EndlessSDS>("<bossSkill></bossSkill>")->bossSkill(), Lists{});
+    // An empty piece is a boss without skills: an empty list in its place.
+    EXPECT_EQ(row<EndlessSDS>("<bossSkill>200021$$200011</bossSkill>")->bossSkill(),
+              (Lists{{"200021"}, {}, {"200011"}}));
     EXPECT_DOUBLE_EQ(floor->atkK(), 1);
     EXPECT_DOUBLE_EQ(row<EndlessSDS>("<hpK>2.5</hpK>")->hpK(), 2.5);
     EXPECT_DOUBLE_EQ(row<PvpParamSDS>("")->value(), 1);

@@ -13,13 +13,17 @@ namespace {
 
 using nlohmann::json;
 
+// What the fill reads is the rule: every value its readers convert passes (a
+// number as number, text or boolean, an empty slot as ""), and only what no
+// reader can take is refused. The server's empty collections come as [] or {}
+// whichever the field holds, so each reads as the other when it is empty.
 enum class Kind {
-    Number,      // a number or numeric text
+    Number,      // a value that reads as a number (readsAsNumber)
     Text,        // text (a number is taken as its text)
     Object,      // an object with the given fields
     NumberList,  // an array of numbers
     ObjectList,  // an array of objects with the given fields
-    NumberMap,   // an object of numbers under integer keys (an empty array reads as an empty one)
+    NumberMap,   // an object of numbers under integer keys
 };
 
 struct Rule {
@@ -84,7 +88,10 @@ constexpr Rule kRecord[] = {
     {"monthCard", Kind::Object, true, kMonthCard},
 };
 
-bool isNumber(const json& v) { return numberOf(v).has_value(); }
+bool isNumber(const json& v) { return readsAsNumber(v); }
+
+// An empty list or object, which the server writes for either.
+bool isEmptyCollection(const json& v) { return (v.is_array() || v.is_object()) && v.empty(); }
 
 bool isIntegerKey(const std::string& key) {
     int value = 0;
@@ -103,10 +110,12 @@ std::optional<std::string> checkValue(const json& v, const Rule& rule, const std
             if (!v.is_string() && !v.is_number()) return path + " is not a text";
             return std::nullopt;
         case Kind::Object:
+            if (isEmptyCollection(v)) return checkFields(json::object(), rule.fields, path + ".");
             if (!v.is_object()) return path + " is not an object";
             return checkFields(v, rule.fields, path + ".");
         case Kind::NumberList:
         case Kind::ObjectList: {
+            if (isEmptyCollection(v)) return std::nullopt;
             if (!v.is_array()) return path + " is not a list";
             for (std::size_t i = 0; i < v.size(); ++i) {
                 const std::string at = path + "[" + std::to_string(i) + "]";
@@ -120,7 +129,7 @@ std::optional<std::string> checkValue(const json& v, const Rule& rule, const std
             return std::nullopt;
         }
         case Kind::NumberMap:
-            if (v.is_array() && v.empty()) return std::nullopt;
+            if (isEmptyCollection(v)) return std::nullopt;
             if (!v.is_object()) return path + " is not an object";
             for (auto it = v.begin(); it != v.end(); ++it) {
                 // The key goes into a trace line: a short piece of it is enough.

@@ -1,0 +1,81 @@
+// The desktop player's start-up failures, seen as a player sees them: the player
+// program run without its files, its font or a display says what is missing,
+// where it looked, and ends with a non-zero status instead of showing a black or
+// empty window (or none) for ever.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct PlayerRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the player with no window system in reach (no message box can block),
+// the given settings before it, and at most `seconds` long.
+PlayerRun runPlayer(const std::string& settings, int seconds = 30) {
+    vtest::TempDir storage("player-storage");
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                                "VARNHOLT_STORAGE='" + storage.path().string() + "' " + settings + " timeout " +
+                                std::to_string(seconds) + " '" VARNHOLT_PLAYER "' 2>&1";
+    PlayerRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+}  // namespace
+
+TEST(PlayerStart, MissingFilesFontOrDisplayEndTheStartWithAClearMessage) {
+    vtest::TempDir root("player-app");
+    const auto missing = root.path() / "nowhere";
+    const auto noRes = root.path() / "noRes";
+    const auto noFont = root.path() / "noFont";
+    std::filesystem::create_directories(noRes);
+    std::filesystem::create_directories(noFont / "res/data");
+    struct Case {
+        const char* what;
+        std::string settings;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no application folder", "VARNHOLT_APP_DIR='" + missing.string() + "'",
+         "varnholt: cannot start: no application folder (looked in " + missing.string() + ")"},
+        {"no res/ in it", "VARNHOLT_APP_DIR='" + noRes.string() + "'",
+         "varnholt: cannot start: the game's files are missing: no readable folder res/ in " + noRes.string()},
+        {"no font", "VARNHOLT_APP_DIR='" + noFont.string() + "'",
+         "varnholt: cannot start: the font " + (noFont / "res/fonts/wqy-microhei.ttc").string() +
+             " is missing or unreadable"},
+        {"no display", "VARNHOLT_APP_DIR='" VARNHOLT_TEST_APP_DIR "'",
+         "varnholt: cannot open a window: no display was found (to run without one, set SDL_VIDEODRIVER=offscreen)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlayerRun run = runPlayer(c.settings);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(PlayerStart, AnExplicitRunWithoutAWindowStartsTheGame) {
+    // Asked for, the off-screen driver is no failure: the game runs until the
+    // time limit ends it (status 124), reaching the first screen on the way.
+    const PlayerRun run = runPlayer("SDL_VIDEODRIVER=offscreen VARNHOLT_APP_DIR='" VARNHOLT_TEST_APP_DIR "'", 4);
+    EXPECT_EQ(run.status, 124) << run.output;
+    EXPECT_EQ(run.output.find("cannot"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[set panel state] STATE_LOGIN"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[first frame] "), std::string::npos) << run.output;
+}
