@@ -13,6 +13,8 @@
 #include "inGame/GameScene.h"
 #include "inGame/model/role/Hero.h"
 #include "inGame/model/role/RoleProbes.h"
+#include "inGame/view/role/ARoleView.h"
+#include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
 
@@ -184,4 +186,48 @@ TEST_F(Queries, StarsFollowTheWallRevivesAndSupportItems) {
         GameScene::supportUseCount = c.supports;
         EXPECT_EQ(GameFactory::getLevelStar(c.wall), c.stars) << c.wall << " " << c.revives << " " << c.supports;
     }
+}
+
+TEST_F(Queries, ThePlacementGridStandsAtTheBackOnce) {
+    auto& container = *GameFactory::sceneContainer;
+    const int before = container.numChildren();
+    GameFactory::showLine(true);
+    GameFactory::showLine(true);
+    ASSERT_EQ(container.numChildren(), before + 1);
+    const auto grid = container.getChildAt(0);
+    const auto bounds = grid->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(bounds.x, 170);
+    EXPECT_DOUBLE_EQ(bounds.y, 125);
+    EXPECT_DOUBLE_EQ(bounds.width, 702);   // to the last vertical dash, 2 px wide at x 870
+    EXPECT_DOUBLE_EQ(bounds.height, 492);  // to the bottom border at y 615, 2 px thick
+    GameFactory::showLine(false);
+    EXPECT_EQ(container.numChildren(), before);
+    GameFactory::showLine(true);
+    EXPECT_EQ(container.getChildAt(0), grid);  // kept until teardown
+}
+
+TEST_F(Queries, TheGridAndASkeletalRoleOnTheField) {
+    bool loaded = false;
+    SkeletonLoader("res/sheet/character/hero10095", "hero10095", [&] { loaded = true; });
+    for (int i = 0; i < 20 && !loaded; ++i) battle.runtime().step();
+    auto view = std::make_shared<ARoleView>(10095, "hero10095");
+    ASSERT_TRUE(view->armature());
+    auto role = GameObject::create<vtest::TestRole>(vtest::SOLDIER, view, 2);
+    role->setPos(MonsterFactory::getPosxByGridX(3), MonsterFactory::getPosyByGridY(2));
+    role->addToScene();
+    role->setMaxHP(100);
+    role->setCurHP(60);
+    GameFactory::showLine(true);
+    role->setState(RoleState::IDLE);
+    battle.frames(3);
+    const auto before = battle.headless().frame();
+    role->setState(RoleState::MOVE);
+    battle.frames(3);
+    const auto frame = battle.headless().frame();
+    int changed = 0;  // the figure walks: its box changes
+    for (int y = 230; y < 300; ++y)
+        for (int x = 380; x < 450; ++x) changed += frame.color(x, y) != before.color(x, y);
+    EXPECT_GT(changed, 50);
+    battle.headless().keep("battle_grid_role");
+    SkeletonLoader::removeData("hero10095");
 }

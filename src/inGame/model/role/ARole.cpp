@@ -126,7 +126,7 @@ void ARole::setState(const std::string& s) {
     if (s == _state || isDead) return;
     _lastState = _state;
     _state = s;
-    const bool shown = roleView ? roleView->showAnimation(s) : true;
+    const bool shown = showAnima(s);
     if (s == RoleState::MOVE) {
         move();
     } else if (s == RoleState::IDLE) {
@@ -155,9 +155,7 @@ void ARole::setState(const std::string& s) {
     if (_state == s) onAnimationComplete();
 }
 
-void ARole::showAnima(const std::string& s) {
-    if (roleView) roleView->showAnimation(s);
-}
+bool ARole::showAnima(const std::string& s) { return roleView ? roleView->showAnimation(s) : true; }
 
 void ARole::onAnimationComplete() {
     if (_state == RoleState::ATK) {
@@ -276,7 +274,7 @@ std::shared_ptr<Monster> ARole::getMonsterTargetInNormalAtkRange() const {
     if (_vIndex < 0 || _vIndex >= static_cast<int>(GameFactory::lineMonsters.size())) return nullptr;
     for (const auto& monster : GameFactory::lineMonsters[static_cast<std::size_t>(_vIndex)]) {
         if (!monster->canHit() || monster->x() <= _x || monster->isWoodMan()) continue;
-        if (monster->x() - _x - monster->areaWidth / 2 + 50 <= _range) return monster;
+        if (monster->x() - _x - monster->areaWidth / 2.0 + 50 <= _range) return monster;
     }
     return nullptr;
 }

@@ -167,7 +167,8 @@ protected:
     // equipment the subclass set in its constructor.
     void init() override;
 
-    virtual void showAnima(const std::string& s);
+    // Asks the view for the state's animation; false when it cannot show it.
+    virtual bool showAnima(const std::string& s);
     virtual void skillViewBegin(int skillId);
     virtual void onIDLEBegin() {}
     virtual void move() {}

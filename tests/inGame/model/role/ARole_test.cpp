@@ -276,3 +276,39 @@ TEST_F(RoleStates, DisposeReleasesTheViewAndTheBuffs) {
     battle.frames(1);
     EXPECT_FALSE(vtest::holds(GameFactory::monsters, role));
 }
+
+namespace {
+
+// Equipment set in the constructor, as the AI heroes do.
+class EquippedRole : public TestRole {
+public:
+    EquippedRole(int heroId, RoleViewPtr view, int row) : TestRole(heroId, std::move(view), row) {
+        _ring = StaticData::getItem(vtest::QUICK_RING);
+        _weapon = StaticData::getItem(vtest::LONG_WEAPON);
+    }
+};
+
+}  // namespace
+
+TEST_F(RoleStates, TheSetUpReadsTheEquipmentOfTheSubclass) {
+    auto plain = makeRole(vtest::SOLDIER);
+    EXPECT_EQ(plain->thinkPeriod(), 2000);
+    EXPECT_EQ(plain->range(), 100);
+    auto equipped = GameObject::create<EquippedRole>(vtest::SOLDIER, nullptr, 3);
+    EXPECT_EQ(equipped->thinkPeriod(), 500);  // 2000 − 1800, at least 500
+    EXPECT_EQ(equipped->range(), 150);
+    for (auto* r : {static_cast<ARole*>(plain.get()), static_cast<ARole*>(equipped.get())}) r->dispose();
+}
+
+TEST_F(RoleStates, TheNormalTargetIsTheFirstInReachInFilingOrder) {
+    auto role = spawn(vtest::SOLDIER, 300);
+    EXPECT_FALSE(role->getMonsterTargetInNormalAtkRange());
+    auto far = spawn(vtest::SOLDIER, 500);      // 500 − 300 − 30 + 50 = 220 > 100
+    auto behind = spawn(vtest::SOLDIER, 250);   // left of the role
+    auto dead = spawn(vtest::SOLDIER, 330);
+    dead->setCurHP(0);
+    auto first = spawn(vtest::SOLDIER, 380);    // 100: in reach
+    auto nearer = spawn(vtest::SOLDIER, 350);
+    EXPECT_EQ(role->getMonsterTargetInNormalAtkRange(), first);
+    EXPECT_FALSE(role->getBlockItemsInNormalAtkRange());
+}

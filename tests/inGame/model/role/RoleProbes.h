@@ -58,8 +58,9 @@ enum BuffRow {
 // Skill rows: 100 % of the attack, fans of 3 rows and of "every row".
 enum SkillRow { AREA = 700001, FAN3 = 700002, FAN_ALL = 700003, AREA_DEBUFF = 700004 };
 
-// Item rows: an armour halving melee hits, a weapon of the low-HP bonus 0.4.
-enum ItemRow { MELEE_ARMOUR = 800001, LOW_HP_WEAPON = 800002 };
+// Item rows: an armour halving melee hits, a weapon of the low-HP bonus 0.4,
+// a ring shortening the think period by 1800 ms, a weapon reaching 50 px further.
+enum ItemRow { MELEE_ARMOUR = 800001, LOW_HP_WEAPON = 800002, QUICK_RING = 800003, LONG_WEAPON = 800004 };
 
 inline void fillRows(const std::string& table, const std::string& rows) {
     pugi::xml_document doc;
@@ -102,7 +103,9 @@ inline void fillRoleRows() {
              "<row><id>700004</id><damage>100</damage><hitDebuffs>10001</hitDebuffs></row>");
     fillRows("item",
              "<row><id>800001</id><type>2</type><logicType>13</logicType><damageTaken>0.5</damageTaken></row>"
-             "<row><id>800002</id><type>1</type><logicType>3</logicType><lowHpHighAtk>0.4</lowHpHighAtk></row>");
+             "<row><id>800002</id><type>1</type><logicType>3</logicType><lowHpHighAtk>0.4</lowHpHighAtk></row>"
+             "<row><id>800003</id><type>3</type><logicType>18</logicType><thinkPeriodDec>1800</thinkPeriodDec></row>"
+             "<row><id>800004</id><type>1</type><logicType>10</logicType><rangeAdd>50</rangeAdd></row>");
 }
 
 // A monster whose choices the test makes.
@@ -136,6 +139,8 @@ public:
         if (armourId) _armor = varnholt::StaticData::getItem(armourId);
         if (weaponId) _weapon = varnholt::StaticData::getItem(weaponId);
     }
+    using ARole::getBlockItemsInNormalAtkRange;
+    using ARole::getMonsterTargetInNormalAtkRange;
     using ARole::skillViewBegin;
 };
 
