@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "data/gameConst/LevelConst.h"
+#include "data/info/HeroInfo.h"
 #include "data/info/MyInGameDataInfo.h"
+#include "data/info/myInfos/MyInfo.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
@@ -17,6 +19,8 @@
 #include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
+#include "utils/GameUtils.h"
+#include "support/ShippedTables.h"
 
 using namespace varnholt;
 
@@ -230,4 +234,21 @@ TEST_F(Queries, TheGridAndASkeletalRoleOnTheField) {
     EXPECT_GT(changed, 50);
     battle.headless().keep("battle_grid_role");
     SkeletonLoader::removeData("hero10095");
+}
+
+TEST_F(Queries, AFallenLineUpHeroCostsTheThirdStar) {
+    for (const char* table : {"bowLevel", "bowAtkLevel", "bowSpeedLevel", "heroSet"}) vtest::loadShippedTable(table);
+    GameUtils::resetMyInfo();
+    GameSceneUtil::myInfoDatas = std::make_shared<MyInGameDataInfo>();
+    GameSceneUtil::myInfoDatas->setOrgCurHP(1000);
+    GameUtils::myInfo().addHero(std::make_shared<HeroInfo>(vtest::GENERAL, 31));
+    GameUtils::myInfo().addHero(std::make_shared<HeroInfo>(vtest::GENERAL, 32));
+    auto standing = hero(300);
+    standing->sid = 31;
+    file();
+    EXPECT_EQ(GameFactory::getLevelStar(900), 3);  // hero 32 has no role: not fallen
+    standing->isDead = true;
+    EXPECT_EQ(GameFactory::getLevelStar(900), 2);
+    EXPECT_EQ(GameFactory::getLevelStar(500), 2);
+    GameUtils::resetMyInfo();
 }

@@ -10,6 +10,7 @@
 #include "inGame/model/BuffModel.h"
 #include "inGame/model/role/ARole.h"
 #include "RoleProbes.h"
+#include "toolkit/utils/Random.h"
 
 using namespace varnholt;
 using vtest::makeRole;
@@ -233,6 +234,23 @@ TEST_F(RoleAreas, DebuffsLandBeforeTheDamageAndDeadTargetsAreSkipped) {
     caster->hitTargetsInArea(vtest::AREA_DEBUFF, 0, 1, 5, 1, false, 0, true);
     EXPECT_DOUBLE_EQ(a->curHP(), 6000);
     EXPECT_EQ(a->getBuffByBuffType(10).size(), 1u);
+}
+
+TEST_F(RoleAreas, OneShotRollsComeFromTheBattleStreamAndSpareGenerals) {
+    auto soldier = target(4, 300);
+    auto general = makeRole(vtest::GENERAL, 4, 320);
+    general->addToScene();
+    file();
+    Random::battle().seed(5);
+    caster->hitTargetsInArea(vtest::AREA, 0, 4, 5, 1, false, 100);
+    EXPECT_TRUE(soldier->isDead);
+    EXPECT_DOUBLE_EQ(general->curHP(), 9000);  // the flag is ignored for a general
+    // One roll per target drawn from the battle stream.
+    const double next = Random::battle().uniform();
+    Random::battle().seed(5);
+    for (int i = 0; i < 2; ++i) (void)Random::battle().uniform();
+    EXPECT_DOUBLE_EQ(next, Random::battle().uniform());
+    general->dispose();
 }
 
 TEST_F(RoleAreas, SkillShotsFanOutOverTheRows) {
