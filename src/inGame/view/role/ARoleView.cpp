@@ -206,15 +206,17 @@ void ARoleView::addPlayerHitEffect() {
         addEffectClip(clip, false, 0, 0);
 }
 
-void ARoleView::showCritTips() {
-    auto clip = InGameObjPool::createInGameMovieClip("crit_view_", 25, false, true);
+void ARoleView::showTip(const std::string& prefix) {
+    auto clip = InGameObjPool::createInGameMovieClip(prefix, 25, false, true);
     if (!clip) return;
     clip->setScaleX(0.6);
     clip->setScaleY(0.6);
     addEffectClip(clip, false, 0, kHpBarY - 10);
 }
 
-void ARoleView::showCrit3Tips() { showCritTips(); }
+void ARoleView::showCritTips() { showTip("crit_view_"); }
+
+void ARoleView::showCrit3Tips() { showTip("crit3_view_"); }
 
 void ARoleView::mirrorAnimation() {
     if (_armature) _armature->display()->setScaleX(-_armature->display()->scaleX());

@@ -73,6 +73,8 @@ private:
     class Figure;
     void build(const std::string& armatureName);
     void addEffectClip(const std::shared_ptr<engine::DisplayObject>& clip, bool back, double x, double y);
+    // A one-shot tip above the HP bar, at 0.6 of its size.
+    void showTip(const std::string& prefix);
 
     int _heroId;
     std::shared_ptr<Figure> _display;
