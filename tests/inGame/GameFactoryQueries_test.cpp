@@ -17,6 +17,7 @@
 #include "inGame/model/role/RoleProbes.h"
 #include "inGame/view/role/ARoleView.h"
 #include "toolkit/asset/SkeletonLoader.h"
+#include "toolkit/utils/DisplayUtils.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
@@ -251,4 +252,20 @@ TEST_F(Queries, AFallenLineUpHeroCostsTheThirdStar) {
     EXPECT_EQ(GameFactory::getLevelStar(900), 2);
     EXPECT_EQ(GameFactory::getLevelStar(500), 2);
     GameUtils::resetMyInfo();
+}
+
+TEST_F(Queries, TheSceneShakesOnTheRuntimeTimerAlsoWhilePaused) {
+    const double x = battle.scene().x();
+    battle.scene().pause();
+    GameFactory::shakeScene();
+    ASSERT_TRUE(DisplayUtils::isShaking());
+    bool moved = false;
+    for (int i = 0; i < 40; ++i) {
+        battle.sim().advance(16);
+        moved = moved || battle.scene().x() != x;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(DisplayUtils::isShaking());
+    EXPECT_DOUBLE_EQ(battle.scene().x(), x);
+    battle.scene().play();
 }
