@@ -345,6 +345,8 @@ TEST_F(LoginFlow, AStoreKitThatNeverReportsReadyEndsInThePlatformError) {
     stage.runtime().advance(200);
     EXPECT_EQ(Alert::text(), PlatformManager::MSG_PLATFORM_ERROR);
     EXPECT_TRUE(traces.contains("did not report ready"));
+    stage.frame();
+    stage.keep("login-store-kit-never-ready");
     EXPECT_EQ(server.requestCount(), 0u);
 
     // A kit that is ready in time ends the wait without the box.

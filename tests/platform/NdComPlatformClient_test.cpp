@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/config/ConfigInfo.h"
 #include "engine/core/Runtime.h"
+#include "net/UrlLoaderService.h"
+#include "platform/PlatformEvent.h"
+#include "platform/PlatformManager.h"
 #include "platform/NdComPlatformEvents.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedExtension.h"
@@ -179,4 +183,31 @@ TEST_F(PlatformNdClient, WithoutTheExtensionTheClientCallsNothing) {
     EXPECT_EQ(c.NdPause(), 0);
     EXPECT_EQ(c.sessionId(), "");
     EXPECT_TRUE(traces.contains("iOS only"));
+}
+
+TEST_F(PlatformNdClient, TheStorePlatformLogsInThroughTheVerification) {
+    const auto savedAccount = ConfigInfo::ACCOUNT_BASE_URL;
+    const auto savedToken = UrlLoaderService::deviceToken;
+    ConfigInfo::ACCOUNT_BASE_URL = server.baseUrl();
+    PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_91;
+    server.on("/Login/ndLogin", vtest::LoopbackServer::reply(R"({"data":{"device_token":"dev-store-91"}})"));
+    std::vector<std::string> events;
+    std::string tokenAtLogin;
+    for (const auto& type : {PlatformEvent::INIT_COMPLETE, PlatformEvent::LOGIN_COMPLETE})
+        PlatformManager::dispatcher().addEventListener(type, [&](engine::Event& e) {
+            events.push_back(e.type());
+            tokenAtLogin = UrlLoaderService::deviceToken;
+        });
+    PlatformManager::init();
+    notify(Ev::kNdCPInitDidFinishNotification);
+    ASSERT_EQ(events, std::vector<std::string>{PlatformEvent::INIT_COMPLETE});
+    PlatformManager::login();
+    notify(Ev::kNdCPLoginNotification, "<r><error>0</error></r>");
+    ASSERT_TRUE(vtest::pumpUntil(runtime, [&] { return events.size() == 2; }));
+    EXPECT_EQ(events.back(), PlatformEvent::LOGIN_COMPLETE);
+    EXPECT_EQ(tokenAtLogin, "dev-store-91");
+    EXPECT_EQ(verifications().back().query, (Heard{{"uid", "uin-1"}, {"sessionId", "sess-1"}}));
+    PlatformManager::dispatcher().removeEventListeners();
+    ConfigInfo::ACCOUNT_BASE_URL = savedAccount;
+    UrlLoaderService::deviceToken = savedToken;
 }
