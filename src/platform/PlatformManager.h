@@ -200,7 +200,6 @@ private:
     static bool isDownjoy() { return PAY_TYPE == PAY_TYPE_DOWNJOY; }
     static bool is91() { return PAY_TYPE == PAY_TYPE_91; }
     static bool isAisi() { return PAY_TYPE == PAY_TYPE_AISI; }
-    static bool isCoolpad() { return PAY_TYPE == PAY_TYPE_COOLPAD; }
     // The pay types whose store SDK logs the player in, on Android and on iOS.
     static bool isAndriodAcc();
     static bool isIOSAcc() { return isAisi() || is91(); }
