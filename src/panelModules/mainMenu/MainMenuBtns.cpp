@@ -213,7 +213,8 @@ void MainMenuBtns::layoutRightColumn() {
     _rightColumn->setPos(stageW() - 88, columnY());
     if (_isShowTimeLime) {
         _timeLimitLab->setPos(_rightColumn->x() + (COLUMN_W - _timeLimitLab->width()) / 2, _basePointY + 2);
-        _timeLimitLab->setVisible(_rightColumn->visible());
+        // Offline the offer shows with no time on it: no "0秒" under it.
+        _timeLimitLab->setVisible(_rightColumn->visible() && GameUtils::myInfo().timeLimitBuySec > 0);
     }
 }
 
@@ -268,7 +269,7 @@ void MainMenuBtns::onFold() {
         _rightRow->setVisible(true);
         _rightColumn->setVisible(true);
     }
-    if (_isShowTimeLime) _timeLimitLab->setVisible(!fold);
+    if (_isShowTimeLime) _timeLimitLab->setVisible(!fold && GameUtils::myInfo().timeLimitBuySec > 0);
     std::weak_ptr<int> alive = _alive;
     auto settle = [this, alive] {
         if (alive.expired()) return;

@@ -130,6 +130,12 @@ TEST_F(MainMenuBtnsTest, OfferBoughtOrRunOutClosesTheColumnAndTheGiftAloneStands
     EXPECT_EQ(btns.timeLimitLab()->text(), "5秒");
 }
 
+TEST_F(MainMenuBtnsTest, OfflineTheOfferWithoutTimeShowsNoCountdown) {
+    auto menu = enterMenu();
+    EXPECT_TRUE(menu->btns()->timeLimitBtn()->visible());
+    EXPECT_FALSE(menu->btns()->timeLimitLab()->visible());
+}
+
 TEST_F(MainMenuBtnsTest, OnlineShortcutsFetchTheListFirstAndPassItOn) {
     goOnline();
     answerMenu();
@@ -150,6 +156,7 @@ TEST_F(MainMenuBtnsTest, OnlineShortcutsFetchTheListFirstAndPassItOn) {
 }
 
 TEST_F(MainMenuBtnsTest, FoldSlidesInAFifthOfASecondAndStoresThePreferenceAtTheTap) {
+    my().timeLimitBuySec = 600;
     auto menu = enterMenu();
     auto& btns = *menu->btns();
     const double rowX = btns.rightRow()->x();

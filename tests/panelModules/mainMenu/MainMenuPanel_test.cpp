@@ -62,9 +62,6 @@ TEST_F(MainMenuPanelTest, ShowAsksForTheMainInfoAndAppliesItInTheTablesOrder) {
     goOnline();
     answerMenu();
     answer("/Interface/getMainInfo", kMainInfo);
-    answer("/Notice/getNotice", "[]");
-    answer("/Notice/getAnnouncement", "[]");
-    answer("/Activity/getActivityInfo", "[]");
     EventProbe probe;
     auto menu = enterMenu();
     ASSERT_TRUE(menu);
@@ -146,9 +143,6 @@ TEST_F(MainMenuPanelTest, AReplyAfterLeavingIsStillApplied) {
     goOnline();
     answerMenu();
     answer("/Interface/getMainInfo", kMainInfo);
-    answer("/Notice/getNotice", "[]");
-    answer("/Notice/getAnnouncement", "[]");
-    answer("/Activity/getActivityInfo", "[]");
     MainMenuPanel::_isFirstIn = false;
     auto menu = enterMenu();
     Q::setPanelState(Q::STATE_FRIENDS);  // before the reply comes

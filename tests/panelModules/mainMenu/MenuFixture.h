@@ -25,6 +25,7 @@
 #include "net/UrlLoaderService.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/mainMenu/MainMenuTips.h"
+#include "support/GameServer.h"
 #include "support/HeadlessStage.h"
 #include "support/LoopbackServer.h"
 #include "support/MenuArt.h"
@@ -69,8 +70,6 @@ protected:
         using namespace varnholt;
         varnholt::PopupManager::removeAll();
         vtest::ShellReset::resetAll();
-        engine::HttpClient::setSettings(_http);
-        ServiceLoader::resetRetries();
         GameUtils::resetMyInfo();
         GameUtils::preferenceInfo().setFuncIsClose(false);
         GameUtils::preferenceInfo().setHeroInforListIsClose(false);
@@ -79,23 +78,12 @@ protected:
         TutorialLogic::curServerStep = 0;
         TutorialLogic::curStep = 0;
         TutorialLogic::preTime = 0;
-        ConfigInfo::REQUEST_BASE_URL = _base;
         UIMananger::getTopContainer()->removeChildren(0, -1, true);
         Asset::disposeAll();
     }
 
-    void goOnline() {
-        ASSERT_TRUE(server.running());
-        varnholt::ConfigInfo::ISNET = true;
-        varnholt::ConfigInfo::REQUEST_BASE_URL = server.baseUrl() + "/game";
-        engine::HttpSettings quick;
-        quick.connectTimeoutMs = 500;
-        quick.transferTimeoutMs = 300;
-        engine::HttpClient::setSettings(quick);
-    }
-    void answer(const std::string& path, const std::string& data) {
-        server.on("/game" + path, vtest::LoopbackServer::reply(R"({"status":200,"data":)" + data + "}"));
-    }
+    void goOnline() { _game.goOnline(); }
+    void answer(const std::string& path, const std::string& data) { _game.answer(path, data); }
     // Every request a main-menu show sends, answered with empty data.
     void answerMenu() {
         answer("/Interface/getMainInfo", R"({"remind":{}})");
@@ -103,9 +91,7 @@ protected:
                                  "/Activity/getDoubleInfo"})
             answer(path, "[]");
     }
-    bool settle() {
-        return vtest::pumpUntil(hs.runtime(), [] { return engine::HttpClient::pendingCount() == 0; });
-    }
+    bool settle() { return _game.settle(); }
     // The requests the game server saw of that path.
     int sent(const std::string& path) const {
         int n = 0;
@@ -133,9 +119,10 @@ protected:
 
     vtest::HeadlessStage hs;
     vtest::TouchSim touch;
-    vtest::LoopbackServer server;
 
 private:
-    std::string _base = varnholt::ConfigInfo::REQUEST_BASE_URL;
-    engine::HttpSettings _http = engine::HttpClient::settings();
+    vtest::GameServer _game{hs.runtime()};
+
+protected:
+    vtest::LoopbackServer& server = _game.server;
 };
