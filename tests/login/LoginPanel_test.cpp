@@ -226,7 +226,9 @@ TEST_P(LoginExist, TheReplyCodeLeadsOnAndDecidesTheGameToken) {
     EXPECT_EQ(UrlLoaderService::token, c.tokenReplaced ? "game-token" : "token of before");
     EXPECT_EQ(GameUtils::myInfo().uid, 4711);
     EXPECT_TRUE(GameUtils::myInfo().isShowNewSrvGift);
-    if (c.exist == 1) EXPECT_EQ(GameUtils::myInfo().nickName, "赵云");
+    if (c.exist == 1) {
+        EXPECT_EQ(GameUtils::myInfo().nickName, "赵云");
+    }
     EXPECT_FALSE(Q::hasPanel(Q::PANEL_LOGIN)) << "the login screen is gone";
     EXPECT_FALSE(TextureManager::getTexture(TextureManager::ATLAS_BASE_UI, "logo"))
         << "the base UI atlas went with it";
