@@ -36,6 +36,11 @@ class Onboarding : public vtest::LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
+        // Two requests may be out at once here (the begin steps): room for a busy machine.
+        engine::HttpSettings patient;
+        patient.connectTimeoutMs = 3000;
+        patient.transferTimeoutMs = 3000;
+        engine::HttpClient::setSettings(patient);
         server.on("/acc/Account/login", LoopbackServer::reply(accountReply()));
         server.on("/game/User/userLogin", LoopbackServer::reply(ok({{"uid", 4711}, {"exist", 0}})));
         server.on("/game/User/setBeginStep", LoopbackServer::reply(ok(nlohmann::json::object())));

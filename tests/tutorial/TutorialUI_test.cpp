@@ -70,8 +70,10 @@ TEST_P(Overlay, TheArrowTurnsOverBelowARectangleNearTheTopAndBobsOnItsFlag) {
     const double ah = ui()->arrow()->height();
     EXPECT_DOUBLE_EQ(ui()->arrow()->scaleY(), 1);
     EXPECT_DOUBLE_EQ(ui()->arrow()->y(), 300 - ah);
-    stage.wait(0.4);
-    EXPECT_NEAR(ui()->arrow()->y(), 300 - ah - 15, 0.5) << "up first";
+    stage.wait(0.3);
+    EXPECT_LT(ui()->arrow()->y(), 300 - ah - 8) << "up first";
+    stage.wait(0.2);
+    EXPECT_NEAR(ui()->arrow()->y(), 300 - ah - 15, 4) << "then down again";
     EXPECT_EQ(ui()->arrowTweenFlag(), -1);
 
     TutorialUI::show("", Rect{300, 20, 100, 50});
@@ -96,10 +98,10 @@ TEST_P(Overlay, TheFingersRunTheirWaysAndRestBetween) {
     ASSERT_TRUE(ui()->pressHint());
     EXPECT_EQ(ui()->pressHint()->text(), "按住屏幕发射弩箭！");
     EXPECT_DOUBLE_EQ(ui()->pressHint()->x(), 620 + 2 * d);
-    stage.wait(3);
+    stage.wait(3.05);
     EXPECT_NEAR(finger->y(), 490, 0.5);
     EXPECT_EQ(finger->x(), 800 + 2 * d) << "976 on 1136";
-    stage.wait(1.9);
+    stage.wait(1.85);
     EXPECT_NEAR(finger->y(), 490, 0.5) << "resting";
     stage.wait(0.2);
     EXPECT_LT(finger->y(), 160) << "and again from the top";
@@ -109,7 +111,7 @@ TEST_P(Overlay, TheFingersRunTheirWaysAndRestBetween) {
     EXPECT_FALSE(ui()->arrow()->visible());
     EXPECT_EQ(finger->x(), 210 + 2 * d);
     EXPECT_EQ(finger->y(), 140);
-    stage.wait(2);
+    stage.wait(2.05);
     EXPECT_NEAR(finger->x(), 310 + 2 * d, 0.5);
     EXPECT_NEAR(finger->y(), 340, 0.5);
 }

@@ -101,6 +101,9 @@ TEST_F(TutorialTables, BothTablesHoldTheSameStepsAndFlags) {
         EXPECT_EQ(row->isFirst(), b[key]->isFirst()) << key;
         EXPECT_EQ(row->resetGameFlag(), b[key]->resetGameFlag()) << key;
         EXPECT_EQ(row->bonusType(), b[key]->bonusType()) << key;
+        if (row->bonusType() != 0) {
+            EXPECT_FALSE(row->tip().empty()) << "reward row " << key << " is dismissed by a tap";
+        }
         if (row->isFirst()) ++firsts[row->serverStep()];
         if (row->resetGameFlag()) ++resets[row->serverStep()];
     }
