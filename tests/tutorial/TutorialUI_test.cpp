@@ -12,6 +12,7 @@
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "tutorial/TutorialFixture.h"
+#include "ui/GameLoading.h"
 #include "ui/PanelShots.h"
 
 using namespace varnholt;
@@ -150,6 +151,15 @@ TEST_P(Overlay, AHideBeforeTheFifthHearsNothingAndAReplacedCompletionNeverRuns) 
     EXPECT_FALSE(ui()->isListening());
     TutorialUI::hide();
     EXPECT_EQ(second, 1) << "once";
+
+    // The battle's loading view takes it away, running its completion.
+    int loading = 0;
+    TutorialUI::show("三", std::nullopt, true, 0.4, [&] { ++loading; });
+    GameLoading::show("主公，城墙越高越稳。");
+    EXPECT_FALSE(ui()->isShown());
+    EXPECT_EQ(loading, 1);
+    GameLoading::hide();
+    GameLoading::reset();
 
     // A show without a text after the hide hears nothing.
     TutorialUI::show("", std::nullopt, true, 0.64, [&] { ++first; });
