@@ -1,6 +1,10 @@
 #include "utils/GameSceneUtil.h"
 
+#include <utility>
+
+#include "data/info/MyInGameDataInfo.h"
 #include "engine/core/Trace.h"
+#include "inGame/GameScene.h"
 
 namespace varnholt {
 
@@ -24,5 +28,10 @@ void GameSceneUtil::showPvp(const std::string&, const std::any&, const std::any&
     notBuilt("showPvp " + std::to_string(pvpLevel));
 }
 void GameSceneUtil::showInstance(int levelID) { notBuilt("showInstance " + std::to_string(levelID)); }
+
+void GameSceneUtil::hideGame() {
+    if (myInfoDatas) myInfoDatas->dispose();
+    if (auto scene = std::exchange(_gameScene, nullptr)) scene->removeFromParent(true);
+}
 
 }  // namespace varnholt

@@ -73,8 +73,7 @@ TEST_F(ServerList, TheRecentRowHoldsTheServersFoundInTheList) {
         EXPECT_EQ(view->views().size(), 4 + ids.size()) << "a recent server is listed twice";
         if (c.last == 2) {
             EXPECT_DOUBLE_EQ(view->recentViews()[0]->x(), kLeft + 10);
-        }
-        if (c.last == 9) {
+        } else {
             EXPECT_DOUBLE_EQ(view->recentViews()[0]->x(), kRight - 10) << "the second id's column";
         }
         EXPECT_GT(view->views().back()->y(), view->recentViews()[0]->y() + 40 + 20);
