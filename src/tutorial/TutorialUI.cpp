@@ -347,20 +347,24 @@ void TutorialUI::hideOverlay() {
     auto keep = shared_from_this();
     UIMananger::removeAtTop(this);
     removeFromParent();
+    // The touches end before the completion runs, so that a completion that
+    // shows a new text keeps the listening that show starts.
+    stopClockAndTouches();
+    auto complete = std::move(_onComplete);
+    _onComplete = nullptr;
+    if (complete) complete();
+}
+
+void TutorialUI::stopClockAndTouches() {
     auto& clock = engine::Stage::juggler();
     if (_finger) clock.remove(_finger.get());
     if (_blink) clock.remove(_blink.get());
     stopPointerMoves();
-    // The touches end before the completion runs, so that a completion that
-    // shows a new text keeps the listening that show starts.
     stopListening();
     if (_listenStart) {
         clock.remove(_listenStart.get());
         _listenStart.reset();
     }
-    auto complete = std::move(_onComplete);
-    _onComplete = nullptr;
-    if (complete) complete();
 }
 
 void TutorialUI::startListening() {
@@ -398,15 +402,7 @@ void TutorialUI::dispose() {
     if (_disposed) return;
     _disposed = true;
     _onComplete = nullptr;
-    auto& clock = engine::Stage::juggler();
-    if (_finger) clock.remove(_finger.get());
-    if (_blink) clock.remove(_blink.get());
-    stopPointerMoves();
-    stopListening();
-    if (_listenStart) {
-        clock.remove(_listenStart.get());
-        _listenStart.reset();
-    }
+    stopClockAndTouches();
     Sprite::dispose();
 }
 

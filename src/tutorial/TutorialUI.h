@@ -107,6 +107,8 @@ private:
     void startBob();
     void startFinger(double x, double y, double dx, double dy, double seconds);
     void stopPointerMoves();
+    // Off the clock: the clips, the pointer moves, the touches and their start.
+    void stopClockAndTouches();
     void startListening();
     void stopListening();
     void onStageTouch(engine::Event& event);
