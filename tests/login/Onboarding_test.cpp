@@ -278,3 +278,20 @@ TEST_F(Onboarding, OfflineBothScreensLeadOnWithoutARequest) {
     EXPECT_EQ(GameUtils::myInfo().heroList().size(), heroes) << "nothing added";
     EXPECT_TRUE(server.requests().empty());
 }
+
+TEST_F(Onboarding, TheSecondMovieReportsStepsThreeAndFour) {
+    start();
+    ASSERT_TRUE(ready());
+    bool atlas = false;
+    TextureManager::initTutorial([&] { atlas = true; });  // as the login does for a new player
+    ASSERT_TRUE(pump([&] { return atlas; }));
+    CreatePlayerProc::showSwfMovie(2);
+    ASSERT_TRUE(pump([] { return CreatePlayerProc::movie() && CreatePlayerProc::movie()->loaded(); }));
+    EXPECT_EQ(CreatePlayerProc::movie()->folder(), "res/tutorial2.movie");
+    CreatePlayerProc::showSwfMovie(1);  // one movie at a time
+    EXPECT_EQ(CreatePlayerProc::step(), 2);
+    CreatePlayerProc::movie()->dispatchEventWith(engine::MoviePlayer::SKIP);
+    ASSERT_TRUE(pump([] { return Q::curState() == Q::STATE_CREATE_PLAYER; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(beginSteps(), (std::vector<std::string>{"3", "4"}));
+}

@@ -133,7 +133,9 @@ TEST_F(TutorialSteps, AReportDueWhileOneIsOutWaitsForItsReplyThenGoes) {
     TutorialLogic::showNextStep();  // server step 4 finished before the first reply
     EXPECT_EQ(TutorialLogic::curServerStep, 5) << "the step moves at once";
     EXPECT_EQ(TutorialLogic::queuedReports(), 1);
-    EXPECT_LE(reports().size(), 1u) << "the second waits";
+    EXPECT_EQ(engine::HttpClient::pendingCount(), 1u) << "the second waits for the first reply";
+    ASSERT_TRUE(vtest::pumpUntil(stage.hs.runtime(), [] { return TutorialLogic::queuedReports() == 0; }));
+    EXPECT_EQ(engine::HttpClient::pendingCount(), 1u) << "sent once the first was answered";
     ASSERT_TRUE(settle());
     EXPECT_EQ(reports().size(), 2u) << "one request per finished step, none lost";
     EXPECT_EQ(TutorialLogic::queuedReports(), 0);
