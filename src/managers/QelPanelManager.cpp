@@ -12,6 +12,8 @@
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
+#include "panelModules/createPlayer/CreatePlayerPanel.h"
+#include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
@@ -174,6 +176,12 @@ void QelPanelManager::init() {
                 return std::make_shared<PlaceholderPanel>(name, STATE_MAIN_MENU, "MainMenuPanel");
             }
         return std::make_shared<MainMenuPanel>(name);
+    });
+    s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        return std::make_shared<CreatePlayerPanel>(name);
+    });
+    s.classMap.add(PANEL_HERO_SELECTED, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        return std::make_shared<HeroSelectedPanel>(name);
     });
     s.panels.clear();
     s.isInit = true;

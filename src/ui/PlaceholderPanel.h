@@ -13,8 +13,6 @@ class TextField;
 
 namespace varnholt {
 
-class LabBtn;
-
 class PlaceholderPanel : public AppPanel {
 public:
     PlaceholderPanel(std::string moduleName, std::string state, std::string className);
@@ -23,8 +21,6 @@ public:
     [[nodiscard]] const std::string& className() const { return _className; }
     // The data object of the last entry, as far as it can be told.
     [[nodiscard]] bool hasData() const { return _hasData; }
-    // "继续" of the player creation and the starter-hero choice; null elsewhere.
-    [[nodiscard]] const std::shared_ptr<LabBtn>& nextBtn() const { return _nextBtn; }
 
     void initData(const std::any& data = {}) override;
     void show() override;
@@ -33,7 +29,6 @@ private:
     std::string _state, _className;
     bool _hasData = false;
     std::shared_ptr<engine::TextField> _label;
-    std::shared_ptr<LabBtn> _nextBtn;
 };
 
 }  // namespace varnholt

@@ -110,14 +110,18 @@ TEST_F(MainMenuPanelTest, TutorialStepFiveSendsNothingAndShowsNoNoticeBarStepTwe
     answerMenu();
     answer("/Interface/getMainInfo", kMainInfo);
     answer("/Activity/getActivityInfo", "[]");
-    TutorialLogic::curServerStep = 5;
+    TutorialLogic::initServerStep(5);
+    ASSERT_NE(TutorialLogic::curStep, 0);
     my().setGold(100);
     my().setDiamond(10);
     auto menu = enterMenu();
     ASSERT_TRUE(settle());
     EXPECT_EQ(sent("/Interface/getMainInfo"), 0);
     EXPECT_EQ(menu->serverAnnTip(), nullptr);
-    // Inside the tutorial the first entry uses up the announcements.
+    // Inside the tutorial the first entry shows the current row again and uses
+    // up the announcements.
+    ASSERT_TRUE(TutorialUI::instance());
+    EXPECT_TRUE(TutorialUI::instance()->isShown());
     EXPECT_FALSE(shownPopup<AnnoucementPanel>());
     EXPECT_FALSE(MainMenuPanel::_isFirstIn);
 

@@ -35,6 +35,7 @@
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "tutorial/TutorialLogic.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/PanelShots.h"
 #include "utils/GameUtils.h"
@@ -61,8 +62,8 @@ protected:
         GameUtils::preferenceInfo().setHeroInforListIsClose(false);
         MainMenuTips::reset();
         MainMenuPanel::_isFirstIn = true;
+        TutorialLogic::reset();
         TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
-        TutorialLogic::curStep = 0;
         TutorialLogic::preTime = -1000;
         hs.runtime().advance(300);  // past the tutorial's tap lock
     }
@@ -75,9 +76,8 @@ protected:
         GameUtils::preferenceInfo().setHeroInforListIsClose(false);
         MainMenuTips::reset();
         MainMenuPanel::_isFirstIn = true;
-        TutorialLogic::curServerStep = 0;
-        TutorialLogic::curStep = 0;
-        TutorialLogic::preTime = 0;
+        TutorialUI::reset();
+        TutorialLogic::reset();
         UIMananger::getTopContainer()->removeChildren(0, -1, true);
         Asset::disposeAll();
     }
