@@ -16,6 +16,9 @@ public:
     static inline int curServerStep = 0;
     // The tutorial row shown now; 0 outside the tutorial.
     static inline int curStep = 0;
+    // A battle time the opening battle keeps (the scene stores its clock at
+    // step 11); the monsters' tutorial hold counts from it.
+    static inline int tempTime = 0;
 
     [[nodiscard]] static bool isInTutorial() { return curServerStep >= 0 && curServerStep <= 12; }
 
