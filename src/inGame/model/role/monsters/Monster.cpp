@@ -50,6 +50,9 @@ double multiplier(double (GameSceneVO::*get)() const) {
     return vo ? ((*vo).*get)() : 1;
 }
 
+// A growth the row leaves out reads as none (it would make every stat NaN).
+double growth(double perLevel) { return std::isnan(perLevel) ? 0 : perLevel; }
+
 bool isSeaBattle() { return GameSceneUtil::vo && GameSceneUtil::vo->isSeaBattle; }
 
 int gameTime() { return GameFactory::gameScene ? GameFactory::gameScene->gameTime() : 0; }
@@ -99,18 +102,18 @@ void Monster::addToScene() {
 
 double Monster::getBaseFullHP() const {
     const auto& row = *heroSds();
-    return (row.HP() + (_curLv - 1) * row.HPIncr()) * _hpMulityK * multiplier(&GameSceneVO::getMonsterHPK);
+    return (row.HP() + (_curLv - 1) * growth(row.HPIncr())) * _hpMulityK * multiplier(&GameSceneVO::getMonsterHPK);
 }
 
 double Monster::getBaseDef() const {
     const auto& row = *heroSds();
-    return (row.def() + (_curLv - 1) * row.defIncr()) * multiplier(&GameSceneVO::getMonsterDefK);
+    return (row.def() + (_curLv - 1) * growth(row.defIncr())) * multiplier(&GameSceneVO::getMonsterDefK);
 }
 
 void Monster::initProps() {
     const auto& row = *heroSds();
     _maxHP = getBaseFullHP();
-    _atk = whole(row.atk() + (_curLv - 1) * row.atkIncr());
+    _atk = whole(row.atk() + (_curLv - 1) * growth(row.atkIncr()));
     _atk = whole(_atk * multiplier(&GameSceneVO::getMonsterAtkK));
     setDef(getBaseDef());
     _baseSpeed = SPEED_K * row.speed();
