@@ -27,11 +27,6 @@ protected:
         trap->setPos(x, y);
         return trap;
     }
-    std::shared_ptr<Monster> standing(int heroId, int row, double x) {
-        auto m = spawn(heroId, row, x);
-        m->addBuff(vtest::STUN_LONG, 0);
-        return m;
-    }
 };
 
 class Obstacles : public vtest::EnemyBattle {};

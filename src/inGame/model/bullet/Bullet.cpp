@@ -56,6 +56,11 @@ bool Bullet::hasStruck(const GameObject& target) const {
                        [&](const std::weak_ptr<GameObject>& struck) { return struck.lock().get() == &target; });
 }
 
-void Bullet::remember(const std::shared_ptr<GameObject>& target) { _hittedRoles.push_back(target); }
+bool Bullet::countStrike(const std::shared_ptr<GameObject>& target, int& hitLimit) {
+    _hittedRoles.push_back(target);
+    if (--hitLimit > 0) return true;
+    dispose();
+    return false;
+}
 
 }  // namespace varnholt

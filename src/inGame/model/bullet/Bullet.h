@@ -42,7 +42,9 @@ protected:
     virtual void onWallHitted();
 
     [[nodiscard]] bool hasStruck(const GameObject& target) const;
-    void remember(const std::shared_ptr<GameObject>& target);
+    // Remembers the target and counts the strike off the limit; at 0 the
+    // projectile is gone and the answer is false.
+    bool countStrike(const std::shared_ptr<GameObject>& target, int& hitLimit);
 
     int _vIndex;
     int _damage;

@@ -44,12 +44,6 @@ GameObject::ViewPtr HeroBullet::getBulletView(const HeroSDS& row, const std::sha
     return NormalAtkBullet::getBulletView(row);
 }
 
-bool HeroBullet::countStrike() {
-    if (--_hitLimit > 0) return true;
-    dispose();
-    return false;
-}
-
 void HeroBullet::update(double dt) {
     Bullet::update(dt);
     if (_isDisposed) return;
@@ -57,8 +51,7 @@ void HeroBullet::update(double dt) {
         for (const auto& block : std::vector<std::shared_ptr<BlockItems>>(GameFactory::blockItems)) {
             if (block->vIndex() != _vIndex || block->isDead || hasStruck(*block) || !checkCollision(*block)) continue;
             block->beHitted(block->maxHP(), HitConst::TYPE_RANGE);
-            remember(block);
-            if (!countStrike()) return;
+            if (!countStrike(block, _hitLimit)) return;
         }
     if (_vIndex >= 0 && _vIndex < static_cast<int>(GameFactory::lineMonsters.size())) {
         const auto inRow = GameFactory::lineMonsters[static_cast<std::size_t>(_vIndex)];
@@ -67,8 +60,7 @@ void HeroBullet::update(double dt) {
             const int quality = hasLogic(_weapon, ItemConst::L_TYPE_HIT_EFFECT) ? _weapon->hitEffect() : 0;
             if (hasLogic(_weapon, ItemConst::L_TYPE_BUFF)) monster->addBuff(_weapon->hitBuffID(), HitConst::TYPE_RANGE);
             monster->beHitted(_damage, HitConst::TYPE_RANGE, quality, _isOneShot);
-            remember(monster);
-            if (!countStrike()) return;
+            if (!countStrike(monster, _hitLimit)) return;
         }
     }
     if (_x > _baseX + _range) dispose();

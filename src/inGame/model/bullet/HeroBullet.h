@@ -38,10 +38,6 @@ protected:
     int _hitLimit = 1;
     bool _isOneShot = false;
     bool _oneShotStone = false;
-
-private:
-    // False once the hit limit is used up (the shot is gone).
-    bool countStrike();
 };
 
 }  // namespace varnholt

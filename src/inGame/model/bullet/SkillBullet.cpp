@@ -54,19 +54,13 @@ bool SkillBullet::strikeMonster(const std::shared_ptr<Monster>& monster) {
     const double share = monster->isBoss() ? _sds->bossDamagePercent() : 1;
     monster->beHitted(_damage * share, HitConst::TYPE_SKILL, _sds->hitEffectQuality());
     if (monster->roleView) monster->roleView->addSkillEffectMC(_sds->resHit());
-    remember(monster);
-    if (--_hitLimit > 0) return true;
-    dispose();
-    return false;
+    return countStrike(monster, _hitLimit);
 }
 
 bool SkillBullet::strikeRole(const std::shared_ptr<ARole>& role) {
     if (role->isDead || hasStruck(*role) || !checkCollision(*role)) return true;
     role->beHitted(_damage, HitConst::TYPE_SKILL);
-    remember(role);
-    if (--_hitLimit > 0) return true;
-    dispose();
-    return false;
+    return countStrike(role, _hitLimit);
 }
 
 void SkillBullet::update(double dt) {

@@ -19,21 +19,7 @@ using namespace varnholt;
 
 namespace {
 
-class Projectiles : public vtest::EnemyBattle {
-protected:
-    // Monsters standing still in a row (frozen in IDLE by a long stun).
-    std::shared_ptr<Monster> standing(int heroId, int row, double x) {
-        auto m = spawn(heroId, row, x);
-        m->addBuff(vtest::STUN_LONG, 0);
-        return m;
-    }
-    template <class T>
-    static bool filed(const std::shared_ptr<T>& object) {
-        for (const auto& o : GameFactory::gameObjs)
-            if (o.get() == object.get()) return true;
-        return false;
-    }
-};
+class Projectiles : public vtest::EnemyBattle {};
 
 // The simulator's views, noting the effects asked for.
 class NotingViews : public SimViewFactory {

@@ -172,6 +172,12 @@ protected:
         monster->addToScene();
         return monster;
     }
+    // A monster held still where it is put (a long stun).
+    std::shared_ptr<varnholt::Monster> standing(int heroId, int row, double x) {
+        auto m = spawn(heroId, row, x);
+        m->addBuff(STUN_LONG, 0);
+        return m;
+    }
     // A standing player-side role of 10000 HP.
     std::shared_ptr<varnholt::Hero> hero(int row, double x, double hp = 10000) {
         auto view = varnholt::GameFactory::viewFactory->makeRoleView(varnholt::RoleViewKind::Hero, HERO_ROW);
