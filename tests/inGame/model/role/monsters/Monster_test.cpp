@@ -149,7 +149,7 @@ TEST_F(MonsterMarch, ARestingBoulderHoldsTheMonstersJustBehindIt) {
     boulder->setPos(500, 370);
     frames(1);
     auto held = spawn(WARRIOR, 3, 550);
-    auto behind = spawn(WARRIOR, 3, 580);
+    auto behind = spawn(WARRIOR, 3, 570);  // 70 ahead: not held
     auto level = spawn(WARRIOR, 3, 500);
     frames(2);
     EXPECT_EQ(held->state(), RoleState::IDLE);
