@@ -247,7 +247,7 @@ bool Monster::tutorialHold() const {
     if (TutorialLogic::curServerStep != 1) return false;
     const int step = TutorialLogic::curStep;
     if (step >= 9 && step <= 12) return gameTime() > 4000;
-    if (step >= 13) return gameTime() - TutorialLogic::tempTime > 3500;
+    if (step >= 13) return TutorialLogic::tempTime && gameTime() - *TutorialLogic::tempTime > 3500;
     return false;
 }
 

@@ -131,7 +131,7 @@ protected:
         varnholt::GameUtils::resetMyInfo();
         varnholt::TutorialLogic::curServerStep = varnholt::TutorialLogic::FINISHED_SERVER_STEP;
         varnholt::TutorialLogic::curStep = 0;
-        varnholt::TutorialLogic::tempTime = 0;
+        varnholt::TutorialLogic::tempTime.reset();
         // Every kind met already: no popup pauses the battle (the sighting tests clear it).
         varnholt::MonsterManual::clear();
         varnholt::MonsterManual::init({WARRIOR, ARCHER, SHIELD, BATTLE_BOAT, GROWER, WEAK});
