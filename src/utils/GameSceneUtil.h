@@ -1,6 +1,7 @@
 #pragma once
 // The battle launcher: one entry per battle state of the screen manager. The
 // battle set-up is not built yet; each entry notes the request in the trace.
+// The level-file cache serves the data update already.
 #include <any>
 #include <string>
 
@@ -19,6 +20,13 @@ public:
     static void showPvp(const std::string& key, const std::any& param, const std::any& bossList, int pvpLevel,
                         int userLevel);
     static void showInstance(int levelID);
+
+    // The level file's cache copy (the table caches' layout, at the path
+    // without ".xml"). With fromStorage (a data update) the copy is rebuilt
+    // from the file of that path in the storage folder, also over a copy of
+    // the current version, and no battle starts. The battle start's road
+    // (from the application folder, then the battle) comes with the battle.
+    static void loadMapXML(const std::string& path, bool fromStorage = false);
 };
 
 }  // namespace varnholt

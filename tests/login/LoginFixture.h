@@ -56,6 +56,9 @@ protected:
         quick.transferTimeoutMs = 500;
         engine::HttpClient::setSettings(quick);
         resetLogin();
+        // The data update and the version check find nothing to do unless a test says otherwise.
+        server.on("/acc/Version/checkUpdate", LoopbackServer::reply(ok({{"needUpdate", 0}})));
+        server.on("/acc/Version/checkVer", LoopbackServer::reply(ok({{"needUpdate", 0}})));
     }
     void TearDown() override {
         using namespace varnholt;
@@ -127,6 +130,13 @@ protected:
     static void tap(const std::shared_ptr<T>& button) {
         ASSERT_TRUE(button);
         button->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
+    }
+    // The requests after the data update and the version check.
+    [[nodiscard]] std::vector<LoopbackServer::Request> loginRequests() const {
+        std::vector<LoopbackServer::Request> out;
+        for (auto& r : server.requests())
+            if (r.path.rfind("/acc/Version/", 0) != 0) out.push_back(r);
+        return out;
     }
     [[nodiscard]] std::vector<LoopbackServer::Request> requestsTo(const std::string& path) const {
         std::vector<LoopbackServer::Request> out;

@@ -80,7 +80,7 @@ TEST_F(LoginFlow, ARememberedAccountPreLogsInWithItsDigestAndLogsInWithTheTokenI
     start();
     ASSERT_TRUE(ready());
 
-    const auto requests = server.requests();
+    const auto requests = loginRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/acc/Account/prelogin");
     EXPECT_EQ(requests[0].fieldNames(), (std::vector<std::string>{"email", "pwd"}));
@@ -146,7 +146,7 @@ TEST_F(LoginFlow, AStartTapBeforeTheAccountReplyDoesNothing) {
     EXPECT_EQ(p->tip()->text(), LoginPanel::TEXT_INIT_PLATFORM);
     tap(p->startBtn());
     stage.runtime().advance(100);
-    EXPECT_EQ(server.requestCount(), 1u) << "no game login";
+    EXPECT_EQ(loginRequests().size(), 1u) << "no game login";
     EXPECT_FALSE(Alert::isShown());
 }
 
@@ -167,7 +167,7 @@ TEST_F(LoginFlow, ADefaultServerUnderMaintenanceBlocksTheStartUntilTheListGivesA
     EXPECT_EQ(Alert::text(), "服务器正在维护中。");
     Alert::tapConfirm();
     stage.runtime().advance(50);
-    EXPECT_EQ(server.requestCount(), 1u) << "nothing sent";
+    EXPECT_EQ(loginRequests().size(), 1u) << "nothing sent";
     EXPECT_TRUE(p->isLoadComplete()) << "the screen stays ready";
 
     tap(p->serverSelectedView());
@@ -226,7 +226,9 @@ TEST_P(LoginExist, TheReplyCodeLeadsOnAndDecidesTheGameToken) {
     EXPECT_EQ(UrlLoaderService::token, c.tokenReplaced ? "game-token" : "token of before");
     EXPECT_EQ(GameUtils::myInfo().uid, 4711);
     EXPECT_TRUE(GameUtils::myInfo().isShowNewSrvGift);
-    if (c.exist == 1) EXPECT_EQ(GameUtils::myInfo().nickName, "赵云");
+    if (c.exist == 1) {
+        EXPECT_EQ(GameUtils::myInfo().nickName, "赵云");
+    }
     EXPECT_FALSE(Q::hasPanel(Q::PANEL_LOGIN)) << "the login screen is gone";
     EXPECT_FALSE(TextureManager::getTexture(TextureManager::ATLAS_BASE_UI, "logo"))
         << "the base UI atlas went with it";
@@ -292,7 +294,7 @@ TEST_F(LoginFlow, AStoreBuildFollowsTheStoreLoginUntilTheStart) {
     start();
     ASSERT_TRUE(pump([this] { return panel() && panel()->tip()->text() == LoginPanel::TEXT_INIT_PLATFORM; }));
     stage.runtime().advance(100);
-    EXPECT_EQ(server.requestCount(), 0u) << "waiting for the store kit";
+    EXPECT_EQ(loginRequests().size(), 0u) << "waiting for the store kit";
     auto& d = PlatformManager::dispatcher();
     d.dispatchEvent(PlatformEvent(PlatformEvent::INIT_COMPLETE));
     EXPECT_EQ(panel()->tip()->text(), "登录游戏中...");
@@ -349,7 +351,7 @@ TEST_F(LoginFlow, ADamagedAccountReplyReadsAsDefaultsAndLeavesNoServerToStart) {
     tap(panel()->startBtn());
     EXPECT_EQ(Alert::text(), "服务器正在维护中。");
     stage.runtime().advance(50);
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(loginRequests().size(), 1u);
 }
 
 TEST_F(LoginFlow, OfflineSendsNothingIsReadyAtOnceAndStartsThePlayerCreation) {
