@@ -232,16 +232,17 @@ std::shared_ptr<GameLab> AccountBasePanel::buildPswErrorTip(const AccountTextInp
     return tip;
 }
 
-std::shared_ptr<LabBtn> AccountBasePanel::buildBtn(const std::string& label, int width, std::function<void()> tap) {
-    auto btn = width > 0 ? TM::createLabBtn(label, width) : TM::createLabBtn(label);
+std::shared_ptr<LabBtn> AccountBasePanel::buildBtn(const std::string& label, int width, std::function<void()> tap,
+                                                   int fontSize) {
+    auto btn = width > 0 ? TM::createLabBtn(label, width, 66, fontSize) : TM::createLabBtn(label, 183, 66, fontSize);
     _taps.emplace_back(btn, btn->addEventListener(engine::DisplayEvent::TRIGGERED,
                                                   [tap = std::move(tap)](engine::Event&) { tap(); }));
     addChild(btn);
     return btn;
 }
 
-void AccountBasePanel::buildActionBtn(const std::string& label, int width, int afterRow, bool centred) {
-    _actionBtn = buildBtn(label, width, [this] { action(); });
+void AccountBasePanel::buildActionBtn(const std::string& label, int width, int afterRow, bool centred, int fontSize) {
+    _actionBtn = buildBtn(label, width, [this] { action(); }, fontSize);
     const double x = centred ? (GameConstData::STAGE_WIDTH - _actionBtn->btnWidth()) / 2.0
                              : rowsRight() - _actionBtn->btnWidth();
     _actionBtn->setPos(x, rowY(afterRow) + SPACE);

@@ -98,11 +98,11 @@ protected:
     std::shared_ptr<GameLab> buildPswErrorTip(const AccountTextInput& row, const std::string& text = "");
     // The action button, one SPACE below the row of that index; its right edge
     // on the rows' right edge (or centred). Its tap runs action().
-    void buildActionBtn(const std::string& label, int width, int afterRow, bool centred = false);
+    void buildActionBtn(const std::string& label, int width, int afterRow, bool centred = false, int fontSize = 30);
     // The 550-px double rule at y 500 and a button centred 20 px below it.
     std::shared_ptr<LabBtn> buildSecondaryBtn(const std::string& label, int width, std::function<void()> tap);
     // A labelled button (0: the default width) whose tap runs the function.
-    std::shared_ptr<LabBtn> buildBtn(const std::string& label, int width, std::function<void()> tap);
+    std::shared_ptr<LabBtn> buildBtn(const std::string& label, int width, std::function<void()> tap, int fontSize = 30);
 
     virtual void onNameChange();
     virtual void onPswChange();

@@ -17,7 +17,8 @@ AccountInGameCreatePanel::AccountInGameCreatePanel() : AccountBasePanel(TITLE) {
     buildPsw();
     _confirmInput = buildRow(2, "确认密码", true, DEFAULT_PASSWD_CONFIRM_TXT, [this] { onConfirmChange(); });
     _confirmErrorTip = buildPswErrorTip(*_confirmInput);
-    buildActionBtn("创建并绑定", 140, 2);
+    // Five characters fit the 140-px button only below the common 30 pt.
+    buildActionBtn("创建并绑定", 140, 2, false, 24);
 
     constexpr int kNoteWidth = 500;
     _note = std::make_shared<GameLab>(kNoteWidth, 30, NOTE, TextureManager::DEFAULT_FONT, 20, TextureManager::COLOR_RED);
