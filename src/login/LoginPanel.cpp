@@ -721,9 +721,15 @@ void LoginPanel::buildUpdateBtn() {
     if (_updateBtn || !_settingBtn) return;
     _updateBtn = TextureManager::createCircleEffectGameBtn(TextureManager::ATLAS_BASE_UI, "更新");
     if (!_updateBtn) return;
+    const double face = _updateBtn->width();
     _updateBtn->addCircle();
-    _updateBtn->setPos(static_cast<int>(_settingBtn->x() + (_settingBtn->width() - _updateBtn->width()) / 2),
-                       static_cast<int>(_settingBtn->y() + _settingBtn->height() + kUpdateBtnGap));
+    // Under the settings button, with its ring clear of it and on the stage.
+    const auto& ring = _updateBtn->circle();
+    const double reach = ring ? std::max(0.0, (ring->width() - face) / 2) : 0;
+    const double x =
+        std::min(_settingBtn->x() + (_settingBtn->width() - face) / 2, stageWidth() - face - reach);
+    _updateBtn->setPos(static_cast<int>(x),
+                       static_cast<int>(_settingBtn->y() + _settingBtn->height() + kUpdateBtnGap + reach));
     _updateTap = _updateBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onUpdateBtnClick(); });
     addChild(_updateBtn);
 }

@@ -45,7 +45,7 @@ UpdateVersionPanel::UpdateVersionPanel(std::optional<std::string> title, std::op
     auto plate = TM::createTitle(DEFAULT_TITLE);
     plate->setPos((W - plate->width()) / 2, -plate->height() / 2);
     addChild(plate);
-    if (auto inner = Scale9ImageFactory::getTextArea(kInnerW, kInnerH)) {
+    if (auto inner = Scale9ImageFactory::getPaperFrame(kInnerW, kInnerH)) {
         inner->setPos((W - kInnerW) / 2.0, kInnerY);
         addChild(inner);
     }
