@@ -62,15 +62,19 @@ void GamePreLoader::onConfigLoaded(const std::string& text) {
     loadMainUI();
 }
 
-void GamePreLoader::loadMainUI() {
-    _t = now();
+void GamePreLoader::atlasStep(void (*init)(std::function<void()>), double percent, void (GamePreLoader::*next)()) {
     std::weak_ptr<GamePreLoader> self = weak_from_this();
-    TextureManager::initMainUI([self] {
+    init([self, percent, next] {
         if (auto me = self.lock()) {
-            me->progress(30);
-            me->loadEffects();
+            me->progress(percent);
+            ((*me).*next)();
         }
     });
+}
+
+void GamePreLoader::loadMainUI() {
+    _t = now();
+    atlasStep(&TextureManager::initMainUI, 30, &GamePreLoader::loadEffects);
 }
 
 void GamePreLoader::loadEffects() {
@@ -85,25 +89,9 @@ void GamePreLoader::loadEffects() {
     }
 }
 
-void GamePreLoader::loadIcons() {
-    std::weak_ptr<GamePreLoader> self = weak_from_this();
-    TextureManager::initIcons([self] {
-        if (auto me = self.lock()) {
-            me->progress(35);
-            me->loadInGameUI();
-        }
-    });
-}
+void GamePreLoader::loadIcons() { atlasStep(&TextureManager::initIcons, 35, &GamePreLoader::loadInGameUI); }
 
-void GamePreLoader::loadInGameUI() {
-    std::weak_ptr<GamePreLoader> self = weak_from_this();
-    TextureManager::initInGameUI([self] {
-        if (auto me = self.lock()) {
-            me->progress(40);
-            me->loadInGameObj();
-        }
-    });
-}
+void GamePreLoader::loadInGameUI() { atlasStep(&TextureManager::initInGameUI, 40, &GamePreLoader::loadInGameObj); }
 
 void GamePreLoader::loadInGameObj() {
     std::weak_ptr<GamePreLoader> self = weak_from_this();

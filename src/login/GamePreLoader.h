@@ -15,6 +15,7 @@
 //
 // Owned by the login screen for one run; every deferred step holds it weakly.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
 
 private:
     void onConfigLoaded(const std::string& text);
+    // Loads one atlas, reports the figure and goes on.
+    void atlasStep(void (*init)(std::function<void()>), double percent, void (GamePreLoader::*next)());
     void loadMainUI();
     void loadEffects();
     void loadIcons();

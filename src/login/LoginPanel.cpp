@@ -147,8 +147,11 @@ LoginPanel::LoginPanel(std::string moduleName) : AppPanel(std::move(moduleName))
                                                 [this](engine::Event&) { onStartBtnClick(); });
         addChild(_startBtn);
     }
+    // An account panel logged in, registered or bound: the account login again.
+    // Only once the first one is in (before, it is on its way), and only online,
+    // where a reply comes to end the spinner.
     _nameChange = GameUtils::myInfo().addEventListener(MyEvent::ACCOUNT_NAME_CHANGE, [this](engine::Event&) {
-        if (!_disposed) accountLogin();
+        if (!_disposed && ConfigInfo::ISNET && _serverSelectedView) accountLogin();
     });
     GameUtils::isLoading = true;
 }

@@ -1,8 +1,12 @@
 #include "utils/GameSceneUtil.h"
 
+#include <utility>
+
+#include "data/info/MyInGameDataInfo.h"
 #include "data/staticData/StaticDataLoader.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/FileStorage.h"
+#include "inGame/GameScene.h"
 
 namespace varnholt {
 
@@ -47,6 +51,11 @@ void GameSceneUtil::loadMapXML(const std::string& path, bool fromStorage) {
     }
     if (auto written = FileStorage::write(Root::Storage, StaticDataLoader::cachePath(path), encoded); !written)
         engine::trace("level file " + path + " cache copy not written: " + written.error());
+}
+
+void GameSceneUtil::hideGame() {
+    if (myInfoDatas) myInfoDatas->dispose();
+    if (auto scene = std::exchange(_gameScene, nullptr)) scene->removeFromParent(true);
 }
 
 }  // namespace varnholt

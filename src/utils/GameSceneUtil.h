@@ -1,11 +1,19 @@
 #pragma once
 // The battle launcher: one entry per battle state of the screen manager. The
 // battle set-up is not built yet; each entry notes the request in the trace.
-// The level-file cache serves the data update already.
+// It holds the description of the battle (vo), the in-battle player data
+// (myInfoDatas) and the scene on display, and releases the battle when the
+// registry tears it down (hideGame). The level-file cache serves the data
+// update already.
 #include <any>
+#include <memory>
 #include <string>
 
 namespace varnholt {
+
+class GameScene;
+class GameSceneVO;
+class MyInGameDataInfo;
 
 class GameSceneUtil {
 public:
@@ -27,6 +35,19 @@ public:
     // the current version, and no battle starts. The battle start's road
     // (from the application folder, then the battle) comes with the battle.
     static void loadMapXML(const std::string& path, bool fromStorage = false);
+
+    // Releases the battle (the registry's teardown calls it): disposes the
+    // in-battle data, takes the scene off the display with disposal and
+    // forgets it. Nothing when no battle was shown. The music and the release
+    // of the battle's resources join with the launcher.
+    static void hideGame();
+
+    // The battle description; made on first use and reused.
+    static inline std::shared_ptr<GameSceneVO> vo;
+    // The in-battle player data; made on first use and reused.
+    static inline std::shared_ptr<MyInGameDataInfo> myInfoDatas;
+    // The battle scene on display.
+    static inline std::shared_ptr<GameScene> _gameScene;
 };
 
 }  // namespace varnholt

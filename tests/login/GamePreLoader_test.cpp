@@ -10,6 +10,8 @@
 #include "app/Qel.h"
 #include "data/config/ConfigInfo.h"
 #include "data/staticData/StaticData.h"
+#include "data/staticData/StaticDataLoader.h"
+#include "toolkit/platform/Platform.h"
 #include "engine/storage/FileStorage.h"
 #include "support/AppFolderCopy.h"
 #include "support/ExitRecorder.h"
@@ -162,4 +164,26 @@ TEST(LoadingBar, AFractionClipsTheFillButNeverTheFrame) {
     EXPECT_NE(frame.color(100, 14), frame.color(300, 14));
     EXPECT_GT(bar->stripes()->items().size(), 0u);
     EXPECT_LE(bar->stripes()->width(), 422 - 16 + bar->stripes()->items()[0]->width());
+}
+
+TEST_F(PreLoader, TheDesktopRebuildsEveryCacheCopyAndThePhonesKeepACurrentOne) {
+    // A current cache copy of "tips" that an update left with one row.
+    const std::string stale = "<root><row><id>1</id><value>stale</value></row></root>";
+    for (const auto* system : {&Platform::TYPE_NORMAL, &Platform::TYPE_ANDROID}) {
+        SCOPED_TRACE(*system);
+        Platform::type = *system;
+        ASSERT_TRUE(engine::FileStorage::write(engine::Root::Storage,
+                                               StaticDataLoader::cachePath(StaticData::getDataPath("tips")),
+                                               StaticDataLoader::encodeCache(stale)));
+        completions = 0;
+        auto loader = run();
+        advanceUntil([&] { return completions > 0; });
+        ASSERT_EQ(completions, 1);
+        const int rows = StaticData::getMapByKey("tips").length();
+        if (*system == Platform::TYPE_NORMAL) {
+            EXPECT_GT(rows, 1) << "read again from the application folder";
+        } else {
+            EXPECT_EQ(rows, 1) << "the current copy is kept";
+        }
+    }
 }

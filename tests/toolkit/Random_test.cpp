@@ -116,3 +116,30 @@ TEST(Random, SeededRunsRepeatAndUnseededRunsDiffer) {
     for (int i = 0; i < 10; ++i) draws.insert(Random::uniform());
     EXPECT_GT(draws.size(), 1u);
 }
+
+TEST(RandomBattleStream, OneSeedGivesTheSameDrawsWhateverTheMenusDrew) {
+    using varnholt::Random;
+    auto draws = [](int menuDraws) {
+        Random::battle().seed(7);
+        std::vector<double> out;
+        for (int i = 0; i < 5; ++i) {
+            for (int m = 0; m < menuDraws; ++m) (void)Random::integer(100);
+            out.push_back(Random::battle().range(0, 1000));
+        }
+        return out;
+    };
+    EXPECT_EQ(draws(0), draws(3));
+    EXPECT_EQ(draws(0), draws(17));
+    Random::battle().unseed();
+}
+
+TEST(RandomBattleStream, AnEmptyListDrawsNothing) {
+    using varnholt::Random;
+    const std::vector<int> empty;
+    Random::battle().seed(7);
+    const int first = Random::battle().integer(1000);
+    Random::battle().seed(7);
+    EXPECT_THROW((void)Random::battle().randomValueInArr(empty), std::out_of_range);
+    EXPECT_EQ(Random::battle().integer(1000), first);
+    Random::battle().unseed();
+}

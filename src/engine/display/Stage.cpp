@@ -46,7 +46,7 @@ void Stage::attach(Runtime& runtime) {
     _inputHandle = runtime.addPhaseHandler(FramePhase::Input, [this](double) { _touch.process(_runtime->nowMs()); });
     _sdlHandle = runtime.addSdlEventHook([this](const SDL_Event& e) { handleSdlEvent(e); });
     _renderHandle = runtime.addPhaseHandler(FramePhase::Render, [this](double) {
-        if (_renderer) renderFrame(*_renderer, Renderer::Present::IfChanged);
+        if (_renderer && _rendering) renderFrame(*_renderer, Renderer::Present::IfChanged);
     });
 }
 

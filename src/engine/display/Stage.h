@@ -37,6 +37,11 @@ public:
     void attach(Runtime& runtime);
     void detach();
     [[nodiscard]] Renderer* renderer() const { return _renderer.get(); }
+    // Whether the runtime's Render step draws the stage (on by default). The
+    // battle simulator and benchmarks turn it off; renderFrame still draws on
+    // request.
+    void setRendering(bool on) { _rendering = on; }
+    [[nodiscard]] bool rendering() const { return _rendering; }
 
     // One frame into the renderer: clear, draw the tree, present. The runtime's
     // frames draw only when the picture changed (Renderer::Present::IfChanged);
@@ -69,6 +74,7 @@ private:
     Runtime* _runtime = nullptr;
     PhaseHandle _renderHandle, _inputHandle, _clockHandle, _sdlHandle;
     bool _mouseDown = false;
+    bool _rendering = true;
 };
 
 }  // namespace engine

@@ -6,20 +6,14 @@
 // left (the button less 10 px without the arrow). It follows
 // ACCOUNT_NAME_CHANGE of the player state for its whole life; a tap re-emits
 // TRIGGERED.
-#include <memory>
 #include <string>
 
-#include "engine/display/Sprite.h"
+#include "login/detail/ArrowButton.h"
 
 namespace varnholt {
 
-class GameLab;
-class Scale9ImageBtn;
-
-class AccountBtn : public engine::Sprite {
+class AccountBtn : public detail::ArrowButton {
 public:
-    static constexpr int WIDTH = 290;
-    static constexpr int HEIGHT = 64;
     static constexpr double FONT_SIZE = 20;
     static inline const std::string TEXT_NOT_LOGGED_IN = "未登录";
     static inline const std::string TEXT_NOT_BOUND = "未绑定账号";
@@ -32,16 +26,10 @@ public:
     void update();
     // The width the label must fit in.
     [[nodiscard]] double labelRoom() const;
-    [[nodiscard]] const std::shared_ptr<GameLab>& label() const { return _label; }
-    [[nodiscard]] const std::shared_ptr<Scale9ImageBtn>& button() const { return _btn; }
 
     void dispose() override;
 
 private:
-    std::shared_ptr<Scale9ImageBtn> _btn;
-    std::shared_ptr<GameLab> _label;
-    double _arrowWidth = 0;
-    engine::ListenerHandle _tap;
     engine::ListenerHandle _nameChange;
 };
 

@@ -9,8 +9,6 @@
 namespace varnholt {
 
 namespace {
-constexpr const char* kRangesError = "参数错误！无法获取指定范围！";
-
 // Decodes the first UTF-8 code point of a text; returns it and its length.
 std::pair<std::uint32_t, std::size_t> firstCodePoint(std::string_view s) {
     if (s.empty()) return {0, 0};
@@ -49,36 +47,14 @@ bool parseNumber(std::string_view s, double& out) {
 }
 }  // namespace
 
-std::mt19937_64& Random::engine() {
-    static std::mt19937_64 gen{std::random_device{}()};
-    return gen;
+RandomStream& Random::battle() {
+    static RandomStream stream;
+    return stream;
 }
 
-void Random::seed(std::uint64_t value) { engine().seed(value); }
-void Random::unseed() { engine().seed(std::random_device{}()); }
-
-double Random::uniform() { return std::generate_canonical<double, 53>(engine()) * (1.0 - 1e-16); }
-
-int Random::integer(double n) { return static_cast<int>(std::floor(uniform() * n)); }
-
-double Random::range(double min, double max, bool floorResult) {
-    double v = min + uniform() * (max - min);
-    return floorResult ? std::floor(v) : v;
-}
-
-double Random::ranges(const std::vector<double>& bounds, bool floorResult) {
-    if (bounds.empty() || bounds.size() % 2 != 0) throw std::invalid_argument(kRangesError);
-    std::vector<double> numbers;
-    for (std::size_t i = 0; i < bounds.size(); i += 2) {
-        double a = std::trunc(bounds[i]);
-        double b = std::trunc(bounds[i + 1]);
-        if (a > b) std::swap(a, b);
-        for (double x = a; x < b; ++x) numbers.push_back(x);
-    }
-    // Every range empty: nothing to draw from; the lower bound of the first pair.
-    if (numbers.empty()) return std::trunc(bounds[0]);
-    double v = numbers[static_cast<std::size_t>(integer(static_cast<double>(numbers.size())))];
-    return floorResult ? v : v + uniform();
+RandomStream& Random::menu() {
+    static RandomStream stream;
+    return stream;
 }
 
 double Random::drawFromSpec(std::string_view spec, bool characters) {

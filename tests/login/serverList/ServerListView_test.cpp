@@ -71,8 +71,11 @@ TEST_F(ServerList, TheRecentRowHoldsTheServersFoundInTheList) {
         for (const auto& v : view->recentViews()) ids.push_back(v->getServerInfo().id);
         EXPECT_EQ(ids, c.recentIds);
         EXPECT_EQ(view->views().size(), 4 + ids.size()) << "a recent server is listed twice";
-        if (c.last == 2) EXPECT_DOUBLE_EQ(view->recentViews()[0]->x(), kLeft + 10);
-        if (c.last == 9) EXPECT_DOUBLE_EQ(view->recentViews()[0]->x(), kRight - 10) << "the second id's column";
+        if (c.last == 2) {
+            EXPECT_DOUBLE_EQ(view->recentViews()[0]->x(), kLeft + 10);
+        } else {
+            EXPECT_DOUBLE_EQ(view->recentViews()[0]->x(), kRight - 10) << "the second id's column";
+        }
         EXPECT_GT(view->views().back()->y(), view->recentViews()[0]->y() + 40 + 20);
         view->removeFromParent(true);
     }

@@ -1,12 +1,14 @@
 #pragma once
-// The battle role of one of the player's heroes. For now only what the result
-// report reads.
-#include "inGame/model/role/ARole.h"
+// The battle role of one of the player's heroes. So far what the registry, the
+// re-placement and the result report read.
+#include "inGame/model/role/ABaseHeroRole.h"
 
 namespace varnholt {
 
-class Hero : public ARole {
+class Hero : public ABaseHeroRole {
 public:
+    using ABaseHeroRole::ABaseHeroRole;
+
     // The server id of the owned hero it stands for.
     int sid = 0;
 };

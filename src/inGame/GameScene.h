@@ -1,0 +1,159 @@
+#pragma once
+// The battle scene: the display container that holds the field of one battle,
+// owns the battle's HUD (an IBattleHud), the wall display and, with the
+// crossbow, the crossbow, and drives the whole battle from its frame handler.
+//
+// One frame (the Runtime's EnterFrame phase, attached by startTheGame):
+//  - the first frame after attaching only hides the loading views;
+//  - every later frame, unless the scene pause is on: the battle skeleton
+//    clock, then the battle juggler, advance by the frame time; then update(dt):
+//      1. every filed object that is not paused, in filing order, by index
+//         over the count taken at the start (objects made meanwhile are only
+//         queued: they join at step 2.8 and are first updated next frame);
+//      2. unless the object pause is on: automatic aiming, the battle clock,
+//         spawning, the arena pool drop, the wall, the server-tutorial hooks,
+//         the HUD, the registry's flush and the end rules, in this order.
+// The scene pause stops all of it (battle juggler and skeleton clock too);
+// the global juggler, ValueTween, timers and callLater run on.
+//
+// The battle clock is whole milliseconds of battle that ran with neither pause
+// on: each such frame adds int(dt) (33 ms a frame at 30 frames per second).
+//
+// Lifetime: the launcher (or the simulator) makes the scene, puts it on the
+// display and calls initData; the registry (GameFactory) keeps it as
+// gameScene; teardown (GameFactory::dispose) takes it off and disposes it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Sprite.h"
+
+namespace engine {
+class Event;
+class Image;
+class Quad;
+}  // namespace engine
+
+namespace varnholt {
+
+class IBattleHud;
+class Wall;
+
+class GameScene : public engine::Sprite {
+public:
+    // Resets the registry for a new battle (GameFactory::init) and keeps the
+    // HUD, which is not shown yet. A battle without a HUD runs; every HUD step
+    // is skipped.
+    explicit GameScene(std::shared_ptr<IBattleHud> ui = nullptr);
+    ~GameScene() override;
+
+    // Counters of the battle in progress, reset by each battle's set-up
+    // (initData); forceStepMonsterNoDead is set and cleared by the opening
+    // battle alone.
+    static inline int killCount = 0;
+    static inline int supportUseCount = 0;
+    static inline int woodKillCount = 0;
+    static inline int heartCount = 3;
+    static inline bool forceStepMonsterNoDead = false;
+    [[nodiscard]] static int heroReviveCount() { return _heroReviveCount; }
+    static void setHeroReviveCount(int count) { _heroReviveCount = count; }
+
+    [[nodiscard]] const std::shared_ptr<IBattleHud>& ui() const { return _ui; }
+    [[nodiscard]] int gameTime() const { return _gameTime; }
+    [[nodiscard]] double getGameTime() const { return _gameTime; }
+
+    // The automatic battle as the battle sees it: always off in wood-man and
+    // raid battles; the switch itself survives from one battle to the next.
+    [[nodiscard]] static bool isAutoBattle();
+    static void setAutoBattleSwitch(bool on) { _isAutoBattle = on; }
+    // Flips the switch (the heroes follow once they exist).
+    void autoBattle();
+
+    // The scene pause. play() is refused once the battle is over.
+    void pause();
+    void play();
+    [[nodiscard]] bool isPaused() const { return _isPaused; }
+    [[nodiscard]] bool isGameOver() const { return _isGameOver; }
+    // The HUD takes touches or not.
+    void setUIEnable(bool on);
+
+    [[nodiscard]] const std::shared_ptr<Wall>& wall() const { return _wall; }
+    // The wall's look; the first call makes the wall above the background.
+    void setWallState(int state);
+    [[nodiscard]] int wallState() const;
+
+    // The layers of the field: background, (sea boards), the scene container
+    // with the fade mask and the registry's row layers, foreground. Registers
+    // the scene as GameFactory::gameScene.
+    void initBG();
+    // Prepares the battle: layers, wall, clock, HUD and placement. The rest of
+    // the set-up (monster pool, dialogues, the opening battle) joins with the
+    // launcher and the heroes.
+    void initData();
+    // The clock to 0, the game-over latch off.
+    void updateData();
+    // Starts the fight: attaches the frame handler and the wall-HP listener
+    // and plays. The crossbow and the heroes join with their issues.
+    void startTheGame();
+    // Shows or hides the field and the HUD together (the placement panels).
+    void visibeInGameScene(bool visible);
+
+    // The end of a battle: latches the game-over flag, pauses the scene and
+    // asks the HUD for the result. The routing by game type and the draw join
+    // with the end rules.
+    void gameOver(bool win, int reason);
+
+    [[nodiscard]] bool frameHandlerAttached() const { return _frameHandle.id != 0; }
+    [[nodiscard]] bool touchHandlerAttached() const { return _touchHandle.valid(); }
+
+    void dispose() override;
+
+    // Read by the crossbow (continuous fire in the opening battle).
+    bool tutorialAutoShot = false;
+
+    // The per-frame battle step with dt in ms (what the frame handler runs).
+    void update(double dt);
+
+private:
+    void onEnterFrame(double elapsedMs);
+    void onTouch(engine::Event& event);
+    void attachTouchEvent();
+    void removeTouchEvent();
+    void onHpChange();
+    void updateAutoBattle(int dt);
+    // Frame steps of the spawning and end rules, and the tutorial hooks; they
+    // join with those issues and do nothing yet.
+    void updateMonsterBorn() {}
+    void updateMonsterPool() {}
+    void updateTutorial() {}
+    void updateGameOver() {}
+    [[nodiscard]] bool isTutorialType() const;
+
+    static inline int _heroReviveCount = 0;
+    static inline bool _isAutoBattle = false;
+
+    bool _isGameOver = false;
+    bool _isMonsterInited = false;
+    bool _isPaused = false;
+    bool _firstUpdateComplete = false;
+    std::shared_ptr<engine::Quad> _mask;
+    double _fadeTime = 0;
+    bool _isNpcInited = false;
+    int _autoBattleTimer = 0;
+    int _tutorialDlgCount = 0;
+    std::shared_ptr<IBattleHud> _ui;
+    int _gameTime = 0;
+    std::shared_ptr<Wall> _wall;
+    std::vector<int> _dialogIDs;
+
+    std::shared_ptr<engine::Image> _bg;
+    std::shared_ptr<engine::Image> _fg;
+    engine::PhaseHandle _frameHandle;
+    engine::ListenerHandle _touchHandle;
+    engine::Stage* _touchStage = nullptr;
+    engine::ListenerHandle _hpHandle;
+};
+
+}  // namespace varnholt

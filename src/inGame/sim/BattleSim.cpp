@@ -1,0 +1,90 @@
+#include "inGame/sim/BattleSim.h"
+
+#include "data/vo/GameSceneVO.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
+#include "inGame/GameFactory.h"
+#include "inGame/GameScene.h"
+#include "inGame/sim/SimHud.h"
+#include "inGame/sim/SimViewFactory.h"
+#include "managers/TextureManager.h"
+#include "toolkit/utils/Random.h"
+#include "utils/GameSceneUtil.h"
+
+namespace varnholt {
+
+namespace {
+// Turns given to the map atlas to arrive (file reads complete on later turns).
+constexpr int kLoadTurns = 100;
+}  // namespace
+
+BattleSim::BattleSim(Options options)
+    : _options(std::move(options)),
+      _ownRuntime(std::make_unique<engine::Runtime>()),
+      _ownStage(std::make_shared<engine::Stage>(960, 640)),
+      _runtime(_ownRuntime.get()),
+      _stage(_ownStage.get()) {
+    _ownStage->attach(*_ownRuntime);
+}
+
+BattleSim::BattleSim(engine::Runtime& runtime, engine::Stage& stage, Options options)
+    : _options(std::move(options)), _runtime(&runtime), _stage(&stage) {}
+
+BattleSim::~BattleSim() {
+    teardown();
+    if (_mapLoaded) TextureManager::disposeSceneTexture(_options.mapRes);
+    if (_ownStage) {
+        _ownStage->detach();
+        _ownStage.reset();
+    }
+    _ownRuntime.reset();
+}
+
+void BattleSim::loadMap() {
+    if (_mapLoaded || !_options.loadMap || _options.mapRes.empty()) return;
+    bool done = false;
+    TextureManager::initSceneTexture(_options.mapRes, [&done] { done = true; });
+    for (int i = 0; i < kLoadTurns && !done; ++i) _runtime->step();
+    if (!done) engine::trace("[battle sim] the map " + _options.mapRes + " did not load");
+    _mapLoaded = done;
+}
+
+void BattleSim::start() {
+    teardown();
+    _stage->setRendering(_options.render);
+    Random::battle().seed(_options.seed);
+    auto vo = std::make_shared<GameSceneVO>();
+    vo->type = _options.gameType;
+    vo->levelID = _options.levelID;
+    vo->isSeaBattle = _options.isSeaBattle;
+    vo->mapRes = _options.mapRes;
+    GameSceneUtil::vo = vo;
+    loadMap();
+    _views = std::make_shared<SimViewFactory>();
+    GameFactory::viewFactory = _views;
+    _hud = std::make_shared<SimHud>(_options.hud);
+    _scene = std::make_shared<GameScene>(_hud);
+    GameSceneUtil::_gameScene = _scene;
+    _stage->addChildAt(_scene, 0);
+    _scene->initData();
+}
+
+void BattleSim::advance(double ms) { _runtime->advance(ms); }
+
+void BattleSim::frames(int count) {
+    for (int i = 0; i < count; ++i) _runtime->advance(FRAME_MS);
+}
+
+void BattleSim::runUntilFighting() {
+    for (int i = 0; i < 10 && _scene && _scene->gameTime() == 0; ++i) frames(1);
+}
+
+void BattleSim::teardown() {
+    if (!_scene) return;
+    if (GameFactory::gameScene == _scene || GameSceneUtil::_gameScene == _scene) GameFactory::dispose();
+    _scene.reset();
+    if (GameFactory::viewFactory == _views) GameFactory::viewFactory = nullptr;
+}
+
+}  // namespace varnholt

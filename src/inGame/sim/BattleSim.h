@@ -1,0 +1,92 @@
+#pragma once
+// The headless battle simulator: one battle on a headless Runtime with a
+// Stage attached (its own 960 × 640 pair, or a given one), with the
+// simulator's views (SimViewFactory) and HUD (SimHud), a seeded battle
+// stream, and time stepped by hand at 1/30 s: advance(FRAME_MS) is one frame,
+// and the battle clock gains int(FRAME_MS) = 33 ms a frame.
+//
+// start() sets the battle up as the launcher does: the description in
+// GameSceneUtil::vo (game type, level, map), the view factory, the scene with
+// its HUD on the stage, initData. The HUD confirms the placement on the next
+// turn, the first frame after that only hides the loading views, and from the
+// second frame on the battle runs. Tests (tests/support BattleHarness),
+// benchmarks and tools build on it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "inGame/sim/SimHud.h"
+
+namespace engine {
+class Runtime;
+class Stage;
+}  // namespace engine
+
+namespace varnholt {
+
+class GameScene;
+class SimViewFactory;
+
+class BattleSim {
+public:
+    static constexpr double FRAME_MS = 1000.0 / 30;
+
+    struct Options {
+        std::uint64_t seed = 7;
+        std::string gameType = "TYPE_NORMAL";
+        int levelID = 0;
+        bool isSeaBattle = false;
+        // The map atlas "res/sheet/inGameScenes/" + mapRes + ".atf", loaded
+        // from the application folder unless loadMap is off (then the scene
+        // has no background, wall or foreground pictures).
+        std::string mapRes = "scene1";
+        bool loadMap = true;
+        // How the HUD answers (placement, dialogues, popups).
+        SimHud::Script hud;
+        // Whether the stage draws each frame; off, a frame costs only the
+        // battle (a test can still draw one on request).
+        bool render = false;
+    };
+
+    // A headless Runtime and a 960 × 640 Stage of its own.
+    explicit BattleSim(Options options);
+    BattleSim() : BattleSim(Options{}) {}
+    // On a given pair, which must outlive the simulator.
+    BattleSim(engine::Runtime& runtime, engine::Stage& stage, Options options);
+    ~BattleSim();
+    BattleSim(const BattleSim&) = delete;
+    BattleSim& operator=(const BattleSim&) = delete;
+
+    // Sets the battle up (see above); a second call tears the first down.
+    void start();
+    // Moves the Runtime's time; frames run at their instants.
+    void advance(double ms);
+    void frames(int count);
+    // Runs frames until the placement is confirmed and the battle's first
+    // update has run (the battle clock then stands at 33).
+    void runUntilFighting();
+    // The registry's teardown (GameFactory::dispose); nothing when not started.
+    void teardown();
+
+    [[nodiscard]] engine::Runtime& runtime() { return *_runtime; }
+    [[nodiscard]] engine::Stage& stage() { return *_stage; }
+    [[nodiscard]] const std::shared_ptr<GameScene>& scene() const { return _scene; }
+    [[nodiscard]] SimHud& hud() { return *_hud; }
+    [[nodiscard]] SimViewFactory& views() { return *_views; }
+    [[nodiscard]] const Options& options() const { return _options; }
+
+private:
+    void loadMap();
+
+    Options _options;
+    std::unique_ptr<engine::Runtime> _ownRuntime;
+    std::shared_ptr<engine::Stage> _ownStage;
+    engine::Runtime* _runtime;
+    engine::Stage* _stage;
+    std::shared_ptr<GameScene> _scene;
+    std::shared_ptr<SimHud> _hud;
+    std::shared_ptr<SimViewFactory> _views;
+    bool _mapLoaded = false;
+};
+
+}  // namespace varnholt

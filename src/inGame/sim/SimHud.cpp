@@ -1,0 +1,161 @@
+#include "inGame/sim/SimHud.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/Juggler.h"
+#include "engine/core/Runtime.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "inGame/GameFactory.h"
+#include "inGame/GameScene.h"
+#include "inGame/ui/AvatarSkillShow.h"
+
+namespace varnholt {
+
+SimHud::SimHud(Script script) : _script(script), _display(std::make_shared<engine::Sprite>()) {}
+
+std::shared_ptr<engine::DisplayObject> SimHud::displayObject() { return _display; }
+
+void SimHud::note(const std::string& name, std::string args) {
+    const int time = GameFactory::gameScene ? GameFactory::gameScene->gameTime() : 0;
+    _calls.push_back({time, name, std::move(args)});
+}
+
+int SimHud::count(const std::string& name) const {
+    return static_cast<int>(std::count_if(_calls.begin(), _calls.end(), [&](const Call& c) { return c.name == name; }));
+}
+
+const SimHud::Call* SimHud::last(const std::string& name) const {
+    for (auto it = _calls.rbegin(); it != _calls.rend(); ++it)
+        if (it->name == name) return &*it;
+    return nullptr;
+}
+
+void SimHud::show() { note("show"); }
+void SimHud::startGame() { note("startGame"); }
+
+void SimHud::update(double, int) { ++_updates; }
+
+void SimHud::showSettingHeroPanel() {
+    note("showSettingHeroPanel");
+    GameFactory::pause();
+    if (!_script.confirmPlacement || !engine::Runtime::exists()) return;
+    engine::Runtime::instance().callLater(GameFactory::owner(), [this, alive = std::weak_ptr<int>(_alive)] {
+        if (alive.expired()) return;
+        note("placementConfirmed");
+        if (auto scene = GameFactory::gameScene) {
+            scene->visibeInGameScene(true);
+            scene->startTheGame();
+        }
+    });
+}
+
+void SimHud::showResetHeroPanel() {
+    note("showResetHeroPanel");
+    GameFactory::pause();
+    GameFactory::visibleGameScene(false);
+    if (!engine::Runtime::exists()) return;
+    engine::Runtime::instance().callLater(GameFactory::owner(), [this, alive = std::weak_ptr<int>(_alive)] {
+        if (alive.expired()) return;
+        note("resetConfirmed");
+        GameFactory::visibleGameScene(true);
+        GameFactory::play();
+        if (auto scene = GameFactory::gameScene) scene->visibeInGameScene(true);
+    });
+}
+
+void SimHud::showMonsterBornWarning(int warning, bool isBoss, const std::vector<std::shared_ptr<Monster>>& monsters) {
+    note("showMonsterBornWarning", std::to_string(warning) + (isBoss ? " boss " : " ") + std::to_string(monsters.size()));
+}
+
+void SimHud::showNewMonsterType(int heroId) {
+    if (GameScene::isAutoBattle()) return;
+    note("showNewMonsterType", std::to_string(heroId));
+    GameFactory::pause();
+    engine::Stage::juggler().delayCall(GameFactory::owner(), [this, alive = std::weak_ptr<int>(_alive)] {
+        if (alive.expired()) return;
+        note("newMonsterTypeClosed");
+        GameFactory::play();
+    }, _script.popupCloseMs / 1000.0);
+}
+
+void SimHud::addBossHPBar(const std::shared_ptr<Monster>&) { note("addBossHPBar"); }
+
+std::shared_ptr<IBattleHud::PvpBossIcon> SimHud::getPvpBossIcon(int heroId) {
+    note("getPvpBossIcon", std::to_string(heroId));
+    return nullptr;
+}
+
+void SimHud::newPvpBossBorn() { note("newPvpBossBorn"); }
+
+void SimHud::addSkillAvatarShow(int heroId, int skillId, std::function<void(int)> onDone, int side) {
+    // A banner still on show ends at once.
+    if (auto previous = std::exchange(_banner, nullptr); previous && *previous) (*previous)(_bannerSkill);
+    note("addSkillAvatarShow", std::to_string(heroId) + " " + std::to_string(skillId) + " " + std::to_string(side));
+    auto banner = std::make_shared<std::function<void(int)>>(std::move(onDone));
+    _banner = banner;
+    _bannerSkill = skillId;
+    if (!GameFactory::juggler) return;
+    std::weak_ptr<std::function<void(int)>> weak = banner;
+    GameFactory::juggler->delayCall(GameFactory::owner(), [this, alive = std::weak_ptr<int>(_alive), weak, skillId] {
+        if (alive.expired()) return;
+        auto done = weak.lock();
+        if (!done || done != _banner) return;
+        _banner = nullptr;
+        note("skillAvatarShowDone", std::to_string(skillId));
+        if (*done) (*done)(skillId);
+    }, AvatarSkillShow::TWEEN_TIME / 1000.0);
+}
+
+void SimHud::removeSkillAvatarShow() {
+    note("removeSkillAvatarShow");
+    _banner = nullptr;
+}
+
+void SimHud::skillBtnCoolDownBegin(int sid) { note("skillBtnCoolDownBegin", std::to_string(sid)); }
+void SimHud::updateHeroHpBar(int sid, double, double) { note("updateHeroHpBar", std::to_string(sid)); }
+void SimHud::updateSkillBtns() { note("updateSkillBtns"); }
+void SimHud::resetHeroCDs(int skillId, int n, int exclude) {
+    note("resetHeroCDs", std::to_string(skillId) + " " + std::to_string(n) + " " + std::to_string(exclude));
+}
+void SimHud::resetSingleHeroCD(int skillId) { note("resetSingleHeroCD", std::to_string(skillId)); }
+void SimHud::resetAllHeroCDs() { note("resetAllHeroCDs"); }
+void SimHud::showHPWaring(bool on) { note("showHPWaring", on ? "1" : "0"); }
+void SimHud::playSupportItemBtnTween(bool on) { note("playSupportItemBtnTween", on ? "1" : "0"); }
+void SimHud::updateWoodKill() { note("updateWoodKill"); }
+void SimHud::updateHeart() { note("updateHeart"); }
+void SimHud::visibleInGameContent(bool on) { note("visibleInGameContent", on ? "1" : "0"); }
+void SimHud::hidePausePanel() { note("hidePausePanel"); }
+
+void SimHud::showAvatarDialog(int heroId, const std::string& text, int side, std::function<void()> onTriggered) {
+    note("showAvatarDialog", std::to_string(heroId) + " " + std::to_string(side) + " " + text);
+    auto dialog = std::make_shared<std::function<void()>>(std::move(onTriggered));
+    _dialog = dialog;
+    std::weak_ptr<std::function<void()>> weak = dialog;
+    engine::Stage::juggler().delayCall(GameFactory::owner(), [this, alive = std::weak_ptr<int>(_alive), weak] {
+        if (alive.expired()) return;
+        auto tapped = weak.lock();
+        if (!tapped || tapped != _dialog) return;
+        _dialog = nullptr;
+        note("avatarDialogTapped");
+        if (*tapped) (*tapped)();
+    }, _script.dialogTapMs / 1000.0);
+}
+
+void SimHud::removeAvatarDialog() { _dialog = nullptr; }
+
+void SimHud::showGameResult(bool win, int reason) {
+    note("showGameResult", std::string(win ? "win " : "lose ") + std::to_string(reason));
+    GameFactory::pause();
+}
+
+void SimHud::showGameDraw() {
+    note("showGameDraw");
+    GameFactory::pause();
+}
+
+void SimHud::showEndlessWin() { note("showEndlessWin"); }
+void SimHud::showRaidEnd() { note("showRaidEnd"); }
+
+}  // namespace varnholt

@@ -1,0 +1,38 @@
+#include "inGame/sim/SimViewFactory.h"
+
+#include "engine/display/Sprite.h"
+
+namespace varnholt {
+
+std::shared_ptr<IRoleView> SimViewFactory::makeRoleView(RoleViewKind, int heroId, int, int) {
+    auto it = _tables.find(heroId);
+    auto view = std::make_shared<SimRoleView>(heroId, it == _tables.end() ? _table : it->second);
+    view->init();
+    _made.push_back(view);
+    return view;
+}
+
+std::shared_ptr<engine::DisplayObject> SimViewFactory::makeTrapView(const Res&) {
+    auto view = std::make_shared<engine::Sprite>();
+    view->setTouchable(false);
+    return view;
+}
+
+std::shared_ptr<engine::DisplayObject> SimViewFactory::makeEffectView(const Res& res) { return makeTrapView(res); }
+
+IBattleViewFactory::Size SimViewFactory::sizeOf(const engine::DisplayObject&) const { return _size; }
+
+std::vector<std::shared_ptr<SimRoleView>> SimViewFactory::views() const {
+    std::vector<std::shared_ptr<SimRoleView>> alive;
+    for (const auto& weak : _made)
+        if (auto view = weak.lock()) alive.push_back(std::move(view));
+    return alive;
+}
+
+std::shared_ptr<SimRoleView> SimViewFactory::lastView() const {
+    for (auto it = _made.rbegin(); it != _made.rend(); ++it)
+        if (auto view = it->lock()) return view;
+    return nullptr;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,42 @@
+#pragma once
+// The simulator's battle view factory: SimRoleViews timed from a table (one
+// table for every role, or one per hero row), plain sprites for traps and
+// effects, and sizes from a table (40 × 40 by default). It keeps every role
+// view it made, so tests can read their logs.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "inGame/sim/SimRoleView.h"
+#include "inGame/view/IBattleViewFactory.h"
+
+namespace varnholt {
+
+class SimViewFactory : public IBattleViewFactory {
+public:
+    SimViewFactory() = default;
+
+    // The table of every role view made from now on, and of one hero row.
+    void setTable(SimRoleView::Table table) { _table = std::move(table); }
+    void setTable(int heroId, SimRoleView::Table table) { _tables[heroId] = std::move(table); }
+    // The size sizeOf answers for every view.
+    void setSize(Size size) { _size = size; }
+
+    [[nodiscard]] std::shared_ptr<IRoleView> makeRoleView(RoleViewKind kind, int heroId, int level = 1,
+                                                          int masterHeroId = 0) override;
+    [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) override;
+    [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) override;
+    [[nodiscard]] Size sizeOf(const engine::DisplayObject& view) const override;
+
+    // The role views made so far, in order (held weakly: a disposed role's view goes).
+    [[nodiscard]] std::vector<std::shared_ptr<SimRoleView>> views() const;
+    [[nodiscard]] std::shared_ptr<SimRoleView> lastView() const;
+
+private:
+    SimRoleView::Table _table = SimRoleView::defaultTable();
+    std::map<int, SimRoleView::Table> _tables;
+    Size _size{40, 40};
+    std::vector<std::weak_ptr<SimRoleView>> _made;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,62 @@
+#pragma once
+// Makes the views of a battle: each role's (by kind), each trap's and each
+// effect's, and answers the size queries the battle rules make of views. The
+// models reach views only through what it makes; the product installs the
+// factory of the real views, tests, benchmarks and tools the simulator's
+// (SimRoleView), in GameFactory::viewFactory.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class DisplayObject;
+}
+
+namespace varnholt {
+
+class IRoleView;
+
+// Which role view a model asks for.
+enum class RoleViewKind {
+    Monster,
+    Boss,
+    PvpBoss,
+    Guard,
+    BossMirror,
+    StepMonster,
+    Elephant,
+    Tank,
+    WoodMan,
+    RaidBoss,
+    Stone,
+    Iron,
+    Hero,
+    AssistHero,
+    Npc,
+    ShadowLvBu,
+};
+
+class IBattleViewFactory {
+public:
+    using Res = std::vector<std::string>;  // [sheet name, pivot x, pivot y]
+
+    struct Size {
+        double width = 0;
+        double height = 0;
+    };
+
+    virtual ~IBattleViewFactory() = default;
+
+    // The view of a role of that kind and hero row; level for heroes and arena
+    // opponents, masterHeroId for guards and mirrors.
+    [[nodiscard]] virtual std::shared_ptr<IRoleView> makeRoleView(RoleViewKind kind, int heroId, int level = 1,
+                                                                  int masterHeroId = 0) = 0;
+    // A trap's or boulder's clip of a skill sheet, or an effect clip (skills,
+    // bullets, hits), put on no clock: the caller adds it to the battle juggler.
+    [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) = 0;
+    [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) = 0;
+    // The width and height the rules read of a view (a projectile's half width).
+    [[nodiscard]] virtual Size sizeOf(const engine::DisplayObject& view) const = 0;
+};
+
+}  // namespace varnholt
