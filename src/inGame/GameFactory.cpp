@@ -1,13 +1,24 @@
 #include "inGame/GameFactory.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
+#include "data/config/ConfigInfo.h"
 #include "data/gameConst/LevelConst.h"
+#include "data/info/HeroInfo.h"
+#include "data/info/MyInGameDataInfo.h"
+#include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/core/Trace.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Quad.h"
+#include "engine/display/QuadBatch.h"
+#include "managers/TextureManager.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/SeaBattleUtil.h"
@@ -16,7 +27,10 @@
 #include "inGame/model/role/ABaseHeroRole.h"
 #include "inGame/model/role/BlockItems.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "toolkit/utils/DisplayUtils.h"
+#include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
+#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -288,12 +302,218 @@ void GameFactory::play() {
     if (gameScene) gameScene->play();
 }
 
-GameFactory::MonsterList GameFactory::getNearestMonsters(int n) {
-    MonsterList nearest = monsters;
-    std::stable_sort(nearest.begin(), nearest.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
-    if (n < 0) n = 0;
-    if (nearest.size() > static_cast<std::size_t>(n)) nearest.resize(static_cast<std::size_t>(n));
-    return nearest;
+namespace {
+
+// The spreading rule of the nearest-first queries.
+constexpr double kSpread = 35 * 6;
+
+template <class List>
+List nearestSpread(const List& all, int n) {
+    List sorted = all;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
+    List taken;
+    for (const auto& role : sorted) {
+        if (static_cast<int>(taken.size()) >= n) break;
+        const bool crowded = std::any_of(taken.begin(), taken.end(), [&](const auto& t) {
+            return std::abs(t->x() - role->x()) < kSpread && std::abs(t->y() - role->y()) < kSpread;
+        });
+        if (!crowded) taken.push_back(role);
+    }
+    return taken;
+}
+
+// n rows by count, the own row first when included; at most the seven rows.
+std::vector<int> mostCrowdedRows(const std::array<std::size_t, GameFactory::ROW_COUNT>& counts, int ownRow, int n,
+                                 bool includeOwn) {
+    std::vector<int> rows;
+    std::array<bool, GameFactory::ROW_COUNT> taken{};
+    if (includeOwn) {
+        rows.push_back(ownRow);
+        if (ownRow >= 0 && ownRow < GameFactory::ROW_COUNT) taken[static_cast<std::size_t>(ownRow)] = true;
+        --n;
+    }
+    while (n > 0) {
+        int best = -1;
+        for (int row = 0; row < GameFactory::ROW_COUNT; ++row) {
+            const auto r = static_cast<std::size_t>(row);
+            if (!taken[r] && (best < 0 || counts[r] > counts[static_cast<std::size_t>(best)])) best = row;
+        }
+        if (best < 0) break;
+        taken[static_cast<std::size_t>(best)] = true;
+        rows.push_back(best);
+        --n;
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Draws up to n of the candidates from the battle stream.
+template <class T>
+std::vector<T> drawDistinct(std::vector<T> candidates, int n) {
+    std::vector<T> drawn;
+    while (n > 0 && !candidates.empty()) {
+        const auto i = static_cast<std::size_t>(Random::battle().integer(static_cast<double>(candidates.size())));
+        drawn.push_back(candidates[i]);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+        --n;
+    }
+    return drawn;
+}
+
+}  // namespace
+
+GameFactory::MonsterList GameFactory::getNearestMonsters(int n) { return nearestSpread(monsters, n); }
+
+GameFactory::HeroList GameFactory::getNearestHeros(int n) { return nearestSpread(heros, n); }
+
+std::vector<int> GameFactory::getMostMonsterCountLines(int ownRow, int n, bool includeOwn) {
+    std::array<std::size_t, ROW_COUNT> counts{};
+    for (int row = 0; row < ROW_COUNT && row < static_cast<int>(lineMonsters.size()); ++row)
+        counts[static_cast<std::size_t>(row)] = lineMonsters[static_cast<std::size_t>(row)].size();
+    return mostCrowdedRows(counts, ownRow, n, includeOwn);
+}
+
+std::vector<int> GameFactory::getMostHeroCountLines(int ownRow, int n, bool includeOwn) {
+    std::array<std::size_t, ROW_COUNT> counts{};
+    for (const auto& hero : heros)
+        if (hero->vIndex() >= 0 && hero->vIndex() < ROW_COUNT) ++counts[static_cast<std::size_t>(hero->vIndex())];
+    return mostCrowdedRows(counts, ownRow, n, includeOwn);
+}
+
+GameFactory::MonsterList GameFactory::getNearestBoss(int n) {
+    MonsterList taken;
+    if (n <= 0) return taken;
+    const auto onScreen = [](const std::shared_ptr<Monster>& m) { return !m->isDead && m->x() < 960; };
+    for (const auto& monster : monsters) {
+        if (!monster->isBoss() || !onScreen(monster)) continue;
+        if (static_cast<int>(taken.size()) < n)
+            taken.push_back(monster);
+        else if (monster->x() < taken.front()->x())
+            taken.front() = monster;
+    }
+    for (const auto& monster : monsters) {
+        if (static_cast<int>(taken.size()) >= n) break;
+        if (!monster->isBoss() && onScreen(monster)) taken.push_back(monster);
+    }
+    return taken;
+}
+
+GameFactory::HeroList GameFactory::getNearestHero(int n) {
+    HeroList taken;
+    if (n <= 0) return taken;
+    for (const auto& hero : heros) {
+        if (hero->isDead) continue;
+        if (static_cast<int>(taken.size()) < n)
+            taken.push_back(hero);
+        else if (hero->x() > taken.front()->x())
+            taken.front() = hero;
+    }
+    return taken;
+}
+
+GameFactory::RoleList GameFactory::getRandomHero(int n) {
+    RoleList candidates;
+    for (const auto& role : playerRoles) {
+        const bool drawn = std::dynamic_pointer_cast<Hero>(role) != nullptr || role->isAssistHero();
+        if (drawn && !role->isDead) candidates.push_back(role);
+    }
+    return drawDistinct(std::move(candidates), n);
+}
+
+GameFactory::MonsterList GameFactory::getRandomBoss(int n) {
+    MonsterList candidates;
+    const auto& vo = GameSceneUtil::vo;
+    if (vo && vo->type == LevelConst::TYPE_PVP)
+        for (const auto& monster : monsters)
+            if (monster->isBoss() && !monster->isDead) candidates.push_back(monster);
+    return drawDistinct(std::move(candidates), n);
+}
+
+std::shared_ptr<Hero> GameFactory::getHeroBySID(int sid) {
+    for (const auto& hero : heros)
+        if (hero->sid == sid) return hero;
+    return nullptr;
+}
+
+std::shared_ptr<Hero> GameFactory::getHeroByID(int heroId) {
+    for (const auto& hero : heros)
+        if (hero->heroSds()->id() == heroId) return hero;
+    return nullptr;
+}
+
+bool GameFactory::isNpcDead() {
+    return std::any_of(playerRoles.begin(), playerRoles.end(),
+                       [](const auto& role) { return role->isNpc() && role->isDeadEnd(); });
+}
+
+int GameFactory::getLevelStar(double wallHP) {
+    const auto& data = GameSceneUtil::myInfoDatas;
+    const double maxHP = data ? data->maxHP() : 0;
+    const double ratio = maxHP > 0 ? wallHP / maxHP : 0;
+    int star = ratio > 0.8 ? 3 : ratio > 0.3 ? 2 : 1;
+    bool fallen = false;
+    for (const auto& info : GameUtils::myInfo().workingHeroList()) {
+        const auto hero = info ? getHeroBySID(info->sid()) : nullptr;
+        if (hero && hero->isDead) fallen = true;
+    }
+    if (star == 3) {
+        if (fallen || GameScene::heroReviveCount() != 0) star = 2;
+    } else if (star == 2 && GameScene::heroReviveCount() + GameScene::supportUseCount >= 5) {
+        star = 1;
+    }
+    return star;
+}
+
+void GameFactory::createSkillAnima(const std::vector<std::string>& res, double x, double y) {
+    if (res.empty() || res[0].empty() || !topLayer) return;
+    const std::string& name = res[0];
+    auto clip = TextureManager::createInGameMovieClip(StaticData::getSheetPath("skill/" + name + ".atf"),
+                                                      name + "_view_", 24, false, true);
+    if (!clip) return;
+    clip->setPivotX(res.size() > 1 ? std::atof(res[1].c_str()) : 0);
+    clip->setPivotY(res.size() > 2 ? std::atof(res[2].c_str()) : 0);
+    clip->setX(x);
+    clip->setY(y);
+    if (juggler) juggler->add(clip);
+    topLayer->addChild(clip);
+}
+
+void GameFactory::shakeScene(unsigned strength) {
+    if (gameScene) DisplayUtils::shake(gameScene, strength);
+}
+
+void GameFactory::showLine(bool show) {
+    if (!ConfigInfo::DRAW_LINES || !sceneContainer) return;
+    if (!show) {
+        if (_lines && _lines->parent() == sceneContainer.get()) sceneContainer->removeChild(_lines);
+        return;
+    }
+    if (!_lines) {
+        auto batch = std::make_shared<engine::QuadBatch>();
+        batch->setTouchable(false);
+        constexpr int kLineW = 5;
+        for (int c = 0; c <= 10; ++c) {
+            for (int k = 0; k < 49; ++k) {
+                engine::Quad dash(2, kLineW, 0x000000);
+                dash.setAlpha(0.5);
+                dash.setX(170 + 70 * c);
+                dash.setY(127 + 10 * k);
+                batch->addQuad(dash);
+            }
+        }
+        for (int r = 0; r <= 7; ++r) {
+            for (int k = 0; k < 70; ++k) {
+                engine::Quad dash(kLineW, 2, 0x000000);
+                dash.setAlpha(0.5);
+                dash.setX(172 + 10 * k);
+                dash.setY(125 + 70 * r);
+                batch->addQuad(dash);
+            }
+        }
+        _lines = batch;
+    }
+    if (sceneContainer->numChildren() > 0 && sceneContainer->getChildAt(0) == _lines) return;
+    sceneContainer->addChildAt(_lines, 0);
 }
 
 void GameFactory::monstersClear() {
@@ -305,6 +525,8 @@ void GameFactory::monstersClear() {
 
 void GameFactory::dispose() {
     landPixel.clear();
+    if (_lines) _lines->dispose();
+    _lines = nullptr;
     if (sceneContainer) sceneContainer->removeChildren();
     sceneContainer = nullptr;
     gameScene = nullptr;

@@ -30,6 +30,7 @@
 // to it never runs.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Juggler.h"
@@ -41,6 +42,7 @@
 namespace varnholt {
 
 class ABaseHeroRole;
+class ARole;
 class BlockItems;
 class GameObject;
 class GameScene;
@@ -153,9 +155,49 @@ public:
     static void pause();
     static void play();
 
-    // Up to n monsters nearest the wall first. For now the n of smallest x;
-    // the spreading rule joins with the roles.
+    // ---- target queries: each reads the lists at the moment of the call and
+    // returns a new list of references ----
+    using HeroList = std::vector<std::shared_ptr<Hero>>;
+    using RoleList = std::vector<std::shared_ptr<ARole>>;
+    // Up to n monsters, nearest the wall first, spread out: one that lies
+    // within 210 px in both x and y of one already taken is skipped. Dead,
+    // charmed and not yet visible monsters count like any other.
     [[nodiscard]] static MonsterList getNearestMonsters(int n = 4);
+    // The same over the heroes (dead ones included).
+    [[nodiscard]] static HeroList getNearestHeros(int n = 4);
+    // The n rows (own row first when included) with the most monsters or
+    // heroes, ties to the lower row, in ascending order; stops when the seven
+    // rows are taken (also for n = 0 with includeOwn, and for n > 7).
+    [[nodiscard]] static std::vector<int> getMostMonsterCountLines(int ownRow, int n = 1, bool includeOwn = false);
+    [[nodiscard]] static std::vector<int> getMostHeroCountLines(int ownRow, int n = 1, bool includeOwn = false);
+    // Up to n live on-screen bosses (once n are taken a later boss nearer the
+    // wall replaces only the first place), topped up with live on-screen
+    // monsters in list order.
+    [[nodiscard]] static MonsterList getNearestBoss(int n = 1);
+    // Up to n live heroes; once n are taken a later hero farther forward
+    // replaces only the first place.
+    [[nodiscard]] static HeroList getNearestHero(int n = 1);
+    // Up to n distinct live heroes or assist heroes, drawn from the battle
+    // stream; an empty candidate list draws nothing.
+    [[nodiscard]] static RoleList getRandomHero(int n);
+    // Up to n distinct live arena opponents (the bosses of an arena fight).
+    [[nodiscard]] static MonsterList getRandomBoss(int n);
+    // The filed hero of that server id or hero row, dead or alive; null when none.
+    [[nodiscard]] static std::shared_ptr<Hero> getHeroBySID(int sid);
+    [[nodiscard]] static std::shared_ptr<Hero> getHeroByID(int heroId);
+    // A protected ally's death has run to its end.
+    [[nodiscard]] static bool isNpcDead();
+    // The star grade 1–3 of a won battle from the wall's HP at the end.
+    [[nodiscard]] static int getLevelStar(double wallHP);
+
+    // ---- effects ----
+    // A one-shot skill clip ([name, pivot x, pivot y]) on top of the top layer,
+    // on the battle juggler.
+    static void createSkillAnima(const std::vector<std::string>& res, double x, double y);
+    // Shakes the battle scene (a shake already running is not restarted).
+    static void shakeScene(unsigned strength = 4);
+    // Shows or hides the dashed placement grid at the back of the scene.
+    static void showLine(bool show);
 
     // Empties every monster list and bucket.
     static void monstersClear();
@@ -169,6 +211,8 @@ private:
     static void unfileKind(const ObjectPtr& object);
 
     static inline std::vector<std::shared_ptr<engine::Sprite>> _lineContainers;
+    // The placement grid, built on first use.
+    static inline std::shared_ptr<engine::DisplayObject> _lines;
     static inline std::shared_ptr<BattleOwner> _owner;
     static inline bool _isObjPause = false;
     static inline int _objCoMaxLine = 3;

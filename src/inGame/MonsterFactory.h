@@ -1,20 +1,100 @@
 #pragma once
 // The role factory and the battle grid: 10 columns × 7 rows of 70-px cells in
 // front of the wall line x = 170; row r is the line y = 160 + 70r and column c
-// has its centre at x = 205 + 70c. So far the grid conversions and the release
-// of the spawn pools that the registry's teardown calls; the creation table
-// and the monster pool join with the roles.
+// has its centre at x = 205 + 70c. Every conversion between pixels and cells
+// goes through the grid operations here (results whole numbers; the clamps use
+// the literal bounds 0 … 9 and 0 … 6).
+//
+// Roles built here start outside the registry: whoever takes one puts it on
+// the field with addToScene. The factory hands out only initialised roles
+// (GameObject::create), and an enemy type whose class is not in the creation
+// table builds nothing (null; callers skip it).
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace varnholt {
+
+class Hero;
+class HeroInfo;
+class Monster;
+
+// The enemy classes of the creation table.
+enum class MonsterClass {
+    Monster,
+    Boss,
+    PvpBoss,
+    Guard,
+    BossMirror,
+    Catapult,
+    MonsterBoat,
+    StepMonster,
+    Elephant,
+    Tank,
+    TankMonster,
+    WoodMan,
+    RaidBoss,
+};
+
+// What one enemy is built from.
+struct MonsterOrder {
+    int heroId = 0;
+    int enemyType = 0;
+    int row = 0;
+    int masterHeroId = 0;
+    // The arena opponent's hero (PvpBoss).
+    std::shared_ptr<HeroInfo> data;
+    // Boats and tanks: their crew, built first.
+    std::vector<std::shared_ptr<Monster>> crew;
+};
 
 class MonsterFactory {
 public:
+    using Maker = std::function<std::shared_ptr<Monster>(const MonsterOrder&)>;
+
     MonsterFactory() = delete;
 
-    [[nodiscard]] static double getPosxByGridX(int column) { return 205 + 70.0 * column; }
-    [[nodiscard]] static double getPosyByGridY(int row) { return 160 + 70.0 * row; }
+    // ---- grid ----
+    [[nodiscard]] static int getPosxByGridX(int column) { return 205 + 70 * column; }
+    [[nodiscard]] static int getPosyByGridY(int row) { return 160 + 70 * row; }
+    // The column measured from the column centres: floor((x − 205) / 70), clamped.
+    [[nodiscard]] static int getCurGridXByPosx(double x);
+    // The column whose cell holds x: truncate(truncate(x − 170) / 70), clamped.
+    [[nodiscard]] static int getCurGridXByPosx2(double x);
+    // The same, not clamped.
+    [[nodiscard]] static int getCurGridXByPosx3(double x);
+    // The row whose band holds y: floor((y − 125) / 70), clamped.
+    [[nodiscard]] static int getCurGridYByPosy(double y);
+    [[nodiscard]] static int getGridPosxByCurX(double x) { return getPosxByGridX(getCurGridXByPosx(x)); }
+    [[nodiscard]] static int getGridPosyByCurY(double y) { return getPosyByGridY(getCurGridYByPosy(y - 36)); }
+    [[nodiscard]] static int checkLineX(int column);
+    [[nodiscard]] static int checkLineY(int row);
+
+    // ---- roles ----
+    // The class an enemy type builds (game type TYPE_PVP turns a boss into an
+    // arena opponent); false for a type outside the table.
+    [[nodiscard]] static bool classOf(int enemyType, MonsterClass& out);
+    // One enemy in the row (clamped; a raid boss always in row 5) at
+    // x = 960 + xOffset; null when its class has no maker.
+    [[nodiscard]] static std::shared_ptr<Monster> createSingleMonster(int heroId, int enemyType, int row,
+                                                                      int xOffset = 0, int masterHeroId = 0,
+                                                                      std::shared_ptr<HeroInfo> data = nullptr);
+    // The player's hero at its chosen cell, clamped to the grid; the clamped
+    // cell is written back into the record.
+    [[nodiscard]] static std::shared_ptr<Hero> createSingleHero(const std::shared_ptr<HeroInfo>& info);
+
+    // The creation table: each enemy class with the maker of its role. Tests
+    // put their own makers in and take them out again.
+    static void setMaker(MonsterClass kind, Maker maker);
+    static void resetMakers();
 
     // Releases and empties the spawn pools; nothing is pooled yet.
     static void clear() {}
+
+private:
+    [[nodiscard]] static std::vector<std::shared_ptr<Monster>> boatCrew(int boatHeroId, int row);
+    [[nodiscard]] static std::map<MonsterClass, Maker>& makers();
 };
 
 }  // namespace varnholt

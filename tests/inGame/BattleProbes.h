@@ -6,6 +6,7 @@
 
 #include "engine/display/Sprite.h"
 #include "inGame/model/base/GameObject.h"
+#include "inGame/sim/SimRoleView.h"
 #include "inGame/model/role/monsters/Monster.h"
 
 namespace vtest {
@@ -24,7 +25,10 @@ public:
 
 class TestMonster : public varnholt::Monster {
 public:
-    TestMonster(int row, int height) : Monster(std::make_shared<engine::Sprite>(), row) { areaHeightCount = height; }
+    TestMonster(int row, int height)
+        : Monster(0, std::make_shared<varnholt::SimRoleView>(0, varnholt::SimRoleView::defaultTable()), row) {
+        areaHeightCount = height;
+    }
     void update(double) override { ++updates; }
     int updates = 0;
 };

@@ -1,8 +1,14 @@
 #include "inGame/model/BuffModel.h"
 
+#include <utility>
+
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/BuffSDS.h"
+#include "data/info/MyInGameDataInfo.h"
+#include "engine/animation/IAnimatable.h"
 #include "engine/display/DisplayObject.h"
+#include "inGame/GameFactory.h"
+#include "utils/GameSceneUtil.h"
 
 namespace varnholt {
 
@@ -16,10 +22,39 @@ BuffModel::BuffModel(int buffId, std::vector<std::shared_ptr<engine::DisplayObje
     _timeLeft = _maxTime = duration;
 }
 
+namespace {
+
+int percentOf(double value, const std::shared_ptr<const BuffSDS>& sds) {
+    return sds ? static_cast<int>(value * sds->bowAttrPercentAdd() / 100) : 0;
+}
+
+}  // namespace
+
+int BuffModel::bowAtkAdd() const {
+    const auto& data = GameSceneUtil::myInfoDatas;
+    return data ? percentOf(data->arrowAtk(), _sds) : 0;
+}
+
+int BuffModel::bowHitQualityAdd() const {
+    const auto& data = GameSceneUtil::myInfoDatas;
+    return data ? percentOf(data->arrowQuality(), _sds) : 0;
+}
+
+int BuffModel::bowShotFreqAdd() const {
+    const auto& data = GameSceneUtil::myInfoDatas;
+    return data ? percentOf(data->shotFreq(), _sds) : 0;
+}
+
+int BuffModel::bowCritPercentAdd() const { return _sds ? _sds->bowAttrPercentAdd() : 0; }
+
 void BuffModel::dispose() {
-    for (const auto& effect : _effects)
-        if (effect) effect->removeFromParent(true);
-    _effects.clear();
+    for (const auto& effect : std::exchange(_effects, {})) {
+        if (!effect) continue;
+        if (auto clip = std::dynamic_pointer_cast<engine::IAnimatable>(effect); clip && GameFactory::juggler)
+            GameFactory::juggler->remove(clip.get());
+        effect->removeFromParent(true);
+    }
+    _sds = nullptr;
 }
 
 }  // namespace varnholt

@@ -1,7 +1,7 @@
 #pragma once
-// One buff instance: its row, its remaining time and its effect graphics. So
-// far the construction and the timing that the wall's invisibility needs; the
-// effects on roles and the crossbow bonus getters join with the roles.
+// One buff instance: its row, its remaining time and its effect graphics. The
+// roles (ARole), the wall and the crossbow keep lists of them, each with its
+// own rules; the crossbow reads its bonus getters when it gains or loses one.
 #include <climits>
 #include <memory>
 #include <vector>
@@ -29,7 +29,18 @@ public:
     [[nodiscard]] int maxTime() const { return _maxTime; }
     // Kept whole: int(timeLeft − dt).
     void setTimeLeft(int ms) { _timeLeft = ms; }
-    // Releases the effect graphics.
+    [[nodiscard]] const std::vector<std::shared_ptr<engine::DisplayObject>>& effects() const { return _effects; }
+
+    // The crossbow's bonuses, from the battle's crossbow values at the moment
+    // of reading: attack, hit quality and shot rate by bowAttrPercentAdd per
+    // cent, and the critical rate by that many points.
+    [[nodiscard]] int bowAtkAdd() const;
+    [[nodiscard]] int bowHitQualityAdd() const;
+    [[nodiscard]] int bowShotFreqAdd() const;
+    [[nodiscard]] int bowCritPercentAdd() const;
+
+    // Releases the effect graphics (clips leave the battle juggler first) and
+    // drops the row; a second call does nothing more.
     void dispose();
 
     static constexpr int FOREVER = INT_MAX;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include <pugixml.hpp>
+
 #include "engine/display/Quad.h"
 #include "engine/display/Renderer.h"
 #include "engine/skeleton/SkeletonClock.h"
@@ -58,7 +60,10 @@ protected:
     vtest::HeadlessStage scene{160, 120, 0x8ab0d0};
 };
 
-const char* const kMonsters[] = {"daobing", "qiangbing", "gongbing", "manbing"};
+// Every base monster of the hero table.
+const char* const kMonsters[] = {"daobing", "qiangbing", "gongbing", "manbing", "qibing",   "shushi",
+                                 "tengjia", "huangjin",  "shanzei",  "zhongjia", "dalishi", "tieqi",
+                                 "muren",   "mumeiren",  "jinren",   "hongxin",  "stone",   "iron"};
 
 }  // namespace
 
@@ -72,16 +77,37 @@ TEST_F(GeneratedSkeletonsTest, TheObjectSetHoldsMonstersWithTheActionsOfTheRoleV
         ASSERT_TRUE(armature);
         expectPictures(*armature);
         const auto& a = armature->data();
-        for (const char* action : {"rest", "walk", "attack", "skill", "skill2", "dead"})
+        for (const char* action : {"rest", "walk", "attack", "skill", "skill2", "dead", "born", "disp", "rush"})
             EXPECT_TRUE(a.getAnimation(action)) << action;
         EXPECT_EQ(a.getAnimation("rest")->playTimes, 0);
         EXPECT_EQ(a.getAnimation("walk")->playTimes, 0);
         EXPECT_EQ(a.getAnimation("attack")->playTimes, 1);
-        EXPECT_EQ(a.getAnimation("dead")->playTimes, 1);
+        for (const char* once : {"dead", "born", "disp", "rush"}) EXPECT_EQ(a.getAnimation(once)->playTimes, 1) << once;
         EXPECT_GT(a.getAnimation("walk")->fadeInTime, 0);
         EXPECT_EQ(a.getAnimation("attack")->events, (std::vector<engine::FrameLabel>{{9, "hit"}}));
         EXPECT_EQ(a.getAnimation("skill")->events.at(0).name, "skillHit");
         EXPECT_EQ(a.getAnimation("skill2")->events.at(0).name, "skillHit");
+    }
+}
+
+TEST_F(GeneratedSkeletonsTest, EverySkeletalRoleOfTheHeroTableHasItsCharacterSet) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((std::string(VARNHOLT_TEST_DATA) + "/hero.xml").c_str()));
+    std::set<std::string> sets;
+    for (auto row : doc.first_child().children("row"))
+        if (std::string(row.child_value("useBones")) == "1") sets.insert(row.child_value("res"));
+    EXPECT_GT(sets.size(), 30u);
+    for (const auto& name : sets) {
+        SCOPED_TRACE(name);
+        int done = 0;
+        SkeletonLoader("res/sheet/character/" + name, name, [&] { ++done; });
+        settle();
+        ASSERT_EQ(done, 1);
+        auto armature = SkeletonLoader::factory.buildArmature(name, name, name);
+        ASSERT_TRUE(armature);
+        expectPictures(*armature);
+        for (const char* action : {"rest", "walk", "attack", "skill", "skill2", "dead", "born", "disp", "rush"})
+            EXPECT_TRUE(armature->data().getAnimation(action)) << action;
     }
 }
 

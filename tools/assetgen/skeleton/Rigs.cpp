@@ -122,8 +122,27 @@ ArmatureData monsterRig(const std::string& name, const std::string& weapon) {
                       line("weapon", {{0, none()}, {12, turn(-40)}, {20, turn(-40)}})};
     dead.slotTimelines = {fade("head", {{0, 1}, {12, 1}, {20, 0.4}}), fade("weapon", {{0, 1}, {12, 1}, {20, 0.2}})};
 
-    a.animations = {std::move(rest), std::move(walk),   std::move(attack),
-                    std::move(skill), std::move(skill2), std::move(dead)};
+    // Rises out of the ground into its stance.
+    AnimationData born = animation("born", 16, 1, 0);
+    born.timelines = {line("root", {{0, at(0, 0, 0, 1, 0.2), "easeOut"}, {12, at(0, 0, 0, 1, 1.08)}, {16, none()}})};
+    born.slotTimelines = {fade("body", {{0, 0}, {8, 1}}), fade("head", {{0, 0}, {10, 1}}),
+                          fade("legs", {{0, 0}, {6, 1}}), fade("weapon", {{0, 0}, {12, 1}})};
+
+    // Sinks away and fades out: the role leaves without dying.
+    AnimationData disp = animation("disp", 16, 1, 0);
+    disp.timelines = {line("root", {{0, none(), "easeIn"}, {16, at(0, 0, 0, 1, 0.2)}})};
+    disp.slotTimelines = {fade("body", {{0, 1}, {16, 0}}), fade("head", {{0, 1}, {16, 0}}),
+                          fade("legs", {{0, 1}, {16, 0}}), fade("weapon", {{0, 1}, {12, 0}})};
+
+    // A charge: leaning forward, the weapon levelled, the legs running.
+    AnimationData rush = animation("rush", 12, 1, 0.05);
+    rush.timelines = {line("body", {{0, none(), "easeOut"}, {3, at(-4, 2, -12)}, {9, at(-4, 2, -12), "easeIn"}, {12, none()}}),
+                      line("legs", {{0, at(-4, 0), "easeInOut"}, {3, at(4, 0), "easeInOut"}, {6, at(-4, 0), "easeInOut"},
+                                    {9, at(4, 0), "easeInOut"}, {12, none()}}),
+                      line("weapon", {{0, none(), "easeOut"}, {3, turn(-20)}, {9, turn(-20), "easeIn"}, {12, none()}})};
+
+    a.animations = {std::move(rest),   std::move(walk), std::move(attack), std::move(skill), std::move(skill2),
+                    std::move(dead),   std::move(born), std::move(disp),   std::move(rush)};
     return a;
 }
 

@@ -40,7 +40,8 @@ public:
     template <class T, class... Args>
     [[nodiscard]] static std::shared_ptr<T> create(Args&&... args) {
         auto object = std::make_shared<T>(std::forward<Args>(args)...);
-        object->init();
+        // Through the base: a subclass may keep its override protected.
+        static_cast<GameObject&>(*object).init();
         return object;
     }
 

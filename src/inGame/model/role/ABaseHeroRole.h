@@ -9,6 +9,14 @@ namespace varnholt {
 class ABaseHeroRole : public ARole {
 public:
     using ARole::ARole;
+
+    // The kinds the registry's queries pick by: the assisting friend's hero
+    // (drawn with the heroes) and the protected ally (whose end loses a
+    // protection battle).
+    [[nodiscard]] virtual bool isAssistHero() const { return false; }
+    [[nodiscard]] virtual bool isNpc() const { return false; }
+    // The role's death has run to its end (a protected ally's).
+    [[nodiscard]] virtual bool isDeadEnd() const { return false; }
 };
 
 }  // namespace varnholt
