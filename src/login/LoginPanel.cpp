@@ -643,8 +643,11 @@ void LoginPanel::downloadVersion() {
     setLoadingContext(TEXT_DOWNLOAD_VERSION);
     setShown(_loadingBarTip, true);
     if (Platform::type == Platform::TYPE_IOS) {
-        engine::UrlOpener::open(_downloadUrl);
-        setLoadingContext(TEXT_APP_STORE);
+        // The store page opens only as a web address.
+        if (engine::UrlOpener::open(_downloadUrl))
+            setLoadingContext(TEXT_APP_STORE);
+        else
+            onApkDownloadIOError();
         return;
     }
     // The package reaches only the system installer, and only over https.

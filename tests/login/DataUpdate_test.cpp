@@ -447,3 +447,13 @@ TEST_F(DataUpdate, IosOpensTheStorePageWithoutAskingAndOnlyWebAddresses) {
     EXPECT_TRUE(engine::UrlOpener::isOpenable("HTTP://example.com/a?b=c"));
     EXPECT_EQ(engine::UrlOpener::opened().size(), 1u);
 }
+
+TEST_F(DataUpdate, IosRefusesAStorePageThatIsNoWebAddress) {
+    Platform::type = Platform::TYPE_IOS;
+    answerVersion({{"needUpdate", 1}, {"downloadUrl", "file:///etc/passwd"}});
+    start();
+    ASSERT_TRUE(pump([&] { return static_cast<bool>(shownPopup<UpdateVersionPanel>()); }));
+    tap(shownPopup<UpdateVersionPanel>()->confirmBtn());
+    EXPECT_TRUE(engine::UrlOpener::opened().empty());
+    EXPECT_EQ(panel()->tip()->text(), LoginPanel::TEXT_DOWNLOAD_ERROR);
+}
