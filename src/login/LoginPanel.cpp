@@ -487,19 +487,10 @@ void LoginPanel::downloadDataFile() {
             onApkDownloadIOError();
             return;
         }
-        auto self = weakSelf();
-        engine::HttpOptions options;
-        options.owner = std::weak_ptr<const void>(self);
-        options.hasOwner = true;
-        options.onProgress = [self](std::uint64_t loaded, std::uint64_t total) {
-            if (auto me = live(self)) me->onDataDownloadProgress(loaded, total);
-        };
-        _download = engine::HttpClient::download(
-            _updateUrl + "/" + name + ".xml", engine::HttpBody::Bytes,
-            [self, name, file = *path](const engine::HttpResponse& response) {
-                if (auto me = live(self)) me->downloadDataComplete(response, name, file);
-            },
-            std::move(options));
+        startDownload(_updateUrl + "/" + name + ".xml", &LoginPanel::onDataDownloadProgress,
+                      [name, file = *path](LoginPanel& me, const engine::HttpResponse& response) {
+                          me.downloadDataComplete(response, name, file);
+                      });
         return;
     }
     // Every file is handled: the new sub-version, four bytes big-endian.
@@ -656,17 +647,24 @@ void LoginPanel::downloadVersion() {
         onApkDownloadIOError();
         return;
     }
+    startDownload(_downloadUrl, &LoginPanel::onApkDownloadProgress,
+                  [](LoginPanel& me, const engine::HttpResponse& response) { me.downloadAPKComplete(response); });
+}
+
+void LoginPanel::startDownload(const std::string& url, void (LoginPanel::*progress)(std::uint64_t, std::uint64_t),
+                               std::function<void(LoginPanel&, const engine::HttpResponse&)> done) {
+    // One download at a time, as raw bytes; nothing arrives once the screen is gone.
     auto self = weakSelf();
     engine::HttpOptions options;
     options.owner = std::weak_ptr<const void>(self);
     options.hasOwner = true;
-    options.onProgress = [self](std::uint64_t loaded, std::uint64_t total) {
-        if (auto me = live(self)) me->onApkDownloadProgress(loaded, total);
+    options.onProgress = [self, progress](std::uint64_t loaded, std::uint64_t total) {
+        if (auto me = live(self)) ((*me).*progress)(loaded, total);
     };
     _download = engine::HttpClient::download(
-        _downloadUrl, engine::HttpBody::Bytes,
-        [self](const engine::HttpResponse& response) {
-            if (auto me = live(self)) me->downloadAPKComplete(response);
+        url, engine::HttpBody::Bytes,
+        [self, done = std::move(done)](const engine::HttpResponse& response) {
+            if (auto me = live(self)) done(*me, response);
         },
         std::move(options));
 }

@@ -145,6 +145,8 @@ private:
     void installAPK();
     void onUpdateBtnClick();
     void buildUpdateBtn();
+    void startDownload(const std::string& url, void (LoginPanel::*progress)(std::uint64_t, std::uint64_t),
+                       std::function<void(LoginPanel&, const engine::HttpResponse&)> done);
     void onStartBtnClick();
     void login();
     void onLoginFailed();

@@ -45,22 +45,6 @@ std::string fixtureText(const std::string& name) {
     return text.str();
 }
 
-// Every file the game wrote into the storage folder but the protected
-// credential store, as one text.
-std::string storageText() {
-    std::string all;
-    const auto root = engine::FileStorage::rootDir(engine::Root::Storage);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        if (entry.path().parent_path().filename() == engine::CredentialStore::FOLDER) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        all += text.str();
-    }
-    return all;
-}
-
 void rememberAccount() {
     engine::LocalRecord record(RecordInfo::RECORD_NAME);
     record.data()[RecordInfo::KEY_ACC] = kEmail;

@@ -115,6 +115,8 @@ void AccountBasePanel::dispose() {
     _tips.clear();
     _nameInput.reset();
     _pswInput.reset();
+    _confirmInput.reset();
+    _confirmed.reset();
     QelPanelManager::showBaseBG(false);
     QelPanelManager::showBasePaperBG(false);
     engine::Sprite::dispose();
@@ -149,15 +151,24 @@ std::string AccountBasePanel::passwordTip(const std::string& text) {
 
 void AccountBasePanel::checkPsw(const AccountTextInput& row, GameLab& tip) { tip.setText(passwordTip(row.txt())); }
 
-void AccountBasePanel::checkConfirm(const AccountTextInput& row, GameLab& tip, const std::string& against,
-                                    const std::string& emptyTip) {
-    const auto text = row.txt();
-    tip.setText(text.empty() ? emptyTip : text != against ? TIP_CONFIRM_DIFFERS : "");
+void AccountBasePanel::buildConfirmRow(int index, const std::string& placeholder,
+                                       std::shared_ptr<AccountTextInput> against, std::string emptyTip) {
+    _confirmed = std::move(against);
+    _confirmEmptyTip = std::move(emptyTip);
+    _confirmInput = buildRow(index, "确认密码", true, placeholder, [this] { onConfirmChange(); });
+    _confirmErrorTip = buildPswErrorTip(*_confirmInput);
 }
 
-void AccountBasePanel::followConfirm(const AccountTextInput& row, GameLab& tip, const std::string& against) {
-    const auto text = row.txt();
-    if (!text.empty()) tip.setText(text != against ? TIP_CONFIRM_DIFFERS : "");
+void AccountBasePanel::onConfirmChange() {
+    if (!_confirmInput || !_confirmed) return;
+    const auto text = _confirmInput->txt();
+    _confirmErrorTip->setText(text.empty() ? _confirmEmptyTip : text != _confirmed->txt() ? TIP_CONFIRM_DIFFERS : "");
+}
+
+void AccountBasePanel::onInputChange() {
+    if (!_confirmInput || !_confirmed) return;
+    const auto text = _confirmInput->txt();
+    if (!text.empty()) _confirmErrorTip->setText(text != _confirmed->txt() ? TIP_CONFIRM_DIFFERS : "");
 }
 
 void AccountBasePanel::onNameChange() {
@@ -173,6 +184,7 @@ void AccountBasePanel::onPswChange() {
 void AccountBasePanel::checkAll() {
     onNameChange();
     onPswChange();
+    onConfirmChange();
 }
 
 void AccountBasePanel::action() {

@@ -71,6 +71,9 @@ public:
     [[nodiscard]] const std::shared_ptr<AccountTextInput>& pswInput() const { return _pswInput; }
     [[nodiscard]] const std::shared_ptr<GameLab>& nameErrorTip() const { return _nameErrorTip; }
     [[nodiscard]] const std::shared_ptr<GameLab>& pswErrorTip() const { return _pswErrorTip; }
+    // The confirmation row and its tip (none in the login panel).
+    [[nodiscard]] const std::shared_ptr<AccountTextInput>& confirmInput() const { return _confirmInput; }
+    [[nodiscard]] const std::shared_ptr<GameLab>& confirmErrorTip() const { return _confirmErrorTip; }
     [[nodiscard]] const std::shared_ptr<GameBtn>& backBtn() const { return _backBtn; }
     [[nodiscard]] const std::shared_ptr<LabBtn>& actionBtn() const { return _actionBtn; }
     [[nodiscard]] const std::shared_ptr<GameLab>& titleLab() const { return _titleLab; }
@@ -104,19 +107,22 @@ protected:
     // A labelled button (0: the default width) whose tap runs the function.
     std::shared_ptr<LabBtn> buildBtn(const std::string& label, int width, std::function<void()> tap, int fontSize = 30);
 
+    // The confirmation row at that index, checked against the given password
+    // row ("" → the empty tip, another text → "两次输入不一致").
+    void buildConfirmRow(int index, const std::string& placeholder, std::shared_ptr<AccountTextInput> against,
+                         std::string emptyTip);
+
     virtual void onNameChange();
     virtual void onPswChange();
-    virtual void onInputChange() {}
-    // Every check of the panel, in order.
+    // After a row's check: while the confirmation is not empty, its tip
+    // follows the password it confirms (nothing without a confirmation).
+    virtual void onInputChange();
+    // Every check of the panel, in order (the confirmation last).
     virtual void checkAll();
     // Sends the panel's request (the checks have passed).
     virtual void send() = 0;
     void checkPsw(const AccountTextInput& row, GameLab& tip);
-    // The confirmation rule: empty → the given text, different → "两次输入不一致".
-    void checkConfirm(const AccountTextInput& row, GameLab& tip, const std::string& against,
-                      const std::string& emptyTip);
-    // While the confirmation is not empty, its tip follows the password.
-    void followConfirm(const AccountTextInput& row, GameLab& tip, const std::string& against);
+    void onConfirmChange();
     // The action: checks, tips, offline, then send().
     void action();
     virtual void onBack();
@@ -132,8 +138,12 @@ protected:
     std::shared_ptr<AccountTextInput> _nameInput, _pswInput;
     std::shared_ptr<GameLab> _nameErrorTip, _pswErrorTip;
     std::shared_ptr<LabBtn> _actionBtn;
+    std::shared_ptr<AccountTextInput> _confirmInput;
+    std::shared_ptr<GameLab> _confirmErrorTip;
 
 private:
+    std::shared_ptr<AccountTextInput> _confirmed;
+    std::string _confirmEmptyTip;
     std::shared_ptr<engine::Quad> _touchArea;
     std::shared_ptr<GameLab> _titleLab;
     std::shared_ptr<GameBtn> _backBtn;

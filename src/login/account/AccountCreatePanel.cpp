@@ -13,25 +13,11 @@ namespace varnholt {
 AccountCreatePanel::AccountCreatePanel() : AccountBasePanel(TITLE) {
     buildNameInput();
     buildPsw();
-    _confirmInput = buildRow(2, "确认密码", true, DEFAULT_PASSWD_CONFIRM_TXT, [this] { onConfirmChange(); });
-    _confirmErrorTip = buildPswErrorTip(*_confirmInput);
+    buildConfirmRow(2, DEFAULT_PASSWD_CONFIRM_TXT, _pswInput, TIP_CONFIRM_EMPTY);
     buildActionBtn("创 建", 140, 2);
     _useOldBtn = buildSecondaryBtn("使用已有账号登录", 280, [this] {
         switchTo([] { std::make_shared<UseOldAccPanel>()->show(); });
     });
-}
-
-void AccountCreatePanel::onConfirmChange() {
-    checkConfirm(*_confirmInput, *_confirmErrorTip, _pswInput->txt(), TIP_CONFIRM_EMPTY);
-}
-
-void AccountCreatePanel::onInputChange() {
-    if (_confirmInput) followConfirm(*_confirmInput, *_confirmErrorTip, _pswInput->txt());
-}
-
-void AccountCreatePanel::checkAll() {
-    AccountBasePanel::checkAll();
-    onConfirmChange();
 }
 
 void AccountCreatePanel::send() {

@@ -17,20 +17,12 @@ public:
 
     AccountCreatePanel();
 
-    [[nodiscard]] const std::shared_ptr<AccountTextInput>& confirmInput() const { return _confirmInput; }
-    [[nodiscard]] const std::shared_ptr<GameLab>& confirmErrorTip() const { return _confirmErrorTip; }
     [[nodiscard]] const std::shared_ptr<LabBtn>& useOldBtn() const { return _useOldBtn; }
 
 protected:
-    void onInputChange() override;
-    void checkAll() override;
     void send() override;
 
 private:
-    void onConfirmChange();
-
-    std::shared_ptr<AccountTextInput> _confirmInput;
-    std::shared_ptr<GameLab> _confirmErrorTip;
     std::shared_ptr<LabBtn> _useOldBtn;
 };
 

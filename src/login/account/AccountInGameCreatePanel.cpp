@@ -15,8 +15,7 @@ namespace varnholt {
 AccountInGameCreatePanel::AccountInGameCreatePanel() : AccountBasePanel(TITLE) {
     buildNameInput();
     buildPsw();
-    _confirmInput = buildRow(2, "确认密码", true, DEFAULT_PASSWD_CONFIRM_TXT, [this] { onConfirmChange(); });
-    _confirmErrorTip = buildPswErrorTip(*_confirmInput);
+    buildConfirmRow(2, DEFAULT_PASSWD_CONFIRM_TXT, _pswInput, TIP_CONFIRM_EMPTY);
     // Five characters fit the 140-px button only below the common 30 pt.
     buildActionBtn("创建并绑定", 140, 2, false, 24);
 
@@ -24,19 +23,6 @@ AccountInGameCreatePanel::AccountInGameCreatePanel() : AccountBasePanel(TITLE) {
     _note = std::make_shared<GameLab>(kNoteWidth, 30, NOTE, TextureManager::DEFAULT_FONT, 20, TextureManager::COLOR_RED);
     _note->setPos((GameConstData::STAGE_WIDTH - kNoteWidth) / 2.0, _actionBtn->y() + _actionBtn->btnHeight() + 10);
     addChild(_note);
-}
-
-void AccountInGameCreatePanel::onConfirmChange() {
-    checkConfirm(*_confirmInput, *_confirmErrorTip, _pswInput->txt(), TIP_CONFIRM_EMPTY);
-}
-
-void AccountInGameCreatePanel::onInputChange() {
-    if (_confirmInput) followConfirm(*_confirmInput, *_confirmErrorTip, _pswInput->txt());
-}
-
-void AccountInGameCreatePanel::checkAll() {
-    AccountBasePanel::checkAll();
-    onConfirmChange();
 }
 
 void AccountInGameCreatePanel::send() {

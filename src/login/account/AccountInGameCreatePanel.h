@@ -21,20 +21,12 @@ public:
 
     AccountInGameCreatePanel();
 
-    [[nodiscard]] const std::shared_ptr<AccountTextInput>& confirmInput() const { return _confirmInput; }
-    [[nodiscard]] const std::shared_ptr<GameLab>& confirmErrorTip() const { return _confirmErrorTip; }
     [[nodiscard]] const std::shared_ptr<GameLab>& note() const { return _note; }
 
 protected:
-    void onInputChange() override;
-    void checkAll() override;
     void send() override;
 
 private:
-    void onConfirmChange();
-
-    std::shared_ptr<AccountTextInput> _confirmInput;
-    std::shared_ptr<GameLab> _confirmErrorTip;
     std::shared_ptr<GameLab> _note;
 };
 

@@ -55,6 +55,8 @@ public:
 
     [[nodiscard]] const std::shared_ptr<engine::TextInput>& input() const { return _input; }
     [[nodiscard]] const std::shared_ptr<GameLab>& label() const { return _label; }
+    // The tap area over the whole row.
+    [[nodiscard]] const std::shared_ptr<AlphaGameBtn>& area() const { return _area; }
     [[nodiscard]] const std::string& defaultTxt() const { return _defaultTxt; }
     [[nodiscard]] const std::string& keyboard() const { return _keyboard; }
     [[nodiscard]] bool isPasswordRow() const { return _displayAsPassword; }

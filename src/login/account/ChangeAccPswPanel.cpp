@@ -21,8 +21,7 @@ ChangeAccPswPanel::ChangeAccPswPanel() : AccountBasePanel(TITLE) {
     _pswErrorTip = buildPswErrorTip(*_pswInput);
     _newPswInput = buildRow(2, "新密码", true, "请输入新密码", [this] { onNewPswChange(); });
     _newPswErrorTip = buildPswErrorTip(*_newPswInput);
-    _confirmInput = buildRow(3, "确认密码", true, "请输入确认密码", [this] { onConfirmChange(); });
-    _confirmErrorTip = buildPswErrorTip(*_confirmInput);
+    buildConfirmRow(3, "请输入确认密码", _newPswInput, TIP_CONFIRM_EMPTY_NEW);
     buildActionBtn("修改", 0, 3, true);
     const auto& remembered = GameUtils::myInfo().accountName;
     if (!remembered.empty()) _nameInput->setTxt(remembered);
@@ -33,16 +32,9 @@ void ChangeAccPswPanel::onNewPswChange() {
     onInputChange();
 }
 
-void ChangeAccPswPanel::onConfirmChange() {
-    checkConfirm(*_confirmInput, *_confirmErrorTip, _newPswInput->txt(), TIP_CONFIRM_EMPTY_NEW);
-}
-
-void ChangeAccPswPanel::onInputChange() {
-    if (_confirmInput) followConfirm(*_confirmInput, *_confirmErrorTip, _newPswInput->txt());
-}
-
 void ChangeAccPswPanel::checkAll() {
-    AccountBasePanel::checkAll();
+    onNameChange();
+    onPswChange();
     onNewPswChange();
     onConfirmChange();
 }

@@ -20,21 +20,17 @@ public:
     ChangeAccPswPanel();
 
     [[nodiscard]] const std::shared_ptr<AccountTextInput>& newPswInput() const { return _newPswInput; }
-    [[nodiscard]] const std::shared_ptr<AccountTextInput>& confirmInput() const { return _confirmInput; }
     [[nodiscard]] const std::shared_ptr<GameLab>& newPswErrorTip() const { return _newPswErrorTip; }
-    [[nodiscard]] const std::shared_ptr<GameLab>& confirmErrorTip() const { return _confirmErrorTip; }
 
 protected:
-    void onInputChange() override;
     void checkAll() override;
     void send() override;
 
 private:
     void onNewPswChange();
-    void onConfirmChange();
 
-    std::shared_ptr<AccountTextInput> _newPswInput, _confirmInput;
-    std::shared_ptr<GameLab> _newPswErrorTip, _confirmErrorTip;
+    std::shared_ptr<AccountTextInput> _newPswInput;
+    std::shared_ptr<GameLab> _newPswErrorTip;
 };
 
 }  // namespace varnholt

@@ -61,21 +61,6 @@ bool toasted(const std::string& text) {
     return false;
 }
 
-// Every file of the storage folder but the credential store's entry, as one text.
-std::string storageText() {
-    std::string all;
-    const auto root = engine::FileStorage::rootDir(engine::Root::Storage);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        if (entry.path().parent_path().filename() == engine::CredentialStore::FOLDER) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        all += text.str();
-    }
-    return all;
-}
-
 class AccountPanels : public vtest::LoginFixture {
 protected:
     void SetUp() override {
@@ -160,7 +145,8 @@ TEST_F(AccountPanels, RowsShowTheirPlaceholderGreyMaskOnlyTypedTextAndEndOnRetur
     EXPECT_FALSE(psw.input()->displayAsPassword()) << "the placeholder is never masked";
     EXPECT_EQ(psw.txt(), "");
 
-    psw.input()->setFocus();
+    tap(psw.area());
+    ASSERT_TRUE(psw.input()->hasFocus()) << "a tap anywhere on the row gives the input the focus";
     EXPECT_EQ(psw.input()->text(), "");
     EXPECT_EQ(psw.input()->color(), AccountTextInput::TEXT_COLOR);
     EXPECT_TRUE(psw.input()->displayAsPassword());
@@ -182,6 +168,13 @@ TEST_F(AccountPanels, RowsShowTheirPlaceholderGreyMaskOnlyTypedTextAndEndOnRetur
     EXPECT_DOUBLE_EQ(p->pswErrorTip()->y(), psw.y());
     EXPECT_DOUBLE_EQ(p->pswInput()->y() - p->nameInput()->y(), AccountBasePanel::SPACE);
     EXPECT_EQ(p->nameInput()->keyboard(), AccountTextInput::KEYBOARD_EMAIL);
+
+    // Closing the panel wipes what was typed.
+    std::shared_ptr<engine::TextInput> input = psw.input();
+    tap(p->backBtn());
+    EXPECT_TRUE(p->disposed());
+    EXPECT_TRUE(input->text().empty());
+    EXPECT_TRUE(input->displayedText().empty());
 }
 
 TEST_F(AccountPanels, AnyTipStopsTheActionAndAChangedPasswordUpdatesTheConfirmation) {
@@ -256,8 +249,7 @@ TEST_P(AccountSuccess, RemembersTheAccountInOrderAndTheScreenLogsInAgain) {
 
     type(*p->nameInput(), kEmail);
     type(*p->pswInput(), kPassword);
-    if (auto create = std::dynamic_pointer_cast<AccountCreatePanel>(p)) type(*create->confirmInput(), kPassword);
-    if (auto bind = std::dynamic_pointer_cast<AccountInGameCreatePanel>(p)) type(*bind->confirmInput(), kPassword);
+    if (p->confirmInput()) type(*p->confirmInput(), kPassword);
 
     // What stands when the event is heard: token and account, not yet the toast or the record.
     bool heard = false;
@@ -346,8 +338,7 @@ TEST_P(AccountRefusal, ToastsPerPanelAndKeepsTokenAndAccount) {
     ASSERT_TRUE(p);
     type(*p->nameInput(), kEmail);
     type(*p->pswInput(), kPassword);
-    if (auto create = std::dynamic_pointer_cast<AccountCreatePanel>(p)) type(*create->confirmInput(), kPassword);
-    if (auto bind = std::dynamic_pointer_cast<AccountInGameCreatePanel>(p)) type(*bind->confirmInput(), kPassword);
+    if (p->confirmInput()) type(*p->confirmInput(), kPassword);
     const std::string deviceBefore = UrlLoaderService::deviceToken;
     const std::string nameBefore = GameUtils::myInfo().accountName;
     tap(p->actionBtn());
