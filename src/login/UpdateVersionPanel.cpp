@@ -8,6 +8,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/Scale9ImageFactory.h"
+#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -22,19 +23,6 @@ constexpr double kContentX = 100;
 constexpr int kButtonWidth = 160;
 constexpr double kButtonCentreFromBottom = 80;
 }  // namespace
-
-std::string UpdateVersionPanel::contentLines(const std::string& text) {
-    std::string out;
-    std::size_t start = 0;
-    while (true) {
-        const auto cut = text.find("\\n", start);
-        out += text.substr(start, cut == std::string::npos ? std::string::npos : cut - start);
-        out += '\n';
-        if (cut == std::string::npos) break;
-        start = cut + 2;
-    }
-    return out;
-}
 
 UpdateVersionPanel::UpdateVersionPanel(std::optional<std::string> title, std::optional<std::string> content,
                                        bool closable, std::function<void()> onConfirm)
@@ -54,7 +42,7 @@ UpdateVersionPanel::UpdateVersionPanel(std::optional<std::string> title, std::op
     _titleLab->setPos(100, kTitleY);
     addChild(_titleLab);
 
-    _contentLab = std::make_shared<GameLab>(W - 200, 10, contentLines(_content), TM::DEFAULT_FONT, 18, TM::COLOR_BROWN,
+    _contentLab = std::make_shared<GameLab>(W - 200, 10, GameUtils::toNNNNTxt(_content), TM::DEFAULT_FONT, 18, TM::COLOR_BROWN,
                                             false, 10);
     _contentLab->setHAlign(engine::HAlign::LEFT);
     _contentLab->setVAlign(engine::VAlign::TOP);

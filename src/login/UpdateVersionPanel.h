@@ -28,9 +28,6 @@ public:
                        std::function<void()> onConfirm);
     ~UpdateVersionPanel() override;
 
-    // The text cut at every backslash-n pair, each piece followed by a line break.
-    [[nodiscard]] static std::string contentLines(const std::string& text);
-
     [[nodiscard]] const std::shared_ptr<GameLab>& titleLab() const { return _titleLab; }
     [[nodiscard]] const std::shared_ptr<GameLab>& contentLab() const { return _contentLab; }
     [[nodiscard]] const std::shared_ptr<LabBtn>& confirmBtn() const { return _confirmBtn; }

@@ -359,9 +359,6 @@ TEST_F(DataUpdate, VersionAnswersLeadOnOfferTheUpdateOrRefuse) {
 }
 
 TEST_F(DataUpdate, TheNoticeDefaultsAndItsLines) {
-    EXPECT_EQ(UpdateVersionPanel::contentLines("a\\nb\\n"), "a\nb\n\n");
-    EXPECT_EQ(UpdateVersionPanel::contentLines("一行"), "一行\n");
-    EXPECT_EQ(UpdateVersionPanel::contentLines(UpdateVersionPanel::DEFAULT_CONTENT), "更新日志:\n1\n2\n3\n");
     server.on("/acc/Account/login", LoopbackServer::reply(accountReply()));
     start();
     ASSERT_TRUE(ready());

@@ -285,6 +285,22 @@ long long AccountBasePanel::failureStatus(const nlohmann::json& data) {
     return detail::replyInt(data, "server_status", "account reply");
 }
 
+void AccountBasePanel::sendAccountRequest(const AccountRequest& request, const std::string& successToast,
+                                          std::function<std::string(long long status)> failureToast) {
+    const auto email = _nameInput->txt();
+    const auto password = _pswInput->txt();
+    auto self = weakSelf();
+    request(
+        email, password,
+        [self, email, password, successToast](const nlohmann::json& data) {
+            if (auto me = live(self)) me->onAccountSuccess(data, email, password, successToast);
+        },
+        [self, failureToast = std::move(failureToast)](const nlohmann::json& data) {
+            const long long status = failureStatus(data);
+            if (live(self)) TextAlert::showTextTips(failureToast(status));
+        });
+}
+
 void AccountBasePanel::onAccountSuccess(const nlohmann::json& data, const std::string& email,
                                         const std::string& password, const std::string& toast) {
     LoadingSpinner::hide();

@@ -131,6 +131,14 @@ protected:
 
     // The shared failure of a request: the spinner hidden, the reply's status.
     [[nodiscard]] static long long failureStatus(const nlohmann::json& data);
+    // Register, prelogin and bind: the typed e-mail and password go to the
+    // request; its success is onAccountSuccess, its refusal the toast that the
+    // status names.
+    using AccountRequest = std::function<void(const std::string& email, const std::string& password,
+                                              std::function<void(const nlohmann::json&)> onSuc,
+                                              std::function<void(const nlohmann::json&)> onFailed)>;
+    void sendAccountRequest(const AccountRequest& request, const std::string& successToast,
+                            std::function<std::string(long long status)> failureToast);
     [[nodiscard]] std::weak_ptr<AccountBasePanel> weakSelf();
     // The panel while it stands, for the replies.
     [[nodiscard]] static std::shared_ptr<AccountBasePanel> live(const std::weak_ptr<AccountBasePanel>& self);

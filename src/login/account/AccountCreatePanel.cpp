@@ -5,8 +5,6 @@
 #include "login/account/AccountTextInput.h"
 #include "login/account/UseOldAccPanel.h"
 #include "net/UrlLoaderService.h"
-#include "toolkit/slComponent/GameLab.h"
-#include "ui/TextAlert.h"
 
 namespace varnholt {
 
@@ -21,20 +19,9 @@ AccountCreatePanel::AccountCreatePanel() : AccountBasePanel(TITLE) {
 }
 
 void AccountCreatePanel::send() {
-    const auto email = _nameInput->txt();
-    const auto password = _pswInput->txt();
-    auto self = weakSelf();
-    UrlLoaderService::accountReg(
-        email, password,
-        [self, email, password](const nlohmann::json& data) {
-            if (auto me = live(self)) me->onAccountSuccess(data, email, password, MSG_SUCCESS);
-        },
-        [self](const nlohmann::json& data) {
-            const long long status = failureStatus(data);
-            if (!live(self)) return;
-            TextAlert::showTextTips(status == UrlLoaderService::E_EMAIL_EXIST ? MSG_EMAIL_EXIST
-                                                                              : MSG_FAILED + std::to_string(status));
-        });
+    sendAccountRequest(&UrlLoaderService::accountReg, MSG_SUCCESS, [](long long status) {
+        return status == UrlLoaderService::E_EMAIL_EXIST ? MSG_EMAIL_EXIST : MSG_FAILED + std::to_string(status);
+    });
 }
 
 }  // namespace varnholt

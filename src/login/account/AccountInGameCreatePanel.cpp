@@ -8,7 +8,6 @@
 #include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
-#include "ui/TextAlert.h"
 
 namespace varnholt {
 
@@ -26,24 +25,11 @@ AccountInGameCreatePanel::AccountInGameCreatePanel() : AccountBasePanel(TITLE) {
 }
 
 void AccountInGameCreatePanel::send() {
-    const auto email = _nameInput->txt();
-    const auto password = _pswInput->txt();
-    auto self = weakSelf();
-    UrlLoaderService::accountBind(
-        email, password,
-        [self, email, password](const nlohmann::json& data) {
-            if (auto me = live(self)) me->onAccountSuccess(data, email, password, MSG_SUCCESS);
-        },
-        [self](const nlohmann::json& data) {
-            const long long status = failureStatus(data);
-            if (!live(self)) return;
-            if (status == UrlLoaderService::E_EMAIL_EXIST)
-                TextAlert::showTextTips(MSG_EMAIL_EXIST);
-            else if (status == UrlLoaderService::E_ACCOUNT_ALREADY_BIND)
-                TextAlert::showTextTips(MSG_ALREADY_BOUND);
-            else
-                TextAlert::showTextTips(MSG_FAILED + std::to_string(status));
-        });
+    sendAccountRequest(&UrlLoaderService::accountBind, MSG_SUCCESS, [](long long status) {
+        if (status == UrlLoaderService::E_EMAIL_EXIST) return MSG_EMAIL_EXIST;
+        if (status == UrlLoaderService::E_ACCOUNT_ALREADY_BIND) return MSG_ALREADY_BOUND;
+        return MSG_FAILED + std::to_string(status);
+    });
 }
 
 }  // namespace varnholt

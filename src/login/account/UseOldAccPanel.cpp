@@ -9,7 +9,6 @@
 #include "login/account/ChangeAccPswPanel.h"
 #include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/LabBtn.h"
-#include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -33,18 +32,12 @@ UseOldAccPanel::UseOldAccPanel(std::optional<std::string> email) : AccountBasePa
 }
 
 void UseOldAccPanel::send() {
-    const auto email = _nameInput->txt();
-    const auto password = _pswInput->txt();
-    auto self = weakSelf();
-    UrlLoaderService::accountPreLogin(
-        email, engine::MD5::hash(password),
-        [self, email, password](const nlohmann::json& data) {
-            if (auto me = live(self)) me->onAccountSuccess(data, email, password, MSG_SUCCESS);
+    // The account server takes the password's digest.
+    sendAccountRequest(
+        [](const std::string& email, const std::string& password, auto onSuc, auto onFailed) {
+            UrlLoaderService::accountPreLogin(email, engine::MD5::hash(password), std::move(onSuc), std::move(onFailed));
         },
-        [self](const nlohmann::json& data) {
-            (void)failureStatus(data);
-            if (live(self)) TextAlert::showTextTips(MSG_FAILED);
-        });
+        MSG_SUCCESS, [](long long) { return MSG_FAILED; });
 }
 
 }  // namespace varnholt
