@@ -15,6 +15,7 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "data/record/RecordInfo.h"
 #include "engine/controls/Scale9Image.h"
+#include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
@@ -253,6 +254,15 @@ void LoginPanel::initPlatform() {
             PlatformEvent::INIT_COMPLETE, std::weak_ptr<const void>(self), [self](engine::Event&) {
                 if (auto me = live(self)) me->loginPlatform();
             });
+        // A kit whose failed start its handler ignores would leave the screen
+        // waiting for ever: after the time-out the player is told.
+        _initTimeout = std::make_unique<engine::Timer>(PlatformManager::initTimeoutMs, 1);
+        _initTimeout->addEventListener(engine::Timer::TIMER_COMPLETE, std::weak_ptr<const void>(self),
+                                       [](engine::Event&) {
+                                           engine::trace("the store kit did not report ready in time");
+                                           PlatformManager::showPlatformError();
+                                       });
+        _initTimeout->start();
         PlatformManager::init();
         return;
     }
@@ -287,6 +297,7 @@ void LoginPanel::initPlatform() {
 void LoginPanel::loginPlatform() {
     setLoadingContext(TEXT_LOGIN);
     PlatformManager::dispatcher().removeEventListener(_initComplete);
+    _initTimeout.reset();
     // Subscribed before the call, so that a store kit that logs in at once is heard.
     auto self = weakSelf();
     std::weak_ptr<const void> owner = self;
@@ -345,6 +356,7 @@ void LoginPanel::accountLogout() {
 void LoginPanel::unsubscribePlatform() {
     auto& d = PlatformManager::dispatcher();
     d.removeEventListener(_initComplete);
+    _initTimeout.reset();
     d.removeEventListener(_loginComplete);
     d.removeEventListener(_logoutComplete);
 }

@@ -37,6 +37,7 @@
 namespace engine {
 class Image;
 class Sprite;
+class Timer;
 }  // namespace engine
 
 namespace varnholt {
@@ -207,6 +208,8 @@ private:
     engine::ListenerHandle _loaderProgress, _loaderComplete;
     engine::ListenerHandle _nameChange;
     engine::ListenerHandle _initComplete, _loginComplete, _logoutComplete;
+    // Ends the wait for a store kit that never reports ready.
+    std::unique_ptr<engine::Timer> _initTimeout;
 };
 
 }  // namespace varnholt

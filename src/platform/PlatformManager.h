@@ -10,9 +10,11 @@
 // the codes below drives no SDK and takes the "every other pay type" branch of
 // each rule.
 //
-// The desktop build links no store SDK: preparation and exit complete at once,
-// initialisation and login are empty, and the SDK's floating button has nothing
-// to hide or show.
+// Each store kit reports statuses (a code and a level text); one handler per
+// kit, registered with the kit at most once, turns each status into the
+// game's reaction: the device token and the platform events, the prompts to
+// log in again, the restart after an account switch, the pay results. The
+// desktop build calls no kit at all: preparation and exit only call back.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -101,33 +103,66 @@ public:
     // the announcement, in the order they were added.
     [[nodiscard]] static engine::EventDispatcher& dispatcher();
 
-    // Prepares the store SDK and then calls `done` once (at once here).
-    static void preInit(const std::function<void()>& done) {
-        if (done) done();
-    }
-    // Starts the store SDK; it announces INIT_COMPLETE when ready. No SDK here.
-    static void init() {}
-    // Opens the store SDK's login; LOGIN_COMPLETE follows with the device token set.
-    static void login() {}
-    // Reports the logged-in role and its new creation to the store SDK.
-    static void submitLoginInfo() {}
+    // ---- the store SDK's start, login and life ----
+    // Prepares the store SDK, then calls `done` once: a UC build waits for
+    // the UC kit's ready status, every other build calls back before returning.
+    static void preInit(const std::function<void()>& done);
+    // Starts the kit of the pay type with the build's settings; it announces
+    // INIT_COMPLETE when ready (UC and Aisi at once). Always 0.
+    static int init();
+    // Opens the store's login; LOGIN_COMPLETE follows with the device token
+    // stored. Also what every prompt to log in again calls.
+    static void login();
+    // Tells the store which player plays on which server (Oppo, UC).
+    static void submitLoginInfo();
     static void submitCreatePlayerInfo() {}
     // The store SDK's exit step: it may ask its own question first and calls
-    // `done` only when the player lets the game end. None in this build (and
-    // `done` runs at once); tests put one in to see the exit pass through it.
+    // `done` only when the player lets the game end. Tests put one in place
+    // of the store's to see the exit pass through it.
     using ExitStep = std::function<void(const std::function<void()>& done)>;
     static inline ExitStep exitStep;
+    // Ends the store SDK's use and then calls `done` (a UC build once the player
+    // chooses to leave in the UC exit screen).
+    static void onExit(const std::function<void()>& done);
+    // The application went to the background / came back: the kit's floating
+    // button hides / shows.
+    static void onDeactivate();
+    static void onActivate();
+    static void showPlatformBtn();
+    static void hidePlatformBtn();
+    // After a store account switch: the exit through the store, then the
+    // device's restart of the application (on Android; iOS only exits).
+    static void restartAppByService();
+    // The platform-error box ("平台初始化异常…"), also what the login screen
+    // shows when the kit never reports ready.
+    static void showPlatformError();
+    // How long the login screen waits for INIT_COMPLETE, ms (a setting).
+    static inline double initTimeoutMs = 30000;
 
-    // Ends the store SDK's use and then calls `done`.
-    static void onExit(const std::function<void()>& done) {
-        if (exitStep)
-            exitStep(done);
-        else if (done)
-            done();
-    }
-    // The application went to the background / came back.
-    static void onDeactivate() {}
-    static void onActivate() {}
+    // ---- what the store platform holds, for its users and tests ----
+    [[nodiscard]] static bool isInit();
+    [[nodiscard]] static const std::string& notifyUrl();
+    [[nodiscard]] static const std::string& vivoUid();
+    [[nodiscard]] static int yyhAndroidVersion();
+    // a.b.c → a × 100 + b × 10 + c ("4.1.2" 412, "5.0" 500, "x.y" 0).
+    [[nodiscard]] static int androidVersion(const std::string& text);
+    // Back to the start of a run: no handler, no pending callback, flags cleared.
+    static void reset();
+
+    // Box texts and labels of the store platform's reactions.
+    static inline const std::string MSG_ASK_LOGIN = "您还没有登录，请先登录。";
+    static inline const std::string MSG_LOGGED_OUT = "您已登出，请重新登陆";
+    static inline const std::string MSG_RESTART = "帐号已经退出，点击确定后游戏将自动重新启动！";
+    static inline const std::string MSG_RESTART_BY_HAND = "帐号已经退出，你的安卓版本低于4.10，请手动重新启动游戏！";
+    static inline const std::string MSG_PLATFORM_ERROR = "平台初始化异常，请尝试重新启动游戏";
+    static inline const std::string MSG_INIT_FAILED = "初始化失败。";
+    static inline const std::string MSG_LOGOUT_FAILED = "登出账号失败";
+    static inline const std::string MSG_ND_LOGGED_OUT = "帐号已经退出，手动重新启动游戏！";
+    static inline const std::string TIP_PAY_FAILED_CODE = "支付失败，错误代码";
+    static inline const std::string TIP_PAY_FAILED = "支付失败";
+    static inline const std::string TIP_PAY_CANCELLED = "支付取消";
+    static inline const std::string LABEL_LOGIN = "登录";
+    static inline const std::string LABEL_CONFIRM = "确定";
 
     // The background of the two-second Android splash, 0xRRGGBB.
     [[nodiscard]] static std::uint32_t getPlatformSplashBGColor();

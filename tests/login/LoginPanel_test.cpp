@@ -19,8 +19,11 @@
 #include "login/serverList/ServerListItemView.h"
 #include "login/serverList/ServerListView.h"
 #include "login/serverList/ServerSelectedView.h"
+#include "ane/KitEvents.h"
+#include "ane/StoreKit.h"
 #include "platform/PlatformEvent.h"
 #include "support/ExitRecorder.h"
+#include "support/ScriptedExtension.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/Alert.h"
@@ -271,6 +274,8 @@ TEST_F(LoginFlow, AnAccountChangeReplacesTheChosenServerAndDropsTheOtherAccounts
 }
 
 TEST_F(LoginFlow, AStoreBuildFollowsTheStoreLoginUntilTheStart) {
+    vtest::ScriptedExtension kits;
+    const std::string wdj = kitInfo(KitId::Wdj).extensionId;
     Platform::type = Platform::TYPE_ANDROID;
     PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_WDJ;
     server.on("/acc/Account/login", LoopbackServer::reply(accountReply()));
@@ -279,11 +284,15 @@ TEST_F(LoginFlow, AStoreBuildFollowsTheStoreLoginUntilTheStart) {
     ASSERT_TRUE(pump([this] { return panel() && panel()->tip()->text() == LoginPanel::TEXT_INIT_PLATFORM; }));
     stage.runtime().advance(100);
     EXPECT_EQ(loginRequests().size(), 0u) << "waiting for the store kit";
-    auto& d = PlatformManager::dispatcher();
-    d.dispatchEvent(PlatformEvent(PlatformEvent::INIT_COMPLETE));
+    EXPECT_EQ(kits.functions(wdj), std::vector<std::string>{"INIT"});
+    kits.status(wdj, WdjEvents::WDJ_SDK_STATUS);
     EXPECT_EQ(panel()->tip()->text(), "登录游戏中...");
-    d.dispatchEvent(PlatformEvent(PlatformEvent::LOGIN_COMPLETE));
+    EXPECT_EQ(kits.functions(wdj), (std::vector<std::string>{"INIT", "LOGIN"}));
+    kits.status(wdj, WdjEvents::WDJ_LOGIN_SUCCESS_STATUS, "wdj-device-token");
     ASSERT_TRUE(ready());
+    EXPECT_EQ(requestsTo("/acc/Account/login").at(0).field("devicetoken"), "wdj-device-token");
+    EXPECT_FALSE(Alert::isShown());
+    auto& d = PlatformManager::dispatcher();
     auto p = panel();
     EXPECT_FALSE(p->accBtn()) << "the store logs the player in";
 
@@ -304,6 +313,41 @@ TEST_F(LoginFlow, AStoreBuildFollowsTheStoreLoginUntilTheStart) {
     EXPECT_TRUE(p->isLoadComplete()) << "after the start the store no longer moves the screen";
     EXPECT_FALSE(p->tip()->visible());
     EXPECT_EQ(requestsTo("/acc/Account/login").size(), 2u);
+}
+
+TEST_F(LoginFlow, AStoreKitThatNeverReportsReadyEndsInThePlatformError) {
+    vtest::ScriptedExtension kits;
+    const std::string lenovo = kitInfo(KitId::Lenovo).extensionId;
+    Platform::type = Platform::TYPE_ANDROID;
+    PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_LENOVO;
+    start();
+    ASSERT_TRUE(pump([this] { return panel() && panel()->tip()->text() == LoginPanel::TEXT_INIT_PLATFORM; }));
+    kits.status(lenovo, LenovoEvents::INIT_FAIL_STATUS);  // ignored by its handler
+    vtest::TraceCapture traces;
+    stage.runtime().advance(PlatformManager::initTimeoutMs - 100);
+    EXPECT_FALSE(Alert::isShown());
+    stage.runtime().advance(200);
+    EXPECT_EQ(Alert::text(), PlatformManager::MSG_PLATFORM_ERROR);
+    EXPECT_TRUE(traces.contains("did not report ready"));
+    stage.frame();
+    stage.keep("login-store-kit-never-ready");
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    // A kit that is ready in time ends the wait without the box.
+    Alert::clear();
+    kits.status(lenovo, LenovoEvents::INIT_SUCCESS_STATUS);
+    EXPECT_EQ(panel()->tip()->text(), "登录游戏中...");
+}
+
+TEST_F(LoginFlow, AReadyKitStopsTheWaitsTimeOut) {
+    vtest::ScriptedExtension kits;
+    Platform::type = Platform::TYPE_ANDROID;
+    PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_MZ;
+    start();
+    ASSERT_TRUE(pump([this] { return panel() && panel()->tip()->text() == LoginPanel::TEXT_INIT_PLATFORM; }));
+    kits.status(kitInfo(KitId::Mz).extensionId, MZEvents::INIT_SUCCESS_STATUS);
+    stage.runtime().advance(PlatformManager::initTimeoutMs + 1000);
+    EXPECT_FALSE(Alert::isShown());
 }
 
 TEST_F(LoginFlow, TheNoneChannelLogsInAtOnceWithoutTheStoreKit) {
