@@ -331,7 +331,7 @@ TEST_F(LoginFlow, AStoreKitThatNeverReportsReadyEndsInThePlatformError) {
     EXPECT_TRUE(traces.contains("did not report ready"));
     stage.frame();
     stage.keep("login-store-kit-never-ready");
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(loginRequests().size(), 0u);
 
     // A kit that is ready in time ends the wait without the box.
     Alert::clear();
