@@ -68,6 +68,9 @@ const std::string kListReply = "reply of /Account/getServerList";
 const std::string kUpdateReply = "reply of /Version/checkUpdate";
 const std::string kVersionReply = "reply of /Version/checkVer";
 constexpr double kUpdateBtnGap = 8;
+// The new version's package: up to 30 minutes and 512 MB.
+constexpr long kPackageTimeoutMs = 30L * 60 * 1000;
+constexpr std::size_t kPackageMaxBytes = std::size_t{512} << 20;
 
 // The whole percentage of the bytes received, 0 while no total is known.
 int percentOf(std::uint64_t loaded, std::uint64_t total) {
@@ -659,17 +662,27 @@ void LoginPanel::downloadVersion() {
         onApkDownloadIOError();
         return;
     }
-    startDownload(_downloadUrl, &LoginPanel::onApkDownloadProgress,
-                  [](LoginPanel& me, const engine::HttpResponse& response) { me.downloadAPKComplete(response); });
+    startDownload(
+        _downloadUrl, &LoginPanel::onApkDownloadProgress,
+        [](LoginPanel& me, const engine::HttpResponse& response) { me.downloadAPKComplete(response); }, true);
 }
 
 void LoginPanel::startDownload(const std::string& url, void (LoginPanel::*progress)(std::uint64_t, std::uint64_t),
-                               std::function<void(LoginPanel&, const engine::HttpResponse&)> done) {
+                               std::function<void(LoginPanel&, const engine::HttpResponse&)> done, bool package) {
     // One download at a time, as raw bytes; nothing arrives once the screen is gone.
     auto self = weakSelf();
     engine::HttpOptions options;
     options.owner = std::weak_ptr<const void>(self);
     options.hasOwner = true;
+    if (package) {
+        // A whole installation package: far larger and slower than a reply,
+        // and over https alone, redirects included.
+        auto limits = engine::HttpClient::settings();
+        limits.transferTimeoutMs = kPackageTimeoutMs;
+        limits.maxReplyBytes = kPackageMaxBytes;
+        options.limits = limits;
+        options.httpsOnly = true;
+    }
     options.onProgress = [self, progress](std::uint64_t loaded, std::uint64_t total) {
         if (auto me = live(self)) ((*me).*progress)(loaded, total);
     };

@@ -147,7 +147,7 @@ private:
     void onUpdateBtnClick();
     void buildUpdateBtn();
     void startDownload(const std::string& url, void (LoginPanel::*progress)(std::uint64_t, std::uint64_t),
-                       std::function<void(LoginPanel&, const engine::HttpResponse&)> done);
+                       std::function<void(LoginPanel&, const engine::HttpResponse&)> done, bool package = false);
     void onStartBtnClick();
     void login();
     void onLoginFailed();
