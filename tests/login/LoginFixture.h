@@ -136,6 +136,14 @@ protected:
         ASSERT_TRUE(button);
         button->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
     }
+    // Time-outs that a busy machine does not reach, for tests that wait for
+    // no time-out of their own.
+    static void relaxTimeouts() {
+        engine::HttpSettings relaxed = engine::HttpClient::settings();
+        relaxed.connectTimeoutMs = 5000;
+        relaxed.transferTimeoutMs = 15000;
+        engine::HttpClient::setSettings(relaxed);
+    }
     // Every file the game wrote into the storage folder but the protected
     // credential store, as one text.
     static std::string storageText() {
