@@ -147,9 +147,11 @@ void drawFigure(Canvas& c, const Look& k, Rgb col) {
     const double fx = k.footX >= 0 ? std::min(k.footX, w) : w / 2;
     const double fy = k.footY >= 0 ? std::min(k.footY, h) : h - 2;
     const double dir = k.mirror ? -1 : 1;
-    // Tall enough to fill the frame, short enough to fall inside it.
-    const double ahead = k.mirror ? fx : w - fx;
-    const double H = std::max(8.0, std::min(std::min(fy, h) * 0.9, ahead * 0.95));
+    // Tall enough to fill the frame, short enough to fall inside it: the fall
+    // goes to the roomier side.
+    const double room = std::max(fx, w - fx);
+    const double fallDir = (w - fx >= fx ? 1.0 : -1.0) * dir;
+    const double H = std::max(8.0, std::min(std::min(fy, h) * 0.9, room * 0.95));
     double bob = 0, stride = 0, swing = -0.6, fall = 0, glow = 0;
     if (k.motion == "walk") {
         stride = std::sin(2 * kPi * t);
@@ -162,7 +164,7 @@ void drawFigure(Canvas& c, const Look& k, Rgb col) {
         swing = -1.6 + 3.0 * u;
         glow = std::sin(kPi * u);
     } else {  // dead
-        fall = u * kPi / 2;
+        fall = u * kPi / 2 * fallDir;
     }
     // Poses are drawn upright and turned about the feet for the fall.
     const auto at = [&](auto shape) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "data/gameConst/RoleState.h"
@@ -439,4 +440,49 @@ TEST_F(RoleViews, DisposeReleasesPartsInOrderAndSilencesTheView) {
     clip->displayObject()->removeFromParent(true);
     EXPECT_TRUE(clip->isDisposed());
     EXPECT_FALSE(clip->currentClip());
+}
+
+TEST_F(RoleViews, AFieldOfViewsAsThePlayerSeesIt) {
+    auto walker = ARoleView::create(CLIP);
+    walker->showAnimation(RoleState::MOVE);
+    walker->displayObject()->setX(300);
+    walker->displayObject()->setY(230);
+    GameFactory::addToLine(1, walker->displayObject());
+
+    auto revived = ARoleView::create(CLIP_FAST);
+    revived->showAnimation(RoleState::IDLE);
+    revived->displayObject()->setX(300);
+    revived->displayObject()->setY(440);
+    GameFactory::addToLine(4, revived->displayObject());
+
+    auto bones = ARoleView::create(BONES);
+    bones->showAnimation(RoleState::ATK);
+    bones->displayObject()->setX(450);
+    bones->displayObject()->setY(370);
+    GameFactory::addToLine(3, bones->displayObject());
+
+    auto monster = ARoleView::create(MONSTER, true, true);
+    monster->showAnimation(RoleState::MOVE);
+    monster->addBuffView({"buffFire", "36", "60"}, false, false, 0, 0, true, false, false);
+    monster->addBuffView({"buffIce", "36", "36"}, false, true, 0, 0, true, false, false);
+    monster->showHPBar(60, 100);
+    monster->displayObject()->setX(700);
+    monster->displayObject()->setY(370);
+    GameFactory::addToLine(3, monster->displayObject());
+
+    revived->showAnimation(RoleState::DEAD);
+    revived->showRevive();
+    revived->showAnimation(RoleState::IDLE);
+    battle.frames(9);
+    monster->showCritTips();
+    monster->showHPBar(55, 100);
+    bones->showBeHitBySkill(1234);
+    battle.frames(6);
+    EXPECT_NEAR(revived->animationLayer()->alpha(), 0.5, 0.05);
+    EXPECT_EQ(monster->effectLayer()->numChildren(), 1);
+
+    battle.headless().frame();
+    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "role-views.png";
+    std::filesystem::create_directories(out.parent_path());
+    ASSERT_TRUE(battle.stage().renderer()->savePng(out));
 }
