@@ -1,9 +1,10 @@
-// What a player waits for: from launching the desktop player to its first
-// screen on the window, with the storage folder as a previous run left it
-// (warm) and empty, as on a first start (cold). The player runs as it would
-// for a player, as its own process, on SDL's off-screen video driver and
-// without sound; it says when the first screen is first drawn ("[first frame]"
-// on stderr), and is ended right after.
+// What a player waits for: from launching the desktop player to the login
+// screen ready for the start tap (the data tables and every start-up atlas
+// loaded), with the storage folder as a previous run left it (warm) and empty,
+// as on a first start (cold). The player runs as it would for a player, as its
+// own process, on SDL's off-screen video driver and without sound; it says
+// when the login screen first becomes ready ("[login screen ready]" on
+// stderr), and is ended right after.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,10 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -23,9 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Launches the player on `storage` and returns the seconds until its first
-// frame, or a negative number when it ended (or said nothing) without one.
-double launchToFirstFrame(const fs::path& storage) {
+// Launches the player on `storage` and returns the seconds until its login
+// screen is ready, or a negative number when it ended (or said nothing) before.
+double launchToLoginReady(const fs::path& storage) {
     setenv("VARNHOLT_STORAGE", storage.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -49,7 +52,7 @@ double launchToFirstFrame(const fs::path& storage) {
         ssize_t n;
         while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
             seen.append(buffer, std::size_t(n));
-            if (seen.find("[first frame]") != std::string::npos) {
+            if (seen.find("[login screen ready]") != std::string::npos) {
                 seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 break;
             }
@@ -69,34 +72,48 @@ fs::path freshFolder(const std::string& tag) {
     return dir;
 }
 
-void BM_LaunchToFirstFrameWarm(benchmark::State& state) {
+// The shortest and the median launch, in milliseconds, beside the mean.
+void report(benchmark::State& state, std::vector<double> seconds) {
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["min_ms"] = seconds.front() * 1000;
+    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000;
+}
+
+void BM_LaunchToLoginReadyWarm(benchmark::State& state) {
     const auto storage = freshFolder("warm");
-    if (launchToFirstFrame(storage) < 0) state.SkipWithError("the player showed no first frame");
+    if (launchToLoginReady(storage) < 0) state.SkipWithError("the player's login screen never became ready");
+    std::vector<double> times;
     for (auto _ : state) {
-        const double s = launchToFirstFrame(storage);
+        const double s = launchToLoginReady(storage);
         if (s < 0) {
-            state.SkipWithError("the player showed no first frame");
+            state.SkipWithError("the player's login screen never became ready");
             break;
         }
         state.SetIterationTime(s);
+        times.push_back(s);
     }
+    report(state, times);
     fs::remove_all(storage);
 }
-BENCHMARK(BM_LaunchToFirstFrameWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LaunchToLoginReadyWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_LaunchToFirstFrameCold(benchmark::State& state) {
+void BM_LaunchToLoginReadyCold(benchmark::State& state) {
+    std::vector<double> times;
     for (auto _ : state) {
         const auto storage = freshFolder("cold");
-        const double s = launchToFirstFrame(storage);
+        const double s = launchToLoginReady(storage);
         fs::remove_all(storage);
         if (s < 0) {
-            state.SkipWithError("the player showed no first frame");
+            state.SkipWithError("the player's login screen never became ready");
             break;
         }
         state.SetIterationTime(s);
+        times.push_back(s);
     }
+    report(state, times);
 }
-BENCHMARK(BM_LaunchToFirstFrameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LaunchToLoginReadyCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "data/staticData/sds/ExpSDS.h"
 #include "data/staticData/sds/ItemSDS.h"
 #include "engine/core/Trace.h"
+#include "managers/QelPanelManager.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameUtils.h"
 
@@ -61,10 +62,16 @@ void seedOfflineTestData(MyInfo& me) {
 
 }  // namespace
 
+void CreatePlayerProc::showSwfMovie(int step) {
+    (void)step;
+    createPlayer();
+}
+
 void CreatePlayerProc::createPlayer() {
     auto& me = GameUtils::myInfo();
     me.init();
     if (!ConfigInfo::ISNET) seedOfflineTestData(me);
+    QelPanelManager::setPanelState(QelPanelManager::STATE_CREATE_PLAYER);
 }
 
 }  // namespace varnholt

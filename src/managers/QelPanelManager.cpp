@@ -11,6 +11,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
+#include "login/LoginPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/IAppPanel.h"
@@ -159,6 +160,10 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, state, className);
         });
     }
+    // The screens built so far take their placeholders' place.
+    s.classMap.add(PANEL_LOGIN, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        return std::make_shared<LoginPanel>(name);
+    });
     s.panels.clear();
     s.isInit = true;
 }

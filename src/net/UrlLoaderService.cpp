@@ -96,6 +96,11 @@ void UrlLoaderService::setCurServer(const ServerInfo& server) {
     ConfigInfo::REQUEST_BASE_URL = server.url;
 }
 
+void UrlLoaderService::clearCurServer() {
+    currentServer().reset();
+    ConfigInfo::REQUEST_BASE_URL.clear();
+}
+
 void UrlLoaderService::load(ServiceRequest request, Callback onSuc, Callback onFailed) {
     // Offline: nothing is sent and nothing comes back; callers use local data.
     if (!ConfigInfo::ISNET) return;

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] static const std::optional<ServerInfo>& curServer();
     // Stores it and makes its address the game server's base address.
     static void setCurServer(const ServerInfo& server);
+    // No chosen server (and no game-server address) until the next choice.
+    static void clearCurServer();
 
     // ---- signing of battle results ----
     // MD5 of the first 16 digits of MD5(token + key + statistics).

@@ -11,8 +11,12 @@ namespace varnholt {
 
 PlaceholderPanel::PlaceholderPanel(std::string moduleName, std::string state, std::string className)
     : AppPanel(std::move(moduleName)), _state(std::move(state)), _className(std::move(className)) {
-    // The login screen is the first one; every other screen can go back.
-    if (_state != QelPanelManager::STATE_LOGIN) buildBackBtn();
+    // The login screen is the first one, and the player creation and the
+    // starter-hero choice after it lead only forwards (the login screen is
+    // gone by then); every other screen can go back.
+    if (_state != QelPanelManager::STATE_LOGIN && _state != QelPanelManager::STATE_CREATE_PLAYER &&
+        _state != QelPanelManager::STATE_HERO_SELECTED)
+        buildBackBtn();
     _label = std::make_shared<engine::TextField>(600, 120, _state + "\n" + _className, "simHei", 30, 0xFFF666);
     _label->setTouchable(false);
     addChild(_label);

@@ -217,6 +217,7 @@ TEST(QelBackKey, AsksTheExitQuestionAndIgnoresTheKeyWhileLoading) {
 
 TEST(QelBackKey, WithoutASystemDialogTheGameAsksWithItsOwnBox) {
     Shell shell;
+    GameUtils::isLoading = false;  // as once the login screen has loaded
     engine::BackKey::press();
     engine::NativeAlert::fail();
     ASSERT_TRUE(ConfirmPanel::isShown());
@@ -232,6 +233,7 @@ TEST(QelBackKey, WithoutASystemDialogTheGameAsksWithItsOwnBox) {
 
 TEST(QelBackKey, TheUcStoreAsksItsOwnQuestion) {
     Shell shell;
+    GameUtils::isLoading = false;  // as once the login screen has loaded
     PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_UC;
     engine::BackKey::press();
     EXPECT_FALSE(engine::NativeAlert::isShown());

@@ -56,6 +56,7 @@ struct TestPopup : engine::Sprite, IPopupable {
 class Navigator : public testing::Test {
 protected:
     void SetUp() override {
+        probe(Q::PANEL_LOGIN);  // the root starts on a login screen that loads nothing
         root = std::make_shared<GameMain>();
         stage.stage().addChild(root);
         stage.runtime().advance(200);  // the start settles
@@ -209,11 +210,11 @@ TEST_F(Navigator, ABattleStateHidesThePanelsAndCallsTheLauncher) {
 }
 
 TEST_F(Navigator, AStateWithoutAPanelYetShowsAPlaceholderNamingIt) {
-    Q::setPanelState(Q::STATE_LOGIN, false);
-    auto panel = std::dynamic_pointer_cast<PlaceholderPanel>(Q::getPanel(Q::PANEL_LOGIN));
+    Q::setPanelState(Q::STATE_CREATE_PLAYER, false);
+    auto panel = std::dynamic_pointer_cast<PlaceholderPanel>(Q::getPanel(Q::PANEL_CREATE_PLAYER));
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->state(), Q::STATE_LOGIN);
-    EXPECT_EQ(panel->className(), "LoginPanel");
+    EXPECT_EQ(panel->state(), Q::STATE_CREATE_PLAYER);
+    EXPECT_EQ(panel->className(), "CreatePlayerPanel");
     EXPECT_TRUE(panel->hasData());
     EXPECT_TRUE(UIMananger::contains(panel.get()));
 

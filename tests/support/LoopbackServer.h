@@ -32,6 +32,8 @@ public:
         std::string contentType;
         std::string body;
         std::vector<std::pair<std::string, std::string>> fields;  // form fields, in order, decoded
+        std::string target;                                        // the path with its query, as sent
+        std::vector<std::pair<std::string, std::string>> query;    // the query's fields, decoded
 
         [[nodiscard]] std::string field(const std::string& name) const {
             for (const auto& [n, v] : fields)
@@ -155,6 +157,8 @@ private:
         r.contentType = req.get_header_value("Content-Type");
         r.body = req.body;
         if (req.method == "POST") r.fields = parseForm(req.body);
+        r.target = req.target;
+        if (auto q = req.target.find('?'); q != std::string::npos) r.query = parseForm(req.target.substr(q + 1));
         Handler h;
         {
             std::lock_guard lock(_mutex);

@@ -6,10 +6,12 @@
 #include "engine/animation/ValueTween.h"
 #include "engine/display/Stage.h"
 #include "engine/native/BackKey.h"
+#include "engine/native/DeviceServices.h"
 #include "engine/native/NativeAlert.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "platform/PlatformManager.h"
+#include "platform/StoreSettings.h"
 #include "toolkit/platform/Mobile.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/UIMananger.h"
@@ -47,8 +49,13 @@ void ShellReset::resetAll() {
     Qel::errorReporter = nullptr;
     PlatformManager::CHANNEL = PlatformManager::CHANNEL_LORBE;
     PlatformManager::PAY_TYPE = PlatformManager::PAY_TYPE_IAPPPAY;
+    PlatformManager::reset();
+    PlatformManager::exitStep = nullptr;
+    StoreSettings::reset();
+    engine::DeviceServices::reset();
     GameUtils::isLoading = false;
     ConfigInfo::RELEASE = true;
+    ConfigInfo::ISNET = false;  // the login screen's configuration read may have set it
     ConfigInfo::isNew = false;
     varnholt::TextureManager::disposeAll();
     engine::ValueTween::killAll();

@@ -16,6 +16,11 @@ REGISTERED = ["hero", "playerExp", "heroExp", "skillExp", "scene", "skill", "ran
               "bowAtkLevel", "bowSpeedLevel", "endlessReward", "payReward", "heroEvolution", "mSkill", "raid",
               "raidMeng", "activityScene", "buff", "wallTalent", "sceneDialog", "help", "endlessDifficulty",
               "pvpExp", "pvpParam", "localNotification", "growthFund", "giftExchange", "forbiddenWords"]
+# The pay table of each pay type: name, block (the pay type's code), its row numbers n.
+PAY_TABLES = [("pay_ipay", 2, [1, 2, 3, 4, 5, 6, 8, 9, 10]), ("pay_mm", 1, range(1, 7)),
+              ("pay_mmsms", 3, range(1, 7)), ("pay_360", 5, range(1, 8)), ("pay_oppo", 6, range(1, 8)),
+              ("pay_wdj", 9, range(1, 8)), ("pay_mi", 10, range(1, 8)), ("pay_appstore", 100, range(1, 7)),
+              ("pay_amigo", 11, range(1, 8)), ("pay_uc", 12, range(1, 8))]
 CAST_TYPES = [1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 19, 24, 25, 28, 29, 30, 31, 32, 33, 34, 35,
               36, 40, 99, 101, 102, 103, 104, 105, 106, 171, 1005, 1010, 1011, 1012, 1013, 2001, 2002, 2003,
               2004, 2005, 2006, 2007, 2010, 2011]
@@ -208,6 +213,17 @@ def main():
             fault("%s steps are not 1 to N" % table)
     if list(t["randomName"]) != [0]:
         fault("randomName must hold one row without id")
+    for name, code, numbers in PAY_TABLES:
+        try:
+            rows = load(name)
+        except (OSError, ET.ParseError) as error:
+            fault("%s: %s" % (name, error))
+            continue
+        if sorted(rows) != [code * 1000 + n for n in numbers]:
+            fault("%s is not numbered in the block of pay type %d" % (name, code))
+        for pid, row in rows.items():
+            if (pid % 1000 == 7) == (num(row.get("enable")) == 1):
+                fault("%s row %d: only the time-limited offer (n = 7) is disabled" % (name, pid))
 
     # The level files and the generated schedules.
     import levelcheck

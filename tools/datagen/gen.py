@@ -140,6 +140,7 @@ def main():
         ("giftExchange", [{"id": g, "items": it, "gifts": 83000 + g, "beginTime": b, "endTime": e}
                           for g, it, b, e in texts.GIFT_EXCHANGES]),
     ]
+    tables += [(name, texts.store_pay_rows(code, offer, prefix)) for name, code, offer, prefix in texts.PAY_TABLES]
     for name, rows in tables:
         write_table(OUT, name, rows)
     write_table(OUT, "forbiddenWords", texts.forbidden_rows(),

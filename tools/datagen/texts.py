@@ -169,6 +169,20 @@ PAY_IPAY = [
     (2008, 1, 10, 0, 0, 0), (2009, 12, 120, 0, 0, 0), (2010, 198, 1980, 356, 18, 0),
 ]
 
+# The pay tables of the other pay types: each in the block of 1000 of its own pay type
+# (id = code × 1000 + n). n = 1 … 6 are the jade packages (yuan, base jade, bonus jade);
+# n = 7, where a table has it, is the time-limited offer, disabled so that the shop does not
+# list it (the server knows the offer by its id). "pay_amigo" and "pay_uc" ship although
+# no pay type selects them.
+PAY_PACKAGES = [(6, 60, 0), (30, 300, 15), (68, 680, 68), (128, 1280, 192), (328, 3280, 656), (648, 6480, 1620)]
+PAY_OFFER = (6, 200, 0)
+PAY_TABLES = [
+    # name, pay-type code, has the offer row, pay code prefix
+    ("pay_mm", 1, False, "mm"), ("pay_mmsms", 3, False, "mmsms"), ("pay_360", 5, True, "qihoo"),
+    ("pay_oppo", 6, True, "oppo"), ("pay_wdj", 9, True, "wdj"), ("pay_mi", 10, True, "mi"),
+    ("pay_appstore", 100, False, "appstore"), ("pay_amigo", 11, True, "amigo"), ("pay_uc", 12, True, "uc"),
+]
+
 # Activities: (id, type, name, desc, start, end)
 ACTIVITIES = [
     (0, None, "", "", "", ""),
@@ -237,6 +251,21 @@ def pay_rows():
             "id": pid, "amount": yuan, "diamond": jade + bonus, "icon": "%d.png" % (pid % 1000),
             "banner": "hot.png" if yuan >= 328 else "", "payCode": "ipay%04d" % pid, "enable": True,
             "diamondOriginal": jade, "double": double, "coupon": coupon, "couponValue": bonus,
+        })
+    return rows
+
+
+def store_pay_rows(code, with_offer, prefix):
+    rows = []
+    packages = list(enumerate(PAY_PACKAGES, start=1))
+    if with_offer:
+        packages.append((7, PAY_OFFER))
+    for n, (yuan, jade, bonus) in packages:
+        pid = code * 1000 + n
+        rows.append({
+            "id": pid, "amount": yuan, "diamond": jade + bonus, "icon": "%d.png" % n,
+            "banner": "hot.png" if yuan >= 328 else "", "payCode": "%s%04d" % (prefix, n), "enable": n != 7,
+            "diamondOriginal": jade, "double": n if n <= 6 else 0, "coupon": 0, "couponValue": bonus,
         })
     return rows
 
