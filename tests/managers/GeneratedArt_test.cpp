@@ -165,7 +165,9 @@ TEST_F(GeneratedArt, EveryRoleDrawnInFramesHasItsSheetAndEveryBuffItsEffect) {
             EXPECT_TRUE(n >= 8 && n <= 12) << action << ": " << n;
         }
         const bool skill = hero->defaultSkill() != 0 || hero->advancedSkill() != 0 || hero->ghostSkill() != 0;
-        if (skill) EXPECT_EQ(frames(*sheet, res + "_skill_"), 12);
+        if (skill) {
+            EXPECT_EQ(frames(*sheet, res + "_skill_"), 12);
+        }
     }
     EXPECT_GT(sheets, 20);
     const auto* objects = sectionOf("res/sheet/InGameObj.atf");

@@ -115,13 +115,15 @@ bool isSet(const std::map<std::string, std::string>& row, const std::string& fie
 // if=a|b keeps a row with any of the fields set, unless=a|b one with none set.
 bool rowWanted(const Entry& e, const std::map<std::string, std::string>& row) {
     const auto any = [&](const std::string& list) {
-        std::size_t from = 0;
-        while (from <= list.size()) {
+        std::vector<std::string> fields;
+        for (std::size_t from = 0; from <= list.size();) {
             const auto bar = std::min(list.find('|', from), list.size());
-            if (isSet(row, list.substr(from, bar - from), e.where)) return true;
+            fields.push_back(list.substr(from, bar - from));
             from = bar + 1;
         }
-        return false;
+        bool set = false;
+        for (const auto& field : fields) set = isSet(row, field, e.where) || set;
+        return set;
     };
     if (auto it = e.params.find("if"); it != e.params.end() && !any(it->second)) return false;
     if (auto it = e.params.find("unless"); it != e.params.end() && any(it->second)) return false;

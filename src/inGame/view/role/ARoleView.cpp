@@ -101,7 +101,8 @@ void ARoleView::init() {
     _hpBar->setX(-_hpBar->width() / 2);
     _hpBar->setY(-getHPHeight());
     const auto& vo = GameSceneUtil::vo;
-    if (!vo || vo->type != LevelConst::TYPE_TUTORIAL) _display->addChild(_hpBar);
+    _hasHpBar = !vo || vo->type != LevelConst::TYPE_TUTORIAL;  // the scripted battle shows none
+    if (_hasHpBar) _display->addChild(_hpBar);
     clearHPBar();
 
     if (ConfigInfo::SHOW_POS_POINT) {
@@ -481,7 +482,7 @@ void ARoleView::mirrorAnimation() {
 
 void ARoleView::showRevive() {
     if (_disposed) return;
-    if (_hpBar) _display->addChildAt(_hpBar, std::min(2, _display->numChildren()));
+    if (_hpBar && _hasHpBar) _display->addChildAt(_hpBar, std::min(2, _display->numChildren()));
     _animaLayer->setAlpha(0);
     if (auto* c = clock()) {
         engine::TweenSpec fade;

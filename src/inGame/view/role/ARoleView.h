@@ -180,6 +180,7 @@ protected:
     std::shared_ptr<engine::SkeletonClock> _skeletonClock;  // the battle's, when the armature is on it
     std::shared_ptr<HpBar> _hpBar;
     int _hpBarTime = 0;
+    bool _hasHpBar = true;  // the bar belongs on the view (not in the tutorial battle)
     std::shared_ptr<GameLab> _nameLab;
     bool _shown = false;  // the current state's animation could be shown
     bool _stopped = false;

@@ -149,7 +149,9 @@ TEST_F(RoleViews, AFrameClipRoleShowsEachStateWithItsLoopAndStart) {
         EXPECT_EQ(clip->parent(), view->animationLayer().get());
         EXPECT_EQ(view->animationLayer()->numChildren(), 1);
         EXPECT_TRUE(GameFactory::juggler->contains(clip));
-        if (!c.loops) EXPECT_EQ(clip->currentFrame(), 1) << c.state;
+        if (!c.loops) {
+            EXPECT_EQ(clip->currentFrame(), 1) << c.state;
+        }
     }
     // Walk and rest start where the presentation stream says: not all on one frame.
     std::set<int> starts;
@@ -207,7 +209,9 @@ TEST_F(RoleViews, WalkRatesFollowTheSpeedOnBothPaths) {
             EXPECT_DOUBLE_EQ(bones->armature()->animation().passSeconds(), 80.0 / 40);
             EXPECT_EQ(bones->armature()->animation().playTimes(), 0);
         }
-        if (c.state == RoleState::SKILL) EXPECT_EQ(bones->armature()->animation().playTimes(), 1);
+        if (c.state == RoleState::SKILL) {
+            EXPECT_EQ(bones->armature()->animation().playTimes(), 1);
+        }
     }
 }
 
