@@ -14,7 +14,16 @@
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ExpSDS.h"
 #include "data/staticData/sds/ItemSDS.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
+#include "engine/native/MoviePlayer.h"
+#include "app/GameMain.h"
+#include "app/Qel.h"
+#include "data/gameConst/GameConstData.h"
+#include "net/UrlLoaderService.h"
+#include "toolkit/platform/Platform.h"
+#include "toolkit/sound/GameSound.h"
 #include "managers/QelPanelManager.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameUtils.h"
@@ -62,9 +71,113 @@ void seedOfflineTestData(MyInfo& me) {
 
 }  // namespace
 
+namespace {
+
+struct MovieState {
+    std::shared_ptr<engine::MoviePlayer> loader;
+    int step = 1;
+    engine::ListenerHandle lastFrame, skip, loaded, failed;
+};
+
+MovieState& movieState() {
+    static MovieState s;
+    return s;
+}
+
+void showTile(bool visible) {
+    if (auto root = GameMain::instance()) root->showTile(visible);
+}
+
+// The movie goes on the native stage, above the whole game display.
+engine::DisplayObjectContainer* movieLayer() {
+    if (Qel::STAGE) return Qel::STAGE;
+    auto root = GameMain::instance();
+    return root ? root->stage() : nullptr;
+}
+
+void unbind(MovieState& s) {
+    if (!s.loader) return;
+    for (auto* handle : {&s.lastFrame, &s.skip, &s.loaded, &s.failed}) {
+        s.loader->removeEventListener(*handle);
+        *handle = {};
+    }
+}
+
+}  // namespace
+
 void CreatePlayerProc::showSwfMovie(int step) {
-    (void)step;
+    auto& s = movieState();
+    if (s.loader) {
+        engine::trace("[opening movie] a movie is playing already; movie " + std::to_string(step) + " not started");
+        return;
+    }
+    showTile(false);
+    s.step = step;
+    const bool first = step == 1;
+    UrlLoaderService::setBeginStep(first ? 1 : 3);
+    s.loader = std::make_shared<engine::MoviePlayer>();
+    auto loader = s.loader;
+    loader->setScaleX(Platform::scaleX);
+    loader->setScaleY(Platform::scaleY);
+    loader->setPos((GameConstData::STAGE_WIDTH - MOVIE_WIDTH) / 2.0 * Platform::scaleX, 0);
+    if (auto* layer = movieLayer()) layer->addChild(loader);
+    GameSound::playBGM(MOVIE_MUSIC);
+
+    std::weak_ptr<engine::MoviePlayer> weak = loader;
+    auto isCurrent = [weak] { return !weak.expired() && weak.lock() == movieState().loader; };
+    s.loaded = loader->addEventListener(engine::MoviePlayer::LOADED, [isCurrent, weak](engine::Event&) {
+        if (!isCurrent()) return;
+        auto& st = movieState();
+        auto player = weak.lock();
+        st.lastFrame = player->addEventListener(engine::MoviePlayer::LAST_FRAME, [isCurrent](engine::Event&) {
+            if (isCurrent()) onMovieEnd();
+        });
+        st.skip = player->addEventListener(engine::MoviePlayer::SKIP, [isCurrent](engine::Event&) {
+            if (isCurrent()) onMovieEnd();
+        });
+        player->play();
+    });
+    s.failed = loader->addEventListener(engine::MoviePlayer::IO_ERROR, [isCurrent, weak](engine::Event& e) {
+        if (!isCurrent()) return;
+        const auto* reason = std::any_cast<std::string>(&e.data());
+        engine::trace("[opening movie] " + weak.lock()->folder() + " cannot be played (" +
+                      (reason ? *reason : std::string("no reason")) + "); the player creation follows");
+        onMovieEnd();
+    });
+    loader->load(first ? MOVIE_1 : MOVIE_2);
+}
+
+void CreatePlayerProc::onMovieEnd() {
+    auto& s = movieState();
+    if (!s.loader) return;  // ended already
+    UrlLoaderService::setBeginStep(s.step == 1 ? 2 : 4);
+    auto loader = std::move(s.loader);
+    s.loader.reset();
+    for (auto* handle : {&s.lastFrame, &s.skip, &s.loaded, &s.failed}) {
+        loader->removeEventListener(*handle);
+        *handle = {};
+    }
+    loader->removeFromParent();
+    loader->unload();
+    loader->dispose();
+    // The end may come from inside the movie's own event: it goes on a later turn.
+    if (engine::Runtime::exists()) engine::Runtime::instance().callLater([loader] {});
+    showTile(true);
     createPlayer();
+}
+
+std::shared_ptr<engine::MoviePlayer> CreatePlayerProc::movie() { return movieState().loader; }
+
+int CreatePlayerProc::step() { return movieState().step; }
+
+void CreatePlayerProc::reset() {
+    auto& s = movieState();
+    if (s.loader) {
+        unbind(s);
+        s.loader->removeFromParent();
+        s.loader->dispose();
+    }
+    s = MovieState{};
 }
 
 void CreatePlayerProc::createPlayer() {

@@ -12,6 +12,8 @@
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
+#include "panelModules/createPlayer/CreatePlayerPanel.h"
+#include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/IAppPanel.h"
@@ -163,6 +165,12 @@ void QelPanelManager::init() {
     // The screens built so far take their placeholders' place.
     s.classMap.add(PANEL_LOGIN, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<LoginPanel>(name);
+    });
+    s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        return std::make_shared<CreatePlayerPanel>(name);
+    });
+    s.classMap.add(PANEL_HERO_SELECTED, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        return std::make_shared<HeroSelectedPanel>(name);
     });
     s.panels.clear();
     s.isInit = true;

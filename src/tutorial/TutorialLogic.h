@@ -1,7 +1,27 @@
 #pragma once
-// The tutorial's step machine. For now only its two counters, the login's
-// setting of the server step and the question whether the tutorial runs; the
-// rows, the overlay and the step reports join with the tutorial.
+// The tutorial's step machine. A fixed sequence of rows (the tutorial tables)
+// grouped into twelve server steps leads a new player through the game. The
+// game server keeps only the server step: each finished server step is
+// reported with one "/User/incrNewTutorial", and the login gives the stored
+// step back. The client keeps the current row, shows it through the overlay
+// (TutorialUI) and writes into the player state the server ids that the
+// reports return for heroes and items made by the tutorial's local results.
+//
+// Screens and the battle consult it: isInTutorial() switches a rule to its
+// tutorial form, curStep and curServerStep select step-specific behaviour,
+// timeLock() filters taps on the controls a row points at, and showNextStep()
+// moves on once the player did what the row asks.
+//
+// Reports are made one at a time: one that falls due while another is
+// unanswered waits and is sent after that one's reply or failure, so that the
+// server counts every finished step, in order. curServerStep moves at once.
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
 namespace varnholt {
 
 class TutorialLogic {
@@ -10,25 +30,76 @@ public:
 
     // The server step that means the tutorial is finished.
     static constexpr int FINISHED_SERVER_STEP = 999;
+    // The server step after the last report of a run.
+    static constexpr int LAST_SERVER_STEP = 12;
+    // Minimum time between two accepted taps inside the tutorial.
+    static constexpr double TIME_LOCK_MS = 200;
 
     // 1 to 12 inside the tutorial, 999 finished, 13 after the last report of
     // the run; 0 before the login sets it, which counts as inside.
     static inline int curServerStep = 0;
-    // The tutorial row shown now; 0 outside the tutorial.
+    // The tutorial row shown now; 0 outside the tutorial; the row count + 1
+    // once the last row has been passed.
     static inline int curStep = 0;
+    // Battle time (ms) the battle keeps at the end of row 11; unset before.
+    static inline std::optional<double> tempTime;
+    // The placement panel has shown the wood-man hint in this run.
+    static inline bool firstWoodMan = false;
+    // Runtime milliseconds of the last tap timeLock() accepted.
+    static inline double preTime = 0;
 
-    [[nodiscard]] static bool isInTutorial() { return curServerStep >= 0 && curServerStep <= 12; }
+    // The scene level of the tutorial battle of server step 1, 2 … 12.
+    static constexpr std::array<int, 12> _sceneIDs{1001, 1002, 1003, 1004, 1005, 1006,
+                                                   1007, 1008, 1009, 1010, 1011, 1012};
+
+    [[nodiscard]] static bool isInTutorial() { return curServerStep >= 0 && curServerStep <= LAST_SERVER_STEP; }
 
     // The login's server step: 0 (no step from the server) means finished.
     // The tutorial then resumes at the first row of that step. Shows nothing.
     static void initServerStep(int step);
 
-    // Moves the tutorial to its next step; nothing outside the tutorial. For
-    // now it counts the moves (the steps themselves join with the tutorial).
-    static void showNextStep() {
-        if (isInTutorial()) ++stepsShown;
-    }
-    static inline int stepsShown = 0;
+    // Shows the current row again. A reward row's completion is its reward;
+    // onComplete is then not used. Always true.
+    static bool showCurStep(std::function<void()> onComplete = nullptr);
+    // Moves to the next row and shows it; the finished server step is reported
+    // after the first row of the next one is shown, or when the last row is
+    // passed. onComplete runs when the new row's overlay is hidden. Nothing
+    // outside the tutorial.
+    static void showNextStep(std::function<void()> onComplete = nullptr);
+    // Back one row, shown without a callback; never reports.
+    static void showPreStep();
+
+    // True when a tap comes within 200 ms of the last accepted one inside the
+    // tutorial (it is then to be ignored); false outside.
+    [[nodiscard]] static bool timeLock();
+    // Whether the crossbow may shoot: not at row 9 nor at rows 13 to 15.
+    [[nodiscard]] static bool canInGameShot();
+    // Back to just before the hero placement of this server step's battle.
+    static void resetToLevelBegin();
+    // The scene level of the current server step's battle; 0 outside 1 to 12.
+    [[nodiscard]] static int getSceneIDByServerStep();
+
+    // The reward routines of rows with bonusType 1 and 2.
+    static void addBonusType1();
+    static void addBonusType2();
+
+    // Whether a report is unanswered, and how many wait behind it.
+    [[nodiscard]] static bool isSendingMsg() { return _sendingMsg; }
+    [[nodiscard]] static int queuedReports() { return static_cast<int>(_queued.size()); }
+
+    // The state of an application start (tests; a run begins so).
+    static void reset();
+
+private:
+    static void sendMsg();
+    static void sendReport(int finishedStep);
+    static void onReport(int finishedStep, const nlohmann::json& data);
+    static void onReportDone();
+    static void showReward(void (*routine)());
+
+    static inline bool _sendingMsg = false;
+    // Finished server steps whose reports wait for the one in flight.
+    static inline std::deque<int> _queued;
 };
 
 }  // namespace varnholt

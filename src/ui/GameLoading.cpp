@@ -14,6 +14,7 @@
 #include "toolkit/slComponent/UIMananger.h"
 #include "managers/TextureManager.h"
 #include "ui/detail/LoadedArt.h"
+#include "tutorial/TutorialUI.h"
 
 namespace varnholt {
 
@@ -88,8 +89,8 @@ void GameLoading::show(std::optional<std::string> text) {
         root->showTile(false);
     }
     g_view->_tip->setText(text ? std::move(*text) : StaticData::getRandomTip());
-    // The tutorial's overlay is hidden while the view is up (the overlay joins
-    // with the tutorial).
+    // The tutorial's overlay goes while the view is up (a pending completion runs).
+    TutorialUI::hide();
     g_view->startClips();
     g_view->_figure->setScaleX(1);
     g_view->_figure->setX(GameConstData::STAGE_WIDTH / 2.0);

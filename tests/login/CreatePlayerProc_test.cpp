@@ -19,6 +19,8 @@
 #include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/sds/ItemSDS.h"
 #include "engine/core/Runtime.h"
+#include "managers/QelPanelManager.h"
+#include "ui/PlaceholderPanel.h"
 #include "panelModules/shop/SeekHeroUtil.h"
 #include "support/TraceCapture.h"
 #include "tutorial/TutorialLogic.h"
@@ -40,12 +42,18 @@ protected:
         ConfigInfo::init(config.document_element());
         GameUtils::resetMyInfo();
         MonsterManual::clear();
+        // Only the seeding is looked at here: the nickname screen stands in.
+        QelPanelManager::setPanelClass(QelPanelManager::PANEL_CREATE_PLAYER, [](const std::string& name) {
+            return std::make_shared<PlaceholderPanel>(name, QelPanelManager::STATE_CREATE_PLAYER, "CreatePlayerPanel");
+        });
     }
     void TearDown() override {
         GameUtils::resetMyInfo();
         MonsterManual::clear();
         SeekHeroUtil::reset();
         TutorialLogic::curServerStep = 0;
+        QelPanelManager::reset();
+        QelPanelManager::init();
         ConfigInfo::RELEASE = _release;
         ConfigInfo::ISNET = _isNet;
     }

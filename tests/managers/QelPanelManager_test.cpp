@@ -210,11 +210,11 @@ TEST_F(Navigator, ABattleStateHidesThePanelsAndCallsTheLauncher) {
 }
 
 TEST_F(Navigator, AStateWithoutAPanelYetShowsAPlaceholderNamingIt) {
-    Q::setPanelState(Q::STATE_CREATE_PLAYER, false);
-    auto panel = std::dynamic_pointer_cast<PlaceholderPanel>(Q::getPanel(Q::PANEL_CREATE_PLAYER));
+    Q::setPanelState(Q::STATE_JUNJI, false);
+    auto panel = std::dynamic_pointer_cast<PlaceholderPanel>(Q::getPanel(Q::PANEL_JUNJI));
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->state(), Q::STATE_CREATE_PLAYER);
-    EXPECT_EQ(panel->className(), "CreatePlayerPanel");
+    EXPECT_EQ(panel->state(), Q::STATE_JUNJI);
+    EXPECT_EQ(panel->className(), "JunjiPanel");
     EXPECT_TRUE(panel->hasData());
     EXPECT_TRUE(UIMananger::contains(panel.get()));
 

@@ -10,6 +10,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "tutorial/TutorialLogic.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/HeroCard.h"
 #include "ui/RewardArt.h"
 #include "ui/bonus/BonusHeroSoulView.h"
@@ -28,12 +29,13 @@ constexpr double kMaskX = 20, kMaskY = 620;
 struct BonusPopups : RewardUiFixture {
     BonusPopups() {
         GameUtils::resetMyInfo();
+        TutorialLogic::reset();
         TutorialLogic::curServerStep = 999;
-        TutorialLogic::stepsShown = 0;
     }
     ~BonusPopups() override {
         GameUtils::resetMyInfo();
-        TutorialLogic::curServerStep = 0;
+        TutorialUI::reset();
+        TutorialLogic::reset();
     }
     double maskAlpha() { return PopupManager::getInstance().maskAlpha(); }
     void shot(const std::string& name) {
@@ -92,6 +94,7 @@ TEST_F(BonusPopups, TheListPopupShowsTenCellsAtMostAndSplitsForExtras) {
 
 TEST_F(BonusPopups, TheListPopupDimsToPointEightAndAlwaysGivesItBack) {
     TutorialLogic::curServerStep = 5;
+    TutorialLogic::curStep = 32;
     auto panel = std::make_shared<MulityBonusPanel>(BonusList{{B::TYPE_GOLD, 0, 0, 1}, {B::TYPE_DIAMOND, 0, 0, 2}});
     panel->show();
     EXPECT_DOUBLE_EQ(maskAlpha(), 0.8);
@@ -100,7 +103,7 @@ TEST_F(BonusPopups, TheListPopupDimsToPointEightAndAlwaysGivesItBack) {
     touch.tap(kMaskX, kMaskY);
     EXPECT_FALSE(PopupManager::contain(panel));
     EXPECT_DOUBLE_EQ(maskAlpha(), 0.5);
-    EXPECT_EQ(TutorialLogic::stepsShown, 1);
+    EXPECT_EQ(TutorialLogic::curStep, 33) << "its close moves the tutorial on";
 
     // A screen switch takes it off without hide(): the dimming still goes back.
     auto again = std::make_shared<MulityBonusPanel>(BonusList{{B::TYPE_GOLD, 0, 0, 1}});
@@ -129,6 +132,7 @@ TEST_F(BonusPopups, AJadeRewardClosesOnTheDimming) {
 
 TEST_F(BonusPopups, AHeroAtTutorialStepTwoClosesOnlyThroughItsButton) {
     TutorialLogic::curServerStep = 2;
+    TutorialLogic::curStep = 22;
     auto popup = std::make_shared<BonusPopup>(B::TYPE_HERO, 10067, 1);
     popup->show();
     ASSERT_NE(popup->card(), nullptr);
@@ -139,7 +143,7 @@ TEST_F(BonusPopups, AHeroAtTutorialStepTwoClosesOnlyThroughItsButton) {
     EXPECT_TRUE(PopupManager::contain(popup));
     popup->listBtn()->dispatchEventWith(engine::DisplayEvent::TRIGGERED, true);
     EXPECT_FALSE(PopupManager::contain(popup));
-    EXPECT_EQ(TutorialLogic::stepsShown, 1);
+    EXPECT_EQ(TutorialLogic::curStep, 23) << "its button moves the tutorial on";
 }
 
 TEST_F(BonusPopups, EquipmentHidesItsListButtonInTheTutorial) {

@@ -4,7 +4,7 @@
 # Each case: name | manifest text | the message expected.
 set(cases
   "no_kind|soundIOS/fx/a.wav click|must be \"kind <name>\""
-  "unknown_manifest_kind|kind movies\nx.mp4 clip|no generator for kind \"movies\""
+  "unknown_manifest_kind|kind videos\nx.mp4 clip|no generator for kind \"videos\""
   "unknown_sound_kind|kind sounds\nsoundIOS/fx/a.wav banjo|unknown sound kind \"banjo\""
   "not_a_number|kind sounds\nsoundIOS/fx/a.wav click hz=loud|not a number: loud"
   "no_key|kind sounds\nsoundIOS/fx/a.wav click =3|expected key=value"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Manifest.h"
+#include "movie/MovieGen.h"
 #include "engine/storage/FileStorage.h"
 #include "picture/PictureGen.h"
 #include "skeleton/SkeletonGen.h"
@@ -38,6 +39,7 @@ const std::map<std::string, Generator>& generators() {
                  if (!assetgen::generateSounds(m, context.out)) return false;
              return true;
          }},
+        {"movies", assetgen::generateMovies},
         {"pictures", assetgen::generatePictures},
         // Kinds run in name order: the skeletons check their pictures in the
         // atlases the picture generator has written.

@@ -202,6 +202,12 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
     if (k.shape == "panel") {
         body(c, 0, 0, w, h, std::max(2.0, m * 0.12), col, border, 0.18);
         labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "outline") {
+        // A frame around a clear middle: highlights that must not hide what they mark.
+        const double t = std::max(2.0, std::round(m * 0.2));
+        auto outer = roundRect(0, 0, w, h, t);
+        auto inner = roundRect(t, t, w - 2 * t, h - 2 * t, 0);
+        c.fill([outer, inner](double x, double y) { return outer(x, y) && !inner(x, y); }, col);
     } else if (k.shape == "button") {
         body(c, 0, 0, w, h, m * 0.35, col, border, 0.3);
         c.fill(roundRect(border + m * 0.12, border + 1, w - 2 * border - m * 0.24, h * 0.4, m * 0.2), {255, 255, 255},

@@ -213,8 +213,8 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
 }  // namespace
 
 bool knownShape(const std::string& shape) {
-    static const std::set<std::string> shapes = {"panel", "button", "bar",  "portrait", "icon",
-                                                 "circle", "arrow", "tile", "frames", "glyph"};
+    static const std::set<std::string> shapes = {"panel", "outline", "button", "bar",    "portrait", "icon",
+                                                 "circle", "arrow",  "tile",  "frames", "glyph"};
     return shapes.contains(shape);
 }
 
