@@ -14,8 +14,10 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
+#include "engine/display/TouchPhase.h"
 #include "inGame/GameFactory.h"
 #include "inGame/SeaBattleUtil.h"
+#include "inGame/model/Bolt.h"
 #include "inGame/model/Wall.h"
 #include "inGame/model/base/GameObject.h"
 #include "inGame/model/role/monsters/Monster.h"
@@ -72,7 +74,8 @@ void GameScene::play() {
     if (_isGameOver) return;
     _isPaused = false;
     if (_ui) _ui->hidePausePanel();
-    // The crossbow forgets its held touches here once it exists.
+    // A release during the pause never reached the crossbow.
+    if (_bolt) _bolt->resetShotting();
     attachTouchEvent();
 }
 
@@ -107,9 +110,24 @@ void GameScene::onTouch(engine::Event& event) {
         if (dynamic_cast<GameBtn*>(parent) || dynamic_cast<Scale9ImageBtn*>(parent)) return;
     }
     const auto touch = touchEvent->getTouch(_touchStage);
-    // No crossbow yet: it takes the aim and the begun and ended touches once
-    // it exists (turn towards getTouchX/Y, touchBegin, touchEnd).
-    if (!touch) return;
+    if (!touch || !_bolt) return;
+    const bool began = touch->phase() == engine::TouchPhase::BEGAN;
+    const bool ended = touch->phase() == engine::TouchPhase::ENDED;
+    if (!began && !ended) return;
+    // Field coordinates: the scene holds the field at its origin.
+    const auto at = touch->getLocation(this);
+    _bolt->updateBoltRot(at.x, at.y);
+    if (began)
+        _bolt->touchBegin(at.x, at.y);
+    else
+        _bolt->touchEnd(at.x, at.y);
+}
+
+void GameScene::initBolt() {
+    if (_bolt) return;
+    _bolt = GameObject::create<Bolt>();
+    _bolt->setPos(GameConstData::BOLT_X, GameConstData::BOLT_Y);
+    addChild(_bolt->view());
 }
 
 void GameScene::setWallState(int state) {
@@ -198,6 +216,7 @@ void GameScene::showNewMonsterWarning(int heroId) {
 void GameScene::visibeInGameScene(bool visible) {
     GameFactory::visibleGameScene(visible);
     if (_ui) _ui->visibleInGameContent(visible);
+    if (_bolt) _bolt->setVisible(visible);
 }
 
 void GameScene::onHpChange() {
@@ -264,8 +283,7 @@ void GameScene::updateAutoBattle(int dt) {
     if (_autoBattleTimer > kAutoAimPeriod) {
         _autoBattleTimer = 0;
         const auto nearest = GameFactory::getNearestMonsters(1);
-        // The crossbow turns towards nearest.front() once it exists.
-        (void)nearest;
+        if (_bolt && !nearest.empty()) _bolt->updateBoltRot(nearest.front()->x(), nearest.front()->y());
     } else {
         _autoBattleTimer += dt;
     }
@@ -286,6 +304,8 @@ void GameScene::dispose() {
     _ui = nullptr;
     if (_wall) _wall->dispose();
     _wall = nullptr;
+    if (_bolt) _bolt->dispose();
+    _bolt = nullptr;
     _gameTime = 0;
     _isPaused = false;
     engine::Sprite::dispose();

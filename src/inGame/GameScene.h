@@ -38,6 +38,7 @@ class Quad;
 
 namespace varnholt {
 
+class Bolt;
 class IBattleHud;
 class Wall;
 
@@ -116,6 +117,11 @@ public:
     // Read by the crossbow (continuous fire in the opening battle).
     bool tutorialAutoShot = false;
 
+    // Makes the battle's one crossbow at (BOLT_X, BOLT_Y), straight on the
+    // scene; a second call keeps the first.
+    void initBolt();
+    [[nodiscard]] const std::shared_ptr<Bolt>& bolt() const { return _bolt; }
+
     // The per-frame battle step with dt in ms (what the frame handler runs).
     void update(double dt);
 
@@ -149,6 +155,7 @@ private:
     std::shared_ptr<IBattleHud> _ui;
     int _gameTime = 0;
     std::shared_ptr<Wall> _wall;
+    std::shared_ptr<Bolt> _bolt;
     std::vector<int> _dialogIDs;
 
     std::shared_ptr<engine::Image> _bg;
