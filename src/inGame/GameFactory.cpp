@@ -23,6 +23,7 @@
 #include "inGame/MonsterFactory.h"
 #include "inGame/SeaBattleUtil.h"
 #include "inGame/model/StoneTrap.h"
+#include "inGame/model/bullet/SkillBullet.h"
 #include "inGame/model/Trap.h"
 #include "inGame/model/role/ABaseHeroRole.h"
 #include "inGame/model/role/BlockItems.h"
@@ -62,6 +63,8 @@ void GameFactory::init() {
     juggler = std::make_shared<engine::Juggler>();
     skeletonClock = std::make_shared<engine::SkeletonClock>();
     _owner = std::make_shared<BattleOwner>();
+    // The roles' skill fans fly as skill projectiles.
+    ARole::skillBulletMaker = &SkillBullet::fire;
 
     gameObjs.clear();
     monsters.clear();

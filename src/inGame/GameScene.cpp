@@ -191,6 +191,10 @@ void GameScene::startTheGame() {
     play();
 }
 
+void GameScene::showNewMonsterWarning(int heroId) {
+    if (_ui) _ui->showNewMonsterType(heroId);
+}
+
 void GameScene::visibeInGameScene(bool visible) {
     GameFactory::visibleGameScene(visible);
     if (_ui) _ui->visibleInGameContent(visible);

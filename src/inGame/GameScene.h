@@ -97,6 +97,9 @@ public:
     // Starts the fight: attaches the frame handler and the wall-HP listener
     // and plays. The crossbow and the heroes join with their issues.
     void startTheGame();
+    // The new-enemy popup for the first monster of a kind the player meets
+    // (the HUD leaves it out in automatic battle); nothing without a HUD.
+    void showNewMonsterWarning(int heroId);
     // Shows or hides the field and the HUD together (the placement panels).
     void visibeInGameScene(bool visible);
 

@@ -10,16 +10,33 @@
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
+#include "inGame/GameFactory.h"
 #include "inGame/model/role/Hero.h"
+#include "inGame/model/role/Iron.h"
+#include "inGame/model/role/Stone.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "inGame/view/IBattleViewFactory.h"
 #include "utils/GameSceneUtil.h"
 
 namespace varnholt {
 
 namespace {
 
+// The view of a role of that kind; none without a battle's view factory.
+std::shared_ptr<IRoleView> viewOf(RoleViewKind kind, int heroId) {
+    if (!GameFactory::viewFactory || !GameFactory::skeletonClock) return nullptr;
+    return GameFactory::viewFactory->makeRoleView(kind, heroId);
+}
+
 // The table of the classes built so far; the enemy classes add their rows.
-std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() { return {}; }
+std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() {
+    return {
+        {MonsterClass::Monster,
+         [](const MonsterOrder& order) {
+             return GameObject::create<Monster>(order.heroId, viewOf(RoleViewKind::Monster, order.heroId), order.row);
+         }},
+    };
+}
 
 // A real cut towards zero, held inside the int range.
 int whole(double value) {
@@ -126,6 +143,22 @@ std::shared_ptr<Hero> MonsterFactory::createSingleHero(const std::shared_ptr<Her
     auto hero = GameObject::create<Hero>(info, info->inGamePosY);
     hero->setPos(getPosxByGridX(info->inGamePosX), getPosyByGridY(info->inGamePosY));
     return hero;
+}
+
+std::shared_ptr<Stone> MonsterFactory::createStone(int level, int column, int row) {
+    row = checkLineY(row);
+    auto stone = GameObject::create<Stone>(level, viewOf(RoleViewKind::Stone, HeroConst::STONE_ID), row);
+    stone->setPos(getPosxByGridX(column), getPosyByGridY(row));
+    stone->addToScene();
+    return stone;
+}
+
+std::shared_ptr<Iron> MonsterFactory::createIron(int column, int row) {
+    row = checkLineY(row);
+    auto iron = GameObject::create<Iron>(viewOf(RoleViewKind::Iron, HeroConst::IRON_ID), row);
+    iron->setPos(getPosxByGridX(column), getPosyByGridY(row));
+    iron->addToScene();
+    return iron;
 }
 
 }  // namespace varnholt

@@ -18,7 +18,9 @@ namespace varnholt {
 
 class Hero;
 class HeroInfo;
+class Iron;
 class Monster;
+class Stone;
 
 // The enemy classes of the creation table.
 enum class MonsterClass {
@@ -83,6 +85,11 @@ public:
     // The player's hero at its chosen cell, clamped to the grid; the clamped
     // cell is written back into the record.
     [[nodiscard]] static std::shared_ptr<Hero> createSingleHero(const std::shared_ptr<HeroInfo>& info);
+
+    // The obstacles: a stone of that level or an iron block at the centre of
+    // the cell, put on the field (filed in blockItems at the frame's end).
+    static std::shared_ptr<Stone> createStone(int level, int column, int row);
+    static std::shared_ptr<Iron> createIron(int column, int row);
 
     // The creation table: each enemy class with the maker of its role. Tests
     // put their own makers in and take them out again.

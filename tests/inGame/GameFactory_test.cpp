@@ -13,6 +13,7 @@
 #include "inGame/GameScene.h"
 #include "inGame/model/StoneTrap.h"
 #include "inGame/model/Trap.h"
+#include "model/role/RoleProbes.h"
 #include "inGame/model/role/Hero.h"
 #include "support/BattleHarness.h"
 #include "utils/GameSceneUtil.h"
@@ -76,8 +77,9 @@ TEST_F(Registry, TallMonsterIsFiledInTheBandsAboveItsRow) {
 }
 
 TEST_F(Registry, TrapsAreFiledInTheRowsTheyCover) {
-    auto wide = GameObject::create<Trap>(nullptr, 0, 1);
-    auto narrow = GameObject::create<Trap>(nullptr, 6, 0);
+    vtest::fillRoleRows();
+    auto wide = GameObject::create<Trap>(vtest::AREA, 0, nullptr, 0, 0, true, true, 1);
+    auto narrow = GameObject::create<Trap>(vtest::AREA, 0, nullptr, 0, 6);
     GameFactory::doAddAndRemove();
     for (int row = 0; row < 7; ++row) {
         SCOPED_TRACE(row);
@@ -109,8 +111,9 @@ TEST_F(Registry, RowChangeRefilesTheMonsterLast) {
 }
 
 TEST_F(Registry, FlushFilesByKindAndUnfilesWhatWasDisposed) {
-    auto first = GameObject::create<StoneTrap>(nullptr, 1);
-    auto second = GameObject::create<StoneTrap>(nullptr, 1);
+    vtest::fillRoleRows();
+    auto first = GameObject::create<StoneTrap>(vtest::AREA, 0, nullptr, nullptr, 1);
+    auto second = GameObject::create<StoneTrap>(vtest::AREA, 0, nullptr, nullptr, 1);
     auto hero = GameObject::create<Hero>();
     hero->addToScene();
     GameFactory::doAddAndRemove();

@@ -4,6 +4,8 @@
 // "/User/selectHero". Offline both screens lead on without a request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/gameConst/HeroConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/HeroSoulInfo.h"
@@ -59,9 +61,13 @@ protected:
         EXPECT_TRUE(pump([] { return CreatePlayerProc::movie() && CreatePlayerProc::movie()->loaded(); }));
         return CreatePlayerProc::movie();
     }
+    // The steps reported, each once, in step order: the begin and end reports are
+    // requests of their own, so when the movie ends at once both are in flight
+    // together and may reach the server in either order.
     std::vector<std::string> beginSteps() const {
         std::vector<std::string> steps;
         for (const auto& r : requestsTo("/game/User/setBeginStep")) steps.push_back(r.field("step"));
+        std::sort(steps.begin(), steps.end());
         return steps;
     }
     static std::shared_ptr<CreatePlayerPanel> nickname() {

@@ -187,8 +187,10 @@ private:
 };
 
 // Turns the Runtime until done() holds; false when it still does not after
-// maxTurns turns or maxWallMs of real time.
-inline bool pumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, int maxWallMs = 2000,
+// maxTurns turns or maxWallMs of real time. The wall bound is generous: it only
+// matters when something is wrong, and a sanitized build on a loaded machine
+// (CI runs every test program at once) can take seconds for a large reply.
+inline bool pumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, int maxWallMs = 15000,
                       int maxTurns = 200000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWallMs);
     for (int i = 0; i < maxTurns; ++i) {

@@ -23,7 +23,7 @@ OUT = os.path.join(ROOT, "res", "data")
 
 
 def items_of_quality(quality):
-    return [iid for iid, _, q, *_ in goods.all_items() if q == quality and iid % 10000 >= 1000]
+    return [iid for iid, _, q, *_ in goods.dropped_items() if q == quality and iid % 10000 >= 1000]
 
 
 def heroes_of_quality(quality):

@@ -32,6 +32,12 @@ RINGS = {
     5: [("传国玉玺", 0, [16, 15], {"expPercentAdd": 0.2}), ("赤兔马鞍", 0, [21, 18], {"thinkPeriodDec": 300}),
         ("遁甲天书", 0, [20, 17], {"delay": 3, "cdPercentDec": 0.12})],
 }
+# Weapons whose shots lay the buffs 90069 and 90070 (and fly as their own clips). They came
+# after the drop groups were laid out and stay out of them, so every level drops what it did.
+BUFF_WEAPONS = [
+    (31005, "冰魄弓", 3, WEAPON, 3, [11], {"hitBuffID": 90070}),
+    (41005, "雷霆杖", 4, WEAPON, 2, [11], {"hitBuffID": 90069}),
+]
 STARTER_ITEMS = [
     (10001, "新兵剑", 1, WEAPON, 0, [], {}),
     (20001, "百炼刀", 2, WEAPON, 1, [1], {"atkM": 1.05}),
@@ -68,6 +74,10 @@ def _slot_items(slot, table):
 
 
 def all_items():
+    return sorted(dropped_items() + BUFF_WEAPONS)
+
+
+def dropped_items():
     rows = STARTER_ITEMS + _slot_items(WEAPON, WEAPONS) + _slot_items(ARMOR, ARMORS) + _slot_items(RING, RINGS)
     return sorted(rows)
 

@@ -112,6 +112,10 @@ BUFFS = [
     (81030000, "据守", 81, 3000, 0, 0, 0, 0, "buffWall"),
     (91010000, "斩杀", 91, 100, 0, 0, 0, 0, "buffOneShot"),
     (100010000, "必杀弩", 100, 8000, 0, 10, 0, 0, "buffBow"),
+    # The two buffs of the weapons whose shots fly as their own clips (the shot
+    # looks up these very ids), outside the kind x 1,000,000 scheme.
+    (90069, "雷击", 3, 1000, 0, 0, 0, 0, "buffThunder"),
+    (90070, "冰封", 2, 1500, 0, 0, 0, 0, "buffIce"),
     (10000, "无", 0, 0, 0, 0, 0, 0, ""),
 ]
 

@@ -22,6 +22,18 @@ public:
     // The map's name ("scene1" … "scene9", "sceneTraining", "raidMap1", …).
     std::string mapRes;
 
+    // The multipliers of the monsters' HP, attack and defence and of the
+    // crossbow's push on them. The set-ups per game type join with the level
+    // files; until then every battle fights at 1.
+    double monsterHPK = 1;
+    double monsterAtkK = 1;
+    double monsterDefK = 1;
+    double qualitK = 1;
+    [[nodiscard]] double getMonsterHPK() const { return monsterHPK; }
+    [[nodiscard]] double getMonsterAtkK() const { return monsterAtkK; }
+    [[nodiscard]] double getMonsterDefK() const { return monsterDefK; }
+    [[nodiscard]] double getQualitK() const { return qualitK; }
+
     [[nodiscard]] const std::string& getMapRes() const { return mapRes; }
     // The key of the map atlas: "res/sheet/inGameScenes/" + map name + ".atf".
     [[nodiscard]] std::string getAtlasPath() const { return "res/sheet/inGameScenes/" + getMapRes() + ".atf"; }

@@ -169,6 +169,12 @@ void SimRoleView::mirrorAnimation() { note("mirror"); }
 void SimRoleView::showBeHitBySkill(double value) { note("beHitBySkill " + std::to_string(static_cast<long long>(value))); }
 void SimRoleView::showRevive() { note("revive"); }
 
+void SimRoleView::setIsBoat(bool on) { note(on ? "raft on" : "raft off"); }
+
+void SimRoleView::addShield() { note("shield"); }
+
+void SimRoleView::destroyShield() { note("shield broken"); }
+
 void SimRoleView::playFlashingAnima(bool fadeOut) {
     note(fadeOut ? "flash out" : "flash in");
     if (!GameFactory::juggler) return;

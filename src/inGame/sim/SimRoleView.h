@@ -76,6 +76,9 @@ public:
     void mirrorAnimation() override;
     void showBeHitBySkill(double value) override;
     void showRevive() override;
+    void setIsBoat(bool on) override;
+    void addShield() override;
+    void destroyShield() override;
 
     // The boss view's flash and the mirror view's birth.
     void playFlashingAnima(bool fadeOut = false);

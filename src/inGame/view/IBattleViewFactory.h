@@ -53,6 +53,11 @@ public:
                                                                   int masterHeroId = 0) = 0;
     // A trap's or boulder's clip of a skill sheet, or an effect clip (skills,
     // bullets, hits), put on no clock: the caller adds it to the battle juggler.
+    // An effect named with its pivots ([name, pivot x, pivot y], a skill's
+    // resBullet) is a clip of that skill sheet; one named alone is the clip of
+    // the in-battle object atlas with frames of that prefix ("leiji_view_",
+    // a shooter's bulletRes + "_", "3001_hitEffect_") or else its image
+    // ("stone"), centred.
     [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) = 0;
     [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) = 0;
     // The width and height the rules read of a view (a projectile's half width).

@@ -74,6 +74,14 @@ public:
     virtual void showBeHitBySkill(double value) = 0;
     // The HP bar back, the figure faded in, the rebirth clip.
     virtual void showRevive() = 0;
+
+    // Monster views at sea: the model decides when a monster boards or leaves
+    // its raft and when a shield soldier's shield comes and breaks; the view
+    // draws it (true: the raft under the figure; false: the raft left on the
+    // water). Other views draw nothing.
+    virtual void setIsBoat(bool) {}
+    virtual void addShield() {}
+    virtual void destroyShield() {}
 };
 
 }  // namespace varnholt

@@ -108,10 +108,19 @@ inline void fillRoleRows() {
              "<row><id>800004</id><type>1</type><logicType>10</logicType><rangeAdd>50</rangeAdd></row>");
 }
 
-// A monster whose choices the test makes.
+// A monster whose choices the test makes: it joins, walks, stops and decides
+// as the role base does, without the enemies' march and stats.
 class TestRole : public varnholt::Monster {
 public:
     using Monster::Monster;
+
+    void addToScene() override { LinesGameObject::addToScene(); }
+    void stop() override { MovingGameObject::stop(); }
+    void findEnmay() override {}
+    void updateMove(double) override {}
+    void updateAtk(double dt) override { ARole::updateAtk(dt); }
+    void updateSkill(double dt) override { ARole::updateSkill(dt); }
+    void onIDLEBegin() override {}
 
     std::function<bool()> onThink;
     int thinks = 0;
