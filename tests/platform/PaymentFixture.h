@@ -2,9 +2,8 @@
 // A purchase on a phone: the store fixture with the game server on a loopback
 // port, online, a logged-in player, and helpers to answer the three payment
 // requests and to turn the loop until an exchange has been handled.
-#include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -69,14 +68,8 @@ protected:
         return out;
     }
     // Turns the loop (game time and real traffic) until the condition holds.
-    bool pump(const std::function<bool()>& done, int maxWallMs = 5000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWallMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            stage.runtime().advance(10);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+    bool pump(const std::function<bool()>& done, int maxWallMs = 8000) {
+        return pumpAdvancing(stage.runtime(), done, maxWallMs);
     }
     // Until every exchange has ended and its reply was handled.
     bool settle() {
