@@ -20,6 +20,7 @@
 #include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/native/UrlOpener.h"
 #include "engine/storage/FileStorage.h"
 
 namespace {
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
         options.headless = false;
         options.title = varnholt::Qel::GAME_NAME;
         engine::Runtime runtime(options);
+        // A window on a desktop: web addresses open in the system's browser.
+        engine::UrlOpener::setSystemOpener(true);
         auto stage = std::make_shared<engine::Stage>(options.windowWidth, options.windowHeight);
         stage->attach(runtime);
         // One line when the first screen is first on the window: how long a

@@ -1,8 +1,13 @@
 #include "login/LoginPanel.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include <pugixml.hpp>
+
 #include "app/Qel.h"
+#include "data/staticData/StaticDataLoader.h"
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/GameConstData.h"
 #include "data/info/detail/RecordFields.h"
@@ -16,9 +21,16 @@
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
 #include "engine/display/Sprite.h"
+#include "engine/native/DeviceServices.h"
+#include "engine/native/UrlOpener.h"
+#include "engine/storage/FileStorage.h"
 #include "login/CreatePlayerProc.h"
 #include "login/GamePreLoader.h"
+#include "login/UpdateVersionPanel.h"
 #include "login/account/AccountBtn.h"
+#include "login/account/AccountCreatePanel.h"
+#include "login/account/AccountInGameCreatePanel.h"
+#include "login/account/UseOldAccPanel.h"
 #include "login/detail/ReplyFields.h"
 #include "login/serverList/ServerListView.h"
 #include "login/serverList/ServerSelectedView.h"
@@ -39,8 +51,10 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/SettingPanel.h"
+#include "ui/SmallWidgets.h"
 #include "ui/components/bars/LoadingBar.h"
 #include "ui/detail/LoadedArt.h"
+#include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -51,6 +65,18 @@ constexpr const char* kWho = "LoginPanel";
 const std::string kAccountReply = "reply of /Account/login";
 const std::string kLoginReply = "reply of /User/userLogin";
 const std::string kListReply = "reply of /Account/getServerList";
+const std::string kUpdateReply = "reply of /Version/checkUpdate";
+const std::string kVersionReply = "reply of /Version/checkVer";
+constexpr double kUpdateBtnGap = 8;
+// The new version's package: up to 30 minutes and 512 MB.
+constexpr long kPackageTimeoutMs = 30L * 60 * 1000;
+constexpr std::size_t kPackageMaxBytes = std::size_t{512} << 20;
+
+// The whole percentage of the bytes received, 0 while no total is known.
+int percentOf(std::uint64_t loaded, std::uint64_t total) {
+    if (total == 0) return 0;
+    return static_cast<int>(std::min<std::uint64_t>(loaded, total) * 100 / total);
+}
 
 // The design's layout, in 960 × 640 coordinates (centred items follow the
 // stage's width).
@@ -96,7 +122,7 @@ LoginPanel::LoginPanel(std::string moduleName) : AppPanel(std::move(moduleName))
         _bgBtn->setUseHandCursor(false);
         _bgBtn->setPos(static_cast<int>((stageWidth() - _bgBtn->width()) / 2), 0);
         _bgBtn->setTouchable(false);
-        _bgTap = _bgBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onBgBtnClick(); });
+        _bgTap = _bgBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onBGClick(); });
         addChild(_bgBtn);
     }
     _logo = baseImage("logo");
@@ -158,7 +184,7 @@ void LoginPanel::buildVersionStrip() {
 }
 
 void LoginPanel::initData(const std::any& data) {
-    if (const bool* flag = std::any_cast<bool>(&data); flag && *flag) onBgBtnClick();
+    if (const bool* flag = std::any_cast<bool>(&data); flag && *flag) onBGClick();
 }
 
 void LoginPanel::setLoadingContext(const std::string& text) {
@@ -200,9 +226,12 @@ void LoginPanel::gameLoadCompleteHandler() {
         _loader->removeEventListener(_loaderComplete);
         _loader.reset();
     }
-    // Online the data update and version check come first once they exist;
-    // until then the loading goes straight on.
-    resInitComplete();
+    // Online the data update and the version check come first; they go on
+    // with resInitComplete once the version is accepted.
+    if (ConfigInfo::ISNET)
+        checkSubVersion();
+    else
+        resInitComplete();
 }
 
 void LoginPanel::resInitComplete() {
@@ -394,17 +423,347 @@ void LoginPanel::showStart() {
                                                         [this](engine::Event&) { onSettingBtnClick(); });
             addChild(_settingBtn);
         }
+        if (_needUpdate == 2) buildUpdateBtn();
     }
-}
-
-void LoginPanel::onBgBtnClick() {
-    // The background takes taps only while the data update offers its download,
-    // which is not built yet.
 }
 
 void LoginPanel::onSettingBtnClick() { std::make_shared<SettingPanel>(true)->show(); }
 
-void LoginPanel::onAccBtnClick() { engine::trace("LoginPanel: the account panels are not built yet"); }
+void LoginPanel::onAccBtnClick() {
+    const auto& me = GameUtils::myInfo();
+    if (!me.accountName.empty())
+        std::make_shared<UseOldAccPanel>()->show();
+    else if (me.isNullAccount)
+        std::make_shared<AccountCreatePanel>()->show();
+    else
+        std::make_shared<AccountInGameCreatePanel>()->show();
+}
+
+// ---- the data update ----
+
+long long LoginPanel::readSubVersion() {
+    if (!engine::FileStorage::exists(engine::Root::Storage, SUBVER_FILE)) return 0;
+    auto bytes = engine::FileStorage::readBytes(engine::Root::Storage, SUBVER_FILE);
+    if (!bytes) {
+        engine::trace("LoginPanel: the data sub-version could not be read: " + bytes.error());
+        return 0;
+    }
+    const auto& b = bytes.value();
+    if (b.empty()) return 0;
+    if (b.size() < 4) {
+        engine::trace("LoginPanel: the data sub-version file is cut short; it counts 0");
+        return 0;
+    }
+    const std::uint32_t u = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
+                            std::uint32_t{b[3]};
+    return static_cast<std::int32_t>(u);
+}
+
+void LoginPanel::checkSubVersion() {
+    auto self = weakSelf();
+    UrlLoaderService::subVersionCheck(readSubVersion(), [self](const nlohmann::json& reply) {
+        if (auto me = live(self)) me->onSubVersionCheck(reply);
+    });
+}
+
+void LoginPanel::onSubVersionCheck(const nlohmann::json& reply) {
+    if (detail::replyInt(reply, "needUpdate", kUpdateReply) != 1) {
+        askServerForVersion();
+        return;
+    }
+    _updateUrl = detail::replyText(reply, "url", kUpdateReply);
+    _updateDataArray.clear();
+    const auto& list = detail::replyList(reply, "data", kUpdateReply);
+    bool skipped = false;
+    if (list.is_array())
+        for (const auto& entry : list) {
+            if (entry.is_string())
+                _updateDataArray.push_back(entry.get<std::string>());
+            else
+                skipped = true;
+        }
+    if (skipped) engine::trace("LoginPanel: " + kUpdateReply + " names a data file that is not a text; skipped");
+    _subVer = detail::replyInt(reply, "subVer", kUpdateReply);
+    _updatePos = 0;
+    downloadDataFile();
+}
+
+void LoginPanel::downloadDataFile() {
+    const std::string count = std::to_string(_updateDataArray.size());
+    while (_updatePos < _updateDataArray.size()) {
+        const std::string name = _updateDataArray[_updatePos];
+        setLoadingContext(TEXT_DOWNLOAD_FILE + std::to_string(_updatePos + 1) + "/" + count + ")...");
+        ++_updatePos;
+        // A server's name becomes a path: only a plain table or level name.
+        auto path = StaticDataLoader::updatePath(name);
+        if (!path) continue;
+        if (!detail::isWebAddress(_updateUrl)) {
+            engine::trace("LoginPanel: the data update's address is not http(s)");
+            onApkDownloadIOError();
+            return;
+        }
+        startDownload(_updateUrl + "/" + name + ".xml", &LoginPanel::onDataDownloadProgress,
+                      [name, file = *path](LoginPanel& me, const engine::HttpResponse& response) {
+                          me.downloadDataComplete(response, name, file);
+                      });
+        return;
+    }
+    // Every file is handled: the new sub-version, four bytes big-endian.
+    const auto v = static_cast<std::uint32_t>(static_cast<std::int32_t>(_subVer));
+    const engine::Bytes bytes = {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                                 static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    if (auto written = engine::FileStorage::write(engine::Root::Storage, SUBVER_FILE, bytes); !written)
+        engine::trace("LoginPanel: the data sub-version could not be written: " + written.error());
+    askServerForVersion();
+}
+
+void LoginPanel::onDataDownloadProgress(std::uint64_t loaded, std::uint64_t total) {
+    const int p = percentOf(loaded, total);
+    setLoadingContext(TEXT_DOWNLOAD_FILE + std::to_string(_updatePos) + "/" + std::to_string(_updateDataArray.size()) +
+                      ")..." + std::to_string(p) + "%");
+    if (_loadingBar) _loadingBar->setPercent(p / 100.0);
+}
+
+void LoginPanel::downloadDataComplete(const engine::HttpResponse& response, const std::string& name,
+                                      const std::string& path) {
+    if (!response.ok) {
+        engine::trace("LoginPanel: the data file " + name + " was not downloaded: " + response.error);
+        onApkDownloadIOError();
+        return;
+    }
+    // Only a well-formed XML text replaces a cache copy.
+    pugi::xml_document doc;
+    const auto parsed = doc.load_buffer(response.bytes.data(), response.bytes.size(), StaticDataLoader::PARSE_OPTIONS,
+                                        pugi::encoding_utf8);
+    if (!parsed || !doc.document_element()) {
+        engine::trace("LoginPanel: the downloaded data file " + name + " is not XML");
+        onApkDownloadIOError();
+        return;
+    }
+    if (auto written = engine::FileStorage::write(engine::Root::Storage, path, response.bytes); !written) {
+        engine::trace("LoginPanel: the data file " + name + " could not be written: " + written.error());
+        onApkDownloadIOError();
+        return;
+    }
+    // Tables (and the instance levels) have at most one "/"; the level files
+    // of the campaign sit in group folders.
+    if (std::count(name.begin(), name.end(), '/') <= 1)
+        StaticDataLoader(path).run(true, true);
+    else
+        GameSceneUtil::loadMapXML(path, true);
+    if (auto removed = engine::FileStorage::remove(engine::Root::Storage, path); !removed)
+        engine::trace("LoginPanel: the downloaded data file " + name + " could not be removed: " + removed.error());
+    downloadDataFile();
+}
+
+void LoginPanel::onApkDownloadIOError() {
+    // The chain ends here; the next start asks for the same update again.
+    _download.cancel();
+    setLoadingContext(TEXT_DOWNLOAD_ERROR);
+}
+
+// ---- the version check ----
+
+void LoginPanel::askServerForVersion() {
+    setLoadingContext(TEXT_CHECK_VERSION);
+    auto self = weakSelf();
+    UrlLoaderService::versionCheck([self](const nlohmann::json& reply) {
+        if (auto me = live(self)) me->onVersionCheck(reply);
+    });
+}
+
+void LoginPanel::onVersionCheck(const nlohmann::json& reply) {
+    _needUpdate = static_cast<int>(detail::replyInt(reply, "needUpdate", kVersionReply));
+    if (reply.is_object() && reply.contains("announce")) {
+        const auto& announce = detail::replyObject(reply, "announce", kVersionReply);
+        if (announce.is_object()) {
+            if (announce.contains("title")) _updateTitle = detail::replyText(announce, "title", kVersionReply);
+            if (announce.contains("content")) _updateContent = detail::replyText(announce, "content", kVersionReply);
+        }
+    }
+    if (_needUpdate == 1) {
+        _downloadUrl = detail::replyText(reply, "downloadUrl", kVersionReply);
+        showUpdatePanel(false);
+    } else if (_needUpdate == 2) {
+        _downloadUrl = detail::replyText(reply, "downloadUrl", kVersionReply);
+        versionOK();
+    } else {
+        versionOK();
+    }
+}
+
+void LoginPanel::showUpdatePanel(bool closable) {
+    auto self = weakSelf();
+    std::make_shared<UpdateVersionPanel>(_updateTitle, _updateContent, closable, [self] {
+        if (auto me = live(self)) me->tryToDownloadVer();
+    })->show();
+}
+
+void LoginPanel::versionOK() {
+    if (_needUpdate == 1) {
+        setLoadingContext(TEXT_VERSION_REFUSED);
+        _versionError = true;
+        if (_bgBtn) _bgBtn->setTouchable(true);
+        return;
+    }
+    resInitComplete();
+}
+
+void LoginPanel::tryToDownloadVer() {
+    if (Platform::type == Platform::TYPE_IOS) {
+        downloadVersion();
+    } else if (Platform::type == Platform::TYPE_ANDROID) {
+        if (engine::DeviceServices::connectionType() == engine::DeviceServices::CONNECTION_WIFI) {
+            downloadVersion();
+            return;
+        }
+        auto self = weakSelf();
+        ConfirmPanel::show(
+            MSG_MOBILE_DATA,
+            [self] {
+                if (auto me = live(self)) me->downloadVersion();
+            },
+            "确定", "取消", true,
+            [self] {
+                // A declined optional update only closes the question: the
+                // account login has run already.
+                auto me = live(self);
+                if (me && me->_needUpdate == 1) me->versionOK();
+            });
+    }
+    // The desktop has no package to fetch.
+}
+
+void LoginPanel::downloadVersion() {
+    // From now on the screen takes no touches; popups still do.
+    if (_bgBtn) _bgBtn->setTouchable(false);
+    for (const auto& control : std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_settingBtn, _updateBtn})
+        if (control) control->setTouchable(false);
+    setShown(_serverSelectedView, false);
+    setShown(_accBtn, false);
+    setShown(_startBtn, false);
+    setShown(_sTip, false);
+    setShown(_aTip, false);
+    _isLoadComplete = false;
+    showLoading(true);
+    setLoadingContext(TEXT_DOWNLOAD_VERSION);
+    setShown(_loadingBarTip, true);
+    if (Platform::type == Platform::TYPE_IOS) {
+        // The store page opens only as a web address.
+        if (engine::UrlOpener::open(_downloadUrl))
+            setLoadingContext(TEXT_APP_STORE);
+        else
+            onApkDownloadIOError();
+        return;
+    }
+    // The package reaches only the system installer, and only over https.
+    if (_downloadUrl.rfind("https://", 0) != 0) {
+        engine::trace("LoginPanel: the new version's address is not https");
+        onApkDownloadIOError();
+        return;
+    }
+    startDownload(
+        _downloadUrl, &LoginPanel::onApkDownloadProgress,
+        [](LoginPanel& me, const engine::HttpResponse& response) { me.downloadAPKComplete(response); }, true);
+}
+
+void LoginPanel::startDownload(const std::string& url, void (LoginPanel::*progress)(std::uint64_t, std::uint64_t),
+                               std::function<void(LoginPanel&, const engine::HttpResponse&)> done, bool package) {
+    // One download at a time, as raw bytes; nothing arrives once the screen is gone.
+    auto self = weakSelf();
+    engine::HttpOptions options;
+    options.owner = std::weak_ptr<const void>(self);
+    options.hasOwner = true;
+    if (package) {
+        // A whole installation package: far larger and slower than a reply,
+        // and over https alone, redirects included.
+        auto limits = engine::HttpClient::settings();
+        limits.transferTimeoutMs = kPackageTimeoutMs;
+        limits.maxReplyBytes = kPackageMaxBytes;
+        options.limits = limits;
+        options.httpsOnly = true;
+    }
+    options.onProgress = [self, progress](std::uint64_t loaded, std::uint64_t total) {
+        if (auto me = live(self)) ((*me).*progress)(loaded, total);
+    };
+    _download = engine::HttpClient::download(
+        url, engine::HttpBody::Bytes,
+        [self, done = std::move(done)](const engine::HttpResponse& response) {
+            if (auto me = live(self)) done(*me, response);
+        },
+        std::move(options));
+}
+
+std::string LoginPanel::byteLabel(std::uint64_t loaded, std::uint64_t total) {
+    auto figure = [](std::uint64_t bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(bytes / 1000) / 1000.0);
+        return std::string(text);
+    };
+    return figure(loaded) + "MB/" + figure(total) + "MB";
+}
+
+void LoginPanel::onApkDownloadProgress(std::uint64_t loaded, std::uint64_t total) {
+    const int p = percentOf(loaded, total);
+    setLoadingContext(TEXT_DOWNLOAD_VERSION + std::to_string(p) + "%");
+    if (_loadingBarTip) _loadingBarTip->setText(byteLabel(loaded, total));
+    if (_loadingBar) _loadingBar->setPercent(p / 100.0);
+}
+
+void LoginPanel::downloadAPKComplete(const engine::HttpResponse& response) {
+    if (!response.ok) {
+        engine::trace("LoginPanel: the new version was not downloaded: " + response.error);
+        onApkDownloadIOError();
+        return;
+    }
+    if (auto written = engine::FileStorage::write(engine::Root::Documents, APK_FILE, response.bytes); !written) {
+        engine::trace("LoginPanel: the new version could not be saved: " + written.error());
+        auto self = weakSelf();
+        Alert::show(MSG_APK_WRITE_FAILED, [self] {
+            if (auto me = live(self)) me->downloadVersion();
+        });
+        return;
+    }
+    setLoadingContext(TEXT_APK_SAVED);
+    installAPK();
+    _downloadApkComplete = true;
+    if (_bgBtn) _bgBtn->setTouchable(true);
+}
+
+void LoginPanel::installAPK() {
+    auto path = engine::FileStorage::resolve(engine::Root::Documents, APK_FILE);
+    if (!path) {
+        engine::trace("LoginPanel: the saved package has no path: " + path.error());
+        return;
+    }
+    engine::DeviceServices::openInstaller(path.value().string());
+}
+
+void LoginPanel::onBGClick() {
+    if (_downloadApkComplete)
+        installAPK();
+    else if (_versionError)
+        tryToDownloadVer();
+}
+
+void LoginPanel::buildUpdateBtn() {
+    if (_updateBtn || !_settingBtn) return;
+    _updateBtn = TextureManager::createCircleEffectGameBtn(TextureManager::ATLAS_BASE_UI, "更新");
+    if (!_updateBtn) return;
+    const double face = _updateBtn->width();
+    _updateBtn->addCircle();
+    // Under the settings button, with its ring clear of it and on the stage.
+    const auto& ring = _updateBtn->circle();
+    const double reach = ring ? std::max(0.0, (ring->width() - face) / 2) : 0;
+    const double x =
+        std::min(_settingBtn->x() + (_settingBtn->width() - face) / 2, stageWidth() - face - reach);
+    _updateBtn->setPos(static_cast<int>(x),
+                       static_cast<int>(_settingBtn->y() + _settingBtn->height() + kUpdateBtnGap + reach));
+    _updateTap = _updateBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onUpdateBtnClick(); });
+    addChild(_updateBtn);
+}
+
+void LoginPanel::onUpdateBtnClick() { showUpdatePanel(true); }
 
 // ---- the server list ----
 
@@ -579,6 +938,8 @@ void LoginPanel::dispose() {
     if (_bgBtn) _bgBtn->removeEventListener(_bgTap);
     if (_startBtn) _startBtn->removeEventListener(_startTap);
     if (_settingBtn) _settingBtn->removeEventListener(_settingTap);
+    if (_updateBtn) _updateBtn->removeEventListener(_updateTap);
+    _download.cancel();
     if (_serverSelectedView) _serverSelectedView->removeEventListener(_serverTap);
     if (_accBtn) _accBtn->removeEventListener(_accTap);
     if (_serverListView) _serverListView->removeEventListener(_serverListDone);
@@ -590,6 +951,7 @@ void LoginPanel::dispose() {
     _tip.reset();
     _startBtn.reset();
     _settingBtn.reset();
+    _updateBtn.reset();
     _serverSelectedView.reset();
     _sTip.reset();
     _accBtn.reset();

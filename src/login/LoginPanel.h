@@ -6,20 +6,32 @@
 // on by the reply: player creation, the starter-hero choice or the main menu.
 // Offline (development builds) it sends nothing and leads to player creation.
 //
-// States: loading (bar and status text), waiting for the store login ("登录游戏
-// 中..."), ready (start, settings, chosen-server and, with own accounts, the
-// account button), entering the game ("创建账号信息" behind the spinner).
+// Online the loading is followed by the data update (the files the account
+// server names are downloaded into the storage folder and re-cached) and the
+// version check; a refused version offers the new package (Android) or the
+// store page (iOS), an optional one the update button of the ready screen.
+//
+// States: loading (bar and status text), data download, version refused (the
+// background asks for the download), downloading the new version (no
+// touches), package saved (the background opens the installer again),
+// waiting for the store login ("登录游戏中..."), ready (start, settings, the
+// update button, chosen-server and, with own accounts, the account button),
+// entering the game ("创建账号信息" behind the spinner). A download error
+// leaves a still screen with its text; the player restarts the game.
 //
 // Every reply and deferred step holds the screen weakly; hide() drops the
 // screen from the navigator's cache, disposes it and releases the base UI
 // atlas, which only this screen uses.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/HttpClient.h"
 #include "ui/AppPanel.h"
 
 namespace engine {
@@ -31,6 +43,7 @@ class Timer;
 namespace varnholt {
 
 class AccountBtn;
+class CircleEffectGameBtn;
 class GameBtn;
 class GameLab;
 class GamePreLoader;
@@ -49,6 +62,25 @@ public:
     static inline const std::string MSG_LOGIN_FAILED = "无法连接服务器，服务器已关闭。";
     static inline const std::string LABEL_EXIT = "退出游戏";
     static inline const std::string MENU_MUSIC = "qel_menu.mp3";
+    static inline const std::string TEXT_DOWNLOAD_FILE = "下载更新文件(";
+    static inline const std::string TEXT_DOWNLOAD_ERROR = "下载出错，请检查您的网络!";
+    static inline const std::string TEXT_CHECK_VERSION = "检查游戏版本中...";
+    static inline const std::string TEXT_VERSION_REFUSED = "版本过旧，点击下载新版本";
+    static inline const std::string TEXT_DOWNLOAD_VERSION = "下载新版本中...";
+    static inline const std::string TEXT_APP_STORE = "请前往APPSTORE下载最新版本";
+    static inline const std::string TEXT_APK_SAVED = "下载新版本完成，请按照提示安装。";
+    static inline const std::string MSG_MOBILE_DATA = "下载新版本需大量流量，建议切换到wifi环境下载，仍然继续吗？";
+    static inline const std::string MSG_APK_WRITE_FAILED = "无法自动更新，点击确定后重试";
+    // The data sub-version in the storage folder, and the package in the documents folder.
+    static inline const std::string SUBVER_FILE = "subver";
+    static inline const std::string APK_FILE = "qel/qel.apk";
+
+    // The stored data sub-version: the first four bytes, big-endian; 0 for a
+    // missing or empty file (and, with a trace line, for a shorter one).
+    [[nodiscard]] static long long readSubVersion();
+    // "1.23MB/20.00MB": each count divided by 1,000 (the fraction dropped), by
+    // 1,000 again, with two decimals.
+    [[nodiscard]] static std::string byteLabel(std::uint64_t loaded, std::uint64_t total);
 
     explicit LoginPanel(std::string moduleName);
     ~LoginPanel() override;
@@ -78,6 +110,11 @@ public:
     [[nodiscard]] const std::shared_ptr<ServerListView>& serverListView() const { return _serverListView; }
     [[nodiscard]] bool hasServerList() const { return _data.has_value(); }
     [[nodiscard]] bool disposed() const { return _disposed; }
+    [[nodiscard]] const std::shared_ptr<CircleEffectGameBtn>& updateBtn() const { return _updateBtn; }
+    [[nodiscard]] const std::shared_ptr<GameLab>& loadingBarTip() const { return _loadingBarTip; }
+    [[nodiscard]] int needUpdate() const { return _needUpdate; }
+    [[nodiscard]] bool versionError() const { return _versionError; }
+    [[nodiscard]] bool downloadApkComplete() const { return _downloadApkComplete; }
 
 private:
     void buildVersionStrip();
@@ -90,7 +127,27 @@ private:
     void showServerSelectedView();
     void layoutReady();
     void showStart();
-    void onBgBtnClick();
+    void onBGClick();
+    // ---- the data update and the version check ----
+    void checkSubVersion();
+    void onSubVersionCheck(const nlohmann::json& reply);
+    void downloadDataFile();
+    void onDataDownloadProgress(std::uint64_t loaded, std::uint64_t total);
+    void downloadDataComplete(const engine::HttpResponse& response, const std::string& name, const std::string& path);
+    void askServerForVersion();
+    void onVersionCheck(const nlohmann::json& reply);
+    void showUpdatePanel(bool closable);
+    void versionOK();
+    void tryToDownloadVer();
+    void downloadVersion();
+    void onApkDownloadProgress(std::uint64_t loaded, std::uint64_t total);
+    void onApkDownloadIOError();
+    void downloadAPKComplete(const engine::HttpResponse& response);
+    void installAPK();
+    void onUpdateBtnClick();
+    void buildUpdateBtn();
+    void startDownload(const std::string& url, void (LoginPanel::*progress)(std::uint64_t, std::uint64_t),
+                       std::function<void(LoginPanel&, const engine::HttpResponse&)> done, bool package = false);
     void onStartBtnClick();
     void login();
     void onLoginFailed();
@@ -132,7 +189,22 @@ private:
     std::optional<nlohmann::json> _data;
     long long _dataAid = 0;
 
-    engine::ListenerHandle _bgTap, _startTap, _settingTap, _serverTap, _accTap, _serverListDone;
+    // The data update: the files' base address and names, the next file's
+    // index (advanced as its download starts) and the sub-version to record.
+    std::string _updateUrl;
+    std::vector<std::string> _updateDataArray;
+    std::size_t _updatePos = 0;
+    long long _subVer = 0;
+    // The version check: 0 nothing to do, 1 forced update, 2 optional update.
+    int _needUpdate = 0;
+    std::string _downloadUrl;
+    std::optional<std::string> _updateTitle, _updateContent;
+    bool _versionError = false;
+    bool _downloadApkComplete = false;
+    std::shared_ptr<CircleEffectGameBtn> _updateBtn;
+    engine::HttpHandle _download;
+
+    engine::ListenerHandle _bgTap, _startTap, _settingTap, _updateTap, _serverTap, _accTap, _serverListDone;
     engine::ListenerHandle _loaderProgress, _loaderComplete;
     engine::ListenerHandle _nameChange;
     engine::ListenerHandle _initComplete, _loginComplete, _logoutComplete;

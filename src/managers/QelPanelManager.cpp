@@ -14,6 +14,7 @@
 #include "login/LoginPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
+#include "panelModules/mainMenu/MainMenuPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/IAppPanel.h"
@@ -165,6 +166,16 @@ void QelPanelManager::init() {
     // The screens built so far take their placeholders' place.
     s.classMap.add(PANEL_LOGIN, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<LoginPanel>(name);
+    });
+    s.classMap.add(PANEL_MAIN_MENU, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        // Its pictures are of the first atlas and the menu atlases, which the
+        // login screen loads; before that the placeholder names the screen.
+        for (const auto& atlas : {TextureManager::ATLAS_QEL02, TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS})
+            if (!detail::atlasLoaded(atlas)) {
+                engine::trace("[main menu] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
+                return std::make_shared<PlaceholderPanel>(name, STATE_MAIN_MENU, "MainMenuPanel");
+            }
+        return std::make_shared<MainMenuPanel>(name);
     });
     s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<CreatePlayerPanel>(name);

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "toolkit/ds/HashMap.h"
 
 namespace engine {
@@ -59,6 +61,21 @@ struct PvpStateData {
 };
 struct InstanceStateData {
     int levelID = 0;
+};
+// The main menu entered with a chapter's story text, rolled before the menu.
+struct MainMenuStateData {
+    std::string desc;
+};
+// The chapter panel of a chapter, on one of its levels when levelID is not 0.
+struct LevelSelectedStateData {
+    int sceneID = 0;
+    int levelID = 0;
+};
+// The activity hub: the server's activity list (null offline) and the
+// activity to open first (none: the first tab).
+struct GameEventStateData {
+    std::shared_ptr<const nlohmann::json> titles;
+    std::optional<int> index;
 };
 
 class QelPanelManager {

@@ -6,6 +6,7 @@
 #include "engine/display/TextField.h"
 #include "managers/QelPanelManager.h"
 #include "toolkit/sound/GameSound.h"
+#include "ui/LoadingSpinner.h"
 
 namespace varnholt {
 
@@ -28,6 +29,9 @@ void PlaceholderPanel::show() {
     // Centred on the design area as it is when shown.
     _label->setPos((GameConstData::STAGE_WIDTH - _label->width()) / 2, (640 - _label->height()) / 2);
     AppPanel::show();
+    // A button may have shown the busy spinner for the screen that is not
+    // built yet; nothing here would ever hide it.
+    LoadingSpinner::hide();
     // The login screen is where the menu music starts.
     if (_state == QelPanelManager::STATE_LOGIN) GameSound::playBGM("qel_menu.mp3");
 }

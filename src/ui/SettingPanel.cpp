@@ -112,9 +112,10 @@ SettingPanel::SettingPanel(bool preLogin) : _preLogin(preLogin) {
             _bindBtn->setPos(SWITCH_X + (switchWidth - _bindBtn->btnWidth()) / 2,
                              _accountText->y() + (_accountText->height() - _bindBtn->btnHeight()) / 2);
             addChild(_bindBtn);
+            // The settings close first: the account panel hides every popup anyway.
             listen(*_bindBtn, [this] {
-                std::make_shared<AccountInGameCreatePanel>()->show();
                 hide();
+                std::make_shared<AccountInGameCreatePanel>()->show();
             });
         }
     }

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "data/info/MyInGameDataInfo.h"
+#include "data/staticData/StaticDataLoader.h"
 #include "engine/core/Trace.h"
+#include "engine/storage/FileStorage.h"
 #include "inGame/GameScene.h"
 
 namespace varnholt {
@@ -28,6 +30,28 @@ void GameSceneUtil::showPvp(const std::string&, const std::any&, const std::any&
     notBuilt("showPvp " + std::to_string(pvpLevel));
 }
 void GameSceneUtil::showInstance(int levelID) { notBuilt("showInstance " + std::to_string(levelID)); }
+
+void GameSceneUtil::loadMapXML(const std::string& path, bool fromStorage) {
+    using engine::FileStorage;
+    using engine::Root;
+    if (!fromStorage) {
+        notBuilt("loadMapXML " + path);
+        return;
+    }
+    auto text = FileStorage::readBytes(Root::Storage, path);
+    if (!text) {
+        engine::trace("level file " + path + " could not be read: " + text.error());
+        return;
+    }
+    const auto encoded =
+        StaticDataLoader::encodeCache(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    if (encoded.empty()) {
+        engine::trace("level file " + path + " could not be compressed");
+        return;
+    }
+    if (auto written = FileStorage::write(Root::Storage, StaticDataLoader::cachePath(path), encoded); !written)
+        engine::trace("level file " + path + " cache copy not written: " + written.error());
+}
 
 void GameSceneUtil::hideGame() {
     if (myInfoDatas) myInfoDatas->dispose();

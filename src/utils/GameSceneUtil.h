@@ -3,7 +3,8 @@
 // battle set-up is not built yet; each entry notes the request in the trace.
 // It holds the description of the battle (vo), the in-battle player data
 // (myInfoDatas) and the scene on display, and releases the battle when the
-// registry tears it down (hideGame).
+// registry tears it down (hideGame). The level-file cache serves the data
+// update already.
 #include <any>
 #include <memory>
 #include <string>
@@ -27,6 +28,13 @@ public:
     static void showPvp(const std::string& key, const std::any& param, const std::any& bossList, int pvpLevel,
                         int userLevel);
     static void showInstance(int levelID);
+
+    // The level file's cache copy (the table caches' layout, at the path
+    // without ".xml"). With fromStorage (a data update) the copy is rebuilt
+    // from the file of that path in the storage folder, also over a copy of
+    // the current version, and no battle starts. The battle start's road
+    // (from the application folder, then the battle) comes with the battle.
+    static void loadMapXML(const std::string& path, bool fromStorage = false);
 
     // Releases the battle (the registry's teardown calls it): disposes the
     // in-battle data, takes the scene off the display with disposal and

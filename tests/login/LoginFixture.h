@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -21,6 +24,8 @@
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/FileStorage.h"
 #include "login/LoginPanel.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
@@ -56,6 +61,9 @@ protected:
         quick.transferTimeoutMs = 500;
         engine::HttpClient::setSettings(quick);
         resetLogin();
+        // The data update and the version check find nothing to do unless a test says otherwise.
+        server.on("/acc/Version/checkUpdate", LoopbackServer::reply(ok({{"needUpdate", 0}})));
+        server.on("/acc/Version/checkVer", LoopbackServer::reply(ok({{"needUpdate", 0}})));
     }
     void TearDown() override {
         using namespace varnholt;
@@ -121,6 +129,36 @@ protected:
     static void tap(const std::shared_ptr<T>& button) {
         ASSERT_TRUE(button);
         button->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
+    }
+    // Time-outs that a busy machine does not reach, for tests that wait for
+    // no time-out of their own.
+    static void relaxTimeouts() {
+        engine::HttpSettings relaxed = engine::HttpClient::settings();
+        relaxed.connectTimeoutMs = 5000;
+        relaxed.transferTimeoutMs = 15000;
+        engine::HttpClient::setSettings(relaxed);
+    }
+    // Every file the game wrote into the storage folder but the protected
+    // credential store, as one text.
+    static std::string storageText() {
+        std::string all;
+        const auto root = engine::FileStorage::rootDir(engine::Root::Storage);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            if (entry.path().parent_path().filename() == engine::CredentialStore::FOLDER) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            all += text.str();
+        }
+        return all;
+    }
+    // The requests after the data update and the version check.
+    [[nodiscard]] std::vector<LoopbackServer::Request> loginRequests() const {
+        std::vector<LoopbackServer::Request> out;
+        for (auto& r : server.requests())
+            if (r.path.rfind("/acc/Version/", 0) != 0) out.push_back(r);
+        return out;
     }
     [[nodiscard]] std::vector<LoopbackServer::Request> requestsTo(const std::string& path) const {
         std::vector<LoopbackServer::Request> out;

@@ -48,22 +48,6 @@ std::string fixtureText(const std::string& name) {
     return text.str();
 }
 
-// Every file the game wrote into the storage folder but the protected
-// credential store, as one text.
-std::string storageText() {
-    std::string all;
-    const auto root = engine::FileStorage::rootDir(engine::Root::Storage);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        if (entry.path().parent_path().filename() == engine::CredentialStore::FOLDER) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        all += text.str();
-    }
-    return all;
-}
-
 void rememberAccount() {
     engine::LocalRecord record(RecordInfo::RECORD_NAME);
     record.data()[RecordInfo::KEY_ACC] = kEmail;
@@ -83,7 +67,7 @@ TEST_F(LoginFlow, ARememberedAccountPreLogsInWithItsDigestAndLogsInWithTheTokenI
     start();
     ASSERT_TRUE(ready());
 
-    const auto requests = server.requests();
+    const auto requests = loginRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/acc/Account/prelogin");
     EXPECT_EQ(requests[0].fieldNames(), (std::vector<std::string>{"email", "pwd"}));
@@ -149,7 +133,7 @@ TEST_F(LoginFlow, AStartTapBeforeTheAccountReplyDoesNothing) {
     EXPECT_EQ(p->tip()->text(), LoginPanel::TEXT_INIT_PLATFORM);
     tap(p->startBtn());
     stage.runtime().advance(100);
-    EXPECT_EQ(server.requestCount(), 1u) << "no game login";
+    EXPECT_EQ(loginRequests().size(), 1u) << "no game login";
     EXPECT_FALSE(Alert::isShown());
 }
 
@@ -170,7 +154,7 @@ TEST_F(LoginFlow, ADefaultServerUnderMaintenanceBlocksTheStartUntilTheListGivesA
     EXPECT_EQ(Alert::text(), "服务器正在维护中。");
     Alert::tapConfirm();
     stage.runtime().advance(50);
-    EXPECT_EQ(server.requestCount(), 1u) << "nothing sent";
+    EXPECT_EQ(loginRequests().size(), 1u) << "nothing sent";
     EXPECT_TRUE(p->isLoadComplete()) << "the screen stays ready";
 
     tap(p->serverSelectedView());
@@ -299,7 +283,7 @@ TEST_F(LoginFlow, AStoreBuildFollowsTheStoreLoginUntilTheStart) {
     start();
     ASSERT_TRUE(pump([this] { return panel() && panel()->tip()->text() == LoginPanel::TEXT_INIT_PLATFORM; }));
     stage.runtime().advance(100);
-    EXPECT_EQ(server.requestCount(), 0u) << "waiting for the store kit";
+    EXPECT_EQ(loginRequests().size(), 0u) << "waiting for the store kit";
     EXPECT_EQ(kits.functions(wdj), std::vector<std::string>{"INIT"});
     kits.status(wdj, WdjEvents::WDJ_SDK_STATUS);
     EXPECT_EQ(panel()->tip()->text(), "登录游戏中...");
@@ -347,7 +331,7 @@ TEST_F(LoginFlow, AStoreKitThatNeverReportsReadyEndsInThePlatformError) {
     EXPECT_TRUE(traces.contains("did not report ready"));
     stage.frame();
     stage.keep("login-store-kit-never-ready");
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(loginRequests().size(), 0u);
 
     // A kit that is ready in time ends the wait without the box.
     Alert::clear();
@@ -395,7 +379,7 @@ TEST_F(LoginFlow, ADamagedAccountReplyReadsAsDefaultsAndLeavesNoServerToStart) {
     tap(panel()->startBtn());
     EXPECT_EQ(Alert::text(), "服务器正在维护中。");
     stage.runtime().advance(50);
-    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(loginRequests().size(), 1u);
 }
 
 TEST_F(LoginFlow, OfflineSendsNothingIsReadyAtOnceAndStartsThePlayerCreation) {

@@ -91,7 +91,8 @@ TEST_F(SettingPanelTest, PreLoginVariantHoldsOnlyTheSoundAboutAndAccountRows) {
     EXPECT_TRUE(weak.expired());
     auto account = shownPopup<AccountInGameCreatePanel>();
     ASSERT_NE(account, nullptr);
-    tap(*account->closeBtn());
+    EXPECT_EQ(account->titleLab()->text(), "创建并绑定账号");
+    tap(*account->backBtn());
     EXPECT_TRUE(PopupManager::getInstance().popups().empty());
 }
 

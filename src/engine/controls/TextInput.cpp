@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/TextField.h"
 #include "engine/display/TouchEvent.h"
@@ -85,6 +87,11 @@ void TextInput::setMaxChars(int n) {
 
 void TextInput::setDisplayAsPassword(bool on) {
     _password = on;
+    refresh();
+}
+
+void TextInput::setColor(std::uint32_t color) {
+    _color = color;
     refresh();
 }
 
@@ -225,6 +232,14 @@ DisplayObject* TextInput::hitTest(Point local, bool forTouch) {
 
 void TextInput::dispose() {
     clearFocus();
+    auto wipe = [](std::string& s) {
+        std::fill(s.begin(), s.end(), '\0');
+        s.clear();
+        s.shrink_to_fit();
+    };
+    wipe(_text);
+    wipe(_composition);
+    _field->setText("");
     DisplayObjectContainer::dispose();
 }
 

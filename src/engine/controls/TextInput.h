@@ -40,6 +40,9 @@ public:
     void setMaxChars(int n);
     [[nodiscard]] bool displayAsPassword() const { return _password; }
     void setDisplayAsPassword(bool on);
+    // The colour of the text (the prompt keeps its grey).
+    [[nodiscard]] std::uint32_t color() const { return _color; }
+    void setColor(std::uint32_t color);
     [[nodiscard]] bool isEditable() const { return _editable; }
     void setIsEditable(bool on);
     // Shown in grey while the field is empty and has no focus.
@@ -63,6 +66,8 @@ public:
     void setHeight(double v) override;
     [[nodiscard]] Rectangle getBounds(const DisplayObject* targetSpace) const override;
     [[nodiscard]] DisplayObject* hitTest(Point local, bool forTouch = true) override;
+    // Drops the focus and wipes the text and composition from memory (a
+    // password must not outlive its field).
     void dispose() override;
 
     // The number of code points of UTF-8 text; a broken sequence counts one per byte.

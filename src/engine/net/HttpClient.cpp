@@ -252,10 +252,11 @@ std::uint64_t start(TransferPtr t, const std::string& url, const std::string* po
         return id;
     }
     CURL* e = t->easy;
-    const auto& limits = s.settings;
+    const auto& limits = t->options.limits ? *t->options.limits : s.settings;
+    const char* protocols = t->options.httpsOnly ? "https" : "http,https";
     bool okOpts = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-                  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-                  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+                  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols) == CURLE_OK &&
+                  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, protocols) == CURLE_OK;
     if (!okOpts) {
         fail("unsupported address");
         return id;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,10 @@ struct HttpOptions {
     std::weak_ptr<const void> owner;
     bool hasOwner = false;
     HttpProgress onProgress;
+    // Limits of this exchange alone (a large download), in place of the settings.
+    std::optional<HttpSettings> limits;
+    // Only https, also for every redirect.
+    bool httpsOnly = false;
 };
 
 class HttpHandle {

@@ -246,3 +246,33 @@ TEST_F(HttpClientTest, ABodyPastTheCapIsRefusedWithoutKeepingAnyOfIt) {
         }
     }
 }
+
+TEST_F(HttpClientTest, AnExchangeMayCarryLimitsOfItsOwnAndTakeHttpsAlone) {
+    HttpSettings small = HttpClient::settings();
+    small.maxReplyBytes = 1000;
+    HttpClient::setSettings(small);
+    server.on("/files/large.bin", LoopbackServer::reply(std::string(5000, 'p'), 200, "application/octet-stream"));
+
+    // Its own limits let a larger body through; the settings stay as they were.
+    engine::HttpOptions own;
+    own.limits = HttpClient::settings();
+    own.limits->maxReplyBytes = 10000;
+    std::optional<HttpResponse> reply;
+    auto handle = HttpClient::download(server.baseUrl() + "/files/large.bin", HttpBody::Bytes,
+                                       [&](const HttpResponse& r) { reply = r; }, own);
+    ASSERT_TRUE(waitFor(reply));
+    EXPECT_TRUE(reply->ok);
+    EXPECT_EQ(reply->bytes.size(), 5000u);
+    EXPECT_EQ(HttpClient::settings().maxReplyBytes, 1000u);
+
+    // https alone: a plain address is never asked.
+    engine::HttpOptions strict;
+    strict.httpsOnly = true;
+    server.clearRequests();
+    reply.reset();
+    auto refused = HttpClient::download(server.baseUrl() + "/files/large.bin", HttpBody::Bytes,
+                                        [&](const HttpResponse& r) { reply = r; }, strict);
+    ASSERT_TRUE(waitFor(reply));
+    EXPECT_FALSE(reply->ok);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
