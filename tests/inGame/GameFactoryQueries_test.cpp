@@ -215,7 +215,7 @@ TEST_F(Queries, TheGridAndASkeletalRoleOnTheField) {
     bool loaded = false;
     SkeletonLoader("res/sheet/character/hero10095", "hero10095", [&] { loaded = true; });
     for (int i = 0; i < 20 && !loaded; ++i) battle.runtime().step();
-    auto view = std::make_shared<ARoleView>(10095, "hero10095");
+    auto view = ARoleView::create(vtest::SOLDIER, true, false, std::string("hero10095"));
     ASSERT_TRUE(view->armature());
     auto role = GameObject::create<vtest::TestRole>(vtest::SOLDIER, view, 2);
     role->setPos(MonsterFactory::getPosxByGridX(3), MonsterFactory::getPosyByGridY(2));

@@ -15,6 +15,7 @@
 #include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/sds/BowLevelSDS.h"
 #include "data/staticData/sds/BuffSDS.h"
+#include "data/staticData/sds/HeroSDS.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
@@ -132,6 +133,50 @@ TEST_F(GeneratedArt, EveryIconAndPictureTheDataSetNamesExists) {
     for (const char* fixed : {"res/icon/avatar/gangtiedongzhuo.atf", "res/icon/avatar/gangTieNaMang.atf",
                               "res/icon/cashShop/double.atf", "res/bg.jpg", "logo.jpg"})
         isFile(fixed);
+}
+
+// The role views' frames, learnt from the data set row by row: a sheet per
+// hero row drawn without bones, with its actions of 8 to 12 frames (the skill
+// only for a row with a skill), and each buff's effect in the object atlas.
+TEST_F(GeneratedArt, EveryRoleDrawnInFramesHasItsSheetAndEveryBuffItsEffect) {
+    for (const char* table : {"hero", "buff"}) StaticDataLoader(StaticData::getDataPath(table)).run();
+    const auto sections = manifestSections();
+    auto sectionOf = [&](const std::string& path) -> const assetgen::Section* {
+        for (const auto& s : sections)
+            if (s.atlas && s.path == path) return &s;
+        return nullptr;
+    };
+    auto frames = [](const assetgen::Section& s, const std::string& prefix) {
+        int n = 0;
+        for (const auto& p : s.pictures) n += p.name.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    int sheets = 0;
+    for (const auto& [id, row] : StaticData::getMapByKey("hero")) {
+        const auto hero = StaticData::getHero(id);
+        if (hero->useBones()) continue;
+        const std::string res = hero->res().value_or("");
+        SCOPED_TRACE(res);
+        const auto* sheet = sectionOf("res/sheet/character/" + res + ".atf");
+        ASSERT_TRUE(sheet);
+        ++sheets;
+        for (const char* action : {"walk", "attack", "dead", "rest"}) {
+            const int n = frames(*sheet, res + "_" + action + "_");
+            EXPECT_TRUE(n >= 8 && n <= 12) << action << ": " << n;
+        }
+        const bool skill = hero->defaultSkill() != 0 || hero->advancedSkill() != 0 || hero->ghostSkill() != 0;
+        if (skill) {
+            EXPECT_EQ(frames(*sheet, res + "_skill_"), 12);
+        }
+    }
+    EXPECT_GT(sheets, 20);
+    const auto* objects = sectionOf("res/sheet/InGameObj.atf");
+    ASSERT_TRUE(objects);
+    for (const auto& [id, row] : StaticData::getMapByKey("buff")) {
+        const auto res = StaticData::getBuff(id)->buffRes();
+        if (res.empty() || res[0].empty()) continue;
+        EXPECT_EQ(frames(*objects, res[0] + "/" + res[0] + "_view_"), 8) << res[0];
+    }
 }
 
 // A test whose code asks for a picture that is not there fails, unless it

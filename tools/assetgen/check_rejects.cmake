@@ -22,6 +22,8 @@ set(cases
   "bad_colour|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4 color=red|not a colour: red"
   "unknown_table|kind pictures\nres/icon folder\n{id}.png icon w=4 h=4 each=nosuchtable|cannot read the table"
   "unknown_field|kind pictures\nres/icon folder\n{nosuchfield}.png icon w=4 h=4 each=hero|has no field \"nosuchfield\""
+  "unknown_field_of_a_row_atlas|kind pictures\nres/sheet/c/{res}.atf atlas each=hero\n{nosuchfield}_ frames w=4 h=4|has no field \"nosuchfield\""
+  "empty_row_filter|kind pictures\nres/sheet/c/{res}.atf atlas each=hero if=\nx panel w=4 h=4|an empty field name"
   "unknown_skeleton_kind|kind skeletons\nres/a/skeleton.xml dragon name=a|unknown skeleton kind \"dragon\""
   "unknown_weapon|kind skeletons\nres/a/skeleton.xml monster name=a weapon=axe|unknown weapon \"axe\""
   "unknown_effect_motion|kind skeletons\nres/a/skeleton.json effect name=a motion=fizz|unknown motion \"fizz\""

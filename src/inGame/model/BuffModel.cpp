@@ -14,7 +14,7 @@ namespace varnholt {
 
 BuffModel::BuffModel(int buffId, std::vector<std::shared_ptr<engine::DisplayObject>> effects, int damage,
                      int forcedTime)
-    : _buffId(buffId), _sds(StaticData::getBuff(buffId)), _damage(damage), _effects(std::move(effects)) {
+    : _buffId(buffId), _sds(StaticData::getBuff(buffId)), _damage(damage), _effects(effects.begin(), effects.end()) {
     _type = _sds ? _sds->type() : 0;
     const int lastTime = _sds ? _sds->lastTime() : 0;
     int duration = lastTime < 0 ? FOREVER : lastTime;
@@ -47,9 +47,18 @@ int BuffModel::bowShotFreqAdd() const {
 
 int BuffModel::bowCritPercentAdd() const { return _sds ? _sds->bowAttrPercentAdd() : 0; }
 
+std::vector<std::shared_ptr<engine::DisplayObject>> BuffModel::effects() const {
+    std::vector<std::shared_ptr<engine::DisplayObject>> alive;
+    for (const auto& weak : _effects)
+        if (auto effect = weak.lock()) alive.push_back(std::move(effect));
+    return alive;
+}
+
 void BuffModel::dispose() {
-    for (const auto& effect : std::exchange(_effects, {})) {
-        if (!effect) continue;
+    for (const auto& weak : std::exchange(_effects, {})) {
+        // Gone, or taken off its layer (and released) by its view already.
+        auto effect = weak.lock();
+        if (!effect || !effect->parent()) continue;
         if (auto clip = std::dynamic_pointer_cast<engine::IAnimatable>(effect); clip && GameFactory::juggler)
             GameFactory::juggler->remove(clip.get());
         effect->removeFromParent(true);

@@ -29,7 +29,10 @@ public:
     [[nodiscard]] int maxTime() const { return _maxTime; }
     // Kept whole: int(timeLeft − dt).
     void setTimeLeft(int ms) { _timeLeft = ms; }
-    [[nodiscard]] const std::vector<std::shared_ptr<engine::DisplayObject>>& effects() const { return _effects; }
+    // The effects still alive. The view's layer owns each; the buff only
+    // points at it, so an effect the view already released (all buffs off,
+    // the view gone) is not released a second time.
+    [[nodiscard]] std::vector<std::shared_ptr<engine::DisplayObject>> effects() const;
 
     // The crossbow's bonuses, from the battle's crossbow values at the moment
     // of reading: attack, hit quality and shot rate by bowAttrPercentAdd per
@@ -52,7 +55,7 @@ private:
     int _damage;
     int _timeLeft = 0;
     int _maxTime = 0;
-    std::vector<std::shared_ptr<engine::DisplayObject>> _effects;
+    std::vector<std::weak_ptr<engine::DisplayObject>> _effects;
 };
 
 }  // namespace varnholt

@@ -133,6 +133,63 @@ void body(Canvas& c, double x, double y, double w, double h, double r, Rgb color
            vertical(lighten(color, shade), darken(color, shade), y, y + h));
 }
 
+bool isFigureMotion(const std::string& motion) {
+    return motion == "walk" || motion == "attack" || motion == "dead" || motion == "rest" || motion == "skill";
+}
+
+// A fighter of the frame-clip roles, one pose of one action per frame, its
+// feet at the foot point (default: the bottom centre), facing right unless
+// mirrored: legs, a coloured tunic, a head and a weapon.
+void drawFigure(Canvas& c, const Look& k, Rgb col) {
+    const double w = k.width, h = k.height;
+    const double t = k.frames > 0 ? double(k.frame) / k.frames : 0;  // 0 … 1, a cycle
+    const double u = k.frames > 1 ? double(k.frame) / (k.frames - 1) : 1;  // 0 … 1, to the end
+    const double fx = k.footX >= 0 ? std::min(k.footX, w) : w / 2;
+    const double fy = k.footY >= 0 ? std::min(k.footY, h) : h - 2;
+    const double dir = k.mirror ? -1 : 1;
+    // Tall enough to fill the frame, short enough to fall inside it: the fall
+    // goes to the roomier side.
+    const double room = std::max(fx, w - fx);
+    const double fallDir = (w - fx >= fx ? 1.0 : -1.0) * dir;
+    const double H = std::max(8.0, std::min(std::min(fy, h) * 0.9, room * 0.95));
+    double bob = 0, stride = 0, swing = -0.6, fall = 0, glow = 0;
+    if (k.motion == "walk") {
+        stride = std::sin(2 * kPi * t);
+        bob = std::abs(std::sin(2 * kPi * t)) * H * 0.03;
+    } else if (k.motion == "rest") {
+        bob = std::sin(2 * kPi * t) * H * 0.015;
+    } else if (k.motion == "attack") {
+        swing = -1.2 + 2.6 * std::sin(kPi * std::min(1.0, u * 1.3) / 2);
+    } else if (k.motion == "skill") {
+        swing = -1.6 + 3.0 * u;
+        glow = std::sin(kPi * u);
+    } else {  // dead
+        fall = u * kPi / 2 * fallDir;
+    }
+    // Poses are drawn upright and turned about the feet for the fall.
+    const auto at = [&](auto shape) {
+        return [=](double px, double py) {
+            double dx = (px - fx) * dir, dy = py - fy;
+            const double ca = std::cos(fall), sa = std::sin(fall);
+            return shape(fx + dx * ca + dy * sa, fy - dx * sa + dy * ca);
+        };
+    };
+    const double hipY = fy - H * 0.45 - bob, lw = std::max(2.0, H * 0.08);
+    if (glow > 0) c.fill(ring(fx, fy - H * 0.5, H * 0.42, H * 0.5), lighten(col, 0.5), glow * 0.8);
+    c.fill(ellipse(fx, fy, H * 0.22, H * 0.05), {0, 0, 0}, 0.3 * (1 - u * (k.motion == "dead")));
+    const Rgb legs = darken(col, 0.45);
+    c.fill(at(segment(fx, hipY, fx + stride * H * 0.16, fy - 1, lw)), legs);
+    c.fill(at(segment(fx, hipY, fx - stride * H * 0.16, fy - 1, lw)), darken(legs, 0.2));
+    c.fill(at(ellipse(fx, fy - H * 0.62 - bob, H * 0.15, H * 0.2)),
+           vertical(lighten(col, 0.25), darken(col, 0.25), fy - H * 0.82, fy - H * 0.42));
+    c.fill(at(ellipse(fx, fy - H * 0.9 - bob, H * 0.1, H * 0.1)), {236, 200, 160});
+    c.fill(at(ellipse(fx + H * 0.03, fy - H * 0.96 - bob, H * 0.11, H * 0.05)), darken(col, 0.5));
+    const double sx = fx + H * 0.1, sy = fy - H * 0.68 - bob;
+    const double ex = sx + std::cos(swing) * H * 0.5, ey = sy + std::sin(swing) * H * 0.5;
+    c.fill(at(segment(sx, sy, ex, ey, std::max(2.0, H * 0.05))), {210, 214, 224});
+    c.fill(at(segment(sx - H * 0.06, sy + H * 0.02, sx + H * 0.02, sy, lw)), darken(col, 0.1));
+}
+
 struct LabelBox {
     double x, y, w, h;
     Rgb background;  // decides light or dark text
@@ -182,6 +239,10 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
         c.fill(ellipse(w / 2, h / 2, w / 2, h / 2), darken(col, 0.55));
         c.fill(ellipse(w / 2, h / 2, w / 2 - border, h / 2 - border), vertical(lighten(col, 0.3), darken(col, 0.2), 0, h));
         labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "glyph") {
+        // A character on a soft plate (digits of damage numbers).
+        c.fill(roundRect(0, 0, w, h, m * 0.3), darken(col, 0.5), 0.55);
+        labels.push_back({0, 0, w, h, darken(col, 0.6)});
     } else if (k.shape == "arrow") {
         const double t = std::max(2.0, h * 0.18);
         c.fill(segment(w * 0.04, h / 2, w * 0.72, h / 2, t), col);
@@ -225,6 +286,8 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
             const double x = w * (0.15 + 0.7 * t);
             c.fill(segment(w * 0.1, cy, x, cy, std::max(1.0, m * 0.08)), col, 0.4);
             c.fill(ellipse(x, cy, m * 0.22, m * 0.22), vertical(lighten(col, 0.4), darken(col, 0.2), cy - m * 0.22, cy + m * 0.22));
+        } else if (isFigureMotion(k.motion)) {
+            drawFigure(c, k, col);
         } else {  // pulse
             const double r = (0.35 + 0.6 * std::sin(kPi * t)) * R;
             c.fill(ellipse(cx, cy, r, r), vertical(lighten(col, 0.4), darken(col, 0.1), cy - r, cy + r), 0.9);

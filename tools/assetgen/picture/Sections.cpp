@@ -81,21 +81,52 @@ bool substitute(std::string& text, const std::map<std::string, std::string>& row
         const auto close = text.find('}', i);
         if (close == std::string::npos) fail(where, "unclosed { in " + text);
         std::string field = text.substr(i + 1, close - i - 1);
-        // {field|stem}: the value up to its first ".".
-        bool stemOnly = false;
+        // {field|stem}: the value up to its first "."; {field|first}: up to its
+        // first "$" (the name of an effect triple).
+        char cut = 0;
         if (auto bar = field.find('|'); bar != std::string::npos) {
-            if (field.substr(bar + 1) != "stem") fail(where, "unknown modifier in {" + field + "}");
-            stemOnly = true;
+            const std::string modifier = field.substr(bar + 1);
+            if (modifier == "stem")
+                cut = '.';
+            else if (modifier == "first")
+                cut = '$';
+            else
+                fail(where, "unknown modifier in {" + field + "}");
             field.erase(bar);
         }
         auto it = row.find(field);
         if (it == row.end()) fail(where, "the table has no field \"" + field + "\"");
-        std::string value = stemOnly ? it->second.substr(0, it->second.find('.')) : it->second;
+        std::string value = cut ? it->second.substr(0, it->second.find(cut)) : it->second;
         if (name && (value.empty() || value == "0")) return false;
         out += value;
         i = close + 1;
     }
     text = std::move(out);
+    return true;
+}
+
+// A field is set when the row has it, neither empty nor "0".
+bool isSet(const std::map<std::string, std::string>& row, const std::string& field, const std::string& where) {
+    if (field.empty()) fail(where, "an empty field name in if= or unless=");
+    auto it = row.find(field);
+    return it != row.end() && !it->second.empty() && it->second != "0";
+}
+
+// if=a|b keeps a row with any of the fields set, unless=a|b one with none set.
+bool rowWanted(const Entry& e, const std::map<std::string, std::string>& row) {
+    const auto any = [&](const std::string& list) {
+        std::vector<std::string> fields;
+        for (std::size_t from = 0; from <= list.size();) {
+            const auto bar = std::min(list.find('|', from), list.size());
+            fields.push_back(list.substr(from, bar - from));
+            from = bar + 1;
+        }
+        bool set = false;
+        for (const auto& field : fields) set = isSet(row, field, e.where) || set;
+        return set;
+    };
+    if (auto it = e.params.find("if"); it != e.params.end() && !any(it->second)) return false;
+    if (auto it = e.params.find("unless"); it != e.params.end() && any(it->second)) return false;
     return true;
 }
 
@@ -118,8 +149,11 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
     if (auto table = e.params.find("each"); table != e.params.end()) {
         std::set<std::string> seen;
         for (const auto& row : tableRows(dataDir, table->second, e.where)) {
+            if (!rowWanted(e, row)) continue;
             Entry one = e;
             one.params.erase("each");
+            one.params.erase("if");
+            one.params.erase("unless");
             if (!substitute(one.path, row, e.where, true)) continue;
             for (auto& [key, value] : one.params) (void)substitute(value, row, e.where, false);
             if (seen.insert(one.path).second) expanded.push_back(std::move(one));
@@ -135,8 +169,11 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
         look.shape = one.kind;
         look.width = positive(one, "w");
         look.height = positive(one, "h");
+        // color=of:<text>: the colour the generator derives from that text.
         const std::string colour = one.text("color", "auto");
-        look.color = colour == "auto" ? colourOf(one.path) : parseColour(colour, one.where);
+        look.color = colour == "auto"              ? colourOf(one.path)
+                     : colour.rfind("of:", 0) == 0 ? colourOf(colour.substr(3))
+                                                   : parseColour(colour, one.where);
         if (one.params.contains("color2")) look.color2 = parseColour(one.text("color2", ""), one.where);
         std::string label = one.text("label", look.shape == "frames" || look.shape == "arrow" || look.shape == "tile" ? "-" : stem(one.path));
         if (label == "-") label.clear();
@@ -159,6 +196,9 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
         const int digits = static_cast<int>(one.number("digits", 4));
         if (count < 1 || count > 200 || digits < 1 || digits > 8) fail(one.where, "count= 1…200 and digits= 1…8");
         look.frames = count;
+        look.footX = one.number("footX", -1);
+        look.footY = one.number("footY", -1);
+        look.mirror = one.text("mirror", "0") != "0";
         for (int i = 0; i < count; ++i) {
             std::string number = std::to_string(first + i);
             if (static_cast<int>(number.size()) < digits) number.insert(0, digits - number.size(), '0');
@@ -173,13 +213,14 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
 }  // namespace
 
 bool knownShape(const std::string& shape) {
-    static const std::set<std::string> shapes = {"panel",  "outline", "button", "bar",  "portrait",
-                                                 "icon",   "circle",  "arrow",  "tile", "frames"};
+    static const std::set<std::string> shapes = {"panel", "outline", "button", "bar",    "portrait", "icon",
+                                                 "circle", "arrow",  "tile",  "frames", "glyph"};
     return shapes.contains(shape);
 }
 
 bool knownMotion(const std::string& motion) {
-    static const std::set<std::string> motions = {"burst", "spin", "slide", "pulse"};
+    static const std::set<std::string> motions = {"burst", "spin", "slide", "pulse", "walk",
+                                                  "attack", "dead", "rest", "skill"};
     return motions.contains(motion);
 }
 
@@ -194,24 +235,57 @@ std::vector<Section> readSections(const std::vector<Manifest>& manifests, const 
     std::vector<Section> sections;
     std::map<std::pair<bool, std::string>, std::size_t> index;
     for (const auto& manifest : manifests) {
-        constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-        std::size_t current = none;  // each manifest opens its own sections
+        // Each manifest opens its own sections; a section line of a table's
+        // rows opens one per row.
+        std::vector<std::pair<std::size_t, std::map<std::string, std::string>>> current;
+        bool opened = false;
         for (const auto& e : manifest.entries) {
             if (e.kind == "atlas" || e.kind == "folder") {
                 const bool atlas = e.kind == "atlas";
-                if (!safeRelative(e.path)) fail(e.where, "the path must stay inside the application folder");
-                if (atlas && fs::path(e.path).extension() != ".atf") fail(e.where, "an atlas path ends in .atf");
-                auto key = std::make_pair(atlas, e.path);
-                auto it = index.find(key);
-                if (it == index.end()) {
-                    it = index.emplace(key, sections.size()).first;
-                    sections.push_back({atlas, e.path, {}, {}});
+                const auto open = [&](const std::string& path) {
+                    if (!safeRelative(path)) fail(e.where, "the path must stay inside the application folder");
+                    if (atlas && fs::path(path).extension() != ".atf") fail(e.where, "an atlas path ends in .atf");
+                    auto key = std::make_pair(atlas, path);
+                    auto it = index.find(key);
+                    if (it == index.end()) {
+                        it = index.emplace(key, sections.size()).first;
+                        sections.push_back({atlas, path, {}, {}});
+                    }
+                    return it->second;
+                };
+                current.clear();
+                if (auto table = e.params.find("each"); table != e.params.end()) {
+                    // One section per row: the pictures below are filled in
+                    // with that row's fields; rows naming one path twice
+                    // make it once.
+                    std::set<std::string> seen;
+                    for (const auto& row : tableRows(dataDir, table->second, e.where)) {
+                        if (!rowWanted(e, row)) continue;
+                        std::string path = e.path;
+                        if (!substitute(path, row, e.where, true) || !seen.insert(path).second) continue;
+                        current.push_back({open(path), row});
+                    }
+                    opened = true;
+                } else {
+                    current.push_back({open(e.path), {}});
+                    opened = true;
                 }
-                current = it->second;
                 continue;
             }
-            if (current == none) fail(e.where, "a picture must follow an \"atlas\" or \"folder\" line");
-            addPictures(sections[current], e, dataDir);
+            if (!opened) fail(e.where, "a picture must follow an \"atlas\" or \"folder\" line");
+            for (const auto& [sectionIndex, row] : current) {
+                if (row.empty()) {
+                    addPictures(sections[sectionIndex], e, dataDir);
+                    continue;
+                }
+                if (!rowWanted(e, row)) continue;
+                Entry one = e;
+                one.params.erase("if");
+                one.params.erase("unless");
+                if (!substitute(one.path, row, e.where, true)) continue;
+                for (auto& [key, value] : one.params) (void)substitute(value, row, e.where, false);
+                addPictures(sections[sectionIndex], one, dataDir);
+            }
         }
     }
     return sections;

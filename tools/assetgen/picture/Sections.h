@@ -24,6 +24,10 @@ struct Look {
     std::string motion = "burst";    // frames only
     int frame = 0;                   // frames only: this frame, of `frames`
     int frames = 1;
+    // figure motions only: the foot point and the facing (true: to the left)
+    double footX = -1;
+    double footY = -1;
+    bool mirror = false;
 };
 
 struct Picture {

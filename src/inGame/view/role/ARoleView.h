@@ -1,57 +1,98 @@
 #pragma once
-// The view of a battle role on the skeletal runtime: the role's armature (the
-// hero row's res, or a given name) on the battle skeleton clock, so it stands
-// under the scene pause; each role state plays its animation (walk, rest,
-// attack, skill, skill2, dead, rush, born, disp) through
-// engine::Animation::gotoAndPlay, looping in MOVE, IDLE and CREATING and once
-// otherwise. The view answers on its display object: engine::Event::COMPLETE
-// when a non-looping animation ends, RoleEvent::ANIMA_HIT_POINT at the frame
-// label "hit" and RoleEvent::ANIM_SKILL_HIT_POINT at "skillHit". An HP bar
-// above the figure shows for 500 ms after each HP change.
+// The base of every battle role's view (monster, boss, hero, block …): a
+// display container whose origin is the role's foot point, holding four layers
+// bottom to top — background buffs (foot rings, auras), the animation (the
+// armature's display or the current frame clip; pivot and mirroring apply to
+// this layer only), effects (skill, hit, revive, crit) and buffs — then the HP
+// bar, the origin marker (ConfigInfo::SHOW_POS_POINT) and the name label.
 //
-// Effects (skill clips, buff effects, the arrow hit) are one-shot or looping
-// clips on the battle juggler, on a back and a front effect layer.
+// The hero row's useBones chooses once between the two animation paths:
+//  - skeletal: the armature named by the row's res (base monsters from the
+//    shared "inGameObj" set) on the skeleton clock; its completion and action
+//    events come out as engine::Event::COMPLETE, its labels "hit" / "skillHit"
+//    as RoleEvent::ANIMA_HIT_POINT / ANIM_SKILL_HIT_POINT;
+//  - frame clips: one clip per action of "res/sheet/character/<res>.atf"
+//    (frames "<res>_<action>_…"), built on first use and cached for the view's
+//    life, on the view's clock; a non-looping current clip's end comes out as
+//    engine::Event::COMPLETE, and the model polls checkAtkPf / checkSkillPf.
+//
+// Clocks: the current clip, effect and buff clips, the hit flash and the revive
+// fade run on the view's clock — the battle juggler (useBattleClock, every view
+// in battle) or the display engine's juggler (placement figures); crit tips,
+// the removal of the skill-hit image and the damage number always on the
+// battle juggler; armatures on the battle skeleton clock (the shared one for
+// placement figures). Random start frames and the damage number's x come from
+// the presentation stream (Random::menu()).
+//
+// Two-phase set-up: the constructor only reads the record; init() builds the
+// layers, the animation, the HP bar and the marker through the overridable
+// steps (buildSkeletonMC, getHPHeight, initAnimations, clearHPBar), which a
+// constructor could not dispatch to a subclass. create() hands out initialised
+// views only.
+//
+// Effects returned by addBuffView live in their layer; the owner on the model
+// side keeps them weakly, and removing one that removeAllBuffEffect or dispose
+// already took does nothing.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "inGame/view/role/IRoleView.h"
 
 namespace engine {
 class Armature;
-class Quad;
+class DelayedCall;
+class DisplayObject;
+class Image;
+class Juggler;
+class MovieClip;
+class SkeletonClock;
 class Sprite;
 }  // namespace engine
 
 namespace varnholt {
 
+class GameLab;
+class HeroSDS;
+
+class HpBar;
+
 class ARoleView : public IRoleView {
 public:
-    static constexpr double HP_BAR_WIDTH = 50;
-    static constexpr double HP_BAR_HEIGHT = 5;
-    static constexpr double HP_BAR_TIME = 500;
+    // How long a monster's HP bar stays after a change.
+    static constexpr int HP_BAR_LAST_TIME = 500;
 
-    // The armature named by the hero row's res.
-    explicit ARoleView(int heroId);
-    ARoleView(int heroId, const std::string& armatureName);
+    // An initialised view of that kind (ARoleView or a subclass).
+    template <class T = ARoleView, class... Args>
+    [[nodiscard]] static std::shared_ptr<T> create(Args&&... args) {
+        auto view = std::shared_ptr<T>(new T(std::forward<Args>(args)...));
+        view->init();
+        return view;
+    }
+
     ~ARoleView() override;
     ARoleView(const ARoleView&) = delete;
     ARoleView& operator=(const ARoleView&) = delete;
 
-    // The animation that shows a role state ("" for none).
-    [[nodiscard]] static std::string animationOf(const std::string& state, bool useSkill2);
-
+    // ---- IRoleView ----
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> displayObject() override;
     bool showAnimation(const std::string& state, bool useSkill2 = false) override;
     void update(double dtMs) override;
     void showHPBar(double cur, double max) override;
     void stop() override;
     void play() override;
-    [[nodiscard]] bool checkAtkPf() override { return false; }
-    [[nodiscard]] bool checkSkillPf() override { return false; }
-    void addSkillEffectMC(const Res& res) override;
-    std::shared_ptr<engine::DisplayObject> addBuffView(const Res& res, bool autoDispose, bool onBackgroundLayer,
-                                                       double x, double y, bool loop, bool fromSkillSheet,
+    [[nodiscard]] bool checkAtkPf() override;
+    [[nodiscard]] bool checkSkillPf() override;
+    void addSkillEffectMC(const Res& res) override { addSkillEffectMC(res, true, -1); }
+    // autoRemove: once, then gone; else a positive lifeMs removes it after that
+    // much battle time; else it stays until the view goes.
+    void addSkillEffectMC(const Res& res, bool autoRemove, double lifeMs = -1);
+    std::shared_ptr<engine::DisplayObject> addBuffView(const Res& res, bool autoRemove, bool background, double x,
+                                                       double y, bool loop, bool fromSkillSheet,
                                                        bool useArmature) override;
     void removeBuffEffect(const std::shared_ptr<engine::DisplayObject>& effect) override;
     void removeAllBuffEffect() override;
@@ -60,33 +101,100 @@ public:
     void showCrit3Tips() override;
     void showOneShotAnima() override {}
     void mirrorAnimation() override;
-    void showBeHitBySkill(double) override {}
+    void showBeHitBySkill(double damage) override { showBeHitBySkill(damage, 0.2, -250); }
+    void showBeHitBySkill(double damage, double tweenTime, double y);
     void showRevive() override;
 
+    // Hides the bar at once (placement figures).
+    virtual void hideHPBar();
+    // The name label: width × 20, 14 pt, glow, centred on the role with its top
+    // at the foot line; ARoleView never calls it, subclasses choose the text.
+    virtual void buildName(const std::string& text, std::uint32_t colour = 0xFFFFFF, std::uint32_t glowColour = 0x000000,
+                           int width = 110);
+    // Releases the view (safe to call twice; the destructor calls it).
+    virtual void dispose();
+
+    // ---- what tests and subclasses read ----
+    [[nodiscard]] const HeroSDS& sds() const { return *_sds; }
+    [[nodiscard]] const std::string& state() const { return _state; }
     [[nodiscard]] const std::shared_ptr<engine::Armature>& armature() const { return _armature; }
-    [[nodiscard]] const std::string& shownState() const { return _state; }
+    [[nodiscard]] const std::shared_ptr<engine::MovieClip>& currentClip() const { return _curMC; }
+    [[nodiscard]] bool isStopped() const { return _stopped; }
+    [[nodiscard]] bool isDisposed() const { return _disposed; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& backgroundBuffLayer() const { return _bgBuffLayer; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& animationLayer() const { return _animaLayer; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& effectLayer() const { return _effectLayer; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& buffLayer() const { return _buffLayer; }
+    [[nodiscard]] const std::shared_ptr<HpBar>& hpBar() const { return _hpBar; }
+    [[nodiscard]] const std::shared_ptr<GameLab>& nameLabel() const { return _nameLab; }
     [[nodiscard]] bool hpBarVisible() const;
-    // The HP bar's fill, 0 … 1.
-    [[nodiscard]] double hpBarFill() const;
+    [[nodiscard]] int hpBarTime() const { return _hpBarTime; }
+    // The clip of an action if it is cached.
+    [[nodiscard]] std::shared_ptr<engine::MovieClip> cachedClip(const std::string& action) const;
+    // The view's clock: the battle juggler or the display engine's (null in a
+    // battle view outside a battle).
+    [[nodiscard]] engine::Juggler* clock() const;
+    // The walk clip's rate at the row's speed: int(24 × speed / 120).
+    [[nodiscard]] int walkFps() const;
+
+protected:
+    // heroId: the hero row; useBattleClock: false for placement figures;
+    // monsterBar: the monster look of the HP bar; armature: another armature
+    // than the row's res (variant figures).
+    explicit ARoleView(int heroId, bool useBattleClock = true, bool monsterBar = false, std::string armature = "");
+    // Construction steps 2–5.
+    void init();
+
+    virtual void buildSkeletonMC();
+    [[nodiscard]] virtual double getHPHeight() const;
+    virtual void initAnimations();
+    virtual void playSkeletonAnima(bool useSkill2);
+    virtual void updateCurMC();
+    // The clip of an action, from the cache or built (null when it cannot be);
+    // startFrame −1 jumps to a random frame, else that index (from 0).
+    virtual std::shared_ptr<engine::MovieClip> getAnimation(const std::string& action, bool loop = true,
+                                                            int startFrame = 1);
+    virtual std::shared_ptr<engine::MovieClip> createAnima(const std::string& atlasPath, const std::string& prefix,
+                                                           double fps = 25);
+    virtual void clearHPBar();
+
+    // Puts a clip on the view's clock (or takes it off).
+    void toClock(const std::shared_ptr<engine::MovieClip>& clip) const;
+    void offClock(const engine::MovieClip* clip) const;
+
+    const HeroSDS* _sds = nullptr;
+    int _heroId;
+    bool _useBattleClock;
+    bool _monsterBar;
+    std::string _armatureName;
+    std::string _state;
+    std::shared_ptr<engine::Sprite> _display;
+    std::shared_ptr<engine::Sprite> _bgBuffLayer;
+    std::shared_ptr<engine::Sprite> _animaLayer;
+    std::shared_ptr<engine::Sprite> _effectLayer;
+    std::shared_ptr<engine::Sprite> _buffLayer;
+    std::shared_ptr<engine::MovieClip> _curMC;
+    std::map<std::string, std::shared_ptr<engine::MovieClip>> _clipCache;
+    std::set<std::string> _missingActions;  // traced once, not retried
+    std::shared_ptr<engine::Armature> _armature;
+    std::shared_ptr<engine::SkeletonClock> _skeletonClock;  // the battle's, when the armature is on it
+    std::shared_ptr<HpBar> _hpBar;
+    int _hpBarTime = 0;
+    bool _hasHpBar = true;  // the bar belongs on the view (not in the tutorial battle)
+    std::shared_ptr<GameLab> _nameLab;
+    bool _shown = false;  // the current state's animation could be shown
+    bool _stopped = false;
+    bool _disposed = false;
+    std::shared_ptr<engine::DelayedCall> _hitImageRemoval;
 
 private:
     class Figure;
-    void build(const std::string& armatureName);
-    void addEffectClip(const std::shared_ptr<engine::DisplayObject>& clip, bool back, double x, double y);
-    // A one-shot tip above the HP bar, at 0.6 of its size.
+    [[nodiscard]] bool pointReached(int pointFrame) const;
+    bool showState(const std::string& state, bool useSkill2);
     void showTip(const std::string& prefix);
-
-    int _heroId;
-    std::shared_ptr<Figure> _display;
-    std::shared_ptr<engine::Armature> _armature;
-    std::shared_ptr<engine::Sprite> _backLayer;
-    std::shared_ptr<engine::Sprite> _frontLayer;
-    std::shared_ptr<engine::Sprite> _hpBar;
-    std::shared_ptr<engine::Quad> _hpFill;
-    std::vector<std::shared_ptr<engine::DisplayObject>> _effects;
-    std::string _state;
-    bool _skill2 = false;
-    double _hpTimer = 0;
+    [[nodiscard]] static bool hasName(const Res& res);
+    // The armature's animation for a role state ("" for none).
+    [[nodiscard]] static std::string skeletonAnimationOf(const std::string& state, bool useSkill2);
 };
 
 }  // namespace varnholt

@@ -13,6 +13,7 @@
 #include "inGame/model/role/RoleEvent.h"
 #include "inGame/model/role/RoleProbes.h"
 #include "support/SkeletonProbe.h"
+#include "support/TraceCapture.h"
 #include "toolkit/asset/SkeletonLoader.h"
 
 using namespace varnholt;
@@ -46,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(RoleViewProbe, PlaysAStateRaisesHitAndCompletionAndStandsUnderThePause) {
-    auto view = std::make_shared<ARoleView>(vtest::SOLDIER, "probe");
+    auto view = ARoleView::create(vtest::SOLDIER, true, false, std::string("probe"));
     ASSERT_TRUE(view->armature());
     EXPECT_TRUE(GameFactory::skeletonClock->contains(view->armature()));
     listen(*view);
@@ -73,7 +74,7 @@ TEST_F(RoleViewProbe, PlaysAStateRaisesHitAndCompletionAndStandsUnderThePause) {
 }
 
 TEST_F(RoleViewProbe, ASkeletalRoleStrikesAtTheLabelAndItsHPBarShowsFor500ms) {
-    auto view = std::make_shared<ARoleView>(vtest::SOLDIER, "probe");
+    auto view = ARoleView::create(vtest::SOLDIER, true, false, std::string("probe"));
     auto role = GameObject::create<vtest::TestRole>(vtest::SOLDIER, view, 3);
     role->setPos(600, 370);
     role->setMaxHP(100);
@@ -89,20 +90,24 @@ TEST_F(RoleViewProbe, ASkeletalRoleStrikesAtTheLabelAndItsHPBarShowsFor500ms) {
 
     role->setCurHP(25);
     EXPECT_TRUE(view->hpBarVisible());
-    EXPECT_DOUBLE_EQ(view->hpBarFill(), 0.25);
+    EXPECT_EQ(view->hpBarTime(), ARoleView::HP_BAR_LAST_TIME);
     battle.frames(14);
     EXPECT_TRUE(view->hpBarVisible());
     battle.frames(2);
     EXPECT_FALSE(view->hpBarVisible());
+    const auto armature = view->armature();
     role->dispose();
-    EXPECT_TRUE(view->armature()->disposed());
+    EXPECT_TRUE(armature->disposed());
 }
 
 TEST_F(RoleViewProbe, AViewWithoutItsArmatureShowsNothing) {
-    ARoleView view(vtest::SOLDIER, "noSuchArmature");
+    vtest::TraceCapture traces;
+    auto viewPtr = ARoleView::create(vtest::SOLDIER, true, false, std::string("noSuchArmature"));
+    auto& view = *viewPtr;
     EXPECT_FALSE(view.armature());
     EXPECT_FALSE(view.showAnimation(RoleState::MOVE));
     view.showHPBar(50, 100);
     EXPECT_TRUE(view.hpBarVisible());
     EXPECT_FALSE(view.addBuffView({"", "0", "0"}, false, false, 0, 0, true, false, false));
+    EXPECT_TRUE(traces.contains("armature noSuchArmature not found"));
 }

@@ -8,6 +8,7 @@
 #include "engine/skeleton/Armature.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/role/RoleProbes.h"
+#include "support/TraceCapture.h"
 #include "toolkit/asset/SkeletonLoader.h"
 
 using namespace varnholt;
@@ -63,4 +64,79 @@ TEST_F(SkillEffects, AGridEffectFillsEveryCellOfItsBlock) {
     caster->createGridAnima({"", "0", "0"}, 0, 0, 2, 2);
     EXPECT_EQ(before(0), GameFactory::lineContainer(0)->numChildren());
     caster->dispose();
+}
+
+TEST_F(SkillEffects, EachWayOfPlayingEndsAsItsUsersExpect) {
+    // "gx" plays 30 frames at 24 a second: 1.25 s, about 38 battle frames.
+    auto once = std::make_shared<SimpleDBSkillMC>("gx");
+    auto endless = std::make_shared<SimpleDBSkillMC>("gx", false);
+    auto held = std::make_shared<SimpleDBSkillMC>("gx", false, true);
+    auto released = std::make_shared<SimpleDBSkillMC>("gx", true, true);
+    auto four = std::make_shared<SimpleDBSkillMC>("gx", true, false, 4);
+    for (const auto& fx : {once, endless, held, released, four}) GameFactory::topLayer->addChild(fx);
+    battle.frames(45);
+    EXPECT_TRUE(once->isReleased());
+    EXPECT_EQ(once->parent(), nullptr);
+    EXPECT_TRUE(endless->armature()->animation().isPlaying());
+    ASSERT_TRUE(held->armature());
+    EXPECT_TRUE(held->armature()->animation().isComplete());  // its last pose
+    EXPECT_EQ(held->parent(), GameFactory::topLayer.get());
+    EXPECT_TRUE(released->isReleased());
+    EXPECT_EQ(four->parent(), GameFactory::topLayer.get());
+    battle.frames(76);  // 4.0 s: the fourth play runs
+    EXPECT_FALSE(four->isReleased());
+    battle.frames(38);  // 5.3 s
+    EXPECT_TRUE(four->isReleased());
+    battle.frames(260);
+    EXPECT_TRUE(endless->armature()->animation().isPlaying());
+    EXPECT_GE(endless->armature()->animation().passesDone(), 10);
+    EXPECT_FALSE(held->isReleased());
+}
+
+TEST_F(SkillEffects, StopPlayAndThePausesHoldItWhereItStands) {
+    auto fx = std::make_shared<SimpleDBSkillMC>("gx", false);
+    GameFactory::topLayer->addChild(fx);
+    battle.frames(10);
+    fx->stop();
+    const double stopped = fx->armature()->animation().currentTime();
+    battle.frames(10);
+    EXPECT_DOUBLE_EQ(fx->armature()->animation().currentTime(), stopped);
+    fx->play();
+    battle.frames(5);
+    EXPECT_GT(fx->armature()->animation().currentTime(), stopped);
+
+    battle.scene().pause();
+    const double paused = fx->armature()->animation().currentTime();
+    battle.frames(20);
+    EXPECT_DOUBLE_EQ(fx->armature()->animation().currentTime(), paused);
+    GameFactory::skeletonClock->advanceTime(0.1);  // an advance outside the battle's frame
+    EXPECT_NEAR(fx->armature()->animation().currentTime(), paused + 0.1, 1e-9);
+    battle.scene().play();
+
+    // Switched to a single play, it leaves at its end.
+    fx->switchAnimation("gx", true, false);
+    battle.frames(45);
+    EXPECT_TRUE(fx->isReleased());
+    fx->stop();
+    fx->play();
+    fx->switchAnimation("gx");
+    EXPECT_FALSE(fx->armature());
+}
+
+TEST_F(SkillEffects, AnEffectWithoutItsArmatureTracesOnceAndLeavesWhenAsked) {
+    vtest::TraceCapture traces;
+    auto gone = std::make_shared<SimpleDBSkillMC>("noSuchEffect");
+    auto stays = std::make_shared<SimpleDBSkillMC>("noSuchEffect", false);
+    GameFactory::topLayer->addChild(gone);
+    GameFactory::topLayer->addChild(stays);
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{"SimpleDBSkillMC: armature noSuchEffect not found"});
+    EXPECT_EQ(gone->numChildren(), 0);
+    battle.frames(1);
+    EXPECT_TRUE(gone->isReleased());
+    EXPECT_EQ(gone->parent(), nullptr);
+    battle.frames(30);
+    EXPECT_EQ(stays->parent(), GameFactory::topLayer.get());
+    stays->play();
+    stays->stop();
+    stays->removeFromParent(true);
 }
