@@ -49,9 +49,8 @@ std::string HeroView::heroText() const {
 
 void HeroView::buildHeroName() { buildName(heroText()); }
 
-std::shared_ptr<engine::MovieClip> HeroView::createAnima(const std::string& atlasPath, const std::string& prefix,
-                                                         double fps) {
-    auto clip = ARoleView::createAnima(atlasPath, prefix, fps);
+std::shared_ptr<engine::MovieClip> HeroView::getAnimation(const std::string& action, bool loop, int startFrame) {
+    auto clip = ARoleView::getAnimation(action, loop, startFrame);
     if (clip) clip->setTouchable(true);
     return clip;
 }

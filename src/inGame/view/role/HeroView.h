@@ -40,8 +40,9 @@ protected:
     [[nodiscard]] std::string heroText() const;
     virtual void buildHeroName();
 
-    std::shared_ptr<engine::MovieClip> createAnima(const std::string& atlasPath, const std::string& prefix,
-                                                   double fps = 25) override;
+    // Every clip of a hero takes touches (the player picks heroes up).
+    std::shared_ptr<engine::MovieClip> getAnimation(const std::string& action, bool loop = true,
+                                                    int startFrame = 1) override;
     void clearHPBar() override {}
 
     int _level;

@@ -126,7 +126,7 @@ TEST_F(EnemyHeroViews, ALandingMonsterLeavesItsRaftBlinkingOnItsRow) {
     view->setIsBoat(true);  // the same value: nothing
     view->setIsBoat(false);
     EXPECT_EQ(raft->parent(), view->displayObject()->parent());
-    EXPECT_EQ(raft->parent()->getChildIndex(raft), 0);
+    EXPECT_EQ(raft->parent()->getChildIndex(raft.get()), 0);
     EXPECT_DOUBLE_EQ(raft->x(), 500);
     EXPECT_DOUBLE_EQ(raft->y(), 370);
     view->showAnimation(RoleState::ATK);
