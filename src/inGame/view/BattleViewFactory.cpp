@@ -34,13 +34,15 @@ std::shared_ptr<IRoleView> BattleViewFactory::makeRoleView(RoleViewKind kind, in
             return ARoleView::create<StoneView>();
         case RoleViewKind::Iron:
             return ARoleView::create<IronView>();
+        case RoleViewKind::Elephant:
+            return ARoleView::create<ElephantView>(heroId);
+        case RoleViewKind::WoodMan:
+            return ARoleView::create<WoodManView>(heroId);
         // The kinds whose own looks come later are drawn as monsters meanwhile.
         case RoleViewKind::Monster:
         case RoleViewKind::BossMirror:
         case RoleViewKind::StepMonster:
-        case RoleViewKind::Elephant:
         case RoleViewKind::Tank:
-        case RoleViewKind::WoodMan:
         case RoleViewKind::RaidBoss:
             break;
     }

@@ -291,3 +291,37 @@ void GuardView::init() {
 }
 
 }  // namespace varnholt
+
+namespace varnholt {
+
+void ElephantView::initAnimations() {
+    MonsterView::initAnimations();
+    (void)getAnimation(ViewActions::RUSH);
+}
+
+void WoodManView::initAnimations() {
+    for (const auto& action : {ViewActions::REST, ViewActions::BORN, ViewActions::DISP, ViewActions::DEAD})
+        (void)getAnimation(action);
+}
+
+void WoodManView::showAddThreePoint() {
+    if (_disposed) return;
+    auto texture = TextureManager::getTexture(TextureManager::ATLAS_INGAME, "add_3");
+    if (!texture) {
+        engine::trace("WoodManView: add_3 not found in inGame");
+        return;
+    }
+    if (_addThree) _addThree->removeFromParent(true);
+    _addThree = std::make_shared<engine::Image>(std::move(texture));
+    _addThree->setTouchable(false);
+    _addThree->setPivotX(_addThree->width() / 2 + 20);
+    _addThree->setPivotY(140);
+    _effectLayer->addChild(_addThree);
+    if (!GameFactory::juggler) return;
+    engine::TweenSpec rise;
+    rise.properties = {{"y", _addThree->y() - 40}};
+    // The tween holds the image; the view's dispose releases it and its tweens.
+    GameFactory::juggler->tween(_addThree, 0.5, std::move(rise));
+}
+
+}  // namespace varnholt

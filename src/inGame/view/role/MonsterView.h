@@ -138,3 +138,34 @@ private:
 };
 
 }  // namespace varnholt
+
+namespace varnholt {
+
+// The elephant: a monster that also charges (RUSH).
+class ElephantView : public MonsterView {
+    friend class ARoleView;
+
+protected:
+    using MonsterView::MonsterView;
+    void initAnimations() override;
+};
+
+// A wooden dummy of the training level: it pops up, stands, and disappears or
+// breaks; a gold one shows a "+3" when destroyed.
+class WoodManView : public MonsterView {
+    friend class ARoleView;
+
+public:
+    // "+3" over the dummy, rising 40 px in 0.5 s; it stays until the view goes.
+    void showAddThreePoint();
+    [[nodiscard]] const std::shared_ptr<engine::Image>& addThree() const { return _addThree; }
+
+protected:
+    using MonsterView::MonsterView;
+    void initAnimations() override;
+
+private:
+    std::shared_ptr<engine::Image> _addThree;
+};
+
+}  // namespace varnholt

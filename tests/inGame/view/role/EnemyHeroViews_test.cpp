@@ -391,9 +391,43 @@ TEST_F(EnemyHeroViews, EnemyAndHeroViewsAsThePlayerSeesThem) {
     put(stone, 440, 230, RoleState::IDLE);
     auto iron = ARoleView::create<IronView>();
     put(iron, 440, 510, RoleState::IDLE);
-    battle.frames(6);
+    vtest::TraceCapture traces;  // the soldier's sheet has no born or disp frames
+    auto dummy = ARoleView::create<WoodManView>(SOLDIER);
+    put(dummy, 860, 230, RoleState::IDLE);
+    dummy->showAddThreePoint();
+    battle.frames(20);
     battle.headless().frame();
     const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "enemy-hero-views.png";
     std::filesystem::create_directories(out.parent_path());
     ASSERT_TRUE(battle.stage().renderer()->savePng(out));
+}
+
+TEST_F(EnemyHeroViews, AGoldDummysPlusThreeRisesAndStaysTillTheDummyGoes) {
+    vtest::TraceCapture traces;  // the soldier's sheet has no born or disp frames
+    BattleViewFactory factory;
+    auto dummy = std::dynamic_pointer_cast<WoodManView>(factory.makeRoleView(RoleViewKind::WoodMan, SOLDIER));
+    ASSERT_TRUE(dummy);
+    EXPECT_TRUE(dummy->cachedClip("rest"));
+    EXPECT_FALSE(dummy->cachedClip("walk"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ElephantView>(factory.makeRoleView(RoleViewKind::Elephant, SOLDIER)));
+
+    dummy->showAddThreePoint();
+    const auto plus = dummy->addThree();
+    ASSERT_TRUE(plus);
+    EXPECT_EQ(plus->parent(), dummy->effectLayer().get());
+    advance(0.3);
+    EXPECT_LT(plus->y(), 0);
+    advance(0.3);
+    EXPECT_DOUBLE_EQ(plus->y(), -40);
+    advance(2);
+    EXPECT_EQ(plus->parent(), dummy->effectLayer().get());
+    dummy->dispose();
+    EXPECT_FALSE(plus->parent());
+
+    // Released while rising: the tween touches nothing alive.
+    auto early = ARoleView::create<WoodManView>(SOLDIER);
+    early->showAddThreePoint();
+    advance(0.2);
+    early.reset();
+    advance(1);
 }
