@@ -137,7 +137,7 @@ void ARoleView::buildSkeletonMC() {
                                                             InGameObjPool::SKELETON_NAME)
                     : SkeletonLoader::factory.buildArmature(_armatureName);
     if (!_armature) {
-        engine::trace("ARoleView: armature " + _armatureName + " not found");
+        engine::trace("ARoleView: armature " + armatureLabel() + " not found");
         return;
     }
     _animaLayer->addChild(_armature->display());

@@ -146,6 +146,8 @@ protected:
     void init();
 
     virtual void buildSkeletonMC();
+    // How the trace of a missing armature names it.
+    [[nodiscard]] virtual std::string armatureLabel() const { return _armatureName; }
     [[nodiscard]] virtual double getHPHeight() const;
     virtual void initAnimations();
     virtual void playSkeletonAnima(bool useSkill2);

@@ -1,0 +1,17 @@
+#pragma once
+// The product's battle view factory: the real role views by kind, trap and
+// effect clips from the loaded art, and sizes read from the displays.
+#include "inGame/view/IBattleViewFactory.h"
+
+namespace varnholt {
+
+class BattleViewFactory : public IBattleViewFactory {
+public:
+    [[nodiscard]] std::shared_ptr<IRoleView> makeRoleView(RoleViewKind kind, int heroId, int level = 1,
+                                                          int masterHeroId = 0) override;
+    [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) override;
+    [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) override;
+    [[nodiscard]] Size sizeOf(const engine::DisplayObject& view) const override;
+};
+
+}  // namespace varnholt

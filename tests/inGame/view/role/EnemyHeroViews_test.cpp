@@ -1,0 +1,433 @@
+// The enemy and hero views with the generated art on a running sea battle
+// (map scene1, seed 3): rafts and shields, the boss's bubble and blink, the
+// hero side's names and tombstone, the blocks, and the view factory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "data/gameConst/HeroConst.h"
+#include "data/gameConst/RoleState.h"
+#include "data/vo/GameSceneVO.h"
+#include "engine/animation/Juggler.h"
+#include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Sprite.h"
+#include "inGame/GameFactory.h"
+#include "inGame/MonsterFactory.h"
+#include "inGame/model/role/RoleEvent.h"
+#include "inGame/model/role/RoleProbes.h"
+#include "inGame/view/BattleViewFactory.h"
+#include "inGame/view/role/HeroView.h"
+#include "inGame/view/role/HpBar.h"
+#include "inGame/view/role/MonsterView.h"
+#include "inGame/view/role/RoleDialogBox.h"
+#include "managers/TextureManager.h"
+#include "support/TraceCapture.h"
+#include "toolkit/asset/Asset.h"
+#include "toolkit/asset/InGameObjPool.h"
+#include "toolkit/slComponent/GameLab.h"
+#include "toolkit/utils/Random.h"
+#include "utils/GameSceneUtil.h"
+
+using namespace varnholt;
+
+namespace {
+
+enum Row {
+    SOLDIER = 9201,      // a frame-clip monster
+    SHIELD = 9202,       // a shield soldier (class type 10)
+    BOAT = 9203,         // a boat (11)
+    BATTLE_BOAT = 9204,  // a battle boat (12)
+    BOSS = 9205,         // a frame-clip boss
+    HERO = 9206,         // a frame-clip hero
+};
+
+std::string row(int id, const std::string& name, const std::string& res, int classType) {
+    return "<row><id>" + std::to_string(id) + "</id><name>" + name + "</name><classType>" +
+           std::to_string(classType) + "</classType><res>" + res +
+           "</res><useBones>0</useBones><speed>60</speed><pivotX>60</pivotX><pivotY>110</pivotY>"
+           "<hpHeight>100</hpHeight><hitAreaHeight>90</hitAreaHeight><hitPointFrame>3</hitPointFrame>"
+           "<range>100</range><weight>100</weight><thinkPeriod>2000</thinkPeriod></row>";
+}
+
+std::string blockRow(int id, const std::string& name, const std::string& res) {
+    return "<row><id>" + std::to_string(id) + "</id><name>" + name + "</name><classType>115</classType><res>" + res +
+           "</res><useBones>0</useBones><pivotX>40</pivotX><pivotY>80</pivotY><hpHeight>80</hpHeight></row>";
+}
+
+BattleSim::Options seaBattle() {
+    BattleSim::Options options;
+    options.seed = 3;
+    options.isSeaBattle = true;
+    return options;
+}
+
+const char* const kSheets[] = {"res/sheet/character/hero10001", "res/sheet/character/daobing",
+                               "res/sheet/character/stone", "res/sheet/character/iron"};
+
+class EnemyHeroViews : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vtest::fillRows("hero", row(SOLDIER, "刀兵", "daobing", 1) + row(SHIELD, "盾兵", "daobing", 10) +
+                                    row(BOAT, "船", "daobing", 11) + row(BATTLE_BOAT, "战船", "daobing", 12) +
+                                    row(BOSS, "魔王", "hero10001", 0) + row(HERO, "关羽", "hero10001", 0) +
+                                    blockRow(HeroConst::STONE_ID, "石块", "stone") +
+                                    blockRow(HeroConst::IRON_ID, "铁块", "iron"));
+        battle.start();
+        battle.runUntilFighting();
+        int pending = 2 + static_cast<int>(std::size(kSheets));
+        const auto done = [&] { --pending; };
+        if (!InGameObjPool::atlas()) InGameObjPool::init(done); else --pending;
+        Asset::addAtlasByPath(TextureManager::ATLAS_INGAME, "res/sheet/inGame.atf", "res/sheet/inGame.xml", done);
+        for (const char* sheet : kSheets) {
+            const std::string atf = std::string(sheet) + ".atf";
+            Asset::addAtlasByPath(atf, atf, std::string(sheet) + ".xml", done);
+        }
+        for (int i = 0; i < 40 && pending > 0; ++i) battle.runtime().step();
+        ASSERT_EQ(pending, 0);
+        ASSERT_TRUE(GameSceneUtil::vo && GameSceneUtil::vo->isSeaBattle);
+        Random::seed(4);
+    }
+    void TearDown() override {
+        for (const char* sheet : kSheets) TextureManager::disposeAtlas(std::string(sheet) + ".atf");
+        Random::unseed();
+    }
+    // The battle juggler moved by hand, in steps of 100 ms.
+    static void advance(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) GameFactory::juggler->advanceTime(0.1);
+    }
+    static std::shared_ptr<engine::Sprite> figure(ARoleView& view) {
+        return std::dynamic_pointer_cast<engine::Sprite>(view.displayObject());
+    }
+
+    vtest::BattleHarness battle{seaBattle()};
+};
+
+}  // namespace
+
+TEST_F(EnemyHeroViews, ALandingMonsterLeavesItsRaftBlinkingOnItsRow) {
+    auto view = ARoleView::create<MonsterView>(SOLDIER);
+    EXPECT_FALSE(view->raft());
+    view->displayObject()->setPos(500, 370);  // row round(210 / 70) = 3
+    GameFactory::addToLine(3, view->displayObject());
+    view->setIsBoat(true);
+    auto raft = view->raft();
+    ASSERT_TRUE(raft);
+    EXPECT_EQ(figure(*view)->getChildAt(0), raft);
+    ASSERT_EQ(raft->numChildren(), 2);  // the ripple under the raft
+    auto ripple = std::dynamic_pointer_cast<engine::MovieClip>(raft->getChildAt(0));
+    ASSERT_TRUE(ripple);
+    EXPECT_TRUE(GameFactory::juggler->contains(ripple));
+
+    // Sea MOVE is drawn as rest; on land as walk.
+    ASSERT_TRUE(view->showAnimation(RoleState::MOVE));
+    EXPECT_EQ(view->currentClip()->preFix(), "daobing_rest_");
+    view->setIsBoat(true);  // the same value: nothing
+    view->setIsBoat(false);
+    EXPECT_EQ(raft->parent(), view->displayObject()->parent());
+    EXPECT_EQ(raft->parent()->getChildIndex(raft.get()), 0);
+    EXPECT_DOUBLE_EQ(raft->x(), 500);
+    EXPECT_DOUBLE_EQ(raft->y(), 370);
+    view->showAnimation(RoleState::ATK);
+    view->showAnimation(RoleState::MOVE);
+    EXPECT_EQ(view->currentClip()->preFix(), "daobing_walk_");
+
+    // A held monster gets no update: its raft stands still.
+    advance(1);
+    EXPECT_TRUE(raft->visible());
+    bool visible = true;
+    for (int toggle = 1; toggle <= 6; ++toggle) {
+        view->update(150);
+        EXPECT_EQ(raft->visible(), visible) << toggle;
+        view->update(50);
+        visible = !visible;
+        EXPECT_EQ(raft->visible(), visible) << toggle;
+        EXPECT_EQ(view->blinkCount(), toggle);
+    }
+    view->update(200);
+    EXPECT_EQ(view->blinkCount(), 7);
+    EXPECT_FALSE(raft->parent());
+    EXPECT_FALSE(view->raft());
+    EXPECT_FALSE(GameFactory::juggler->contains(ripple));
+    view->update(1000);
+    EXPECT_EQ(view->blinkCount(), 7);
+}
+
+TEST_F(EnemyHeroViews, BoatsShowOnlyTheirRippleAndShieldsRideTheRaft) {
+    auto raftOf = [](int id, double& rippleX, double& rippleY) {
+        auto view = ARoleView::create<MonsterView>(id);
+        auto raft = view->raft();
+        EXPECT_TRUE(raft);
+        EXPECT_EQ(raft->numChildren(), 1);
+        rippleX = raft->getChildAt(0)->x();
+        rippleY = raft->getChildAt(0)->y();
+    };
+    // The raft is 160 × 50 at x 10: the plain ripple would sit at (−100, 15).
+    double x = 0, y = 0;
+    raftOf(BOAT, x, y);
+    EXPECT_DOUBLE_EQ(x, -100 - 80);
+    EXPECT_DOUBLE_EQ(y, 15 + 10);
+    raftOf(BATTLE_BOAT, x, y);
+    EXPECT_DOUBLE_EQ(x, -100 - 15);
+    EXPECT_DOUBLE_EQ(y, 15 + 3);
+
+    auto shield = ARoleView::create<MonsterView>(SHIELD);
+    shield->destroyShield();  // no raft: nothing to show
+    EXPECT_FALSE(shield->shield());
+    shield->setIsBoat(true);
+    EXPECT_DOUBLE_EQ(shield->raft()->getChildAt(1)->x(), -30);
+    shield->addShield();
+    ASSERT_TRUE(shield->shield());
+    EXPECT_EQ(shield->shield()->parent(), shield->raft().get());
+    EXPECT_DOUBLE_EQ(shield->shield()->pivotY(), 80);
+    const auto intact = shield->shield();
+    shield->destroyShield();
+    EXPECT_FALSE(intact->parent());
+    EXPECT_DOUBLE_EQ(shield->shield()->pivotY(), 40);
+    EXPECT_EQ(shield->raft()->numChildren(), 3);
+
+    // The raft on the water goes with the view.
+    shield->displayObject()->setPos(400, 300);
+    shield->setIsBoat(false);
+    const auto water = shield->raft();
+    ASSERT_TRUE(water && water->parent());
+    shield->dispose();
+    EXPECT_FALSE(water->parent());
+}
+
+TEST_F(EnemyHeroViews, AMapWithoutRaftArtTracesAndTheMonsterStillRides) {
+    GameSceneUtil::vo->mapRes = "noSuchMap";
+    vtest::TraceCapture traces;
+    auto view = ARoleView::create<MonsterView>(SOLDIER);
+    view->setIsBoat(true);
+    view->addShield();
+    EXPECT_TRUE(view->isBoat());
+    EXPECT_FALSE(view->shield());
+    const auto count = [&](const std::string& text) {
+        return std::count_if(traces.lines().begin(), traces.lines().end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("木排 not found"), 1);
+    EXPECT_EQ(count("盾牌正常 not found"), 1);
+    EXPECT_EQ(traces.lines().size(), 2u);
+}
+
+TEST_F(EnemyHeroViews, ABossSpeaksInOneBubbleFor3SecondsAfterItsLastLine) {
+    auto boss = ARoleView::create<BossView>(BOSS);
+    ASSERT_TRUE(boss->nameLabel());
+    EXPECT_EQ(boss->nameLabel()->text(), "魔王");
+    EXPECT_EQ(boss->nameLabel()->color(), MonsterView::BOSS_NAME_COLOUR);
+    EXPECT_TRUE(boss->animationLayer()->filter());
+    ASSERT_TRUE(boss->footRing());
+    EXPECT_EQ(boss->footRing()->parent(), boss->backgroundBuffLayer().get());
+    EXPECT_TRUE(boss->hpBarVisible());
+    boss->update(5000);
+    EXPECT_TRUE(boss->hpBarVisible());  // a boss's bar never hides by itself
+    EXPECT_DOUBLE_EQ(boss->cachedClip("dead")->fps(), 12);
+    EXPECT_DOUBLE_EQ(boss->cachedClip("attack")->fps(), 25);
+
+    boss->speak("");
+    EXPECT_FALSE(boss->bubble());
+    boss->speak("吾乃\\n魔王");
+    const auto bubble = boss->bubble();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->parent(), boss->displayObject().get());
+    EXPECT_EQ(bubble->label()->text(), "吾乃\n魔王");
+    advance(2);
+    boss->speak("退下");
+    boss->speak("");  // leaves the shown line
+    EXPECT_EQ(boss->bubble(), bubble);
+    EXPECT_EQ(bubble->label()->text(), "退下");
+    advance(2.5);
+    EXPECT_TRUE(bubble->parent());
+    advance(0.6);
+    EXPECT_FALSE(bubble->parent());
+    boss->speak("再来");
+    EXPECT_EQ(bubble->parent(), boss->displayObject().get());
+}
+
+TEST_F(EnemyHeroViews, ABlinkFadesOver1Point6SecondsAndTellsItsEndOnce) {
+    auto boss = ARoleView::create<BossView>(BOSS);
+    boss->showAnimation(RoleState::CREATING);
+    int flashes = 0;
+    boss->displayObject()->addEventListener(RoleEvent::FLASH_COMPLETE, [&](engine::Event&) { ++flashes; });
+    boss->playFlashingAnima();
+    EXPECT_TRUE(boss->isStopped());
+    EXPECT_DOUBLE_EQ(boss->animationLayer()->alpha(), 0);
+    ASSERT_TRUE(boss->flashRing());
+    EXPECT_EQ(boss->flashRing()->parent(), boss->backgroundBuffLayer().get());
+    advance(0.8);
+    EXPECT_NEAR(boss->animationLayer()->alpha(), 0.5, 0.07);
+    advance(0.9);
+    EXPECT_DOUBLE_EQ(boss->animationLayer()->alpha(), 1);
+    EXPECT_EQ(flashes, 1);
+    EXPECT_FALSE(boss->isStopped());
+    EXPECT_FALSE(boss->flashRing());
+    EXPECT_EQ(boss->backgroundBuffLayer()->numChildren(), 1);  // the foot ring alone
+    advance(2);
+    EXPECT_EQ(flashes, 1);
+
+    boss->playFlashingAnima(true);
+    advance(1.7);
+    EXPECT_DOUBLE_EQ(boss->animationLayer()->alpha(), 0);
+
+    // Released half-way: no call, no event.
+    auto gone = ARoleView::create<BossView>(BOSS);
+    int goneFlashes = 0;
+    gone->displayObject()->addEventListener(RoleEvent::FLASH_COMPLETE, [&](engine::Event&) { ++goneFlashes; });
+    gone->playFlashingAnima();
+    gone->speak("走");
+    advance(1);
+    gone.reset();
+    advance(3);
+    EXPECT_EQ(goneFlashes, 0);
+}
+
+TEST_F(EnemyHeroViews, HeroesAreMirroredNamedWithTheirLevelAndLieAsOneTombstone) {
+    auto hero = ARoleView::create<HeroView>(HERO, 12);
+    EXPECT_DOUBLE_EQ(hero->animationLayer()->scaleX(), -1);
+    EXPECT_EQ(hero->nameLabel()->text(), "关羽Lv.12");
+    EXPECT_TRUE(hero->hpBarVisible());
+    hero->update(5000);
+    EXPECT_TRUE(hero->hpBarVisible());
+    EXPECT_TRUE(hero->cachedClip("rest")->touchable());
+
+    hero->displayObject()->setAlpha(0.3);
+    hero->showDeadFlag(false);  // before any death: only the alpha
+    EXPECT_DOUBLE_EQ(hero->displayObject()->alpha(), 1);
+    EXPECT_FALSE(hero->tombstone());
+    EXPECT_TRUE(hero->animationLayer()->visible());
+
+    hero->showDeadFlag(true);
+    const auto stone = hero->tombstone();
+    ASSERT_TRUE(stone);
+    EXPECT_FALSE(hero->animationLayer()->visible());
+    hero->showDeadFlag(false);
+    EXPECT_FALSE(stone->parent());
+    hero->showDeadFlag(true);
+    EXPECT_EQ(hero->tombstone(), stone);
+    EXPECT_EQ(stone->parent(), hero->displayObject().get());
+
+    auto assist = ARoleView::create<AssistHeroView>(HERO, 3);
+    EXPECT_EQ(assist->nameLabel()->text(), "援军 关羽Lv.3");
+    EXPECT_EQ(assist->nameLabel()->color(), 0xFFEF40u);
+
+    GameSceneUtil::vo->type = "TYPE_TUTORIAL";
+    EXPECT_EQ(ARoleView::create<HeroView>(HERO, 12)->nameLabel()->text(), "关羽");
+}
+
+TEST_F(EnemyHeroViews, AProtectedHeroHasOneRingEachLife) {
+    auto npc = ARoleView::create<NpcView>(HERO, 5);
+    EXPECT_EQ(npc->nameLabel()->color(), 0x82FF6Du);
+    for (int life = 0; life < 2; ++life) {
+        npc->removeAllBuffEffect();  // the model at the death and the revive
+        EXPECT_EQ(npc->backgroundBuffLayer()->numChildren(), 0);
+        npc->showRevive();
+        EXPECT_EQ(npc->backgroundBuffLayer()->numChildren(), 1) << life;
+    }
+    npc->showRevive();
+    EXPECT_EQ(npc->backgroundBuffLayer()->numChildren(), 1);
+}
+
+TEST_F(EnemyHeroViews, TheFactoryBuildsEachKindAndBlocksStandAtOnce) {
+    BattleViewFactory factory;
+    auto hero = std::dynamic_pointer_cast<HeroView>(factory.makeRoleView(RoleViewKind::Hero, HERO, 7));
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->level(), 7);
+    EXPECT_TRUE(std::dynamic_pointer_cast<NpcView>(factory.makeRoleView(RoleViewKind::Npc, HERO, 1)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<AssistHeroView>(factory.makeRoleView(RoleViewKind::AssistHero, HERO, 1)));
+    auto pvp = std::dynamic_pointer_cast<BossView>(factory.makeRoleView(RoleViewKind::PvpBoss, BOSS, 9));
+    ASSERT_TRUE(pvp);
+    EXPECT_EQ(pvp->nameLabel()->text(), "魔王Lv.9");
+    auto guard = std::dynamic_pointer_cast<MonsterView>(factory.makeRoleView(RoleViewKind::Guard, SOLDIER, 1, BOSS));
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(guard->nameLabel()->text(), "魔王的护卫");
+    EXPECT_TRUE(std::dynamic_pointer_cast<MonsterView>(factory.makeRoleView(RoleViewKind::Monster, SOLDIER)));
+
+    for (RoleViewKind kind : {RoleViewKind::Stone, RoleViewKind::Iron}) {
+        auto block = std::dynamic_pointer_cast<ARoleView>(factory.makeRoleView(kind, 0));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->state(), RoleState::IDLE);
+        ASSERT_TRUE(block->currentClip());
+        EXPECT_FALSE(block->cachedClip("walk"));
+        EXPECT_TRUE(block->cachedClip("dead"));
+    }
+
+    // Effects: a named clip of the object atlas centred, an image, nothing.
+    auto bolt = factory.makeEffectView({"leiji_view_"});
+    ASSERT_TRUE(bolt);
+    const auto size = factory.sizeOf(*bolt);
+    EXPECT_GT(size.width, 0);
+    EXPECT_DOUBLE_EQ(bolt->pivotX(), size.width / 2);
+    EXPECT_FALSE(factory.makeEffectView({""}));
+}
+
+TEST_F(EnemyHeroViews, EnemyAndHeroViewsAsThePlayerSeesThem) {
+    auto put = [](const std::shared_ptr<ARoleView>& view, double x, double y, const std::string& state) {
+        view->showAnimation(state);
+        view->displayObject()->setPos(x, y);
+        GameFactory::addToLine(MonsterFactory::getCurGridYByPosy(y), view->displayObject());
+        return view;
+    };
+    auto rafted = ARoleView::create<MonsterView>(SHIELD);
+    rafted->setIsBoat(true);
+    rafted->addShield();
+    put(rafted, 760, 440, RoleState::MOVE);
+    auto boss = ARoleView::create<BossView>(BOSS);
+    put(boss, 560, 300, RoleState::IDLE);
+    boss->speak("尔等\\n休想过去");
+    boss->showHPBar(70, 100);
+    auto hero = ARoleView::create<HeroView>(HERO, 12);
+    put(hero, 200, 300, RoleState::IDLE);
+    auto dead = ARoleView::create<HeroView>(HERO, 8);
+    put(dead, 200, 440, RoleState::IDLE);
+    dead->showDeadFlag(true);
+    auto npc = ARoleView::create<NpcView>(HERO, 4);
+    put(npc, 330, 370, RoleState::IDLE);
+    auto assist = ARoleView::create<AssistHeroView>(HERO, 6);
+    put(assist, 330, 510, RoleState::IDLE);
+    auto stone = ARoleView::create<StoneView>();
+    put(stone, 440, 230, RoleState::IDLE);
+    auto iron = ARoleView::create<IronView>();
+    put(iron, 440, 510, RoleState::IDLE);
+    vtest::TraceCapture traces;  // the soldier's sheet has no born or disp frames
+    auto dummy = ARoleView::create<WoodManView>(SOLDIER);
+    put(dummy, 860, 230, RoleState::IDLE);
+    dummy->showAddThreePoint();
+    battle.frames(20);
+    battle.headless().frame();
+    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "enemy-hero-views.png";
+    std::filesystem::create_directories(out.parent_path());
+    ASSERT_TRUE(battle.stage().renderer()->savePng(out));
+}
+
+TEST_F(EnemyHeroViews, AGoldDummysPlusThreeRisesAndStaysTillTheDummyGoes) {
+    vtest::TraceCapture traces;  // the soldier's sheet has no born or disp frames
+    BattleViewFactory factory;
+    auto dummy = std::dynamic_pointer_cast<WoodManView>(factory.makeRoleView(RoleViewKind::WoodMan, SOLDIER));
+    ASSERT_TRUE(dummy);
+    EXPECT_TRUE(dummy->cachedClip("rest"));
+    EXPECT_FALSE(dummy->cachedClip("walk"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ElephantView>(factory.makeRoleView(RoleViewKind::Elephant, SOLDIER)));
+
+    dummy->showAddThreePoint();
+    const auto plus = dummy->addThree();
+    ASSERT_TRUE(plus);
+    EXPECT_EQ(plus->parent(), dummy->effectLayer().get());
+    advance(0.3);
+    EXPECT_LT(plus->y(), 0);
+    advance(0.3);
+    EXPECT_DOUBLE_EQ(plus->y(), -40);
+    advance(2);
+    EXPECT_EQ(plus->parent(), dummy->effectLayer().get());
+    dummy->dispose();
+    EXPECT_FALSE(plus->parent());
+
+    // Released while rising: the tween touches nothing alive.
+    auto early = ARoleView::create<WoodManView>(SOLDIER);
+    early->showAddThreePoint();
+    advance(0.2);
+    early.reset();
+    advance(1);
+}
