@@ -48,6 +48,12 @@ struct KitFunction {
     static inline const std::string ON_PAUSE = "ON_PAUSE";
     static inline const std::string SUBMIT_INFO = "SUBMIT_INFO";
     static inline const std::string SUBMIT_EX_DATA = "SUBMIT_EX_DATA";
+    static inline const std::string PAY_ORDER = "PAY_ORDER";
+    static inline const std::string PAY_WITH_AMOUNT = "PAY_WITH_AMOUNT";
+    // iAppPay's three merchant set-ups.
+    static inline const std::string INIT_IAPPPAY = "initIAppPay";
+    static inline const std::string INIT_IAPPPAY_360_SOCIAL = "initIAppPayFor360Social";
+    static inline const std::string INIT_IAPPPAY_LORBE = "initIAppPayForLorbe";
 };
 
 class StoreKit : public ToolBase {

@@ -1,5 +1,6 @@
 #include "platform/PlatformManager.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -14,8 +15,11 @@
 #include "ane/StoreKit.h"
 #include "app/Qel.h"
 #include "data/config/ConfigInfo.h"
+#include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/core/Timer.h"
+#include "engine/crypto/Base64.h"
+#include "engine/native/InAppPurchase.h"
 #include "engine/core/Trace.h"
 #include "engine/native/DeviceServices.h"
 #include "net/UrlLoaderService.h"
@@ -281,7 +285,13 @@ struct State {
     std::function<void()> onPreInitComplete;
     std::function<void()> onExitComplete;
     std::unique_ptr<engine::Timer> pauseTimer;
-    std::unique_ptr<engine::Timer> orderTimer;
+    // The purchase under way.
+    int curID = 0;
+    std::string orderID;
+    std::function<void()> paySuccBack;
+    std::unique_ptr<engine::Timer> payInitTimer;  // a pay kit's first start that may never report
+    bool payInitWaiting = false;
+    bool iapListening = false;
 };
 
 State& st() {
@@ -385,15 +395,13 @@ void lockedBox(const std::string& text) {
     Alert::lock();
 }
 
-// The order completes a second after the kit's pay success, behind the
-// spinner. Completing it belongs to the payment flow, which is not built yet:
-// until then the spinner is taken away again.
+void scheduleCompleteOrder();
+void payKitReady();
+
+// A pay success: the order completes a second later, behind the spinner.
 void paid() {
     LoadingSpinner::show();
-    auto& timer = st().orderTimer;
-    timer = std::make_unique<engine::Timer>(1000, 1);
-    timer->addEventListener(engine::Timer::TIMER_COMPLETE, [](engine::Event&) { LoadingSpinner::hide(); });
-    timer->start();
+    scheduleCompleteOrder();
 }
 
 void payFailedWithCode(const std::string& code) {
@@ -442,7 +450,10 @@ std::optional<std::string> tokenOf(const Handler& h, Level form, const std::stri
 void react(R reaction, const Handler& h, const Row* row, const std::string& level) {
     switch (reaction) {
         case R::None: break;
-        case R::Ready: announce(PlatformEvent::INIT_COMPLETE); break;
+        case R::Ready:
+            announce(PlatformEvent::INIT_COMPLETE);
+            if (h.id == H::Coolpad) payKitReady();  // the purchase that started it goes on
+            break;
         case R::Token: {
             auto token = tokenOf(h, row ? row->level : Level::Text, level);
             if (!token) {
@@ -791,6 +802,8 @@ void PlatformManager::showPlatformError() { Alert::show(MSG_PLATFORM_ERROR, {}, 
 // ---- state ----
 
 bool PlatformManager::isInit() { return st().isInit; }
+int PlatformManager::curID() { return st().curID; }
+const std::string& PlatformManager::orderID() { return st().orderID; }
 const std::string& PlatformManager::notifyUrl() { return st().notifyUrl; }
 const std::string& PlatformManager::vivoUid() { return st().vivoUid; }
 int PlatformManager::yyhAndroidVersion() { return st().yyhAndroidVersion; }
@@ -798,9 +811,421 @@ int PlatformManager::androidVersion(const std::string& text) { return detail::an
 
 void PlatformManager::reset() {
     st() = State{};
+    engine::InAppPurchase::reset();
     QihooKit::reset();
     StoreKit::reset();
     NdComPlatformClient::reset();
+}
+
+}  // namespace varnholt
+
+// ==== payment ====
+
+namespace varnholt {
+
+namespace {
+
+using Json = nlohmann::json;
+using P = PlatformManager;
+
+void resumePay();
+void placeOrder();
+
+void box(const std::string& text) { Alert::show(text, {}, false, P::LABEL_CONFIRM); }
+
+// The pay-only kits' first start: what waits for it.
+void stopPayInitWait() {
+    st().payInitWaiting = false;
+    if (auto& t = st().payInitTimer) t->stop();  // kept: this may run inside its own tick
+}
+
+// A start that never reports ends the waiting purchase after the time-out.
+void waitForPayInit(const std::function<void()>& giveUp) {
+    stopPayInitWait();
+    st().payInitWaiting = true;
+    auto& timer = st().payInitTimer;
+    timer = std::make_unique<engine::Timer>(P::payInitTimeoutMs, 1);
+    timer->addEventListener(engine::Timer::TIMER_COMPLETE, [giveUp](engine::Event&) {
+        engine::trace("the pay kit did not report its start in time; the purchase ends");
+        st().payInitWaiting = false;
+        giveUp();
+    });
+    timer->start();
+}
+
+// The kit and the handler name of the three kits that report their start and
+// their pay results to a handler of the payment (iAppPay, MM, MM SMS).
+std::optional<KitId> ownPayKit() {
+    if (P::PAY_TYPE == P::PAY_TYPE_IAPPPAY) return KitId::IAppPay;
+    if (P::PAY_TYPE == P::PAY_TYPE_MM) return KitId::MM;
+    if (P::PAY_TYPE == P::PAY_TYPE_MM_SMS) return KitId::MMSMS;
+    return std::nullopt;
+}
+
+const std::string ON_INIT = "onPlatformInitComplete";
+const std::string ON_STATUS = "onStatus";
+
+void onPlatformInitComplete(const std::string& level) {
+    if (auto kit = ownPayKit())
+        if (auto* k = StoreKit::of(*kit)) k->removeStatusHandler(ON_INIT);
+    stopPayInitWait();
+    LoadingSpinner::hide();
+    if (level == "success" || level == "sucess") {
+        st().isInit = true;
+        resumePay();
+    } else if (level == "1105") {
+        box(P::MSG_PAY_1105);
+    } else {
+        box(P::MSG_PAY_INIT_FAILED + level);
+    }
+}
+
+// Starts iAppPay or MM (SMS); a kit that is not there reports "unsupported".
+void initOwnPayKit(KitId id) {
+    auto* kit = StoreKit::of(id);
+    if (!kit) {
+        onPlatformInitComplete("unsupported");
+        return;
+    }
+    kit->addStatusHandler(ON_INIT, [](engine::Event& e) {
+        if (const auto* status = dynamic_cast<const engine::StatusEvent*>(&e)) onPlatformInitComplete(status->level());
+    });
+    waitForPayInit([] { onPlatformInitComplete("timeout"); });
+    if (id == KitId::IAppPay) {
+        const int c = P::CHANNEL;
+        if (c == P::CHANNEL_360SOCIAL || c == P::CHANNEL_38K3)
+            kit->call(KitFunction::INIT_IAPPPAY_360_SOCIAL, {text("iapppay360Social.appId"),
+                                                             text("iapppay360Social.appKey"),
+                                                             accountUrl("/Pay/iAppPayNotify360Social")});
+        else if (c == P::CHANNEL_LORBE)
+            kit->call(KitFunction::INIT_IAPPPAY_LORBE,
+                      {text("iapppayLorbe.appId"), text("iapppayLorbe.appKey"), accountUrl("/Pay/iAppPayNotifyQx")});
+        else
+            kit->call(KitFunction::INIT_IAPPPAY,
+                      {text("iapppay.appId"), text("iapppay.appKey"), accountUrl("/Pay/iAppPayNotify")});
+    } else if (id == KitId::MM) {
+        kit->call(KitFunction::INIT, {text("mm.appId"), text("mm.appKey")});
+    } else {
+        kit->call(KitFunction::INIT, {text("mmsms.appId"), text("mmsms.appKey")});
+    }
+}
+
+void onIAPPurchaseComplete(const engine::Transaction& tx);
+void onIAPPurchaseFailed(const engine::Transaction& tx);
+
+void initAppStore() {
+    LoadingSpinner::hide();
+    auto* iap = engine::InAppPurchase::get();
+    if (!iap || !iap->isSupported() || !iap->canMakePayments()) {
+        box(P::MSG_NO_APPSTORE);
+        return;
+    }
+    iap->init();
+    st().isInit = true;
+    if (!std::exchange(st().iapListening, true)) {
+        iap->addEventListener(engine::TransactionEvent::PURCHASE_COMPLETED, [](engine::Event& e) {
+            if (auto* t = dynamic_cast<engine::TransactionEvent*>(&e)) onIAPPurchaseComplete(t->transaction());
+        });
+        iap->addEventListener(engine::TransactionEvent::PURCHASE_FAILED, [](engine::Event& e) {
+            if (auto* t = dynamic_cast<engine::TransactionEvent*>(&e)) onIAPPurchaseFailed(t->transaction());
+        });
+    }
+    resumePay();
+}
+
+// The first purchase of a run starts its kit; a purchase nothing could resume
+// ends at once.
+void initPayment() {
+    if (auto kit = ownPayKit()) return initOwnPayKit(*kit);
+    if (P::PAY_TYPE == P::PAY_TYPE_APPSTORE) return initAppStore();
+    if (P::PAY_TYPE == P::PAY_TYPE_COOLPAD && !onDesktop()) {
+        if (!listen(H::Coolpad)) {
+            LoadingSpinner::hide();
+            box(P::MSG_PAY_INIT_FAILED + "unsupported");
+            return;
+        }
+        // Its start failure is ignored by its handler: the time-out ends the wait.
+        waitForPayInit([] {
+            LoadingSpinner::hide();
+            box(P::MSG_PAY_INIT_FAILED + "timeout");
+        });
+        callKit(KitId::Coolpad, KitFunction::INIT, {text("coolpad.appId"), text("coolpad.appKey")});
+        return;
+    }
+    // A login kit whose login never ran, or a pay type without a kit.
+    engine::trace("this build has no pay kit ready to start; the purchase ends");
+    LoadingSpinner::hide();
+    box(P::MSG_PAY_TYPE_WRONG);
+}
+
+void payKitReady() {
+    if (!st().payInitWaiting) return;  // no purchase waits
+    stopPayInitWait();
+    st().isInit = true;
+    resumePay();
+}
+
+// Step 3 onwards with the stored pay id.
+void resumePay() {
+    LoadingSpinner::show();
+    if (!st().isInit) return initPayment();
+    if (P::PAY_TYPE == P::PAY_TYPE_APPSTORE) {
+        if (auto* iap = engine::InAppPurchase::get()) iap->purchase(P::appStoreProductId(st().curID));
+        return;
+    }
+    placeOrder();
+}
+
+// ---- the order reply ----
+
+std::optional<double> numberOf(const Json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (v.is_string()) {
+        const auto& t = v.get_ref<const std::string&>();
+        if (t.empty()) return std::nullopt;
+        try {
+            std::size_t used = 0;
+            const double d = std::stod(t, &used);
+            if (used == t.size() && std::isfinite(d)) return d;
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
+std::string textOf(const Json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_number()) return v.dump();
+    return {};
+}
+
+std::string dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dump(const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+NativeValue asReceived(const Json& v) {
+    if (v.is_number_integer()) return static_cast<std::int64_t>(v.get<long long>());
+    if (v.is_number()) return v.get<double>();
+    if (v.is_string()) return v.get<std::string>();
+    return {};
+}
+
+// The private data that several kits hand back to the account server.
+std::string privateData(bool withOrderId) {
+    nlohmann::ordered_json j;
+    j["uid"] = GameUtils::myInfo().uid;
+    if (withOrderId) j["oid"] = st().orderID;
+    return dump(j);
+}
+
+std::string wholeText(double d) {
+    if (d == std::trunc(d) && std::abs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    return Json(d).dump();
+}
+
+void payFailed(const char* why) {
+    engine::trace(std::string("the order reply is unusable (") + why + "); no store is asked");
+    LoadingSpinner::hide();
+    TextAlert::showTextTips(P::TIP_PAY_FAILED);
+}
+
+void onStatus(const std::string& level);
+
+// The pay kits of iAppPay and MM report their result to one handler of the purchase.
+void listenPayResult(StoreKit* kit) {
+    kit->addStatusHandler(ON_STATUS, [](engine::Event& e) {
+        if (const auto* status = dynamic_cast<const engine::StatusEvent*>(&e)) onStatus(status->level());
+    });
+}
+
+void onPayServerCallback(const Json& reply) {
+    if (!reply.is_object()) return payFailed("no object");
+    const auto orderId = textOf(reply.value("orderId", Json()));
+    if (orderId.empty()) return payFailed("no order id");
+    auto& s = st();
+    s.orderID = orderId;
+    LoadingSpinner::hide();
+    const auto& me = GameUtils::myInfo();
+    const auto field = [&](const char* key) { return reply.value(key, Json()); };
+    const auto desc = textOf(field("desc"));
+    const auto payCode = textOf(field("payCode"));
+    const auto amount = numberOf(field("amount"));
+    const auto fen = [&] { return static_cast<std::int64_t>(std::trunc(*amount)) * 100; };
+    const int t = P::PAY_TYPE;
+    const bool needsAmount = P::is360() || P::isLenovo() || P::isOppo() || P::isWanDouJia() || P::isMi() ||
+                             t == P::PAY_TYPE_UC || t == P::PAY_TYPE_BAIDU || t == P::PAY_TYPE_ANZHI ||
+                             t == P::PAY_TYPE_COOLPAD || t == P::PAY_TYPE_GAMEBOX || t == P::PAY_TYPE_DOWNJOY;
+    if (needsAmount && !amount) return payFailed("no amount");
+    const auto onKitPay = [](H h, KitId kit, const std::string& fn, const NativeArgs& args) {
+        onKit(h, kit, fn, args);
+    };
+    if (P::is360()) {
+        if (!listen(H::Qihoo)) return unreachable(H::Qihoo);
+        QihooKit::qihoo().payOrder(fen(), orderId, me.uid, me.nickName, desc, s.curID, s.notifyUrl, Qel::GAME_NAME);
+    } else if (P::isLenovo()) {
+        callKit(KitId::Lenovo, KitFunction::PAY_ORDER, {payCode, fen(), orderId, privateData(false)});
+    } else if (t == P::PAY_TYPE_IAPPPAY || t == P::PAY_TYPE_MM || t == P::PAY_TYPE_MM_SMS) {
+        auto* kit = StoreKit::of(*ownPayKit());
+        if (!kit) return payFailed("no pay kit");
+        if (t == P::PAY_TYPE_IAPPPAY) {
+            kit->call(KitFunction::PAY_ORDER, {payCode, orderId, privateData(false)});
+        } else if (t == P::PAY_TYPE_MM) {
+            kit->call(KitFunction::PAY_ORDER, {payCode, privateData(true)});
+        } else {
+            LoadingSpinner::show();
+            kit->call(KitFunction::PAY_ORDER, {payCode, orderId});
+        }
+        listenPayResult(kit);
+    } else if (P::isOppo()) {
+        callKit(KitId::Nearme, KitFunction::PAY_ORDER,
+                {*amount * 100, desc, "X" + desc, accountUrl("/Pay/nearmePayNotify"), orderId, std::int64_t{1}});
+    } else if (P::isWanDouJia()) {
+        onKitPay(H::Wdj, KitId::Wdj, KitFunction::PAY_ORDER, {*amount * 100, desc, Qel::GAME_NAME, orderId});
+    } else if (P::isMi()) {
+        const auto& server = UrlLoaderService::curServer();
+        nlohmann::ordered_json info;
+        info["jade"] = wholeText(me.diamond());
+        info["vip"] = "0";
+        info["level"] = std::to_string(me.level());
+        info["party"] = "null";
+        info["name"] = me.nickName;
+        info["uid"] = std::to_string(me.uid);
+        info["serverName"] = server ? server->name : std::string();
+        onKitPay(H::Mi, KitId::Mi, KitFunction::PAY_WITH_AMOUNT, {asReceived(field("amount")), orderId, dump(info)});
+    } else if (t == P::PAY_TYPE_AMIGO) {
+        nlohmann::ordered_json order;
+        order["api_key"] = StoreSettings::value("amigo.apiKey");
+        order["out_order_no"] = orderId;
+        order["submit_time"] = field("submit_time");
+        onKitPay(H::Amigo, KitId::Amigo, KitFunction::PAY_ORDER, {dump(order), text("amigo.payIcon")});
+    } else if (t == P::PAY_TYPE_UC) {
+        onKitPay(H::Uc, KitId::Uc, KitFunction::PAY_ORDER,
+                 {fen(), orderId, std::to_string(me.uid), me.nickName, std::to_string(me.level())});
+    } else if (t == P::PAY_TYPE_BAIDU) {
+        onKitPay(H::Baidu, KitId::Duoku, KitFunction::PAY_ORDER,
+                 {static_cast<std::int64_t>(std::trunc(*amount)), orderId});
+    } else if (t == P::PAY_TYPE_VIVO) {
+        const auto vivo = field("vivoOrder");
+        if (!vivo.is_object()) return payFailed("no Vivo order");
+        const auto v = [&](const char* key) { return textOf(vivo.value(key, Json())); };
+        onKitPay(H::Vivo, KitId::Vivo, KitFunction::PAY_ORDER,
+                 {s.vivoUid, v("amount"), v("productName"), v("productDesc"), text("vivo.appId"), v("vivoOrder"),
+                  v("signature")});
+    } else if (t == P::PAY_TYPE_ANZHI) {
+        onKitPay(H::Anzhi, KitId::Anzhi, KitFunction::PAY_ORDER, {fen(), desc, orderId});
+    } else if (t == P::PAY_TYPE_COOLPAD) {
+        onKitPay(H::Coolpad, KitId::Coolpad, KitFunction::PAY_ORDER, {payCode, fen(), orderId, privateData(false)});
+    } else if (t == P::PAY_TYPE_GAMEBOX) {
+        onKitPay(H::Gamebox, KitId::Gamebox, KitFunction::PAY_ORDER, {textOf(field("amount")), orderId, desc});
+    } else if (t == P::PAY_TYPE_DOWNJOY) {
+        onKitPay(H::Downjoy, KitId::Downjoy, KitFunction::PAY_ORDER, {fen(), orderId, desc});
+    } else if (P::isMz()) {
+        onKitPay(H::Mz, KitId::Mz, KitFunction::PAY_ORDER, {dump(field("extraOrder"))});
+    } else if (P::isYYH()) {
+        Json order = reply;
+        order["payAppId"] = StoreSettings::value("yyh.payAppId");
+        order["payAppKey"] = StoreSettings::value("yyh.payAppKey");
+        onKitPay(H::Yyh, KitId::Yyh, KitFunction::PAY_ORDER, {dump(order)});
+    } else if (P::isSD()) {
+        onKitPay(H::Sd, KitId::Sd, KitFunction::PAY_ORDER, {dump(reply)});
+    } else if (t == P::PAY_TYPE_91 || t == P::PAY_TYPE_91_test) {
+        if (!listen(H::Nd)) return unreachable(H::Nd);
+        NdComPlatformClient::getInstance().payOrder(dump(reply), s.curID);
+    } else {
+        box(P::MSG_PAY_TYPE_WRONG);
+    }
+}
+
+void placeOrder() {
+    UrlLoaderService::payOrder(st().curID, P::PAY_TYPE, [](const Json& reply) { onPayServerCallback(reply); });
+}
+
+void onStatus(const std::string& level) {
+    if (auto kit = ownPayKit())
+        if (auto* k = StoreKit::of(*kit)) k->removeStatusHandler(ON_STATUS);
+    if (level == "success" || level == "11")
+        paid();  // the spinner stays up until the completion
+    else
+        LoadingSpinner::hide();
+}
+
+// ---- completion ----
+
+void completeOrderCallback(const Json& data) {
+    auto& s = st();
+    LoadingSpinner::hide();
+    TextAlert::showTextTips(P::TIP_PAID);
+    if (auto back = std::exchange(s.paySuccBack, nullptr)) back();
+    auto& me = GameUtils::myInfo();
+    const Json none;
+    const auto& fields = data.is_object() ? data : none;
+    if (auto jade = numberOf(fields.value("jade", Json())))
+        me.setDiamond(*jade);
+    else
+        engine::trace("the order completion gives no jade balance; jade stays as it is");
+    if (P::PAY_TYPE == P::PAY_TYPE_APPSTORE) {
+        const auto tranId = textOf(fields.value("tranId", Json()));
+        if (auto* iap = engine::InAppPurchase::get(); iap && !tranId.empty()) iap->finishTransaction(tranId);
+    }
+    if (s.curID % 1000 == 7) me.setTimeLimitBuyDone(true);
+    if (s.curID == P::monthCardId()) {
+        me.freeQbNum = 20;
+        me.vipDayLeft = 30;
+        MyEvent e(MyEvent::MONTH_CARD_GET);
+        me.dispatchEvent(e);
+    } else if (!me.hasFirstPayed()) {
+        me.setHasFirstPayed(true);
+    }
+}
+
+void completeOrderFailedCallback(const Json& data) {
+    LoadingSpinner::hide();
+    if (P::PAY_TYPE == P::PAY_TYPE_APPSTORE && data.is_object()) {
+        const auto status = data.value("server_status", Json());
+        const auto tranId = textOf(data.value("tranId", Json()));
+        if (numberOf(status) == double{P::STATUS_RECEIPT_USED} && !tranId.empty())
+            if (auto* iap = engine::InAppPurchase::get()) iap->finishTransaction(tranId);
+    }
+    TextAlert::showTextTips(P::TIP_VERIFY_FAILED);
+}
+
+void sendCompleteOrder() {
+    LoadingSpinner::show();
+    UrlLoaderService::completeOrder(st().orderID, completeOrderCallback, completeOrderFailedCallback);
+}
+
+// Every pay success completes its order a second later, on the frame clock.
+void scheduleCompleteOrder() { GameUtils::addSimpleDelayCall(sendCompleteOrder, 1); }
+
+void sendAppStoreCompleteOrder(const std::string& receipt) {
+    LoadingSpinner::show();
+    UrlLoaderService::completeAppStoreOrder(receipt, completeOrderCallback, completeOrderFailedCallback);
+}
+
+void onIAPPurchaseComplete(const engine::Transaction& tx) {
+    if (tx.receipt.empty()) {
+        engine::trace("the App Store completed a purchase without a receipt; nothing is confirmed");
+        LoadingSpinner::hide();
+        return;
+    }
+    sendAppStoreCompleteOrder(engine::Base64::encode(tx.receipt));
+}
+
+void onIAPPurchaseFailed(const engine::Transaction& tx) {
+    if (auto* iap = engine::InAppPurchase::get()) iap->finishTransaction(tx.id);
+    LoadingSpinner::hide();
+}
+
+}  // namespace
+
+void PlatformManager::pay(int payId, std::function<void()> onSuccess) {
+    auto& s = st();
+    s.paySuccBack = std::move(onSuccess);
+    if (!ConfigInfo::ISNET) return;
+    s.curID = payId;
+    resumePay();
 }
 
 }  // namespace varnholt

@@ -139,7 +139,32 @@ public:
     // How long the login screen waits for INIT_COMPLETE, ms (a setting).
     static inline double initTimeoutMs = 30000;
 
+    // ---- payment ----
+    // Buys the pay item: the game server places the order, the store takes
+    // the payment, the game server confirms it; `onSuccess` runs once after the
+    // confirmation. One purchase at a time: a new one replaces the pay id and
+    // the callback of a pending one. Offline only the callback is kept.
+    static void pay(int payId, std::function<void()> onSuccess = {});
+    // Buys the month card of the pay type.
+    static void payMonthCard() { pay(monthCardId()); }
+    // 12 on the App Store, 11 elsewhere.
+    [[nodiscard]] static int monthCardId() { return PAY_TYPE == PAY_TYPE_APPSTORE ? 12 : 11; }
+    // How long a pay kit's first start may take before the purchase gives up, ms.
+    static inline double payInitTimeoutMs = 30000;
+
+    static inline const std::string MSG_PAY_INIT_FAILED = "支付平台初始化失败，错误代码";
+    static inline const std::string MSG_PAY_1105 = "错误代码1105，无法完成充值。(本版本为中国移动用户定制版)";
+    static inline const std::string MSG_PAY_TYPE_WRONG = "支付类型异常，请重新下载安装游戏";
+    static inline const std::string MSG_NO_APPSTORE = "设备不支持APPStore支付";
+    static inline const std::string TIP_PAID = "付费成功";
+    static inline const std::string TIP_VERIFY_FAILED = "支付验证失败，请稍后再试。";
+    // The completion refused for an App Store receipt the server has already
+    // seen: its transaction is finished all the same.
+    static constexpr int STATUS_RECEIPT_USED = 53;
+
     // ---- what the store platform holds, for its users and tests ----
+    [[nodiscard]] static int curID();
+    [[nodiscard]] static const std::string& orderID();
     [[nodiscard]] static bool isInit();
     [[nodiscard]] static const std::string& notifyUrl();
     [[nodiscard]] static const std::string& vivoUid();

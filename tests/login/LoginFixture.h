@@ -114,13 +114,7 @@ protected:
     }
     // Turns the loop (game time and real traffic) until the condition holds.
     bool pump(const std::function<bool()>& done, int maxWallMs = 8000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWallMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            stage.runtime().advance(10);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return pumpAdvancing(stage.runtime(), done, maxWallMs);
     }
     // Loading until the screen is ready (online: the account-login reply is in).
     bool ready() {

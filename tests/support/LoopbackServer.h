@@ -202,4 +202,18 @@ inline bool pumpUntil(engine::Runtime& runtime, const std::function<bool()>& don
     return done();
 }
 
+// Turns the Runtime until done() holds, advancing game time by stepMs a turn
+// (timers and delayed calls run as the replies come in); false when it still
+// does not after maxWallMs of real time.
+inline bool pumpAdvancing(engine::Runtime& runtime, const std::function<bool()>& done, int maxWallMs = 8000,
+                          double stepMs = 10) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWallMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done()) return true;
+        runtime.advance(stepMs);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+}
+
 }  // namespace vtest

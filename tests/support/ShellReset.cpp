@@ -10,6 +10,10 @@
 #include "engine/native/NativeAlert.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "engine/native/LocalNotifier.h"
+#include "engine/native/RemoteNotifier.h"
+#include "platform/IOSPushMessage.h"
+#include "platform/LocalNotification.h"
 #include "platform/PlatformManager.h"
 #include "platform/StoreSettings.h"
 #include "toolkit/platform/Mobile.h"
@@ -53,6 +57,10 @@ void ShellReset::resetAll() {
     PlatformManager::exitStep = nullptr;
     StoreSettings::reset();
     engine::DeviceServices::reset();
+    LocalNotification::reset();
+    IOSPushMessage::reset();
+    engine::LocalNotifier::install(nullptr);
+    engine::RemoteNotifier::install(nullptr);
     GameUtils::isLoading = false;
     ConfigInfo::RELEASE = true;
     ConfigInfo::ISNET = false;  // the login screen's configuration read may have set it
