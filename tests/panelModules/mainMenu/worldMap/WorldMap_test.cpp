@@ -44,7 +44,7 @@ public:
     // A map alone on the stage, built from the player state as it is now.
     std::shared_ptr<WorldMap> bareMap() {
         auto map = std::make_shared<WorldMap>();
-        hs.stage().addChild(map);
+        UIMananger::getBaseContainer()->addChild(map);  // under the popups and the guide
         return map;
     }
     bool toasted(const std::string& text) {
