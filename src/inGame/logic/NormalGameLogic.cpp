@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/staticData/StaticData.h"
+#include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/sds/EnemySDS.h"
 #include "engine/core/Trace.h"
 #include "toolkit/utils/Random.h"
@@ -116,6 +117,18 @@ void NormalGameLogic::getGameVo(const pugi::xml_node& doc, bool createFillers, b
         if (element.type() == pugi::node_element) data->editorClassArr.push_back(std::make_shared<EnemySDS>(element));
 
     curMapLevelData = std::move(data);
+}
+
+bool NormalGameLogic::getGameVoFromText(std::string_view text, std::string_view source) {
+    pugi::xml_document doc;
+    const auto parsed = doc.load_buffer(text.data(), text.size(), StaticDataLoader::PARSE_OPTIONS);
+    if (!parsed) {
+        engine::trace("level file " + std::string(source) + " does not parse (" + parsed.description() +
+                      " at byte " + std::to_string(parsed.offset) + "); an empty level instead");
+        doc.reset();
+    }
+    getGameVo(doc, true, false, source);
+    return static_cast<bool>(parsed);
 }
 
 }  // namespace varnholt

@@ -37,6 +37,12 @@ public:
     void getGameVo(const pugi::xml_node& doc, bool createFillers = true, bool keepZeroLevel = false,
                    std::string_view source = "");
 
+    // The same from a level file's text (the launcher's cache copy or the
+    // shipped file). A text that does not parse gives one trace line naming
+    // the file and the parser's complaint, and reads as an empty level (no
+    // entries); false then.
+    bool getGameVoFromText(std::string_view text, std::string_view source);
+
     // The record read last; null after clear().
     std::shared_ptr<MapLevelData> curMapLevelData;
     void clear();

@@ -159,3 +159,19 @@ TEST(NormalGameLogicEntries, ReadingAgainReplacesTheRecordAndClearForgetsIt) {
     EXPECT_EQ(logic.curMapLevelData->maxTime, 0);
     EXPECT_TRUE(logic.curMapLevelData->enemys.empty());
 }
+
+TEST(NormalGameLogicEntries, AFileThatDoesNotParseReadsAsAnEmptyLevelWithItsTrace) {
+    auto& logic = NormalGameLogic::getInstance();
+    vtest::TraceCapture trace;
+    EXPECT_FALSE(logic.getGameVoFromText("<xml><maxTime>9000</maxTime><enemys><enemy><id>1", "level/1/1001.xml"));
+    ASSERT_TRUE(logic.curMapLevelData);
+    EXPECT_EQ(logic.curMapLevelData->maxTime, 0);
+    EXPECT_TRUE(logic.curMapLevelData->enemys.empty());
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_NE(trace.lines()[0].find("level file level/1/1001.xml does not parse ("), std::string::npos);
+    EXPECT_NE(trace.lines()[0].find("an empty level instead"), std::string::npos);
+    trace.clear();
+    EXPECT_FALSE(logic.getGameVoFromText("", "empty.xml"));
+    EXPECT_TRUE(logic.getGameVoFromText("<xml><maxTime>9000</maxTime><enemys><e><id>4</id></e></enemys></xml>", "ok"));
+    EXPECT_EQ(logic.curMapLevelData->enemys.size(), 1u);
+}
