@@ -15,6 +15,7 @@
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/logic/MapLevelData.h"
+#include "data/info/InfoTables.h"
 #include "support/ShippedTables.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameUtils.h"
@@ -27,12 +28,6 @@ void PrintTo(const PreGameLoadingData& p, std::ostream* os) { *os << "(" << p.ty
 
 namespace {
 
-void fillRows(const std::string& table, const std::string& rows) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(("<root>" + rows + "</root>").c_str()));
-    StaticData::initMap(doc, table);
-}
-
 std::string hero(int id, int classType, const std::string& res, const std::string& extra = "") {
     return "<r><id>" + std::to_string(id) + "</id><classType>" + std::to_string(classType) + "</classType><res>" + res +
            "</res><avatar>" + std::to_string(id) + ".png</avatar>" + extra + "</r>";
@@ -41,21 +36,21 @@ std::string hero(int id, int classType, const std::string& res, const std::strin
 class GameSceneVOResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        fillRows("hero", hero(9201, 1, "m1") + hero(9202, 14, "ele") + hero(9203, 15, "tank") +
+        vtest::fillTable("hero", hero(9201, 1, "m1") + hero(9202, 14, "ele") + hero(9203, 15, "tank") +
                              hero(1006, 1, "archer") +
                              hero(9204, 11, "boat", "<boatMonsters>9201$9205</boatMonsters>") + hero(9205, 1, "crew") +
                              hero(9206, 0, "boss", "<bossSkill>720001$720002$0</bossSkill>") +
                              hero(5005, 115, "stone") + hero(5006, 116, "iron"));
-        fillRows("skill",
+        vtest::fillTable("skill",
                  "<r><id>720001</id><castType>1</castType><resCast>castA$0$0</resCast><resShow>showA$0$0</resShow>"
                  "<useSkeleton>1</useSkeleton><specRes>spec1$0$0$spec2$4$4</specRes><needAvatarShown>1"
                  "</needAvatarShown><heroBuffs>4001</heroBuffs></r>"
                  "<r><id>720002</id><castType>2002</castType><resCast>castA$1$1</resCast><resShow>showA</resShow>"
                  "<resHit>hitB</resHit></r>");
-        fillRows("buff", "<r><id>4050000</id><buffRes2>stun</buffRes2></r>"
+        vtest::fillTable("buff", "<r><id>4050000</id><buffRes2>stun</buffRes2></r>"
                          "<r><id>4001</id><buffRes2>b1</buffRes2><arrowHitBuff>4002</arrowHitBuff></r>"
                          "<r><id>4002</id><buffRes2>b2</buffRes2><arrowHitBuff>4001</arrowHitBuff></r>");
-        fillRows("sceneLevel", "<r><id>1</id><res>scene7</res><stoneX>2</stoneX><winCondition>1</winCondition></r>");
+        vtest::fillTable("sceneLevel", "<r><id>1</id><res>scene7</res><stoneX>2</stoneX><winCondition>1</winCondition></r>");
         MapLevelData data;
         data.maxTime = 10000;
         int time = 0;
@@ -130,17 +125,17 @@ TEST(GameSceneVOResourcesOfTheSide, ProtectedAlliesTheFriendDialoguesSupportItem
     vtest::loadShippedTable("heroEvolution");
     vtest::loadShippedTable("heroExp");
     vtest::loadShippedTable("skillExp");
-    fillRows("hero", hero(9201, 1, "m1") + hero(9207, 1, "npc", "<defaultSkill>720003</defaultSkill>") +
+    vtest::fillTable("hero", hero(9201, 1, "m1") + hero(9207, 1, "npc", "<defaultSkill>720003</defaultSkill>") +
                          hero(9208, 1, "assist", "<defaultSkill>720004</defaultSkill>") + hero(9209, 1, "main"));
     std::string skills =
         "<r><id>720003</id><resCast>npcCast</resCast><needAvatarShown>1</needAvatarShown></r>"
         "<r><id>720004</id><resBullet>assistBullet$0$0</resBullet></r><r><id>200111</id><resCast>breakInvi</resCast></r>";
     for (int i = 1; i <= 5; ++i)
         skills += "<r><id>10000" + std::to_string(i) + "</id><resCast>sup" + std::to_string(i) + "</resCast></r>";
-    fillRows("skill", skills);
-    fillRows("sceneLevel", "<r><id>2</id><res>scene8</res><winCondition>4</winCondition><npcHeroId>9207</npcHeroId>"
+    vtest::fillTable("skill", skills);
+    vtest::fillTable("sceneLevel", "<r><id>2</id><res>scene8</res><winCondition>4</winCondition><npcHeroId>9207</npcHeroId>"
                            "<beginDialog>501</beginDialog><endDialog>502</endDialog></r>");
-    fillRows("sceneDialog", "<r><id>501</id><heroId>9201</heroId></r><r><id>502</id><heroId>0</heroId></r>");
+    vtest::fillTable("sceneDialog", "<r><id>501</id><heroId>9201</heroId></r><r><id>502</id><heroId>0</heroId></r>");
     TutorialLogic::curServerStep = TutorialLogic::LAST_SERVER_STEP + 1;
     GameUtils::myInfo().mainHero = std::make_shared<HeroInfo>(9209, 1);
 

@@ -21,6 +21,7 @@
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/PvpExpSDS.h"
 #include "inGame/logic/NormalGameLogic.h"
+#include "data/info/InfoTables.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
 #include "toolkit/utils/Random.h"
@@ -30,12 +31,6 @@
 using namespace varnholt;
 
 namespace {
-
-void fillRows(const std::string& table, const std::string& rows) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(("<root>" + rows + "</root>").c_str()));
-    StaticData::initMap(doc, table);
-}
 
 class GameSceneVOTest : public ::testing::Test {
 protected:
@@ -54,7 +49,7 @@ protected:
     // The tower's first difficulty, of floors 1, 2, 3 … (the endless rows of
     // those ids), with `completed` floors done.
     static void towerAt(int completed) {
-        fillRows("endlessDifficulty",
+        vtest::fillTable("endlessDifficulty",
                  "<r><id>1</id><name>勇者之塔</name><levels>1$2$3$4$5$6$7$8$9$10$11$12$13$14$15$16$17$18$19$20"
                  "</levels></r>");
         auto& info = GameUtils::myInfo();
@@ -188,7 +183,7 @@ TEST_F(GameSceneVOTest, FormationLimitsBoundTheGroupSizes) {
         {30, {"3*3", "3*4", "4*3", "3*5", "5*3"}},
     };
     for (const auto& [limit, sizes] : cases) {
-        fillRows("endless", "<r><id>1</id><enemyLevel>3</enemyLevel><formationLimit>" + std::to_string(limit) +
+        vtest::fillTable("endless", "<r><id>1</id><enemyLevel>3</enemyLevel><formationLimit>" + std::to_string(limit) +
                                 "</formationLimit><formationNum>40</formationNum><enemyIds>1001</enemyIds></r>");
         vo.type = LevelConst::TYPE_ENDLESS;
         vo.updateByEndless();
@@ -202,7 +197,7 @@ TEST_F(GameSceneVOTest, FormationLimitsBoundTheGroupSizes) {
         EXPECT_EQ(shapes, (std::set<int>{1, 2, 3}));
     }
     vtest::TraceCapture trace;
-    fillRows("endless", "<r><id>1</id><formationLimit>10</formationLimit><formationNum>3</formationNum>"
+    vtest::fillTable("endless", "<r><id>1</id><formationLimit>10</formationLimit><formationNum>3</formationNum>"
                         "<disNum>2</disNum><enemyIds>1001</enemyIds></r>");
     vo.updateByEndless();
     EXPECT_EQ(vo.monsterEnemys().size(), 2u);
@@ -210,7 +205,7 @@ TEST_F(GameSceneVOTest, FormationLimitsBoundTheGroupSizes) {
 }
 
 TEST_F(GameSceneVOTest, ATowerFloorDrawsItsBossWithinTheFloorAndIsLostAtTheLimit) {
-    fillRows("endless", "<r><id>3</id><enemyLevel>5</enemyLevel><sceneTime>24000</sceneTime><disNum>6</disNum>"
+    vtest::fillTable("endless", "<r><id>3</id><enemyLevel>5</enemyLevel><sceneTime>24000</sceneTime><disNum>6</disNum>"
                         "<enemyIds>1001$1002</enemyIds><bossId>10015$6101</bossId><bossLevel>33</bossLevel>"
                         "<bossSkill>200021|210009$200011</bossSkill><hpK>2</hpK><atkK>3</atkK><defK>4</defK>"
                         "<hitQualityK>0.5</hitQualityK></r>");
@@ -359,7 +354,7 @@ TEST_F(GameSceneVOTest, ArenaParametersComeFromTheReplyOrTheTable) {
 }
 
 TEST_F(GameSceneVOTest, WoodManTargetsFillFourQuartersOfTheSpan) {
-    fillRows("sceneLevel",
+    vtest::fillTable("sceneLevel",
              "<r><id>8001</id><totalNumber>25</totalNumber><levelTime>45000</levelTime><hpItem>0</hpItem></r>"
              "<r><id>8002</id><totalNumber>40</totalNumber><levelTime>45000</levelTime><hpItem>2</hpItem></r>"
              "<r><id>8003</id><totalNumber>1</totalNumber><levelTime>45000</levelTime></r>"
