@@ -63,6 +63,15 @@ int drawId(RandomStream& stream, const std::vector<std::string>& ids) {
     return ids.empty() ? 0 : toInt(stream.randomValueInArr(ids));
 }
 
+// A whole number from lo to hi − 1, each equally likely: the draw of
+// Random.ranges over one range, made from one uniform draw without listing the
+// numbers (a row's scene time can be long); lo, without a draw, when the range
+// is empty.
+int drawWhole(RandomStream& stream, int lo, int hi) {
+    if (hi <= lo) return lo;
+    return lo + stream.integer(static_cast<double>(hi) - lo);
+}
+
 int ceilDiv(int n, int d) { return (n + d - 1) / d; }
 
 // The special-time rule of the arena's throwers and big ones: the first time
@@ -198,12 +207,11 @@ void GameSceneVO::generateFromEndlessRow(const EndlessSDS& row, bool tower) {
         _monsterEnemys.push_back(makeEntry(time, toInt(bossIds[b]), level, 1));
     }
     // Throwers and big ones, over the row's own scene time.
+    const auto anyTime = [&stream, &row] { return drawWhole(stream, 0, row.sceneTime()); };
     for (int i = 0; i < row.throwerNum(); ++i)
-        _monsterEnemys.push_back(makeEntry(static_cast<int>(stream.ranges({0, static_cast<double>(row.sceneTime())})),
-                                           HeroConst::THROWER_ID, row.throwerLevel()));
+        _monsterEnemys.push_back(makeEntry(anyTime(), HeroConst::THROWER_ID, row.throwerLevel()));
     for (int i = 0; i < row.bigoneNum(); ++i)
-        _monsterEnemys.push_back(makeEntry(static_cast<int>(stream.ranges({0, static_cast<double>(row.sceneTime())})),
-                                           HeroConst::BIG_ONE_ID, row.bigoneLevel()));
+        _monsterEnemys.push_back(makeEntry(anyTime(), HeroConst::BIG_ONE_ID, row.bigoneLevel()));
 }
 
 void GameSceneVO::updateByEndless() {
@@ -250,7 +258,7 @@ void GameSceneVO::updateByPvp(std::vector<std::shared_ptr<HeroInfo>> bossList, i
         auto entry = makeEntry(t, hero->id(), hero->level());
         entry->data = hero;
         _monsterEnemys.push_back(std::move(entry));
-        t += static_cast<int>(stream.ranges({1000, 3000}));
+        t += drawWhole(stream, 1000, 3000);
     }
 
     // Monsters: three kinds in thirds, shuffled, over three time bands.
@@ -353,21 +361,17 @@ void GameSceneVO::updateByWoodMan(int sceneLevelId) {
     updateMultipliers();
 }
 
-void GameSceneVO::updateByRaid(int lv) {
+void GameSceneVO::setUpRaid(int lv, int bossId) {
     isSeaBattle = false;
     _raidLv = lv;
     maxTime = 30000;
-    _monsterEnemys = {makeEntry(0, HeroConst::RAID_BOSS_ID, 1)};
+    _monsterEnemys = {makeEntry(0, bossId, 1)};
     updateMultipliers();
 }
 
-void GameSceneVO::updateByRaidSouthMan(int lv) {
-    isSeaBattle = false;
-    _raidLv = lv;
-    maxTime = 30000;
-    _monsterEnemys = {makeEntry(0, HeroConst::RAID_SOUTH_MAN_BOSS_ID, 1)};
-    updateMultipliers();
-}
+void GameSceneVO::updateByRaid(int lv) { setUpRaid(lv, HeroConst::RAID_BOSS_ID); }
+
+void GameSceneVO::updateByRaidSouthMan(int lv) { setUpRaid(lv, HeroConst::RAID_SOUTH_MAN_BOSS_ID); }
 
 void GameSceneVO::clear() {
     _loadingDatas.clear();

@@ -142,6 +142,8 @@ private:
     // groups, bosses (at bossTime, or drawn on a tower floor), throwers and
     // big ones.
     void generateFromEndlessRow(const EndlessSDS& row, bool tower);
+    // A raid: one boss of that id at the start, 30 s.
+    void setUpRaid(int lv, int bossId);
     // Captures the multipliers of the current type.
     void updateMultipliers();
     void sortSchedule();

@@ -78,6 +78,11 @@ void NormalGameLogic::getGameVo(const pugi::xml_node& doc, bool createFillers, b
     data->defaultLevel = scalar(root, "defaultLevel");
     data->maxTime = scalar(root, "maxTime");
     data->defaultType = StaticData::changeType(std::vector<std::string>{}, scalarText(root, "defaultType"));
+    if (data->discreteNum > MAX_FILLERS) {
+        engine::trace("level file " + std::string(source) + ": discreteNum " + std::to_string(data->discreteNum) +
+                      " cut to " + std::to_string(MAX_FILLERS));
+        data->discreteNum = MAX_FILLERS;
+    }
 
     if (createFillers) {
         const int slotLength = data->maxTime / frequency;

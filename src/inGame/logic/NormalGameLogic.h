@@ -9,9 +9,11 @@
 // elements, see EnemySDS). Fillers: discreteNum single monsters of a random
 // kind of defaultType on a random row, spread over six time slots of maxTime.
 //
-// Decision: an entry that needs a group size (a group formation or a random
-// row) and gives no usable "C*R" cannot be built into a group; it is left out
-// with one trace line naming the file and the entry.
+// Decisions: an entry that needs a group size (a group formation or a random
+// row) and gives no usable "C*R" (see EnemySDS::readWave) cannot be built into
+// a group; it is left out with one trace line naming the file and the entry.
+// A file may come with a data update, so its counts are bounded: more than
+// MAX_FILLERS fillers are cut to that many.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +29,9 @@ class NormalGameLogic {
 public:
     // The number of time slots the fillers are spread over.
     static constexpr int frequency = 6;
+    // The most fillers a file may ask for (shipped files ask for at most 180);
+    // a larger count is cut to it with a trace line.
+    static constexpr int MAX_FILLERS = 10000;
 
     [[nodiscard]] static NormalGameLogic& getInstance();
 

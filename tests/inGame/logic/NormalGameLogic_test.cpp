@@ -132,6 +132,7 @@ TEST(NormalGameLogicEntries, AnEntryNeedingAGroupSizeWithoutOneIsLeftOutWithItsT
         <enemy><id>1004</id><time>300</time><formation>3</formation><wave>three</wave></enemy>
         <enemy><id>1004</id><time>400</time></enemy>
         <enemy><id>1004</id><time>500</time><formation>4</formation></enemy>
+        <enemy><id>1004</id><time>600</time><formation>1</formation><wave>7*900000</wave></enemy>
         </enemys>)"));
     ASSERT_EQ(data.enemys.size(), 2u);
     EXPECT_EQ(data.enemys[0]->time, 400);
@@ -139,7 +140,14 @@ TEST(NormalGameLogicEntries, AnEntryNeedingAGroupSizeWithoutOneIsLeftOutWithItsT
     EXPECT_TRUE(trace.contains("level file test.xml: entry 1 (id 1004, time 100) needs a wave \"C*R\" and has none"));
     EXPECT_TRUE(trace.contains("entry 2 (id 1004, time 200) needs a wave \"C*R\" and has \"0*3\""));
     EXPECT_TRUE(trace.contains("entry 3 (id 1004, time 300)"));
-    EXPECT_EQ(trace.lines().size(), 3u);
+    EXPECT_TRUE(trace.contains("entry 6 (id 1004, time 600) needs a wave \"C*R\" and has \"7*900000\""));
+    EXPECT_EQ(trace.lines().size(), 4u);
+
+    // A filler count beyond reason is cut.
+    trace.clear();
+    EXPECT_EQ(read(level("<maxTime>6000</maxTime><discreteNum>2000000000</discreteNum>")).enemys.size(),
+              static_cast<std::size_t>(NormalGameLogic::MAX_FILLERS));
+    EXPECT_TRUE(trace.contains("level file test.xml: discreteNum 2000000000 cut to 10000"));
 }
 
 TEST(NormalGameLogicEntries, ReadingAgainReplacesTheRecordAndClearForgetsIt) {

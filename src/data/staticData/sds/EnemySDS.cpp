@@ -44,7 +44,7 @@ bool EnemySDS::readWave(int& cols, int& rows) const {
     const std::string_view text(*wave);
     cols = StaticData::changeType(0, text.substr(0, star));
     rows = StaticData::changeType(0, text.substr(star + 1));
-    return cols >= 1 && rows >= 1;
+    return cols >= 1 && rows >= 1 && cols <= MAX_WAVE_SIDE && rows <= MAX_WAVE_SIDE;
 }
 
 }  // namespace varnholt

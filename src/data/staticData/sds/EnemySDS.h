@@ -47,8 +47,11 @@ public:
     // Whether the entry can only be built with a group size: a group formation
     // (1 to 3) or a random row.
     [[nodiscard]] bool needsWave() const { return yRandom || (formation >= 1 && formation <= 3); }
+    // The largest columns or rows a group may have (a downloaded file could
+    // ask for millions of monsters); the shipped files stay within 7.
+    static constexpr int MAX_WAVE_SIDE = 50;
     // The size of the "C*R" text; false when there is none or either part is
-    // not a whole number of at least 1.
+    // not a whole number from 1 to MAX_WAVE_SIDE.
     [[nodiscard]] bool readWave(int& cols, int& rows) const;
 
 private:
