@@ -4,6 +4,7 @@
 // builds its resource list without a fall-back row (the not-found rule).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -11,11 +12,13 @@
 
 #include "data/gameConst/LevelConst.h"
 #include "data/info/HeroInfo.h"
+#include "data/info/MyInGameDataInfo.h"
 #include "data/info/TowerGameInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/sds/EnemySDS.h"
+#include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/logic/NormalGameLogic.h"
@@ -23,6 +26,7 @@
 #include "support/TraceCapture.h"
 #include "toolkit/utils/Random.h"
 #include "tutorial/TutorialLogic.h"
+#include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
 using namespace varnholt;
@@ -37,7 +41,7 @@ protected:
     void SetUp() override {
         for (const char* table : {"hero", "skill", "buff", "endless", "endlessDifficulty", "sceneLevel",
                                   "sceneDialog", "pvpParam", "pvpExp", "raid", "raidMeng", "heroEvolution",
-                                  "heroExp", "skillExp", "item"})
+                                  "heroExp", "skillExp", "item", "wallTalent", "mSkill", "bowLevel", "bowAtkLevel", "bowSpeedLevel", "heroSet"})
             vtest::loadShippedTable(table);
         Random::battle().seed(1);
         TutorialLogic::curServerStep = TutorialLogic::LAST_SERVER_STEP + 1;
@@ -153,12 +157,23 @@ TEST_F(ShippedLevels, EveryLevelAndGeneratedModeBuildsItsResourceList) {
         EXPECT_FALSE(vo.getLevelName().empty());
     }
 
-    // The opening battle.
+    // The opening battle, with its five heroes and its arrow talents.
     vo.type = LevelConst::TYPE_TUTORIAL;
     vo.levelID = 0;
     ASSERT_TRUE(read(DATA / "level" / "cutscene.xml"));
     vo.updateByLevelData(*NormalGameLogic::getInstance().curMapLevelData);
+    GameSceneUtil::myInfoDatas = std::make_shared<MyInGameDataInfo>();
+    GameSceneUtil::myInfoDatas->initTutorialInfo();
+    ASSERT_EQ(GameSceneUtil::myInfoDatas->workingHeroList().size(), 5u);
     expectResources(vo, "opening battle");
+    for (const auto& hero : GameSceneUtil::myInfoDatas->workingHeroList()) {
+        const auto& res = StaticData::getHero(hero->id())->res();
+        ASSERT_TRUE(res);
+        EXPECT_TRUE(std::any_of(vo.loadingDatas().begin(), vo.loadingDatas().end(),
+                                [&](const PreGameLoadingData& p) { return p.res == *res; }))
+            << "hero " << hero->id();
+    }
+    GameSceneUtil::myInfoDatas = nullptr;
 
     // Every endless level, every tower floor, the raids and arena fights.
     vo.type = LevelConst::TYPE_ENDLESS;
