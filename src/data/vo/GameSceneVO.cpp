@@ -335,8 +335,9 @@ void GameSceneVO::updateByWoodMan(int sceneLevelId) {
     stream.randomArray(pool);
 
     std::vector<int> quarters[4];
+    static constexpr double shares[4] = {0.1, 0.2, 0.3, 0.4};
     for (int i = 0; i < 4; ++i) {
-        const int count = static_cast<int>(0.1 * (i + 1) * total);
+        const int count = static_cast<int>(shares[i] * total);
         for (int j = 0; j < count && !pool.empty(); ++j) {
             quarters[i].push_back(pool.back());
             pool.pop_back();
