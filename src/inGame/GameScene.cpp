@@ -1,14 +1,19 @@
 #include "inGame/GameScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/LevelConst.h"
+#include "data/info/HeroInfo.h"
 #include "data/info/MyInGameDataInfo.h"
 #include "data/info/event/MyEvent.h"
+#include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
+#include "data/staticData/sds/SceneDialogSDS.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/vo/GameSceneVO.h"
+#include "engine/animation/Juggler.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -16,6 +21,9 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/display/TouchPhase.h"
 #include "inGame/GameFactory.h"
+#include "inGame/MonsterFactory.h"
+#include "inGame/data/AntiHackData.h"
+#include "inGame/data/MonsterPoolItemData.h"
 #include "inGame/SeaBattleUtil.h"
 #include "inGame/model/Bolt.h"
 #include "inGame/model/Wall.h"
@@ -25,10 +33,13 @@
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/Scale9ImageBtn.h"
+#include "toolkit/sound/GameSound.h"
 #include "tutorial/TutorialLogic.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/GameLoading.h"
 #include "ui/LoadingSpinner.h"
 #include "utils/GameSceneUtil.h"
+#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -41,6 +52,33 @@ const std::string& gameType() {
 
 // Automatic aiming renews the aim once this many ms have passed.
 constexpr int kAutoAimPeriod = 1000;
+// A group's warning comes this long before it enters.
+constexpr int kWarningLeadMs = 3500;
+// The hostage hit's low-HP warning stays this long (s).
+constexpr double kHeartWarningSeconds = 2;
+// The tutorial's spawn hold: at this step, until this many kills.
+constexpr int kHoldStep = 11;
+constexpr int kHoldKills = 3;
+const std::string kTutorialLoseTip = "胜败乃兵家常事，主公不要气馁。";
+constexpr double kTutorialLoseMaskAlpha = 0.36;
+
+// The game types whose description reads a scene-level row.
+bool usesLevelRow(const std::string& type) {
+    return type == LevelConst::TYPE_NORMAL || type == LevelConst::TYPE_HARD || type == LevelConst::TYPE_INSTANCE ||
+           type == LevelConst::TYPE_WOODMAN;
+}
+
+bool isRaid(const std::string& type) {
+    return type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS;
+}
+
+// A scene-dialogue id list of the level row ("0" and empty parts are none).
+std::vector<int> dialogIds(const std::vector<std::string>& texts) {
+    std::vector<int> ids;
+    for (const auto& text : texts)
+        if (const int id = StaticData::changeType(0, text); id != 0) ids.push_back(id);
+    return ids;
+}
 
 }  // namespace
 
@@ -179,9 +217,11 @@ void GameScene::initData() {
     _heroReviveCount = 0;
     woodKillCount = 0;
     heartCount = 3;
+    updateData();
+    if (GameSceneUtil::myInfoDatas) GameSceneUtil::myInfoDatas->resetHPMP();
+    AntiHackData::init();
     initBG();
     setWallState(1);
-    updateData();
     if (_ui) {
         _ui->show();
         _ui->showSettingHeroPanel();
@@ -191,6 +231,25 @@ void GameScene::initData() {
 void GameScene::updateData() {
     _gameTime = 0;
     _isGameOver = false;
+    initMonsterWave();
+    // Level-file types without a level (the simulator's bare battles) have no
+    // row to read: the wall rule.
+    const auto& vo = GameSceneUtil::vo;
+    _winCondi = !vo ? 0 : levelRow() || !usesLevelRow(vo->type) ? vo->getLevelWinCondi() : LevelConst::WIN_COND_WALL_LIVE;
+}
+
+std::shared_ptr<const SceneLevelSDS> GameScene::levelRow() const {
+    const auto& vo = GameSceneUtil::vo;
+    if (!vo || vo->levelID == 0 || !usesLevelRow(vo->type)) return nullptr;
+    return StaticData::getSceneLevel(vo->levelID);
+}
+
+void GameScene::initMonsterWave() {
+    _isMonsterInited = true;
+    if (GameSceneUtil::vo)
+        MonsterFactory::initLevelMonsters(*GameSceneUtil::vo);
+    else
+        MonsterFactory::clear();
 }
 
 void GameScene::startTheGame() {
@@ -237,9 +296,224 @@ void GameScene::onHpChange() {
 }
 
 void GameScene::gameOver(bool win, int reason) {
+    if (_isGameOver) return;
     _isGameOver = true;
     pause();
-    if (_ui) _ui->showGameResult(win, reason);
+    const std::string& type = gameType();
+    if (TutorialLogic::curServerStep == 1) {
+        // The first tutorial battle always ends as a won one.
+        std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
+        TutorialLogic::showNextStep([this, weak] {
+            if (weak.lock()) showGameResult();
+        });
+    } else if (TutorialLogic::isInTutorial()) {
+        if (win) {
+            showGameResult(true);
+        } else {
+            TutorialLogic::resetToLevelBegin();
+            std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
+            TutorialUI::show(kTutorialLoseTip, std::nullopt, true, kTutorialLoseMaskAlpha,
+                             [this, weak] {
+                                 if (weak.lock()) reGame();
+                             },
+                             false);
+        }
+    } else if (type == LevelConst::TYPE_ENDLESS) {
+        if (win) {
+            if (_ui) _ui->showEndlessWin();
+        } else {
+            GameUtils::myInfo().resetEndless();
+            showGameResult(false, reason);
+        }
+    } else if (isRaid(type)) {
+        if (_ui) _ui->showRaidEnd();
+    } else {
+        showGameResult(win, reason);
+    }
+}
+
+void GameScene::showGameResult(bool win, int reason) {
+    const auto& vo = GameSceneUtil::vo;
+    if (win && vo && vo->isStoryMode()) {
+        const auto row = levelRow();
+        const auto ids = row && GameUtils::myInfo().getLevelInfoByLevel(vo->levelID) == 0 ? dialogIds(row->endDialog())
+                                                                                        : std::vector<int>{};
+        if (!ids.empty()) {
+            _dialogIDs = ids;
+            showAvatarDialog();
+            return;
+        }
+        if (_ui) _ui->showGameResult(true, reason);
+        return;
+    }
+    if (!_ui) return;
+    if (reason == LevelConst::LOSE_REASON_DRAW)
+        _ui->showGameDraw();
+    else
+        _ui->showGameResult(win, reason);
+}
+
+void GameScene::gameDraw() { showGameResult(false, LevelConst::LOSE_REASON_DRAW); }
+
+void GameScene::raidEnd() {
+    if (_ui) _ui->showRaidEnd();
+}
+
+void GameScene::woodKillAdd(int n) {
+    woodKillCount += n;
+    if (_ui) _ui->updateWoodKill();
+}
+
+void GameScene::decHeart() {
+    --heartCount;
+    if (!_ui) return;
+    _ui->updateHeart();
+    _ui->showHPWaring(true);
+    std::weak_ptr<IBattleHud> hud = _ui;
+    engine::Stage::juggler().delayCall(
+        GameFactory::owner(),
+        [hud] {
+            if (auto alive = hud.lock()) alive->showHPWaring(false);
+        },
+        kHeartWarningSeconds);
+}
+
+void GameScene::fullHeart() {
+    heartCount = 3;
+    if (_ui) _ui->updateHeart();
+}
+
+void GameScene::reGame() {
+    removeTouchEvent();
+    pause();
+    LoadingSpinner::show();
+    if (GameSceneUtil::vo && !TutorialLogic::isInTutorial()) GameSceneUtil::vo->assistInfo = nullptr;
+    GameSceneUtil::reGame();
+}
+
+void GameScene::showAvatarDialog() {
+    if (_ui) _ui->removeAvatarDialog();
+    if (_dialogIDs.empty()) {
+        if (_isGameOver) {
+            if (_ui) _ui->showGameResult(true, 0);
+        } else {
+            GameFactory::playAllObj();
+        }
+        return;
+    }
+    GameFactory::pauseAllObjExcept();
+    const int id = _dialogIDs.front();
+    _dialogIDs.erase(_dialogIDs.begin());
+    const auto row = StaticData::getSceneDialog(id);
+    if (!_ui || !row) return;
+    int speaker = row->heroId();
+    if (speaker == 0) {
+        const auto& main = GameUtils::myInfo().mainHero;
+        speaker = main ? main->id() : 0;
+    }
+    std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
+    _ui->showAvatarDialog(speaker, row->content(), row->pos() == 0 ? 1 : -1, [this, weak] {
+        if (weak.lock()) showAvatarDialog();
+    });
+}
+
+void GameScene::updateMonsterBorn(int dt) {
+    auto& pool = MonsterFactory::monsterPool;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        const auto entry = pool[i];
+        if (entry->time == -1) continue;
+        if (entry->time - kWarningLeadMs < _gameTime && entry->warning != 0 && TutorialLogic::curServerStep != 1) {
+            const std::string& type = gameType();
+            if (_ui && !(type == LevelConst::TYPE_TOWER && !entry->isBoss))
+                _ui->showMonsterBornWarning(entry->warning, entry->isBoss, entry->monsters);
+            entry->warning = 0;
+            if (entry->isBoss) {
+                if (_ui && !entry->monsters.empty()) _ui->addBossHPBar(entry->monsters.front());
+                if (!isRaid(type)) GameSound::playBGM("qel_boss.mp3");
+            }
+            return;
+        }
+        if (entry->time < _gameTime) {
+            if (TutorialLogic::isInTutorial() && TutorialLogic::curStep == kHoldStep && killCount < kHoldKills) {
+                // The schedule stands still by the whole ms the clock gained.
+                for (const auto& held : pool)
+                    if (held->time != -1) held->time += dt;
+                return;
+            }
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+            for (const auto& monster : entry->monsters) {
+                if (!monster) continue;
+                monster->updateByLv(entry->level);
+                monster->addToScene();
+            }
+            // The arena opponent's icon row moves on; binding the icon to the
+            // hero joins with the arena opponents.
+            if (entry->data && gameType() == LevelConst::TYPE_PVP && _ui) _ui->newPvpBossBorn();
+            return;
+        }
+    }
+}
+
+void GameScene::updateMonsterPool() {
+    auto& pool = MonsterFactory::monsterPool;
+    if (std::any_of(pool.begin(), pool.end(), [](const auto& entry) { return entry->isBoss; })) return;
+    for (const auto& monster : GameFactory::monsters)
+        if (monster->isBoss() && !monster->isDead) return;
+    for (const auto& entry : pool) entry->dispose();
+    pool.clear();
+}
+
+bool GameScene::wallFallen() const {
+    // A wall without HP (no in-battle data set up) never falls.
+    const auto& data = GameSceneUtil::myInfoDatas;
+    return data && data->maxHP() > 0 && data->curHP() <= 0;
+}
+
+bool GameScene::fieldCleared() const {
+    return _isMonsterInited && MonsterFactory::monsterPool.empty() && GameFactory::monsters.empty();
+}
+
+void GameScene::updateGameOver() {
+    const auto& vo = GameSceneUtil::vo;
+    if (!vo) return;
+    const std::string& type = vo->type;
+    if ((type == LevelConst::TYPE_HARD || type == LevelConst::TYPE_TOWER) && _gameTime >= vo->timeLimit) {
+        gameOver(false, LevelConst::LOSE_REASON_TIME_UP);
+        return;
+    }
+    switch (_winCondi) {
+        case LevelConst::WIN_COND_WOOD_MAN:
+            if (const auto row = levelRow(); row && woodKillCount >= row->killNumber()) gameOver(true, 0);
+            if (_gameTime >= vo->maxTime) gameOver(false, LevelConst::LOSE_REASON_WOOD_MAN_TIME_OVER);
+            if (heartCount <= 0) gameOver(false, LevelConst::LOSE_REASON_WOOD_MAN_HEART_0);
+            break;
+        case LevelConst::WIN_COND_PROTECED:
+            if (_isNpcInited && GameFactory::isNpcDead()) {
+                gameOver(false, LevelConst::LOSE_REASON_NPC_DEAD);
+                break;
+            }
+            [[fallthrough]];
+        case LevelConst::WIN_COND_WALL_LIVE:
+        case LevelConst::WIN_COND_BOSS:
+            if (wallFallen())
+                gameOver(false, LevelConst::LOSE_REASON_WALL_HP_0);
+            else if (fieldCleared())
+                gameOver(true, 0);
+            break;
+        case LevelConst::WIN_COND_RAID_BOSS:
+            // The wall's fall makes every raid boss retreat, and the raid boss
+            // asks for raidEnd; the scene itself never ends a raid.
+            break;
+        case LevelConst::WIN_COND_PVP:
+            if (wallFallen())
+                gameOver(false, LevelConst::LOSE_REASON_WALL_HP_0);
+            else if (fieldCleared())
+                gameOver(true, 0);
+            else if (_gameTime >= vo->timeLimit)
+                gameDraw();
+            break;
+        default: break;
+    }
 }
 
 void GameScene::onEnterFrame(double elapsedMs) {
@@ -268,8 +542,9 @@ void GameScene::update(double dt) {
     if (GameFactory::isObjPause() || GameFactory::gameScene.get() != this) return;
     const int wholeDt = static_cast<int>(dt);
     updateAutoBattle(wholeDt);
+    const int before = _gameTime;
     _gameTime = static_cast<int>(_gameTime + dt);
-    updateMonsterBorn();
+    updateMonsterBorn(_gameTime - before);
     if (gameType() == LevelConst::TYPE_PVP) updateMonsterPool();
     if (_wall) _wall->update(dt);
     if (TutorialLogic::isInTutorial()) updateTutorial();

@@ -40,6 +40,7 @@ namespace varnholt {
 
 class Bolt;
 class IBattleHud;
+class SceneLevelSDS;
 class Wall;
 
 class GameScene : public engine::Sprite {
@@ -89,11 +90,12 @@ public:
     // with the fade mask and the registry's row layers, foreground. Registers
     // the scene as GameFactory::gameScene.
     void initBG();
-    // Prepares the battle: layers, wall, clock, HUD and placement. The rest of
-    // the set-up (monster pool, dialogues, the opening battle) joins with the
-    // launcher and the heroes.
+    // Prepares the battle: counters, clock, monster pool, the wall's HP, the
+    // statistics record, layers, wall, HUD and placement. The opening
+    // battle's own start joins with that battle.
     void initData();
-    // The clock to 0, the game-over latch off.
+    // The clock to 0, the game-over latch off, the monster pool built from the
+    // battle description (initMonsterWave).
     void updateData();
     // Starts the fight: attaches the frame handler and the wall-HP listener
     // and plays. The crossbow and the heroes join with their issues.
@@ -104,10 +106,32 @@ public:
     // Shows or hides the field and the HUD together (the placement panels).
     void visibeInGameScene(bool visible);
 
-    // The end of a battle: latches the game-over flag, pauses the scene and
-    // asks the HUD for the result. The routing by game type and the draw join
-    // with the end rules.
+    // The end of a battle, once: latches the game-over flag, pauses the scene
+    // and routes the end: the first tutorial battle's next tip (then the
+    // result as a win, whatever happened), a lost tutorial battle's tip and
+    // restart, the endless win panel or progress reset, the raid end panel,
+    // else the result. Later calls do nothing.
     void gameOver(bool win, int reason);
+    // An arena battle's draw: the result as LOSE_REASON_DRAW, without the
+    // latch and without pausing (the HUD's draw effect pauses).
+    void gameDraw();
+    // A won story level never won before with end dialogues shows them first;
+    // a draw shows the HUD's draw; else the HUD's result.
+    void showGameResult(bool win = true, int reason = 0);
+    // The raid end panel (the raid boss asks for it after its retreat).
+    void raidEnd();
+    // Wood-man battles: kill points (the wood man 1, the gold man 3), a hit
+    // hostage (the HUD's low-HP warning for 2 s) and the heart man's refill.
+    void woodKillAdd(int n);
+    void decHeart();
+    void fullHeart();
+    // Restarts the same battle through the launcher, nothing reloaded.
+    void reGame();
+
+    // The protected allies stand on the field: arms the protect rule. Set by
+    // their placement at the start of the fight.
+    void setNpcInited(bool on) { _isNpcInited = on; }
+    [[nodiscard]] bool isMonsterInited() const { return _isMonsterInited; }
 
     [[nodiscard]] bool frameHandlerAttached() const { return _frameHandle.id != 0; }
     [[nodiscard]] bool touchHandlerAttached() const { return _touchHandle.valid(); }
@@ -132,12 +156,22 @@ private:
     void removeTouchEvent();
     void onHpChange();
     void updateAutoBattle(int dt);
-    // Frame steps of the spawning and end rules, and the tutorial hooks; they
-    // join with those issues and do nothing yet.
-    void updateMonsterBorn() {}
-    void updateMonsterPool() {}
+    // The monster pool of the battle description.
+    void initMonsterWave();
+    // Spawning: at most one warning or one group a frame (see the cpp).
+    void updateMonsterBorn(int dt);
+    // The arena: no opponent hero left to come or alive empties the pool.
+    void updateMonsterPool();
+    // The server tutorial's hooks join with the tutorial's battle steps.
     void updateTutorial() {}
-    void updateGameOver() {}
+    // The end rules by game type and win condition.
+    void updateGameOver();
+    // The story dialogue sequence: the next queued dialogue, or its end.
+    void showAvatarDialog();
+    [[nodiscard]] bool wallFallen() const;
+    // The scene-level row of a level battle; null for other types and level 0.
+    [[nodiscard]] std::shared_ptr<const SceneLevelSDS> levelRow() const;
+    [[nodiscard]] bool fieldCleared() const;
     [[nodiscard]] bool isTutorialType() const;
 
     static inline int _heroReviveCount = 0;
@@ -145,6 +179,8 @@ private:
 
     bool _isGameOver = false;
     bool _isMonsterInited = false;
+    // The battle's win condition (LevelConst WIN_COND_…), taken at set-up.
+    int _winCondi = 0;
     bool _isPaused = false;
     bool _firstUpdateComplete = false;
     std::shared_ptr<engine::Quad> _mask;

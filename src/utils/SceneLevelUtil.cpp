@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/gameConst/LevelConst.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/SceneSDS.h"
@@ -86,6 +87,17 @@ void SceneLevelUtil::setToNextHLevel() {
     const Level n = getNextLevel(info.curHSceneId, info.curHSceneLevel(), true);
     info.curHSceneId = n.sceneId;
     info.setCurHSceneLevel(n.sceneLevel);
+}
+
+std::string SceneLevelUtil::getLoseReasonTxt(int reason) {
+    switch (reason) {
+        case LevelConst::LOSE_REASON_WALL_HP_0: return "城墙被摧毁啦！";
+        case LevelConst::LOSE_REASON_NPC_DEAD: return "需要保护的武将不幸阵亡了...！";
+        case LevelConst::LOSE_REASON_WOOD_MAN_TIME_OVER: return "时间已到，射的木头袁绍还不够多！";
+        case LevelConst::LOSE_REASON_WOOD_MAN_HEART_0: return "主公，打到太多人质了，能谨慎些么？";
+        case LevelConst::LOSE_REASON_TIME_UP: return "艾马主公，超时了...你的队伍人困马乏支撑不住了...";
+        default: return "";
+    }
 }
 
 }  // namespace varnholt

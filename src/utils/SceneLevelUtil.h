@@ -5,6 +5,8 @@
 // chapter × 1000 + n), so a level is open exactly when its id is not above the
 // pointer of its difficulty. The campaign ends with chapter 9: there the
 // pointers stay on the last level.
+#include <string>
+
 namespace varnholt {
 
 class SceneLevelUtil {
@@ -30,6 +32,9 @@ public:
     static void setToNextLevel();
     // Moves the hard pointers one level on (from chapter 0: 1001001 of chapter 1).
     static void setToNextHLevel();
+
+    // The lose effect's text for a lose reason 1 … 5; "" for any other.
+    [[nodiscard]] static std::string getLoseReasonTxt(int reason);
 };
 
 }  // namespace varnholt

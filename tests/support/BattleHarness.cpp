@@ -48,4 +48,19 @@ void BattleHarness::expectViewLogged(const varnholt::SimRoleView& view, const st
     EXPECT_EQ(view.count(what), count) << "view " << view.heroId() << " " << what << "; the log:" << log.str();
 }
 
+DriverHarness::DriverHarness(varnholt::BattleDriver::Options options)
+    : _driver(_stage.runtime(), _stage.stage(), std::move(options)) {
+    BattleHarness::clearBattleState();
+}
+
+DriverHarness::~DriverHarness() {
+    _driver.sim().teardown();
+    BattleHarness::clearBattleState();
+}
+
+varnholt::GameScene& DriverHarness::scene() {
+    if (!_driver.sim().scene()) throw std::logic_error("DriverHarness: start() the battle first");
+    return *_driver.sim().scene();
+}
+
 }  // namespace vtest

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "inGame/sim/BattleDriver.h"
 #include "inGame/sim/BattleSim.h"
 #include "inGame/sim/SimHud.h"
 #include "inGame/sim/SimRoleView.h"
@@ -51,12 +52,36 @@ public:
     // The view's log holds the entry `count` times.
     static void expectViewLogged(const varnholt::SimRoleView& view, const std::string& what, int count);
 
-private:
+    // Clears what a battle set up (the description, the in-battle data, the
+    // scene's counters, the statistics record).
     static void clearBattleState();
 
+private:
     ShellReset _reset;
     HeadlessStage _stage{960, 640};
     varnholt::BattleSim _sim;
+};
+
+// The battle driver on the tests' headless stage, with the same resets:
+//
+//     vtest::DriverHarness battle({.levelText = level, .seed = 5});
+//     ASSERT_TRUE(battle.driver().start());
+//     battle.driver().run(400);
+class DriverHarness {
+public:
+    explicit DriverHarness(varnholt::BattleDriver::Options options);
+    ~DriverHarness();
+    DriverHarness(const DriverHarness&) = delete;
+    DriverHarness& operator=(const DriverHarness&) = delete;
+
+    [[nodiscard]] varnholt::BattleDriver& driver() { return _driver; }
+    [[nodiscard]] varnholt::SimHud& hud() { return _driver.sim().hud(); }
+    [[nodiscard]] varnholt::GameScene& scene();
+
+private:
+    ShellReset _reset;
+    HeadlessStage _stage{960, 640};
+    varnholt::BattleDriver _driver;
 };
 
 }  // namespace vtest

@@ -6,6 +6,8 @@
 #include "engine/display/Stage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
+#include "inGame/MonsterFactory.h"
+#include "inGame/data/MonsterPoolItemData.h"
 #include "inGame/sim/SimHud.h"
 #include "inGame/sim/SimViewFactory.h"
 #include "managers/TextureManager.h"
@@ -54,11 +56,14 @@ void BattleSim::start() {
     teardown();
     _stage->setRendering(_options.render);
     Random::battle().seed(_options.seed);
-    auto vo = std::make_shared<GameSceneVO>();
-    vo->type = _options.gameType;
-    vo->levelID = _options.levelID;
-    vo->isSeaBattle = _options.isSeaBattle;
-    vo->mapRes = _options.mapRes;
+    auto vo = _options.description;
+    if (!vo) {
+        vo = std::make_shared<GameSceneVO>();
+        vo->type = _options.gameType;
+        vo->levelID = _options.levelID;
+        vo->isSeaBattle = _options.isSeaBattle;
+    }
+    if (vo->mapRes.empty()) vo->mapRes = _options.mapRes;
     GameSceneUtil::vo = vo;
     loadMap();
     _views = std::make_shared<SimViewFactory>();
@@ -68,6 +73,11 @@ void BattleSim::start() {
     GameSceneUtil::_gameScene = _scene;
     _stage->addChildAt(_scene, 0);
     _scene->initData();
+    // A bare battle (no description) is open-ended: one entry that never
+    // enters keeps the pool, so the battle is never won by a cleared field.
+    if (!_options.description)
+        MonsterFactory::monsterPool.push_back(
+            std::make_shared<MonsterPoolItemData>(-1, std::vector<std::shared_ptr<Monster>>{}, 0, 0, false));
 }
 
 void BattleSim::advance(double ms) { _runtime->advance(ms); }

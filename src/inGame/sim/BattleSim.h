@@ -9,7 +9,9 @@
 // GameSceneUtil::vo (game type, level, map), the view factory, the scene with
 // its HUD on the stage, initData. The HUD confirms the placement on the next
 // turn, the first frame after that only hides the loading views, and from the
-// second frame on the battle runs. Tests (tests/support BattleHarness),
+// second frame on the battle runs. A battle without a given description is
+// open-ended: its pool holds one entry that never enters (time −1), so the
+// end rules never find the field cleared; tests end such a battle themselves. Tests (tests/support BattleHarness),
 // benchmarks and tools build on it.
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,7 @@ class Stage;
 namespace varnholt {
 
 class GameScene;
+class GameSceneVO;
 class SimViewFactory;
 
 class BattleSim {
@@ -46,6 +49,10 @@ public:
         // Whether the stage draws each frame; off, a frame costs only the
         // battle (a test can still draw one on request).
         bool render = false;
+        // A battle description set up beforehand (a level file's schedule, a
+        // generated mode); used as it is instead of one made from gameType,
+        // levelID and isSeaBattle. Its mapRes, when empty, takes mapRes.
+        std::shared_ptr<GameSceneVO> description;
     };
 
     // A headless Runtime and a 960 × 640 Stage of its own.
@@ -72,8 +79,11 @@ public:
     [[nodiscard]] engine::Stage& stage() { return *_stage; }
     [[nodiscard]] const std::shared_ptr<GameScene>& scene() const { return _scene; }
     [[nodiscard]] SimHud& hud() { return *_hud; }
+    [[nodiscard]] const SimHud& hud() const { return *_hud; }
     [[nodiscard]] SimViewFactory& views() { return *_views; }
     [[nodiscard]] const Options& options() const { return _options; }
+    // The description the next start() uses (see Options::description).
+    void setDescription(std::shared_ptr<GameSceneVO> description) { _options.description = std::move(description); }
 
 private:
     void loadMap();

@@ -65,6 +65,7 @@ protected:
         GameUtils::myInfo().setBowSpdLv(1);
         GameSceneUtil::myInfoDatas = std::make_shared<MyInGameDataInfo>();
         GameSceneUtil::myInfoDatas->initByMyInfo();
+        GameSceneUtil::myInfoDatas->resetHPMP();  // a standing wall: the battle goes on
         GameSceneUtil::myInfoDatas->arrowSpeed = 1200;
         battle.runUntilFighting();
         bool loaded = InGameObjPool::atlas() != nullptr;

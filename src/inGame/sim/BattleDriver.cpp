@@ -1,0 +1,247 @@
+#include "inGame/sim/BattleDriver.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "data/gameConst/LevelConst.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "data/vo/GameSceneVO.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+#include "engine/storage/FileStorage.h"
+#include "inGame/GameFactory.h"
+#include "inGame/GameScene.h"
+#include "inGame/MonsterFactory.h"
+#include "inGame/data/AntiHackData.h"
+#include "inGame/data/MonsterPoolItemData.h"
+#include "inGame/logic/NormalGameLogic.h"
+#include "inGame/model/Bolt.h"
+#include "inGame/model/role/monsters/Monster.h"
+#include "toolkit/asset/InGameObjPool.h"
+#include "toolkit/utils/Random.h"
+#include "utils/GameSceneUtil.h"
+
+namespace varnholt {
+
+namespace {
+
+BattleSim::Options simOptions(const BattleDriver::Options& o) {
+    BattleSim::Options s;
+    s.seed = o.seed;
+    s.gameType = o.gameType;
+    s.levelID = o.levelID;
+    s.loadMap = o.loadMap;
+    s.render = false;
+    s.hud = o.hud;
+    return s;
+}
+
+bool isEnd(const std::string& name) {
+    return name == "showGameResult" || name == "showGameDraw" || name == "showEndlessWin" || name == "showRaidEnd";
+}
+
+}  // namespace
+
+BattleDriver::BattleDriver(Options options)
+    : _options(std::move(options)), _sim(std::make_unique<BattleSim>(simOptions(_options))) {}
+
+BattleDriver::BattleDriver(engine::Runtime& runtime, engine::Stage& stage, Options options)
+    : _options(std::move(options)), _sim(std::make_unique<BattleSim>(runtime, stage, simOptions(_options))) {}
+
+BattleDriver::~BattleDriver() { _sim->teardown(); }
+
+bool BattleDriver::describe() {
+    Random::battle().seed(_options.seed);
+    auto vo = std::make_shared<GameSceneVO>();
+    vo->type = _options.gameType;
+    vo->levelID = _options.levelID;
+    vo->groupID = _options.groupID;
+    GameSceneUtil::vo = vo;
+    const std::string& type = vo->type;
+    if (!_options.levelText.empty() || !_options.levelFile.empty()) {
+        std::string text = _options.levelText;
+        if (text.empty()) {
+            auto read = engine::FileStorage::readText(engine::Root::Application, _options.levelFile);
+            if (!read) {
+                engine::trace("[battle driver] the level file " + _options.levelFile + " does not read: " +
+                              read.error());
+                return false;
+            }
+            text = std::move(*read);
+        }
+        auto& reader = NormalGameLogic::getInstance();
+        if (!reader.getGameVoFromText(text, _options.levelFile) || !reader.curMapLevelData) return false;
+        vo->updateByLevelData(*reader.curMapLevelData);
+    } else if (type == LevelConst::TYPE_ENDLESS) {
+        vo->updateByEndless();
+    } else if (type == LevelConst::TYPE_TOWER) {
+        vo->updateByTower();
+    } else if (type == LevelConst::TYPE_WOODMAN) {
+        vo->updateByWoodMan(_options.levelID);
+    } else if (type == LevelConst::TYPE_RAID_BOSS) {
+        vo->updateByRaid(_options.raidLv);
+    } else if (type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS) {
+        vo->updateByRaidSouthMan(_options.raidLv);
+    } else if (type == LevelConst::TYPE_PVP) {
+        vo->updateByPvp({}, 1, 1, std::nullopt);
+    } else {
+        engine::trace("[battle driver] " + type + " needs a level file");
+        return false;
+    }
+    if (_options.prepare) _options.prepare(*vo);
+    GameSceneUtil::fillMyInfoDatas();
+    return true;
+}
+
+bool BattleDriver::start() {
+    _spawns.clear();
+    _frames = 0;
+    _hudSeen = 0;
+    _touching = false;
+    _sim->teardown();
+    if (!describe()) return false;
+    _sim->setDescription(GameSceneUtil::vo);
+    if (_options.autoFire && !InGameObjPool::atlas()) {
+        // The arrows' pictures.
+        bool loaded = false;
+        InGameObjPool::init([&loaded] { loaded = true; });
+        for (int i = 0; i < 100 && !loaded; ++i) _sim->runtime().step();
+        if (!loaded) engine::trace("[battle driver] the arrows' atlas did not load");
+    }
+    _sim->start();
+    // The placement confirms, then the first frame hides the loading views;
+    // the battle's first update is logged like every later one.
+    for (int i = 0; i < 10 && _sim->scene() && _sim->scene()->gameTime() == 0; ++i) frame();
+    // The crossbow the player fires (the scene's start makes none yet).
+    if (_options.autoFire && _sim->scene()) _sim->scene()->initBolt();
+    return true;
+}
+
+int BattleDriver::entryIndex(const MonsterPoolItemData* entry) const {
+    const auto& copy = MonsterFactory::monsterPoolCopy;
+    for (std::size_t i = 0; i < copy.size(); ++i)
+        if (copy[i].get() == entry) return static_cast<int>(i);
+    return -1;
+}
+
+void BattleDriver::aim() {
+    const auto& scene = _sim->scene();
+    if (!scene || !scene->bolt()) return;
+    const auto& bolt = scene->bolt();
+    const auto nearest = GameFactory::getNearestMonsters(1);
+    if (!nearest.empty()) {
+        const double x = nearest.front()->x(), y = nearest.front()->y();
+        bolt->updateBoltRot(x, y);
+        if (!_touching) bolt->touchBegin(x, y);
+        _touching = true;
+    } else if (_touching) {
+        bolt->touchEnd(0, 0);
+        _touching = false;
+    }
+}
+
+void BattleDriver::frame() {
+    std::map<const MonsterPoolItemData*, int> before;
+    for (const auto& entry : MonsterFactory::monsterPool) before[entry.get()] = entry->warning;
+    const auto scene = _sim->scene();
+    const int time = scene ? scene->gameTime() : 0;
+    if (_options.autoFire) aim();
+    _sim->frames(1);
+    ++_frames;
+    if (!scene) return;
+    const int now = scene->gameTime();
+    if (now == time) return;  // paused: nothing happened to the schedule
+    std::vector<const MonsterPoolItemData*> remaining;
+    for (const auto& entry : MonsterFactory::monsterPool) {
+        remaining.push_back(entry.get());
+        const auto was = before.find(entry.get());
+        if (was != before.end() && was->second != 0 && entry->warning == 0)
+            _spawns.push_back({_frames, now, "warn", entryIndex(entry.get()), {}, {}});
+    }
+    std::vector<const MonsterPoolItemData*> gone;
+    for (const auto& [entry, warning] : before)
+        if (std::find(remaining.begin(), remaining.end(), entry) == remaining.end()) gone.push_back(entry);
+    // Spawning takes at most one group a frame; more at once is the arena's
+    // pool drop.
+    if (gone.size() != 1) return;
+    const auto index = entryIndex(gone.front());
+    Spawn spawn{_frames, now, "enter", index, {}, {}};
+    if (index >= 0)
+        for (const auto& monster : MonsterFactory::monsterPoolCopy[static_cast<std::size_t>(index)]->monsters) {
+            if (!monster) continue;
+            spawn.ids.push_back(monster->heroSds() ? monster->heroSds()->id() : 0);
+            spawn.rows.push_back(monster->vIndex());
+        }
+    _spawns.push_back(std::move(spawn));
+}
+
+BattleDriver::Result BattleDriver::run(int count) {
+    const int limit = count > 0 ? count : _options.frames > 0 ? _options.frames : _options.maxFrames;
+    const bool untilEnd = count <= 0 && _options.frames <= 0;
+    for (int i = 0; i < limit; ++i) {
+        frame();
+        if (untilEnd && result().ended) break;
+    }
+    return result();
+}
+
+BattleDriver::Result BattleDriver::result() const {
+    Result r;
+    r.frames = _frames;
+    const auto& scene = _sim->scene();
+    r.timeMs = scene ? scene->gameTime() : 0;
+    r.statistics = AntiHackData::getServerData().dump();
+    if (!scene) return r;
+    for (const auto& call : std::as_const(*_sim).hud().calls()) {
+        if (!isEnd(call.name)) continue;
+        r.ended = true;
+        r.end = call.name;
+        if (call.name == "showGameResult") {
+            std::istringstream args(call.args);
+            std::string outcome;
+            args >> outcome >> r.reason;
+            r.win = outcome == "win";
+        } else if (call.name == "showGameDraw") {
+            r.draw = true;
+            r.reason = LevelConst::LOSE_REASON_DRAW;
+        }
+        break;
+    }
+    return r;
+}
+
+std::string BattleDriver::spawnLogText() const {
+    std::ostringstream out;
+    for (const auto& s : _spawns) {
+        out << "frame " << s.frame << " time " << s.timeMs << " " << s.what << " entry " << s.entry;
+        if (s.what == "enter") {
+            out << " ids";
+            for (const int id : s.ids) out << " " << id;
+            out << " rows";
+            for (const int row : s.rows) out << " " << row;
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+std::string BattleDriver::resultJson() const {
+    const Result r = result();
+    nlohmann::ordered_json j;
+    j["ended"] = r.ended;
+    j["win"] = r.win;
+    j["draw"] = r.draw;
+    j["reason"] = r.reason;
+    j["end"] = r.end;
+    j["frames"] = r.frames;
+    j["timeMs"] = r.timeMs;
+    j["spawns"] = std::count_if(_spawns.begin(), _spawns.end(), [](const Spawn& s) { return s.what == "enter"; });
+    j["statistics"] = nlohmann::ordered_json::parse(r.statistics, nullptr, false);
+    return j.dump(2);
+}
+
+}  // namespace varnholt

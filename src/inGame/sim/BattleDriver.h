@@ -1,0 +1,123 @@
+#pragma once
+// The battle driver: runs one whole battle headless, as the launcher would set
+// it up, and reports what happened. Given a level file (or a generated game
+// type), a seed and a frame count (or "until the end"), it describes the
+// battle (the level file read with its fillers, or the type's generator, on
+// the seeded battle stream), fills the in-battle data from the player state,
+// runs the battle on BattleSim (SimRoleView, SimHud) at 1/30 s a frame and
+// records
+//  - the spawn log: for each group that entered, the frame, the battle time,
+//    its entry (index in the schedule as built), the hero ids and the rows of
+//    its monsters; and each warning given;
+//  - the result: whether the battle ended, won, drew, its lose reason, the
+//    frames and battle time it took, and the battle statistics record.
+// With autoFire the crossbow plays: it holds its touch on the nearest monster.
+// The tests' harness, the simulation benchmark and tools/battle_sim use it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "inGame/sim/BattleSim.h"
+
+namespace engine {
+class Runtime;
+class Stage;
+}  // namespace engine
+
+namespace varnholt {
+
+class GameSceneVO;
+struct MonsterPoolItemData;
+
+class BattleDriver {
+public:
+    struct Options {
+        // A level file of the application folder ("res/data/level/1/1001.xml");
+        // empty: the game type's generator.
+        std::string levelFile;
+        // The level file's text itself (tests' fixture levels); read instead
+        // of levelFile when given, which then only names it in traces.
+        std::string levelText;
+        std::string gameType = "TYPE_NORMAL";
+        int groupID = 1;
+        int levelID = 0;
+        // Generated modes: the raid level, the arena's levels.
+        int raidLv = 1;
+        std::uint64_t seed = 5;
+        // Frames to run; 0 runs until the battle ends or maxFrames have run.
+        int frames = 0;
+        int maxFrames = 30 * 60 * 20;
+        bool autoFire = true;
+        // The map atlas (the scene draws its background from it).
+        bool loadMap = true;
+        SimHud::Script hud;
+        // Adjusts the description once it is set up (a test's time limit).
+        std::function<void(GameSceneVO&)> prepare;
+    };
+
+    struct Spawn {
+        int frame = 0;
+        int timeMs = 0;
+        // "enter" a group entered, "warn" its warning was given.
+        std::string what;
+        int entry = 0;
+        std::vector<int> ids;
+        std::vector<int> rows;
+    };
+
+    struct Result {
+        bool ended = false;
+        bool win = false;
+        bool draw = false;
+        int reason = 0;
+        // How the HUD ended it: "showGameResult", "showGameDraw",
+        // "showEndlessWin", "showRaidEnd"; empty while running.
+        std::string end;
+        int frames = 0;
+        int timeMs = 0;
+        // The battle statistics record as the server receives it.
+        std::string statistics;
+    };
+
+    // A headless Runtime and Stage of its own.
+    explicit BattleDriver(Options options);
+    // On a given pair (the tests' headless stage), which must outlive it.
+    BattleDriver(engine::Runtime& runtime, engine::Stage& stage, Options options);
+    ~BattleDriver();
+    BattleDriver(const BattleDriver&) = delete;
+    BattleDriver& operator=(const BattleDriver&) = delete;
+
+    // Describes the battle and starts it up to its first fighting frame; false
+    // (with a trace line) when the level file does not read.
+    bool start();
+    // Runs frames (count, or Options::frames / until the end when 0) and
+    // returns the result so far.
+    Result run(int count = 0);
+    // One frame, logging what entered and what was warned.
+    void frame();
+    [[nodiscard]] Result result() const;
+
+    [[nodiscard]] const std::vector<Spawn>& spawns() const { return _spawns; }
+    [[nodiscard]] BattleSim& sim() { return *_sim; }
+    [[nodiscard]] int framesRun() const { return _frames; }
+
+    // Readable forms for designers: one line per spawn, the result as JSON.
+    [[nodiscard]] std::string spawnLogText() const;
+    [[nodiscard]] std::string resultJson() const;
+
+private:
+    bool describe();
+    void aim();
+    [[nodiscard]] int entryIndex(const MonsterPoolItemData* entry) const;
+
+    Options _options;
+    std::unique_ptr<BattleSim> _sim;
+    std::vector<Spawn> _spawns;
+    int _frames = 0;
+    std::size_t _hudSeen = 0;
+    bool _touching = false;
+};
+
+}  // namespace varnholt
