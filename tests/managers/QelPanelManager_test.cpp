@@ -17,6 +17,9 @@
 #include "ui/ConfirmPanel.h"
 #include "ui/LoadingSpinner.h"
 #include "utils/GameUtils.h"
+#include "data/gameConst/LevelConst.h"
+#include "data/vo/GameSceneVO.h"
+#include "utils/GameSceneUtil.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "ui/PlaceholderPanel.h"
 
@@ -200,13 +203,51 @@ TEST_F(Navigator, ABattleStateHidesThePanelsAndCallsTheLauncher) {
     Q::setPanelState(Q::STATE_SHOP);
     Q::setPanelState(Q::STATE_MAIN_MENU);
     vtest::TraceCapture traces;
+    GameSceneUtil::resourceLoader = [](const PreGameLoadingData&, std::function<void()>) {};
     Q::setPanelState(Q::STATE_IN_GAME, InGameStateData{3, 3002, true, {}});
     EXPECT_EQ(menu->hides, 1);
     EXPECT_EQ(UIMananger::getNumChildren(), 0) << "no panel and no backdrop";
     EXPECT_TRUE(Q::hasPanel(Q::PANEL_MAIN_MENU)) << "the main menu stays cached";
-    EXPECT_TRUE(traces.contains("showGameScene 3 3002 hard"));
+    ASSERT_NE(GameSceneUtil::vo, nullptr);
+    EXPECT_EQ(GameSceneUtil::vo->type, LevelConst::TYPE_HARD);
+    EXPECT_EQ(GameSceneUtil::_groupID, 3);
+    EXPECT_EQ(GameSceneUtil::_levelID, 3002);
     Q::setPanelState(Q::STATE_RAID_GAME, std::string("not the raid's data"));
     EXPECT_TRUE(traces.contains("STATE_RAID_GAME without its battle data"));
+    GameSceneUtil::resourceLoader = nullptr;
+    GameSceneUtil::hideGame();
+    GameSceneUtil::vo = nullptr;
+    GameSceneUtil::myInfoDatas = nullptr;
+}
+
+TEST_F(Navigator, EachBattleStateReachesItsLauncherEntry) {
+    // The launches wait for resources that never come.
+    GameSceneUtil::resourceLoader = [](const PreGameLoadingData&, std::function<void()>) {};
+    vtest::TraceCapture traces;  // the tables are empty here
+    const std::pair<std::string, std::any> states[] = {
+        {Q::STATE_IN_GAME, InGameStateData{1, 1002, false, {}}},
+        {Q::STATE_INSTANCE_GAME, InstanceStateData{10001}},
+        {Q::STATE_WOODMAN_GAME, WoodManStateData{0, 20001}},
+        {Q::STATE_ENDLESS_GAME, {}},
+        {Q::STATE_TOWER_GAME, {}},
+        {Q::STATE_RAID_GAME, RaidStateData{2, "key1", 5000}},
+        {Q::STATE_RAID_SOUTH_GAME, RaidStateData{3, "key2", 6000}},
+        {Q::STATE_PVP_GAME, PvpStateData{"key3", {}, {}, 4, 20}},
+    };
+    const std::string types[] = {LevelConst::TYPE_NORMAL, LevelConst::TYPE_INSTANCE, LevelConst::TYPE_WOODMAN,
+                                 LevelConst::TYPE_ENDLESS, LevelConst::TYPE_TOWER, LevelConst::TYPE_RAID_BOSS,
+                                 LevelConst::TYPE_RAID_SOUTH_MAN_BOSS, LevelConst::TYPE_PVP};
+    for (std::size_t i = 0; i < std::size(states); ++i) {
+        SCOPED_TRACE(states[i].first);
+        Q::setPanelState(states[i].first, states[i].second);
+        ASSERT_NE(GameSceneUtil::vo, nullptr);
+        EXPECT_EQ(GameSceneUtil::vo->type, types[i]);
+    }
+    EXPECT_EQ(GameSceneUtil::vo->key, "key3");
+    GameSceneUtil::resourceLoader = nullptr;
+    GameSceneUtil::hideGame();
+    GameSceneUtil::vo = nullptr;
+    GameSceneUtil::myInfoDatas = nullptr;
 }
 
 TEST_F(Navigator, AStateWithoutAPanelYetShowsAPlaceholderNamingIt) {

@@ -2,6 +2,9 @@
 // the panel layer through the screen switches, and the double-event marks.
 #include <gtest/gtest.h>
 
+#include "data/vo/GameSceneVO.h"
+#include "utils/GameSceneUtil.h"
+
 #include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
@@ -147,8 +150,14 @@ TEST_F(StatusBarTest, LiesOnTopOfEveryMenuScreenAndLeavesForBattles) {
     Q::setPanelState(Q::STATE_SHOP);
     expectOrder(true);
     {
-        vtest::TraceCapture traces;  // the tower battle is not built yet
+        vtest::TraceCapture traces;  // the tables are empty here
+        // The tower battle waits for resources that never come.
+        GameSceneUtil::resourceLoader = [](const PreGameLoadingData&, std::function<void()>) {};
         Q::setPanelState(Q::STATE_TOWER_GAME);
+        GameSceneUtil::resourceLoader = nullptr;
+        GameSceneUtil::hideGame();
+        GameSceneUtil::vo = nullptr;
+        GameSceneUtil::myInfoDatas = nullptr;
     }
     EXPECT_FALSE(layer->contains(bar.get()));
     EXPECT_EQ(layer->numChildren(), 0);

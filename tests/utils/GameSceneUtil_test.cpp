@@ -67,6 +67,8 @@ public:
                 pending.push_back(std::move(done));
         };
         GameSceneUtil::loadTimeoutSeconds = 5;
+        // The level folder of the copy is its own (it is a link to the build's).
+        app.remove("res/data/level");
         app.write(PATH, levelText(9));
     }
     void TearDown() override {

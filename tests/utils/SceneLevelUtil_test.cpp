@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "data/gameConst/LevelConst.h"
 #include "data/info/InfoTables.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -152,3 +153,16 @@ TEST_F(SceneLevelTest, AnOpenHardModeIsNotReopenedAndTheEndStays) {
 }
 
 }  // namespace
+
+TEST(SceneLevelLoseTexts, EachLoseReasonHasItsText) {
+    const std::pair<int, const char*> cases[] = {
+        {LevelConst::LOSE_REASON_WALL_HP_0, "城墙被摧毁啦！"},
+        {LevelConst::LOSE_REASON_NPC_DEAD, "需要保护的武将不幸阵亡了...！"},
+        {LevelConst::LOSE_REASON_WOOD_MAN_TIME_OVER, "时间已到，射的木头袁绍还不够多！"},
+        {LevelConst::LOSE_REASON_WOOD_MAN_HEART_0, "主公，打到太多人质了，能谨慎些么？"},
+        {LevelConst::LOSE_REASON_TIME_UP, "艾马主公，超时了...你的队伍人困马乏支撑不住了..."},
+        {LevelConst::LOSE_REASON_DRAW, ""},
+        {0, ""},
+    };
+    for (const auto& [reason, text] : cases) EXPECT_EQ(SceneLevelUtil::getLoseReasonTxt(reason), text) << reason;
+}
