@@ -4,9 +4,16 @@
 // background, wall and sea boards come from. So far the fields the battle
 // scene and the registry read; the set-ups per game type, the enemy schedule
 // and the derived values join with the level files.
+#include <memory>
 #include <string>
 
+#include "data/gameConst/LevelConst.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/SceneLevelSDS.h"
+
 namespace varnholt {
+
+class PlayerInfo;
 
 class GameSceneVO {
 public:
@@ -19,6 +26,9 @@ public:
     bool isSeaBattle = false;
     // The per-battle key of the begin request.
     std::string key;
+    // The assisting friend of a story battle (with its uid and main hero);
+    // null without one.
+    std::shared_ptr<PlayerInfo> assistInfo;
     // The map's name ("scene1" … "scene9", "sceneTraining", "raidMap1", …).
     std::string mapRes;
 
@@ -33,6 +43,21 @@ public:
     [[nodiscard]] double getMonsterAtkK() const { return monsterAtkK; }
     [[nodiscard]] double getMonsterDefK() const { return monsterDefK; }
     [[nodiscard]] double getQualitK() const { return qualitK; }
+
+    // The campaign's own levels, normal and hard.
+    [[nodiscard]] bool isStoryMode() const { return type == LevelConst::TYPE_NORMAL || type == LevelConst::TYPE_HARD; }
+    // What wins the battle: the arena and the raids by their kind, the
+    // generated battles (tower, endless) and the opening by a standing wall,
+    // the others by their level row.
+    [[nodiscard]] int getLevelWinCondi() const {
+        if (type == LevelConst::TYPE_PVP) return LevelConst::WIN_COND_PVP;
+        if (type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS)
+            return LevelConst::WIN_COND_RAID_BOSS;
+        if (type == LevelConst::TYPE_TOWER || type == LevelConst::TYPE_ENDLESS || type == LevelConst::TYPE_TUTORIAL ||
+            levelID == 0)
+            return LevelConst::WIN_COND_WALL_LIVE;
+        return StaticData::getSceneLevel(levelID)->winCondition();
+    }
 
     [[nodiscard]] const std::string& getMapRes() const { return mapRes; }
     // The key of the map atlas: "res/sheet/inGameScenes/" + map name + ".atf".
