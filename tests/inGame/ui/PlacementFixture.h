@@ -81,7 +81,7 @@ protected:
 
     // The player's line-up: heroes of those rows with server ids 101, 102, …
     // on those stored cells, the first the main hero.
-    struct Hero {
+    struct LineUp {
         int id;
         int column = 0;
         int row = 0;
@@ -89,7 +89,7 @@ protected:
 
     // The battle of that type and level on map scene1, its placement not
     // confirmed; the player's line-up copied into the battle; the real views.
-    void start(const std::string& type, int levelID, const std::vector<Hero>& heroes, bool sea = false) {
+    void start(const std::string& type, int levelID, const std::vector<LineUp>& heroes, bool sea = false) {
         varnholt::BattleSim::Options options;
         options.gameType = type;
         options.levelID = levelID;

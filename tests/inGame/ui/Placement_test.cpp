@@ -255,3 +255,16 @@ TEST_F(Placement, TheScreensAsAPlayerSeesThem) {
     up(cx(6) + 4, cy(1) + 6);
     panel->hide();
 }
+
+TEST_F(Placement, TheRaidScreenAsAPlayerSeesIt) {
+    start(LevelConst::TYPE_RAID_BOSS, 0, {{10001, 1, 1}, {10002, 2, 3}, {10003, 1, 5}});
+    auto panel = SettingGamePanel::open();
+    battle->frames(3);
+    down(cx(2), cy(3));
+    move(cx(6) + 10, cy(3));
+    EXPECT_EQ(panel->selectedRect()->color(), InGameSettingPanel::COLOR_REFUSED);
+    battle->headless().frame();
+    battle->headless().keep("placement-raid");
+    up(cx(6) + 10, cy(3));
+    panel->hide();
+}
