@@ -178,6 +178,12 @@ std::shared_ptr<DragSprite> InGameSettingPanel::addNewHero(const std::shared_ptr
     return figure;
 }
 
+int InGameSettingPanel::npcGradeOf(int level) {
+    if (level <= 50) return 0;
+    if (level > 90) return 5;
+    return (level - 41) / 10;
+}
+
 void InGameSettingPanel::addNpcs() {
     const auto& vo = GameSceneUtil::vo;
     if (!vo || vo->levelID == 0 || vo->getLevelWinCondi() != LevelConst::WIN_COND_PROTECED) return;
@@ -195,8 +201,7 @@ void InGameSettingPanel::addNpcs() {
         column = std::clamp(column, 0, kColumns - 1);
         row = std::clamp(row, 0, kRows - 1);
         auto hero = std::make_shared<HeroInfo>(heroId, 0);
-        const int grade = npcLevel <= 50 ? 0 : npcLevel <= 60 ? 1 : npcLevel <= 70 ? 2 : npcLevel <= 80 ? 3 : npcLevel <= 90 ? 4 : 5;
-        hero->setGrade(grade);
+        hero->setGrade(npcGradeOf(npcLevel));
         hero->forceNpcLevel(npcLevel);
         int free = row;
         while (free < kRows && checkIsViewExit(column, free)) ++free;

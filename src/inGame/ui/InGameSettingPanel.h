@@ -119,6 +119,9 @@ public:
     [[nodiscard]] bool isDragging() const { return mouseDown; }
     // The column limit of the battle's game type.
     [[nodiscard]] static int columnLimit();
+    // A character to protect's grade by its level: up to 50 grade 0, then one
+    // grade more for each further 10 levels, 5 above 90.
+    [[nodiscard]] static int npcGradeOf(int level);
     // The level row's stone and iron cells (none without a level).
     [[nodiscard]] static std::vector<std::pair<int, int>> levelBlockCells();
 

@@ -10,6 +10,8 @@
 #include "engine/display/Quad.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/ui/PlacementFixture.h"
+#include "inGame/model/role/Stone.h"
+#include "inGame/ui/ReSetGamePanel.h"
 #include "inGame/ui/SettingGamePanel.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/view/role/ARoleView.h"
@@ -267,4 +269,36 @@ TEST_F(Placement, TheRaidScreenAsAPlayerSeesIt) {
     battle->headless().keep("placement-raid");
     up(cx(6) + 10, cy(3));
     panel->hide();
+}
+
+TEST_F(Placement, ACharacterToProtectTakesItsGradeFromItsLevel) {
+    const std::pair<int, int> cases[] = {{1, 0},  {50, 0}, {51, 1}, {60, 1}, {61, 2}, {70, 2},
+                                         {71, 3}, {80, 3}, {81, 4}, {90, 4}, {91, 5}, {200, 5}};
+    for (const auto& [level, grade] : cases) EXPECT_EQ(InGameSettingPanel::npcGradeOf(level), grade) << level;
+}
+
+TEST_F(Placement, ACharacterToProtectWhoseColumnIsFullBelowKeepsItsCell) {
+    // The re-placement places the heroes first: four of them fill column 1 from row 3 down.
+    start(LevelConst::TYPE_NORMAL, 1005, {{10001, 1, 3}, {10002, 1, 4}, {10003, 1, 5}, {10020, 1, 6}});
+    vtest::TraceCapture trace;
+    auto panel = ReSetGamePanel::create();
+    EXPECT_TRUE(trace.contains("is full below row 3"));
+    const auto& npc = *panel->heroViewVec().back();
+    ASSERT_TRUE(npc._isNpc);
+    EXPECT_EQ(cellOf(npc), std::make_pair(1, 3));
+}
+
+TEST_F(Placement, TheLevelsBlocksStandOnTheFieldAllAtTheFirstListedLevel) {
+    start(LevelConst::TYPE_NORMAL, 2003, {{10001, 0, 0}});  // stones at (6, 1), (7, 5), levels 10 and 10
+    auto panel = SettingGamePanel::create();
+    battle->frames(1);
+    GameFactory::doAddAndRemove();
+    std::vector<std::pair<int, int>> cells;
+    for (const auto& block : GameFactory::blockItems) {
+        auto stone = std::dynamic_pointer_cast<Stone>(block);
+        ASSERT_TRUE(stone);
+        EXPECT_EQ(stone->level(), 10);
+        cells.emplace_back(MonsterFactory::getCurGridXByPosx(stone->x()), MonsterFactory::getCurGridYByPosy(stone->y()));
+    }
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{6, 1}, {7, 5}}));
 }
