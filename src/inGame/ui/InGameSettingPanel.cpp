@@ -8,6 +8,8 @@
 #include "data/gameConst/LevelConst.h"
 #include "data/gameConst/RoleState.h"
 #include "data/info/HeroInfo.h"
+#include "data/info/MyInGameDataInfo.h"
+#include "data/info/PlayerInfo.h"
 #include "data/record/RecordInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
@@ -61,14 +63,6 @@ bool readInt(const std::vector<std::string>& list, std::size_t i, int& out) {
     return ec == std::errc{} && ptr == end;
 }
 
-void addCells(const std::vector<std::string>& xs, const std::vector<std::string>& ys,
-              std::vector<std::pair<int, int>>& out) {
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        int c = 0, r = 0;
-        if (readInt(xs, i, c) && readInt(ys, i, r)) out.emplace_back(c, r);
-    }
-}
-
 }  // namespace
 
 InGameSettingPanel::InGameSettingPanel() {
@@ -87,13 +81,34 @@ std::shared_ptr<InGameSettingPanel> InGameSettingPanel::self() {
 
 int InGameSettingPanel::columnLimit() { return isRaid() ? RAID_COLUMN_LIMIT : COLUMN_LIMIT; }
 
+int InGameSettingPanel::levelInt(const std::string& text, int fallback) {
+    int value = 0;
+    return readInt({text}, 0, value) ? value : fallback;
+}
+
+std::vector<std::pair<int, int>> InGameSettingPanel::cellsOf(const std::vector<std::string>& columns,
+                                                             const std::vector<std::string>& rows, bool traceBad) {
+    std::vector<std::pair<int, int>> cells;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        int c = 0, r = 0;
+        if (readInt(columns, i, c) && readInt(rows, i, r))
+            cells.emplace_back(c, r);
+        else if (traceBad)
+            engine::trace("placement: level " + std::to_string(levelId()) + " has an unreadable block cell; left out");
+    }
+    return cells;
+}
+
 std::vector<std::pair<int, int>> InGameSettingPanel::levelBlockCells() {
     std::vector<std::pair<int, int>> cells;
     if (levelId() == 0) return cells;
     const auto row = StaticData::getSceneLevel(levelId());
     if (!row) return cells;
-    addCells(row->stoneX(), row->stoneY(), cells);
-    addCells(row->ironX(), row->ironY(), cells);
+    // Asked at every move of a drag: the building of the blocks has traced
+    // what it could not read.
+    cells = cellsOf(row->stoneX(), row->stoneY(), false);
+    const auto irons = cellsOf(row->ironX(), row->ironY(), false);
+    cells.insert(cells.end(), irons.begin(), irons.end());
     return cells;
 }
 
@@ -182,6 +197,20 @@ int InGameSettingPanel::npcGradeOf(int level) {
     if (level <= 50) return 0;
     if (level > 90) return 5;
     return (level - 41) / 10;
+}
+
+void InGameSettingPanel::addLineUp() {
+    if (const auto& data = GameSceneUtil::myInfoDatas)
+        for (const auto& hero : data->workingHeroList()) addNewHero(hero);
+    if (const auto& vo = GameSceneUtil::vo; vo && vo->assistInfo && vo->assistInfo->mainHero)
+        addNewHero(vo->assistInfo->mainHero, true);
+}
+
+void InGameSettingPanel::storeAssistCell(int column, int row) {
+    const auto& vo = GameSceneUtil::vo;
+    if (!vo || !vo->assistInfo || !vo->assistInfo->mainHero) return;
+    vo->assistInfo->mainHero->inGamePosX = column;
+    vo->assistInfo->mainHero->inGamePosY = row;
 }
 
 void InGameSettingPanel::addNpcs() {

@@ -24,6 +24,7 @@
 // A refused drop sends the figure back to where its drag began.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,34 @@ public:
 
 protected:
     InGameSettingPanel();
+
+    // The cells of two level-row lists of columns and rows; an entry that is
+    // not a whole number is left out (with a trace line when asked).
+    [[nodiscard]] static std::vector<std::pair<int, int>> cellsOf(const std::vector<std::string>& columns,
+                                                                  const std::vector<std::string>& rows,
+                                                                  bool traceBad = true);
+    // A level-row entry as a whole number, or the fall-back.
+    [[nodiscard]] static int levelInt(const std::string& text, int fallback);
+
+    // A built panel of that kind, and one built and shown.
+    template <class T>
+    [[nodiscard]] static std::shared_ptr<T> build() {
+        auto panel = std::make_shared<T>();
+        static_cast<InGameSettingPanel&>(*panel).init();
+        return panel;
+    }
+    template <class T>
+    static std::shared_ptr<T> buildAndShow() {
+        auto panel = build<T>();
+        panel->show();
+        return panel;
+    }
+    // The construction steps of the subclass.
+    virtual void init() = 0;
+    // The battle's heroes in list order, then the assisting friend's main hero.
+    void addLineUp();
+    // The assisting friend's main hero keeps that cell.
+    static void storeAssistCell(int column, int row);
 
     // The parts every placement builds after its figures: the start button at
     // the bottom centre, the looping hint at the top (not on a clock yet), the

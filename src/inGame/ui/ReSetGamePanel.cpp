@@ -20,23 +20,12 @@
 
 namespace varnholt {
 
-std::shared_ptr<ReSetGamePanel> ReSetGamePanel::create() {
-    auto panel = std::make_shared<ReSetGamePanel>();
-    panel->init();
-    return panel;
-}
+std::shared_ptr<ReSetGamePanel> ReSetGamePanel::create() { return build<ReSetGamePanel>(); }
 
-std::shared_ptr<ReSetGamePanel> ReSetGamePanel::open() {
-    auto panel = create();
-    panel->show();
-    return panel;
-}
+std::shared_ptr<ReSetGamePanel> ReSetGamePanel::open() { return buildAndShow<ReSetGamePanel>(); }
 
 void ReSetGamePanel::init() {
-    if (const auto& data = GameSceneUtil::myInfoDatas)
-        for (const auto& hero : data->workingHeroList()) addNewHero(hero);
-    if (const auto& vo = GameSceneUtil::vo; vo && vo->assistInfo && vo->assistInfo->mainHero)
-        addNewHero(vo->assistInfo->mainHero, true);
+    addLineUp();
     addNpcs();
     initBlocks();
     buildCommonParts();
@@ -109,7 +98,6 @@ void ReSetGamePanel::playTheGame() {
 }
 
 void ReSetGamePanel::saveData() {
-    const auto& vo = GameSceneUtil::vo;
     for (const auto& figure : heroViewVec()) {
         if (figure->_isNpc) continue;
         const int c = figure->getCurGridx(), r = figure->getCurGridy();
@@ -117,10 +105,7 @@ void ReSetGamePanel::saveData() {
             // The assisting hero follows its figure like the player's own, as
             // the pre-battle start does.
             GameFactory::resetAssistHeroPos(c, r);
-            if (vo && vo->assistInfo && vo->assistInfo->mainHero) {
-                vo->assistInfo->mainHero->inGamePosX = c;
-                vo->assistInfo->mainHero->inGamePosY = r;
-            }
+            storeAssistCell(c, r);
             continue;
         }
         GameFactory::resetCurHeroPos(figure->data, c, r);

@@ -49,8 +49,9 @@ protected:
     // A standing block of the field on the target cell.
     [[nodiscard]] bool blockAt(const DragSprite& figure) const override;
 
+    void init() override;
+
 private:
-    void init();
     // Still views of the standing stones and of every iron, in ascending y.
     void initBlocks();
     // The battle's heroes' figures back onto their stored cells.

@@ -1,7 +1,6 @@
 #include "inGame/ui/SettingGamePanel.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -48,34 +47,16 @@ const std::string& gameType() {
     return GameSceneUtil::vo ? GameSceneUtil::vo->type : none;
 }
 
-int toInt(const std::string& text, int fallback) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc{} && ptr == end ? value : fallback;
-}
-
 }  // namespace
 
-std::shared_ptr<SettingGamePanel> SettingGamePanel::create() {
-    auto panel = std::make_shared<SettingGamePanel>();
-    panel->init();
-    return panel;
-}
+std::shared_ptr<SettingGamePanel> SettingGamePanel::create() { return build<SettingGamePanel>(); }
 
-std::shared_ptr<SettingGamePanel> SettingGamePanel::open() {
-    auto panel = create();
-    panel->show();
-    return panel;
-}
+std::shared_ptr<SettingGamePanel> SettingGamePanel::open() { return buildAndShow<SettingGamePanel>(); }
 
 void SettingGamePanel::init() {
     addNpcs();
     addRaidBoss();
-    if (const auto& data = GameSceneUtil::myInfoDatas)
-        for (const auto& hero : data->workingHeroList()) addNewHero(hero);
-    if (const auto& vo = GameSceneUtil::vo; vo && vo->assistInfo && vo->assistInfo->mainHero)
-        addNewHero(vo->assistInfo->mainHero, true);
+    addLineUp();
     initStoneAndIron();
     buildCommonParts();
     if (hasBackButton()) {
@@ -110,29 +91,11 @@ void SettingGamePanel::initStoneAndIron() {
     if (!vo || vo->levelID == 0) return;
     const auto level = StaticData::getSceneLevel(vo->levelID);
     if (!level) return;
+    // Every stone takes the first listed level.
     const auto& levels = level->stoneLevels();
-    const int stoneLevel = levels.empty() ? 0 : toInt(levels.front(), 0);
-    const auto cell = [](const std::vector<std::string>& xs, const std::vector<std::string>& ys, std::size_t i,
-                         int& c, int& r) {
-        if (i >= ys.size()) return false;
-        c = toInt(xs[i], -1);
-        r = toInt(ys[i], -1);
-        return c >= 0 && r >= 0;
-    };
-    for (std::size_t i = 0; i < level->stoneX().size(); ++i) {
-        int c = 0, r = 0;
-        if (cell(level->stoneX(), level->stoneY(), i, c, r))
-            MonsterFactory::createStone(stoneLevel, c, r);
-        else
-            engine::trace("placement: level " + std::to_string(vo->levelID) + " has an unreadable stone cell; left out");
-    }
-    for (std::size_t i = 0; i < level->ironX().size(); ++i) {
-        int c = 0, r = 0;
-        if (cell(level->ironX(), level->ironY(), i, c, r))
-            MonsterFactory::createIron(c, r);
-        else
-            engine::trace("placement: level " + std::to_string(vo->levelID) + " has an unreadable iron cell; left out");
-    }
+    const int stoneLevel = levels.empty() ? 0 : levelInt(levels.front(), 0);
+    for (const auto& [c, r] : cellsOf(level->stoneX(), level->stoneY())) MonsterFactory::createStone(stoneLevel, c, r);
+    for (const auto& [c, r] : cellsOf(level->ironX(), level->ironY())) MonsterFactory::createIron(c, r);
 }
 
 int SettingGamePanel::towerFloor() {
@@ -236,15 +199,11 @@ void SettingGamePanel::gameBegin() {
 }
 
 void SettingGamePanel::saveData() {
-    const auto& vo = GameSceneUtil::vo;
     for (const auto& figure : heroViewVec()) {
         if (figure->_isNpc) continue;
         const int c = figure->getCurGridx(), r = figure->getCurGridy();
         if (figure->_isAssist) {
-            if (vo && vo->assistInfo && vo->assistInfo->mainHero) {
-                vo->assistInfo->mainHero->inGamePosX = c;
-                vo->assistInfo->mainHero->inGamePosY = r;
-            }
+            storeAssistCell(c, r);
         } else if (const auto& data = GameSceneUtil::myInfoDatas) {
             data->resetHeroPos(figure->data, c, r);
         }

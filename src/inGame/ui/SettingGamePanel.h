@@ -71,8 +71,9 @@ protected:
     void onDragBegan(DragSprite& figure) override;
     bool onDragEnded(DragSprite& figure) override;
 
+    void init() override;
+
 private:
-    void init();
     [[nodiscard]] static bool hasBackButton();
     void storeKey(const nlohmann::json& data);
 

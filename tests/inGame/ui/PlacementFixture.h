@@ -62,11 +62,7 @@ protected:
     void TearDown() override {
         varnholt::LoadingSpinner::hide();
         varnholt::PopupManager::removeAll(true);
-        if (battle) {
-            if (auto top = varnholt::UIMananger::getTopContainer()) top->removeChildren(0, -1, true);
-            if (auto root = varnholt::UIMananger::getContainer()) root->removeFromParent();
-            battle.reset();
-        }
+        finish();
         varnholt::TutorialUI::reset();
         varnholt::Asset::disposeAll();
         for (const char* name : {"dongzhuo", "menghuo"}) varnholt::SkeletonLoader::removeData(name);
@@ -135,6 +131,15 @@ protected:
         battle->start();
         varnholt::GameFactory::viewFactory = std::make_shared<varnholt::BattleViewFactory>();
         battle->frames(1);
+    }
+
+    // Ends the battle and the player state (a test that starts several).
+    void finish() {
+        if (!battle) return;
+        if (auto top = varnholt::UIMananger::getTopContainer()) top->removeChildren(0, -1, true);
+        if (auto root = varnholt::UIMananger::getContainer()) root->removeFromParent();
+        battle.reset();
+        varnholt::GameUtils::resetMyInfo();
     }
 
     // The assisting friend of uid 7 with its main hero (server id 901).

@@ -15,6 +15,7 @@
 #include "inGame/ui/SettingGamePanel.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/view/role/ARoleView.h"
+#include "inGame/model/role/RoleProbes.h"
 #include "support/TraceCapture.h"
 
 using namespace varnholt;
@@ -189,10 +190,7 @@ TEST_F(Placement, InBothRaidsNoHeroLandsAmongTheBossColumns) {
         drag(cx(4), cy(2), cx(5), cy(2));
         EXPECT_EQ(cellOf(figure), std::make_pair(5, 2));
         panel->hide();
-        if (auto top = UIMananger::getTopContainer()) top->removeChildren(0, -1, true);
-        if (auto root = UIMananger::getContainer()) root->removeFromParent();
-        battle.reset();
-        GameUtils::resetMyInfo();
+        finish();
     }
 }
 
@@ -301,4 +299,23 @@ TEST_F(Placement, TheLevelsBlocksStandOnTheFieldAllAtTheFirstListedLevel) {
         cells.emplace_back(MonsterFactory::getCurGridXByPosx(stone->x()), MonsterFactory::getCurGridYByPosy(stone->y()));
     }
     EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{6, 1}, {7, 5}}));
+}
+
+TEST_F(Placement, ADamagedLevelRowLeavesOutWhatCannotBeReadWithATrace) {
+    vtest::fillRows("sceneLevel",
+                    "<row><id>4242</id><type>1</type><winCondition>4</winCondition><stoneLevels>abc</stoneLevels>"
+                    "<stoneX>6$x</stoneX><stoneY>1$5</stoneY><ironX>8</ironX><ironY></ironY>"
+                    "<npcHeroId>10021$zz</npcHeroId><npcLevel>30$30</npcLevel><npcX>1$1</npcX><npcY>3$3</npcY></row>");
+    vtest::TraceCapture trace;
+    start(LevelConst::TYPE_NORMAL, 4242, {{10001, 0, 0}});
+    auto panel = SettingGamePanel::create();
+    GameFactory::doAddAndRemove();
+    EXPECT_TRUE(trace.contains("unreadable block cell"));
+    EXPECT_TRUE(trace.contains("unreadable character to protect"));
+    ASSERT_EQ(GameFactory::blockItems.size(), 1u);  // the one readable stone, at level 0
+    EXPECT_EQ(std::dynamic_pointer_cast<Stone>(GameFactory::blockItems[0])->level(), 0);
+    EXPECT_EQ(InGameSettingPanel::levelBlockCells(), (std::vector<std::pair<int, int>>{{6, 1}}));
+    EXPECT_EQ(std::count_if(panel->heroViewVec().begin(), panel->heroViewVec().end(),
+                            [](const auto& figure) { return figure->_isNpc; }),
+              1);
 }

@@ -97,10 +97,7 @@ TEST_F(SettingGame, EachGameTypeSendsItsBeginRequestAndTheKeyOfTheReplySignsTheB
         const bool story = c.type == LevelConst::TYPE_NORMAL || c.type == LevelConst::TYPE_HARD;
         EXPECT_EQ(GameUtils::myInfo().curAP(), ap - (story ? StaticData::getSceneLevel(c.levelID)->apCost() : 0));
         server.reset();
-        if (auto top = UIMananger::getTopContainer()) top->removeChildren(0, -1, true);
-        if (auto root = UIMananger::getContainer()) root->removeFromParent();
-        battle.reset();
-        GameUtils::resetMyInfo();
+        finish();
     }
 }
 
@@ -145,10 +142,7 @@ TEST_F(SettingGame, RaidsAndTheArenaStartAtThePressWithTheKeyOfTheirScreen) {
         EXPECT_EQ(GameSceneUtil::vo->key, "screen-key");
         EXPECT_TRUE(fighting());
         server.reset();
-        if (auto top = UIMananger::getTopContainer()) top->removeChildren(0, -1, true);
-        if (auto root = UIMananger::getContainer()) root->removeFromParent();
-        battle.reset();
-        GameUtils::resetMyInfo();
+        finish();
     }
 }
 
@@ -235,10 +229,7 @@ TEST_F(SettingGame, BackLeavesOnlyStoryEndlessAndTowerBattlesAndIsGreyedInTheTut
             EXPECT_EQ(GameUtils::myInfo().curAP(), ap);
         }
         TutorialUI::hide();
-        if (auto top = UIMananger::getTopContainer()) top->removeChildren(0, -1, true);
-        if (auto root = UIMananger::getContainer()) root->removeFromParent();
-        battle.reset();
-        GameUtils::resetMyInfo();
+        finish();
     }
     // Inside the tutorial the back button is there, greyed and untouchable.
     vtest::loadShippedTable("tutorial");
