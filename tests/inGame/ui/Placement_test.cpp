@@ -135,23 +135,26 @@ TEST_F(Placement, AStoredCellOutsideTheGridIsHeldWithinItAndAFullGridEndsTheSear
 }
 
 TEST_F(Placement, ASeaCellIsRefusedForTheFirstCellAndForDrops) {
-    start(LevelConst::TYPE_NORMAL, 3007, {{10001, 9, 0}}, true);
+    start(LevelConst::TYPE_NORMAL, 3007, {{10001, 0, 0}}, true);
     ASSERT_EQ(GameFactory::landPixel.size(), 7u);
-    auto panel = SettingGamePanel::open();
-    const auto& figure = *panel->heroViewVec().front();
-    const auto [c, r] = cellOf(figure);
-    EXPECT_FALSE(InGameSettingPanel::isInSea(c, r));
-    EXPECT_TRUE(InGameSettingPanel::isInSea(9, 0) || c == 9);
-    // Find a sea cell and try to drop there.
+    // A cell past its row's land edge, stored as the hero's cell.
     int seaColumn = -1, seaRow = -1;
     for (int row = 0; row < 7 && seaColumn < 0; ++row)
-        for (int col = 0; col < 10; ++col)
+        for (int col = 0; col < 10 && seaColumn < 0; ++col)
             if (InGameSettingPanel::isInSea(col, row)) {
                 seaColumn = col;
                 seaRow = row;
-                break;
             }
     ASSERT_GE(seaColumn, 0);
+    EXPECT_GT(cx(seaColumn), GameFactory::landPixel[static_cast<std::size_t>(seaRow)]);
+    auto& hero = GameSceneUtil::myInfoDatas->workingHeroList()[0];
+    hero->inGamePosX = seaColumn;
+    hero->inGamePosY = seaRow;
+    auto panel = SettingGamePanel::open();
+    const auto& figure = *panel->heroViewVec().front();
+    const auto [c, r] = cellOf(figure);
+    EXPECT_NE(std::make_pair(c, r), std::make_pair(seaColumn, seaRow));
+    EXPECT_FALSE(InGameSettingPanel::isInSea(c, r));
     drag(figure.x(), figure.y(), cx(seaColumn), cy(seaRow));
     EXPECT_EQ(cellOf(figure), std::make_pair(c, r));
     panel->hide();
