@@ -9,6 +9,8 @@
 
 #include "data/gameConst/LevelConst.h"
 #include "data/info/TowerGameInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/record/RecordInfo.h"
 #include "engine/storage/LocalRecord.h"
 #include "inGame/MonsterFactory.h"
