@@ -119,6 +119,19 @@ protected:
     static void advance(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) GameFactory::juggler->advanceTime(0.1);
     }
+    // A view in the state on its row at (x, y).
+    static void put(const std::shared_ptr<ARoleView>& view, double x, double y, const std::string& state) {
+        view->showAnimation(state);
+        view->displayObject()->setPos(x, y);
+        GameFactory::addToLine(MonsterFactory::getCurGridYByPosy(y), view->displayObject());
+    }
+    // The field as drawn now, saved for looking at.
+    void shoot(const char* name) {
+        battle.headless().frame();
+        const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / name;
+        std::filesystem::create_directories(out.parent_path());
+        ASSERT_TRUE(battle.stage().renderer()->savePng(out));
+    }
     static std::shared_ptr<engine::Sprite> figure(ARoleView& view) {
         return std::dynamic_pointer_cast<engine::Sprite>(view.displayObject());
     }
@@ -605,12 +618,6 @@ TEST_F(EnemyHeroViews, APlacementFigureAnimatesOnTheGlobalJugglerWhileTheBattleS
 }
 
 TEST_F(EnemyHeroViews, EnemyViewsAsThePlayerSeesThem) {
-    auto put = [](const std::shared_ptr<ARoleView>& view, double x, double y, const std::string& state) {
-        view->showAnimation(state);
-        view->displayObject()->setPos(x, y);
-        GameFactory::addToLine(MonsterFactory::getCurGridYByPosy(y), view->displayObject());
-        return view;
-    };
     auto rafted = ARoleView::create<MonsterView>(SHIELD);
     rafted->setIsBoat(true);
     rafted->addShield();
@@ -633,19 +640,10 @@ TEST_F(EnemyHeroViews, EnemyViewsAsThePlayerSeesThem) {
     dummy->showAddThreePoint();
     battle.frames(24);  // 0.8 s: the clone half faded in, the "+3" risen
     EXPECT_NEAR(clone->animationLayer()->alpha(), 0.5, 0.1);
-    battle.headless().frame();
-    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "enemy-views.png";
-    std::filesystem::create_directories(out.parent_path());
-    ASSERT_TRUE(battle.stage().renderer()->savePng(out));
+    shoot("enemy-views.png");
 }
 
 TEST_F(EnemyHeroViews, HeroSideViewsAsThePlayerSeesThem) {
-    auto put = [](const std::shared_ptr<ARoleView>& view, double x, double y, const std::string& state) {
-        view->showAnimation(state);
-        view->displayObject()->setPos(x, y);
-        GameFactory::addToLine(MonsterFactory::getCurGridYByPosy(y), view->displayObject());
-        return view;
-    };
     auto hero = ARoleView::create<HeroView>(HERO, 12);
     put(hero, 240, 230, RoleState::IDLE);
     auto assist = ARoleView::create<AssistHeroView>(HERO, 6);
@@ -662,8 +660,5 @@ TEST_F(EnemyHeroViews, HeroSideViewsAsThePlayerSeesThem) {
     auto iron = ARoleView::create<IronView>();
     put(iron, 560, 440, RoleState::IDLE);
     battle.frames(10);
-    battle.headless().frame();
-    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "hero-views.png";
-    std::filesystem::create_directories(out.parent_path());
-    ASSERT_TRUE(battle.stage().renderer()->savePng(out));
+    shoot("hero-views.png");
 }
