@@ -138,3 +138,17 @@ TEST(SimViews, ABattleOfTheSimulatorGivesBackTheFactoryItFound) {
     EXPECT_EQ(GameFactory::viewFactory, product);
     GameFactory::viewFactory = nullptr;
 }
+
+TEST_F(SimTest, TheSpecialRolesCallsAreLogged) {
+    IRoleView& boundary = *view;
+    boundary.speak("受死吧！");
+    boundary.speak("");
+    boundary.setHPBar(1234.6, 500, 1000);
+    boundary.setCurStep(2);
+    boundary.showAddThreePoint();
+    boundary.showDeadFlag(true);
+    boundary.hideHPBar();
+    for (const char* line : {"speak 受死吧！", "raid bar 1235 500/1000", "stage 2", "+3", "tombstone", "hp bar hidden"})
+        BattleHarness::expectViewLogged(*view, line, 1);
+    EXPECT_EQ(view->log().size(), 6u);
+}

@@ -106,7 +106,7 @@ public:
     void showRevive() override;
 
     // Hides the bar at once (placement figures).
-    virtual void hideHPBar();
+    void hideHPBar() override;
     // The name label: width × 20, 14 pt, glow, centred on the role with its top
     // at the foot line; ARoleView never calls it, subclasses choose the text.
     virtual void buildName(const std::string& text, std::uint32_t colour = 0xFFFFFF, std::uint32_t glowColour = 0x000000,

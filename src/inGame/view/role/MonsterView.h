@@ -100,10 +100,10 @@ class BossView : public MonsterView {
 
 public:
     // A line of the boss in its bubble for 3 s; an empty text does nothing.
-    virtual void speak(const std::string& text);
+    void speak(const std::string& text) override;
     // Holds the boss and fades it in (or out) over 1.6 s with ring and effect,
     // then plays it and sends RoleEvent::FLASH_COMPLETE.
-    void playFlashingAnima(bool fadeOut = false);
+    void playFlashingAnima(bool fadeOut = false) override;
 
 protected:
     explicit BossView(int heroId);
@@ -156,7 +156,7 @@ class BossMirrorView : public MonsterView {
 public:
     // The clone's blink-in over 1.6 s (clips at 12 frames a second), then
     // RoleEvent::GUARD_BORN_COMPLETE.
-    void onAddToScene();
+    void onAddToScene() override;
 
 protected:
     BossMirrorView(int heroId, int bossId) : MonsterView(heroId), _bossId(bossId) {}
@@ -178,10 +178,10 @@ public:
     static constexpr const char* DAMAGE_TEXT = "造成伤害";
 
     // The battle's running total of damage dealt to the boss and its HP.
-    void setHPBar(double totalDamage, double hp, double maxHp);
+    void setHPBar(double totalDamage, double hp, double maxHp) override;
     // The label and the raid bar hidden (the placement figure).
     void hideHPBar() override;
-    virtual void speak(const std::string& text);
+    void speak(const std::string& text) override;
 
     [[nodiscard]] const std::shared_ptr<GameLab>& damageLabel() const { return _damageLab; }
     [[nodiscard]] const std::shared_ptr<RaidBossHPBar>& raidBar() const { return _raidBar; }
@@ -207,6 +207,7 @@ class TwoStageMonsterView : public MonsterView {
 
 public:
     int curStep = 1;
+    void setCurStep(int step) override { curStep = step; }
 
 protected:
     TwoStageMonsterView(int heroId, bool secondAttack) : MonsterView(heroId), _secondAttack(secondAttack) {}
@@ -249,7 +250,7 @@ class WoodManView : public MonsterView {
 
 public:
     // "+3" over the dummy, rising 40 px in 0.5 s; it stays until the view goes.
-    void showAddThreePoint();
+    void showAddThreePoint() override;
     [[nodiscard]] const std::shared_ptr<engine::Image>& addThree() const { return _addThree; }
 
 protected:

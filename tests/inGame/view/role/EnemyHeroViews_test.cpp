@@ -662,3 +662,37 @@ TEST_F(EnemyHeroViews, HeroSideViewsAsThePlayerSeesThem) {
     battle.frames(10);
     shoot("hero-views.png");
 }
+
+TEST_F(EnemyHeroViews, ModelsReachTheSpecialViewsThroughTheBoundaryAndOtherViewsIgnoreIt) {
+    BattleViewFactory factory;
+    std::shared_ptr<IRoleView> raid = factory.makeRoleView(RoleViewKind::RaidBoss, RAID);
+    raid->setHPBar(99.5, 1, 2);
+    raid->speak("时间不早了，赶紧撤退！");
+    auto raidView = std::dynamic_pointer_cast<RaidBossView>(raid);
+    EXPECT_EQ(raidView->damageLabel()->text(), "造成伤害：100");
+    EXPECT_DOUBLE_EQ(raidView->raidBar()->fillWidth(), 79);
+    EXPECT_TRUE(raidView->bubble());
+
+    std::shared_ptr<IRoleView> step = factory.makeRoleView(RoleViewKind::StepMonster, STEP);
+    step->setCurStep(2);
+    step->showAnimation(RoleState::IDLE);
+    EXPECT_EQ(std::dynamic_pointer_cast<ARoleView>(step)->currentClip()->preFix(), "yaodao_rest2_");
+
+    std::shared_ptr<IRoleView> boss = factory.makeRoleView(RoleViewKind::Boss, BOSS);
+    boss->speak("受死吧！");
+    EXPECT_TRUE(std::dynamic_pointer_cast<BossView>(boss)->bubble());
+    std::shared_ptr<IRoleView> hero = factory.makeRoleView(RoleViewKind::Hero, HERO, 3);
+    hero->showDeadFlag(true);
+    EXPECT_TRUE(std::dynamic_pointer_cast<HeroView>(hero)->tombstone());
+    hero->showSkillReadyAnima();
+
+    // A plain monster has no bubble, no blink, no stages.
+    std::shared_ptr<IRoleView> soldier = factory.makeRoleView(RoleViewKind::Monster, SOLDIER);
+    soldier->speak("…");
+    soldier->playFlashingAnima();
+    soldier->setCurStep(2);
+    auto plain = std::dynamic_pointer_cast<MonsterView>(soldier);
+    EXPECT_FALSE(plain->bubble());
+    EXPECT_FALSE(plain->flashRing());
+    EXPECT_FALSE(plain->isStopped());
+}
