@@ -28,6 +28,7 @@
 #include "inGame/MonsterFactory.h"
 #include "inGame/ui/DragSprite.h"
 #include "inGame/view/role/ARoleView.h"
+#include "inGame/view/role/MonsterView.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -259,9 +260,9 @@ void InGameSettingPanel::addRaidBoss() {
     _raidBand->setTouchable(false);
     addChild(_raidBand);
     const int heroId = gameType() == LevelConst::TYPE_RAID_BOSS ? 9999 : 9999999;
-    // The raid boss's own look comes with the raid views; its still figure
-    // is the plain role view on the display engine's clocks meanwhile.
-    _raidBoss = ARoleView::create<ARoleView>(heroId, false);
+    // A still figure: its clips and armature are on the battle's clocks,
+    // which stand while the panel is open.
+    _raidBoss = ARoleView::create<RaidBossView>(heroId);
     auto display = _raidBoss->displayObject();
     display->setPos(GameConstData::WALL_POS_X + 520, MonsterFactory::getPosyByGridY(5));
     display->setTouchable(false);

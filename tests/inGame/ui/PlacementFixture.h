@@ -65,7 +65,7 @@ protected:
         finish();
         varnholt::TutorialUI::reset();
         varnholt::Asset::disposeAll();
-        for (const char* name : {"dongzhuo", "menghuo"}) varnholt::SkeletonLoader::removeData(name);
+        for (const char* name : {"dongzhuo", "menghuo", "hero10095"}) varnholt::SkeletonLoader::removeData(name);
         varnholt::GameUtils::resetMyInfo();
         varnholt::GameSceneUtil::_levelID = varnholt::GameSceneUtil::_groupID = 0;
         varnholt::ConfigInfo::ISNET = _isNet;
@@ -118,8 +118,8 @@ protected:
             const std::string base = std::string("res/sheet/character/") + sheet;
             varnholt::Asset::addAtlasByPath(base + ".atf", base + ".atf", base + ".xml", done);
         }
-        int skeletons = 2;
-        for (const char* name : {"dongzhuo", "menghuo"})
+        int skeletons = 3;
+        for (const char* name : {"dongzhuo", "menghuo", "hero10095"})
             varnholt::SkeletonLoader(std::string("res/sheet/character/") + name, name, [&] { --skeletons; });
         for (int i = 0; i < 60 && (pending > 0 || skeletons > 0); ++i) battle->runtime().step();
         ASSERT_EQ(pending, 0);

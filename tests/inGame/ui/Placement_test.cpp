@@ -15,6 +15,8 @@
 #include "inGame/ui/SettingGamePanel.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/view/role/ARoleView.h"
+#include "inGame/view/role/MonsterView.h"
+#include "toolkit/slComponent/GameLab.h"
 #include "inGame/model/role/RoleProbes.h"
 #include "support/TraceCapture.h"
 
@@ -227,7 +229,7 @@ TEST_F(Placement, TwoCharactersToProtectInOneColumnStandOneBelowTheOther) {
 }
 
 TEST_F(Placement, WhileShownTheBattleStandsAndSkeletalFiguresIdle) {
-    start(LevelConst::TYPE_RAID_BOSS, 0, {{10001, 2, 2}});
+    start(LevelConst::TYPE_RAID_BOSS, 0, {{10001, 2, 2}, {10095, 3, 4}});
     auto panel = SettingGamePanel::open();
     EXPECT_TRUE(GameFactory::gameScene->isPaused());
     EXPECT_TRUE(PopupManager::contain(panel));
@@ -235,9 +237,15 @@ TEST_F(Placement, WhileShownTheBattleStandsAndSkeletalFiguresIdle) {
     EXPECT_EQ(GameFactory::sceneContainer->getChildIndex(panel->selectedRect().get()), 0);
     ASSERT_TRUE(panel->tip());
     EXPECT_TRUE(engine::Stage::juggler().contains(panel->tip()));
-    const auto armature = panel->raidBossView()->armature();
+    // A skeletal hero's figure idles on the shared skeleton clock; the raid
+    // boss stands still on the battle's, with its damage label hidden.
+    const auto armature = panel->heroViewVec()[1]->view()->armature();
     ASSERT_TRUE(armature);
     EXPECT_TRUE(engine::SkeletonClock::shared().contains(armature));
+    auto boss = std::dynamic_pointer_cast<RaidBossView>(panel->raidBossView());
+    ASSERT_TRUE(boss && boss->armature());
+    EXPECT_FALSE(engine::SkeletonClock::shared().contains(boss->armature()));
+    EXPECT_TRUE(!boss->damageLabel() || !boss->damageLabel()->visible());
     panel->hide();
     EXPECT_TRUE(panel->isDisposed());
     EXPECT_FALSE(PopupManager::contain(panel));
