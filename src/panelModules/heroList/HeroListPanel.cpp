@@ -62,7 +62,7 @@ std::shared_ptr<engine::Sprite> platedLab(int width, std::shared_ptr<GameLab>& l
     auto plate = Scale9ImageFactory::getAlphaLabBG(width, 36);
     plate->setTouchable(false);
     sprite->addChild(plate);
-    lab = std::make_shared<GameLab>(width, 36, "", TM::DEFAULT_FONT, 18, TM::COLOR_BROWN);
+    lab = TM::createCommonLab(width, 36, 18);
     lab->setHAlign(engine::HAlign::CENTER);
     lab->setVAlign(engine::VAlign::CENTER);
     lab->setTouchable(false);

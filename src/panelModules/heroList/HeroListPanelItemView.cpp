@@ -38,7 +38,7 @@ void HeroListPanelItemView::buildContent() {
     _mainTag = TM::createImage(TM::ATLAS_MAIN_UI, "主将1");
     _workingTag = TM::createImage(TM::ATLAS_MAIN_UI, "选择标签");
     for (const auto& tag : {_mainTag, _workingTag}) {
-        tag->setPos(W - tag->width() - 6, (H - tag->height()) / 2);
+        tag->setPos(W - tag->width() - 6, 6);  // above the values row
         tag->setVisible(false);
         addChild(tag);
     }

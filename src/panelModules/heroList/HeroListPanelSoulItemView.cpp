@@ -74,7 +74,7 @@ void HeroListPanelSoulItemView::setInfo(std::shared_ptr<HeroSoulInfo> info) {
 
 void HeroListPanelSoulItemView::buildContent() {
     _circle = TM::createImage(TM::ATLAS_MAIN_UI, "列表页面武器底图");
-    _circle->setPos(92, 14);
+    _circle->setPos(96, 14);
     addChild(_circle);
     _nameLab = std::make_shared<GameLab>(150, 24, "", TM::DEFAULT_FONT, 18, TM::COLOR_BROWN);
     _nameLab->setBold(true);
@@ -84,7 +84,7 @@ void HeroListPanelSoulItemView::buildContent() {
     addChild(_nameLab);
     _countLab = std::make_shared<GameLab>(150, 24, "", TM::DEFAULT_FONT, 18, TM::COLOR_BROWN);
     _countLab->setHAlign(engine::HAlign::LEFT);
-    _countLab->setPos(92, 54);
+    _countLab->setPos(100, 54);
     _countLab->setTouchable(false);
     addChild(_countLab);
 

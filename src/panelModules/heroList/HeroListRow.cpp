@@ -42,7 +42,7 @@ void HeroListRow::setIcon(std::shared_ptr<HeroIcon> icon) {
     }
     _icon = std::move(icon);
     if (!_icon) return;
-    _icon->setPos(11, (H - 70) / 2.0);
+    _icon->setPos(4, (H - _icon->height()) / 2);
     addChild(_icon);
     _iconListener = _icon->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onIconTap(); });
 }

@@ -33,8 +33,10 @@ constexpr int kAreaX = 45, kAreaY = 95, kAreaW = 560, kAreaH = 165;
 constexpr int kIconY = kAreaY + 25;
 constexpr int kSoulX = 110, kStoneX = 450;
 
-std::shared_ptr<GameLab> centredLab(int width, int height, int size, std::uint32_t colour = TM::COLOR_BROWN) {
-    auto lab = std::make_shared<GameLab>(width, height, "", TM::DEFAULT_FONT, size, colour);
+// Brown on the parchment, light on the dark label area.
+std::shared_ptr<GameLab> centredLab(int width, int height, int size, bool light = false) {
+    auto lab = light ? TM::createCommonLab(width, height, size)
+                     : std::make_shared<GameLab>(width, height, "", TM::DEFAULT_FONT, size, TM::COLOR_BROWN);
     lab->setHAlign(engine::HAlign::CENTER);
     lab->setVAlign(engine::VAlign::CENTER);
     lab->setTouchable(false);
@@ -72,14 +74,14 @@ LianhuaPopupPanel::LianhuaPopupPanel(std::shared_ptr<HeroSoulInfo> soul) : _soul
     soulIcon->setPos(kSoulX, kIconY);
     soulIcon->setTouchable(false);
     addChild(soulIcon);
-    _soulLab = centredLab(170, 28, 20);
-    _soulLab->setPos(kSoulX + 35 - 85, kIconY + 80);
+    _soulLab = centredLab(170, 28, 20, true);
+    _soulLab->setPos(kSoulX + soulIcon->width() / 2 - 85, kIconY + soulIcon->height() + 4);
     addChild(_soulLab);
 
     auto arrow = TM::createImage(TM::ATLAS_MAIN_UI, "转化箭头");
     arrow->setPos((W - arrow->width()) / 2, kIconY + 35 - arrow->height() / 2 + 8);
     addChild(arrow);
-    auto caption = centredLab(160, 26, 20);
+    auto caption = centredLab(160, 26, 20, true);
     caption->setText("炼化获得");
     caption->setPos((W - 160) / 2.0, arrow->y() - 30);
     addChild(caption);
@@ -89,14 +91,14 @@ LianhuaPopupPanel::LianhuaPopupPanel(std::shared_ptr<HeroSoulInfo> soul) : _soul
     stone->setTouchable(false);
     addChild(stone);
     const auto stoneRow = StaticData::getShopItem(ShopItemConst::SOUL_STONE_ID);
-    auto stoneName = centredLab(170, 28, 20);
+    auto stoneName = centredLab(170, 28, 20, true);
     stoneName->setText(stoneRow && stoneRow->name() ? *stoneRow->name() : "");
-    stoneName->setPos(kStoneX + 35 - 85, kIconY + 80);
+    stoneName->setPos(kStoneX + stone->width() / 2 - 85, kIconY + stone->height() + 4);
     addChild(stoneName);
-    _stoneLab = std::make_shared<GameLab>(80, 30, "", TM::DEFAULT_FONT, 24, TM::COLOR_BROWN);
+    _stoneLab = TM::createCommonLab(80, 30, 24);
     _stoneLab->setHAlign(engine::HAlign::LEFT);
     _stoneLab->setVAlign(engine::VAlign::CENTER);
-    _stoneLab->setPos(kStoneX + 78, kIconY + 20);
+    _stoneLab->setPos(kStoneX + stone->width() + 8, kIconY + (stone->height() - 30) / 2);
     _stoneLab->setTouchable(false);
     addChild(_stoneLab);
 
