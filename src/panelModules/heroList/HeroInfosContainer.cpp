@@ -23,15 +23,15 @@ constexpr double kValueY = 28;
 constexpr double kValueStep = 100;
 constexpr double kIconScale = 0.7;
 
-std::string typeIconName(int type) {
+}  // namespace
+
+std::string HeroInfosContainer::typeIconName(int type) {
     switch (type) {
         case HeroConst::TYPE_MAGE: return "heroType_2";
         case HeroConst::TYPE_ARCHER: return "heroType_3";
         default: return "heroType_1";
     }
 }
-
-}  // namespace
 
 HeroInfosContainer::HeroInfosContainer(std::shared_ptr<HeroInfo> info, bool showMSkill)
     : _info(std::move(info)), _showMSkill(showMSkill) {

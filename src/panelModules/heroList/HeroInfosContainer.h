@@ -8,6 +8,7 @@
 // again when the hero changes.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/display/Sprite.h"
 
@@ -23,6 +24,9 @@ class HeroInfo;
 class HeroInfosContainer : public engine::Sprite {
 public:
     explicit HeroInfosContainer(std::shared_ptr<HeroInfo> info, bool showMSkill = false);
+
+    // The type icon's picture: "heroType_1" warrior, "_2" mage, "_3" archer.
+    [[nodiscard]] static std::string typeIconName(int type);
 
     [[nodiscard]] const std::shared_ptr<HeroInfo>& info() const { return _info; }
     [[nodiscard]] bool showMSkill() const { return _showMSkill; }

@@ -8,6 +8,7 @@
 #include "data/staticData/sds/HeroEvolutionSDS.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/ShopItemSDS.h"
+#include "data/staticData/sds/detail/ReadRules.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
@@ -23,13 +24,7 @@ namespace {
 
 using TM = TextureManager;
 
-int intOr0(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (...) {
-        return 0;
-    }
-}
+int wholeNumber(const std::string& text) { return sds_detail::firstAsInt({text}); }
 
 }  // namespace
 
@@ -48,9 +43,9 @@ std::string HeroListPanelAwakeItemView::costText(const HeroInfo& hero) {
     const auto& counts = ssr ? row->needItemCountSSR() : row->needItemCount();
     std::string text;
     for (std::size_t i = 0; i < row->itemID().size(); ++i) {
-        const auto item = StaticData::getShopItem(intOr0(row->itemID()[i]));
+        const auto item = StaticData::getShopItem(wholeNumber(row->itemID()[i]));
         const std::string name = item && item->name() ? *item->name() : row->itemID()[i];
-        const int count = i < counts.size() ? intOr0(counts[i]) : 0;
+        const int count = i < counts.size() ? wholeNumber(counts[i]) : 0;
         text += GameLab::coffee(name + ":") + GameLab::red(std::to_string(count)) + " ";
     }
     return text;

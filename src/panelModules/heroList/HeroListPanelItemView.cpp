@@ -42,7 +42,10 @@ void HeroListPanelItemView::buildContent() {
         tag->setVisible(false);
         addChild(tag);
     }
-    if (_mask && _mask->parent()) addChild(_mask);  // shown before the content: it stays on top
+    if (!_mask)
+        buildMask();
+    else if (_mask->parent())
+        addChild(_mask);  // shown before the content: it stays on top
 }
 
 void HeroListPanelItemView::updateContent() {

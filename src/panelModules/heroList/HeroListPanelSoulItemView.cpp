@@ -22,6 +22,7 @@
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "net/UrlLoaderService.h"
+#include "panelModules/heroList/HeroInfosContainer.h"
 #include "panelModules/heroList/HeroListOrder.h"
 #include "panelModules/heroList/LianhuaPopupPanel.h"
 #include "panelModules/mainMenu/MainMenuTips.h"
@@ -42,14 +43,6 @@ using Q = QelPanelManager;
 using Kind = HeroListOrder::SoulAction::Kind;
 
 constexpr double kTextX = 132;
-
-std::string typeIconName(int type) {
-    switch (type) {
-        case HeroConst::TYPE_MAGE: return "heroType_2";
-        case HeroConst::TYPE_ARCHER: return "heroType_3";
-        default: return "heroType_1";
-    }
-}
 
 // The new hero's server id as the reply sends it: a whole number in range.
 std::optional<int> replySid(const nlohmann::json& data) {
@@ -114,7 +107,8 @@ void HeroListPanelSoulItemView::updateContent() {
     setIcon(std::make_shared<HeroIcon>(_info->id(), HeroIcon::SIZE_L, true, true));
     const auto& sds = _info->sds();
     if (_typeIcon) removeChild(_typeIcon.get(), true);
-    _typeIcon = TM::createImage(TM::ATLAS_MAIN_UI, typeIconName(sds ? sds->type() : HeroConst::TYPE_WARRIOR));
+    const int type = sds ? sds->type() : HeroConst::TYPE_WARRIOR;
+    _typeIcon = TM::createImage(TM::ATLAS_MAIN_UI, HeroInfosContainer::typeIconName(type));
     _typeIcon->setPos(_circle->x() + (_circle->width() - _typeIcon->width()) / 2,
                       _circle->y() + (_circle->height() - _typeIcon->height()) / 2);
     addChild(_typeIcon);

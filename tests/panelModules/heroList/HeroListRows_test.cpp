@@ -149,6 +149,34 @@ TEST_F(HeroListRows, ASoulRowFollowsItsCountAndAReassignedRowShowsOnlyItsNewStac
     row->dispose();
 }
 
+TEST_F(HeroListRows, SoulRowTapsLeadToTheDetailsAndToEvolution) {
+    setLevel(30);
+    auto owned = own(10001, 1, 0);
+    items(30004, 10);
+    auto row = std::make_shared<HeroListPanelSoulItemView>(souls(10001, 30));
+    row->onShown();
+    row->evoBtn()->dispatchEvent(engine::Event(engine::DisplayEvent::TRIGGERED));
+    EXPECT_EQ(Q::curState(), Q::STATE_HERO_EVO);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<HeroInfo>>(Q::curData()), owned);
+    row->background()->dispatchEvent(engine::Event(engine::DisplayEvent::TRIGGERED));
+    EXPECT_EQ(Q::curState(), Q::STATE_HERO_EVO) << "outside the tutorial the row itself does nothing";
+
+    // A hero not owned: the details of a fresh one, only shown.
+    auto stranger = std::make_shared<HeroListPanelSoulItemView>(souls(10095, 3));
+    stranger->onShown();
+    stranger->heroIcon()->dispatchEvent(engine::Event(engine::DisplayEvent::TRIGGERED));
+    ASSERT_EQ(Q::curState(), Q::STATE_HERO_INFO);
+    const auto details = std::any_cast<HeroInfoStateData>(Q::curData());
+    EXPECT_EQ(details.info->id(), 10095);
+    EXPECT_EQ(details.info->sid(), 0);
+    EXPECT_EQ(details.info->grade(), 0);
+    EXPECT_FALSE(details.isSelf);
+    EXPECT_TRUE(details.allList.empty());
+    EXPECT_FALSE(my().getHero(10095)) << "the fresh hero is not the player's";
+    row->dispose();
+    stranger->dispose();
+}
+
 TEST_F(HeroListRows, ARosterRowReassignedFollowsOnlyItsNewHeroAndItsTag) {
     setLevel(30);
     auto main = own(10001, 1, 0, 0, 5);
