@@ -96,6 +96,22 @@ void fillLines(VScrollContainer& list, const std::vector<std::shared_ptr<Row>>& 
     list.forceUpdate();
 }
 
+// A list refilled with the same number of entries keeps its rows and hands
+// each its new entry; otherwise it gets new rows.
+template <class Row, class Info>
+void refill(VScrollContainer& list, std::vector<std::shared_ptr<Row>>& rows,
+            const std::vector<std::shared_ptr<Info>>& entries) {
+    if (rows.size() == entries.size()) {
+        for (std::size_t i = 0; i < entries.size(); ++i) rows[i]->setInfo(entries[i]);
+        list.forceUpdate();
+        return;
+    }
+    list.removeAll(true);
+    rows.clear();
+    for (const auto& entry : entries) rows.push_back(std::make_shared<Row>(entry));
+    fillLines(list, rows);
+}
+
 // The figure of the reply as the server sent it.
 std::string replyFigure(const nlohmann::json& v) {
     if (v.is_number_integer()) return std::to_string(v.get<long long>());
@@ -274,16 +290,7 @@ void HeroListPanel::onFightCapacity(const nlohmann::json& data) {
 void HeroListPanel::fillHeroList() {
     if (!_heroList) return;
     _heroList->setVerticalScrollPosition(0);
-    const auto heroes = HeroListOrder::sortedHeroes(GameUtils::myInfo().heroList());
-    if (_heroRows.size() == heroes.size()) {
-        for (std::size_t i = 0; i < heroes.size(); ++i) _heroRows[i]->setInfo(heroes[i]);
-        _heroList->forceUpdate();
-        return;
-    }
-    _heroList->removeAll(true);
-    _heroRows.clear();
-    for (const auto& hero : heroes) _heroRows.push_back(std::make_shared<HeroListPanelItemView>(hero));
-    fillLines(*_heroList, _heroRows);
+    refill(*_heroList, _heroRows, HeroListOrder::sortedHeroes(GameUtils::myInfo().heroList()));
 }
 
 void HeroListPanel::fillSoulList() {
@@ -297,15 +304,7 @@ void HeroListPanel::fillSoulList() {
     } else {
         souls = HeroListOrder::sortedSouls(held);
     }
-    if (_soulRows.size() == souls.size()) {
-        for (std::size_t i = 0; i < souls.size(); ++i) _soulRows[i]->setInfo(souls[i]);
-        _soulList->forceUpdate();
-        return;
-    }
-    _soulList->removeAll(true);
-    _soulRows.clear();
-    for (const auto& soul : souls) _soulRows.push_back(std::make_shared<HeroListPanelSoulItemView>(soul));
-    fillLines(*_soulList, _soulRows);
+    refill(*_soulList, _soulRows, souls);
 }
 
 void HeroListPanel::fillAwakeList() {

@@ -211,6 +211,28 @@ TEST_F(HeroListRows, ARosterRowReassignedFollowsOnlyItsNewHeroAndItsTag) {
     row->dispose();
 }
 
+TEST_F(HeroListRows, ARefillOfAsManyEntriesReusesTheRowsInTheNewOrder) {
+    setLevel(30);
+    own(10001, 1, 0);
+    auto first = souls(10002, 40);  // recruitable: first
+    auto second = souls(10003, 5);
+    enterMenu();
+    auto panel = enterHeroList(HeroListPanel::TAB_SOULS);
+    const auto rows = panel->soulRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->info(), first);
+    first->setCount(5);
+    second->setCount(40);
+    EXPECT_EQ(rows[0]->info(), first) << "a count alone does not re-sort";
+    MyEvent changed(MyEvent::HERO_SOUL_LIST_CHANGE);
+    my().dispatchEvent(changed);
+    ASSERT_EQ(panel->soulRows(), rows) << "the same rows";
+    EXPECT_EQ(rows[0]->info(), second);
+    EXPECT_EQ(rows[0]->countLab()->text(), "数量: 40");
+    EXPECT_EQ(shownAction(*rows[0]), "招 募");
+    EXPECT_EQ(shownAction(*rows[1]), "\"加25可招募\"");
+}
+
 TEST_F(HeroListRows, AwakeningCostsBySsr) {
     setLevel(30);
     auto ssr = own(10067, 1, 0, 5);
