@@ -353,7 +353,11 @@ void HeroListPanel::fillAwakeList() {
 
 void HeroListPanel::dispose() {
     _alive.reset();
-    if (_pending) engine::Stage::juggler().remove(_pending);
+    if (_pending) {
+        // The build that would have taken the spinner down is dropped.
+        engine::Stage::juggler().remove(_pending);
+        LoadingSpinner::hide();
+    }
     _pending.reset();
     auto& my = GameUtils::myInfo();
     my.removeEventListener(_heroListL);

@@ -5,6 +5,7 @@
 
 #include "data/staticData/sds/MSkillSDS.h"
 #include "panelModules/heroList/HeroCards.h"
+#include "panelModules/heroList/HeroInfosContainer.h"
 #include "panelModules/heroList/HeroListFixture.h"
 #include "panelModules/heroList/WorkingHeroListContainer.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
@@ -154,4 +155,27 @@ TEST_F(HeroListLineup, TheSetBandListsTheActiveSetsOrShowsItsTip) {
     WorkingHeroListContainer view;
     ASSERT_TRUE(view.setList());
     EXPECT_EQ(view.setList()->numChildren(), int(my().heroSetIDList().size()));
+}
+
+TEST_F(HeroListLineup, TheHeroBlockInMainHeroSkillModeShowsTheSkillAndTheLevel) {
+    auto hero = own(10001, 1, 0, 0, 12);
+    HeroInfosContainer skillMode(hero, true);
+    skillMode.updateName();
+    skillMode.updateLv();
+    skillMode.updateAtkHP();
+    EXPECT_EQ(skillMode.mSkillLab()->text(), StaticData::getMSkill(hero->mSkillID())->name());
+    EXPECT_TRUE(skillMode.mSkillLab()->visible());
+    for (const auto& lab : skillMode.valueLabs()) EXPECT_FALSE(lab->visible());
+    EXPECT_TRUE(skillMode.lvLab()->visible());
+    EXPECT_EQ(skillMode.lvLab()->text(), "Lv: 12");
+
+    HeroInfosContainer values(hero);
+    values.updateAtkHP();
+    EXPECT_FALSE(values.mSkillLab()->visible());
+    EXPECT_EQ(values.valueLabs()[0]->text(), std::to_string(hero->getAtkByEquip()));
+    values.hideAtkHPLv();
+    values.updateLv();
+    values.updateAtkHP();
+    EXPECT_FALSE(values.lvLab()->visible()) << "hidden for good";
+    EXPECT_FALSE(values.valueLabs()[2]->visible());
 }

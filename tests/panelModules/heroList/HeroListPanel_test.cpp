@@ -194,6 +194,7 @@ TEST_F(HeroListEntry, AReplyOrABuildAfterHideDoesNothing) {
     panel.reset();
     Q::setToMain();
     EXPECT_TRUE(gone.expired()) << "hidden, the screen is released";
+    EXPECT_FALSE(LoadingSpinner::isShown()) << "the dropped build's spinner goes with it";
     ASSERT_TRUE(settle());
     hs.runtime().advance(300);  // the delay passes too
     EXPECT_FALSE(shownHeroList());
