@@ -22,12 +22,12 @@ std::shared_ptr<engine::Texture> stepPicture() {
 
 ShopBuyConfirmAddBtn::ShopBuyConfirmAddBtn(const std::string& label, int fontSize)
     : GameBtn(stepPicture(), nullptr, false, true, true) {
-    _label = std::make_shared<GameLab>(static_cast<int>(width()), static_cast<int>(height()), label, TM::DEFAULT_FONT,
+    _lab = std::make_shared<GameLab>(static_cast<int>(width()), static_cast<int>(height()), label, TM::DEFAULT_FONT,
                                        fontSize, 0xFFFFFF, true, 0, TM::COLOR_BROWN);
-    _label->setHAlign(engine::HAlign::CENTER);
-    _label->setVAlign(engine::VAlign::CENTER);
-    _label->setTouchable(false);
-    addChild(_label);
+    _lab->setHAlign(engine::HAlign::CENTER);
+    _lab->setVAlign(engine::VAlign::CENTER);
+    _lab->setTouchable(false);
+    addChild(_lab);
 }
 
 }  // namespace varnholt

@@ -16,10 +16,10 @@ class ShopBuyConfirmAddBtn : public GameBtn {
 public:
     explicit ShopBuyConfirmAddBtn(const std::string& label, int fontSize = 40);
 
-    [[nodiscard]] const std::shared_ptr<GameLab>& label() const { return _label; }
+    [[nodiscard]] const std::shared_ptr<GameLab>& lab() const { return _lab; }
 
 private:
-    std::shared_ptr<GameLab> _label;
+    std::shared_ptr<GameLab> _lab;
 };
 
 }  // namespace varnholt

@@ -406,7 +406,7 @@ TEST_F(HeroListRefine, WholeBatchesBetweenOneAndTheStack) {
     EXPECT_EQ(steps(*popup, false, 1), std::vector<int>{1});
     EXPECT_EQ(steps(*popup, true, 7), (std::vector<int>{2, 3, 4, 5, 6, 7, 7}));
     EXPECT_EQ(popup->stoneLab()->text(), "X7");
-    EXPECT_EQ(popup->minusBtn()->label()->text(), "-1");
+    EXPECT_EQ(popup->minusBtn()->lab()->text(), "-1");
     popup->dispose();
 
     own(10095, 3, -1, 5);
@@ -415,7 +415,7 @@ TEST_F(HeroListRefine, WholeBatchesBetweenOneAndTheStack) {
     EXPECT_EQ(popup->quantity(), 5);
     EXPECT_EQ(steps(*popup, true, 2), (std::vector<int>{10, 10}));
     EXPECT_EQ(popup->stoneLab()->text(), "X2");
-    EXPECT_EQ(popup->plusBtn()->label()->text(), "+5");
+    EXPECT_EQ(popup->plusBtn()->lab()->text(), "+5");
     popup->dispose();
 }
 
