@@ -94,7 +94,8 @@ public:
     static inline std::shared_ptr<MyInGameDataInfo> myInfoDatas;
     // The battle scene on display.
     static inline std::shared_ptr<GameScene> _gameScene;
-    // Chapter and level of the last story (or wood-man) and instance launch.
+    // The level and chapter of the story, instance or training battle being
+    // set up or played (what its begin request names).
     static inline int _groupID = 0;
     static inline int _levelID = 0;
 

@@ -28,6 +28,7 @@ namespace varnholt {
 
 class GameScene;
 class GameSceneVO;
+class IBattleViewFactory;
 class SimViewFactory;
 
 class BattleSim {
@@ -96,6 +97,7 @@ private:
     std::shared_ptr<GameScene> _scene;
     std::shared_ptr<SimHud> _hud;
     std::shared_ptr<SimViewFactory> _views;
+    std::shared_ptr<IBattleViewFactory> _previousViews;  // put back at teardown
     bool _mapLoaded = false;
 };
 
