@@ -135,18 +135,20 @@ void GameSceneUtil::showTowerGame() {
 }
 
 void GameSceneUtil::showRaid(int lv, const std::string& key, double hp) {
-    beginLaunch(LevelConst::TYPE_RAID_BOSS);
-    vo->levelID = 0;
-    vo->updateByRaid(lv);
-    vo->key = key;
-    vo->raidBossHP = hp;
-    startTheGame();
+    launchRaid(LevelConst::TYPE_RAID_BOSS, lv, key, hp);
 }
 
 void GameSceneUtil::showRaidSouth(int lv, const std::string& key, double hp) {
-    beginLaunch(LevelConst::TYPE_RAID_SOUTH_MAN_BOSS);
+    launchRaid(LevelConst::TYPE_RAID_SOUTH_MAN_BOSS, lv, key, hp);
+}
+
+void GameSceneUtil::launchRaid(const std::string& type, int lv, const std::string& key, double hp) {
+    beginLaunch(type);
     vo->levelID = 0;
-    vo->updateByRaidSouthMan(lv);
+    if (type == LevelConst::TYPE_RAID_BOSS)
+        vo->updateByRaid(lv);
+    else
+        vo->updateByRaidSouthMan(lv);
     vo->key = key;
     vo->raidBossHP = hp;
     startTheGame();

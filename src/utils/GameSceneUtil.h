@@ -112,6 +112,8 @@ public:
 private:
     static void ensureVo();
     static void beginLaunch(const std::string& type, bool withLoadingView = true);
+    // Both raids: the boss's level, the per-battle key, its HP from the server.
+    static void launchRaid(const std::string& type, int lv, const std::string& key, double hp);
     static void loadBlock();
     static void loadResource(const PreGameLoadingData& item, std::function<void()> done);
     static void onResLoaded(unsigned launch);
