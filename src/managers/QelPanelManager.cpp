@@ -14,6 +14,7 @@
 #include "login/LoginPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
+#include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
@@ -176,6 +177,14 @@ void QelPanelManager::init() {
                 return std::make_shared<PlaceholderPanel>(name, STATE_MAIN_MENU, "MainMenuPanel");
             }
         return std::make_shared<MainMenuPanel>(name);
+    });
+    s.classMap.add(PANEL_LEVEL_SELECTE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        for (const auto& atlas : {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS})
+            if (!detail::atlasLoaded(atlas)) {
+                engine::trace("[chapter panel] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
+                return std::make_shared<PlaceholderPanel>(name, STATE_LEVEL_SELECTED, "LevelSelectedPanel");
+            }
+        return std::make_shared<LevelSelectedPanel>(name);
     });
     s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<CreatePlayerPanel>(name);
