@@ -416,8 +416,11 @@ TEST_F(Chapter960, StartChecks) {
         hs.runtime().advance(300);
         auto detail = std::make_shared<LevelDetailContainer>();
         const bool hard = c.levelId > 1000000;
-        detail->update(1, c.levelId, hard);
         my.addLevelFightNumInfo(c.levelId, c.fights);
+        detail->update(1, c.levelId, hard);
+        if (hard) {
+            EXPECT_EQ(detail->leftTimesLab()->text(), "今日剩余次数:" + std::to_string(row->dailyLimit() - c.fights));
+        }
         my.setCurAP(StaticData::getSceneLevel(c.levelId)->apCost() + c.apDelta);
         TutorialLogic::curServerStep = c.serverStep;
         TutorialLogic::curStep = 3;  // the row pointing at "挑战"
@@ -442,7 +445,6 @@ TEST_F(Chapter960, StartChecks) {
         Alert::clear();
     }
     TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
-    (void)row;
 }
 
 TEST_F(Chapter960, AttemptPurchaseAgainstTheServer) {
