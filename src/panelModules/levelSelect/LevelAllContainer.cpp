@@ -90,7 +90,7 @@ void LevelAllContainer::refreshBtn() {
 void LevelAllContainer::onClaim() {
     // Offline no request is sent and none answers, so the spinner would stay.
     if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips("离线模式无法连接服务器");
+        TextAlert::showTextTips(LevelDetailContainer::MSG_OFFLINE);
         return;
     }
     std::weak_ptr<int> alive = _alive;

@@ -43,7 +43,6 @@ using Q = QelPanelManager;
 using TM = TextureManager;
 
 const char* const kWho = "[level detail]";
-const std::string kOffline = "离线模式无法连接服务器";
 constexpr std::uint32_t kRowLabelColor = 0x63381E;
 constexpr double kRowLabelX = 20;
 constexpr double kRowContentX = 115;
@@ -320,7 +319,7 @@ void LevelDetailContainer::onStart() {
 void LevelDetailContainer::buyAttempt() {
     // Offline no request is sent and none answers, so the spinner would stay.
     if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips(kOffline);
+        TextAlert::showTextTips(MSG_OFFLINE);
         return;
     }
     LoadingSpinner::show();

@@ -39,6 +39,8 @@ public:
     static constexpr int DESC_WIDTH = 280;
     // The width the container lays out in (its right edge in the 960 design).
     static constexpr int WIDTH = 460;
+    // The toast of a purchase or claim offline, where no server answers.
+    static inline const std::string MSG_OFFLINE = "离线模式无法连接服务器";
     // "挑战" inside the tutorial's pointer rect (770, 562, 130 × 50) of the
     // 960 design, with the container at x 490.
     static constexpr double START_X = 285;
