@@ -266,6 +266,22 @@ TEST_F(Chapter960, OfflineDevelopmentBuildOpensEveryLevelWithoutStars) {
     EXPECT_EQ(enter(2)->item(2002)->starCount(), 0);
 }
 
+TEST_F(Chapter960, BadChapterRowsShowWhatTheyCan) {
+    patchRow("scene", 1, "sceneLevel", "1001$x1$1003");
+    vtest::TraceCapture trace;
+    auto panel = enter(1);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->items().size(), 2u);
+    EXPECT_EQ(panel->items()[1]->id(), 1003);
+    EXPECT_EQ(countOf(trace, "\"x1\", which is no level id"), 1);
+    // A chapter the tables lack: an empty grid and no detail.
+    panel = enter(42);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->items().empty());
+    EXPECT_FALSE(panel->detail()->visible());
+    EXPECT_EQ(countOf(trace, "chapter 42 is not in the tables"), 1);
+}
+
 TEST_F(Chapter960, TutorialMovesOnAndStopsTheGridScrolling) {
     TutorialLogic::curServerStep = 1;
     TutorialLogic::curStep = 2;
