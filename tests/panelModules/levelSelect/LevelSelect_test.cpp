@@ -51,9 +51,15 @@ public:
         ConfirmPanel::hide();
         Alert::clear();
     }
-    // Online, so that grades are kept.
+    // Online, so that grades are kept. The loopback replies get generous
+    // limits: none of these tests waits for a time-out, and a busy machine
+    // must not turn a late reply into the retry dialog.
     void online() {
         goOnline();
+        engine::HttpSettings patient;
+        patient.connectTimeoutMs = 5000;
+        patient.transferTimeoutMs = 5000;
+        engine::HttpClient::setSettings(patient);
         answerMenu();
         MainMenuPanel::_isFirstIn = false;
     }
