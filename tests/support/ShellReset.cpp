@@ -23,6 +23,8 @@
 #include "ui/ConfirmPanel.h"
 #include "ui/GameLoading.h"
 #include "ui/LoadingSpinner.h"
+#include "inGame/GameFactory.h"
+#include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
 namespace vtest {
@@ -32,6 +34,9 @@ ShellReset::~ShellReset() { resetAll(); }
 
 void ShellReset::resetAll() {
     using namespace varnholt;
+    // A battle a screen launched is torn down with its clocks.
+    if (GameFactory::gameScene || GameSceneUtil::_gameScene) GameFactory::dispose();
+    GameSceneUtil::hideGame();
     GameLoading::reset();
     QelPanelManager::reset();
     QelPanelManager::init();  // the class map without the panels a test put in
