@@ -62,10 +62,6 @@ std::optional<std::string> cacheText(const std::string& name) {
 
 class DataUpdate : public vtest::LoginFixture {
 protected:
-    void SetUp() override {
-        LoginFixture::SetUp();
-        relaxTimeouts();
-    }
     void TearDown() override {
         LoginFixture::TearDown();
         engine::DeviceServices::reset();

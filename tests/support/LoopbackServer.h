@@ -8,7 +8,9 @@
 // own compile definitions, which the shared support library does not carry.
 //
 // Also here: pumpUntil, which turns a headless Runtime until a condition holds,
-// bounded in turns and in wall time (the traffic is real, so it needs real time).
+// bounded in turns and in wall time (the traffic is real, so it needs real time);
+// settleNetwork, which turns it until the network is quiet; and the limits of
+// the tests' exchanges.
 #include <httplib.h>
 
 #include <chrono>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
 
 namespace vtest {
 
@@ -214,6 +217,44 @@ inline bool pumpAdvancing(engine::Runtime& runtime, const std::function<bool()>&
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
+}
+
+// Limits for exchanges that are meant to be answered: a sanitized build on a
+// loaded machine (load average 40 and more) never reaches them.
+inline engine::HttpSettings patientLimits() {
+    engine::HttpSettings limits;
+    limits.connectTimeoutMs = 10000;
+    limits.transferTimeoutMs = 20000;
+    return limits;
+}
+// Short limits, for the tests that wait for a time-out on a hanging server.
+inline engine::HttpSettings hastyLimits() {
+    engine::HttpSettings limits;
+    limits.connectTimeoutMs = 500;
+    limits.transferTimeoutMs = 300;
+    return limits;
+}
+
+// The wall bound of settling: generous, since it only matters when something
+// is wrong, and under load a reply and its handling can take seconds.
+inline constexpr int SETTLE_WALL_MS = 60000;
+
+// The network is quiet: no HTTP exchange under way and nothing queued on the
+// loop (a reply's handler may leave its work for the next turn).
+inline bool networkIdle(const engine::Runtime& runtime) {
+    return engine::HttpClient::pendingCount() == 0 && runtime.laterQueued() == 0;
+}
+
+// Turns the Runtime until the network is quiet and `also` holds (when given);
+// false when that has not come about within maxWallMs of real time.
+inline bool settleNetwork(engine::Runtime& runtime, const std::function<bool()>& also = {},
+                          int maxWallMs = SETTLE_WALL_MS) {
+    return pumpUntil(runtime, [&] { return networkIdle(runtime) && (!also || also()); }, maxWallMs, 100000000);
+}
+// The same, advancing game time by stepMs a turn (timers and delayed calls run).
+inline bool settleNetworkAdvancing(engine::Runtime& runtime, const std::function<bool()>& also = {},
+                                   int maxWallMs = SETTLE_WALL_MS, double stepMs = 10) {
+    return pumpAdvancing(runtime, [&] { return networkIdle(runtime) && (!also || also()); }, maxWallMs, stepMs);
 }
 
 }  // namespace vtest
