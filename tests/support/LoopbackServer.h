@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -52,15 +53,7 @@ public:
     // Runs on the server thread; fills the response.
     using Handler = std::function<void(const Request&, httplib::Response&)>;
 
-    LoopbackServer() {
-        _server.set_keep_alive_max_count(1);
-        auto route = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
-        _server.Post(R"(/.*)", route);
-        _server.Get(R"(/.*)", route);
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
 
     ~LoopbackServer() {
         {
@@ -68,16 +61,16 @@ public:
             _stopping = true;
         }
         _released.notify_all();
-        _server.stop();
+        _server->stop();
         if (_thread.joinable()) _thread.join();
     }
 
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    [[nodiscard]] bool running() const { return _port > 0 && _server.is_running(); }
+    [[nodiscard]] bool running() const { return _port > 0 && _server->is_running(); }
     [[nodiscard]] int port() const { return _port; }
-    [[nodiscard]] std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    [[nodiscard]] std::string baseUrl() const { return _scheme + "://127.0.0.1:" + std::to_string(_port); }
 
     // Sets the handler of one path (the path without query), replacing an earlier one.
     void on(const std::string& path, Handler handler) {
@@ -152,6 +145,20 @@ public:
         return out;
     }
 
+protected:
+    // Serves through that server (plain or TLS) under that address scheme.
+    LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
+        : _server(std::move(server)), _scheme(std::move(scheme)) {
+        _server->set_keep_alive_max_count(1);
+        auto route = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+        _server->Post(R"(/.*)", route);
+        _server->Get(R"(/.*)", route);
+        _port = _server->bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        for (int i = 0; i < 2000 && !_server->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
 private:
     void handle(const httplib::Request& req, httplib::Response& res) {
         Request r;
@@ -178,7 +185,8 @@ private:
         }
     }
 
-    httplib::Server _server;
+    std::unique_ptr<httplib::Server> _server;
+    std::string _scheme;
     std::thread _thread;
     int _port = -1;
     mutable std::mutex _mutex;
