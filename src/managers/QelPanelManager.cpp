@@ -15,6 +15,7 @@
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
+#include "panelModules/shop/ShopPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/IAppPanel.h"
@@ -182,6 +183,9 @@ void QelPanelManager::init() {
     });
     s.classMap.add(PANEL_HERO_SELECTED, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<HeroSelectedPanel>(name);
+    });
+    s.classMap.add(PANEL_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        return std::make_shared<ShopPanel>(name);
     });
     s.panels.clear();
     s.isInit = true;
