@@ -70,7 +70,7 @@ BuyConfirmPanel::BuyConfirmPanel(std::shared_ptr<const ShopItemSDS> sds, int cou
 
     const int id = _sds ? _sds->id() : 0;
     auto icon = std::make_shared<ShopItemIcon>(id);
-    icon->setPos((W - icon->width()) / 2, 40);
+    icon->setPos((W - icon->width()) / 2, 36);
     addChild(icon);
     auto name = TM::createCommonYellowLab(W, 30, 24, _sds ? _sds->name().value_or("") : "");
     name->setPos(0, 108);

@@ -38,7 +38,7 @@ ItemShopItemView::ItemShopItemView(std::shared_ptr<const ShopItemSDS> sds) : _sd
     addChild(divider);
     if (auto light = TM::createImage(TM::ATLAS_MAIN_UI, "旋转特效")) {
         light->setScale(0.32);
-        light->setPos((W - light->width()) / 2, -light->height() / 2);
+        light->setPos((W - light->width()) / 2, 0);
         light->setTouchable(false);
         addChild(light);
     }
@@ -92,7 +92,7 @@ void ItemShopItemView::updateTimeLeft(int seconds) {
     _timeLeft = seconds;
     layBadge();
     if (!_timeLab) {
-        _timeLab = TM::createCommonLab(W - 40 - 15, 22, 16, "");
+        _timeLab = TM::createCommonLab(W - 40 - 15, 20, 14, "");
         _timeLab->setHAlign(engine::HAlign::RIGHT);
         _timeLab->setPos(40, 5);
         _timeLab->setTouchable(false);

@@ -22,10 +22,10 @@
 #include "panelModules/shop/SeekHeroUtil.h"
 #include "panelModules/shop/TravenHeroItemView.h"
 #include "toolkit/slComponent/LabBtn.h"
-#include "toolkit/slComponent/ScrollListItem.h"
 #include "toolkit/slComponent/VScrollContainer.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/LoadingSpinner.h"
+#include "ui/SmallWidgets.h"
 #include "ui/TopIndexLabBtn.h"
 #include "utils/GameUtils.h"
 
@@ -34,24 +34,6 @@ namespace varnholt {
 namespace {
 using Q = QelPanelManager;
 using TM = TextureManager;
-
-// One row of the grid: up to five tiles, 10 px apart, told together when the
-// list shows the row.
-class ItemShopRow : public ScrollListItem {
-public:
-    void add(const std::shared_ptr<ItemShopItemView>& tile) {
-        tile->setPos(_tiles.empty() ? 0 : _tiles.back()->x() + ItemShopItemView::W + 10, 0);
-        addChild(tile);
-        _tiles.push_back(tile);
-    }
-    [[nodiscard]] int size() const { return int(_tiles.size()); }
-    void onShown() override {
-        for (const auto& t : _tiles) t->onShown();
-    }
-
-private:
-    std::vector<std::shared_ptr<ItemShopItemView>> _tiles;
-};
 }  // namespace
 
 ShopPanel::ShopPanel(const std::string& panelName) : BaseIndexAppPanel(panelName, true) {
@@ -203,17 +185,19 @@ void ShopPanel::buildGrid() {
     _grid->setPos(50 + GameConstData::getDetalX(), 150);
     _itemShopContent->addChild(_grid);
     if (!ItemShopData::arr) return;
+    // Rows of five tiles, each 10 px right of the one before.
     std::vector<std::shared_ptr<IScrollListItem>> rows;
-    std::shared_ptr<ItemShopRow> row;
+    std::shared_ptr<VScrollListItemContainer> row;
     for (const auto& entry : *ItemShopData::arr) {
-        if (!row || row->size() == PER_ROW) {
-            row = std::make_shared<ItemShopRow>();
+        if (!row || row->numChildren() == PER_ROW) {
+            row = std::make_shared<VScrollListItemContainer>();
             rows.push_back(row);
         }
         auto tile = std::make_shared<ItemShopItemView>(StaticData::getShopItem(entry.itemId));
         if (entry.buyLimit != 0) tile->updateBuyLimit(entry.buyLimit - entry.buyNum);
         if (entry.timeLimit != 0) tile->updateTimeLeft(entry.endLeft);
-        row->add(tile);
+        tile->setPos(row->numChildren() * (ItemShopItemView::W + 10.0), 0);
+        row->addChild(tile);
         _shopItems.push_back(tile);
     }
     _grid->addItems(rows);
@@ -223,7 +207,7 @@ std::vector<int> ShopPanel::rowSizes() const {
     std::vector<int> sizes;
     if (!_grid) return sizes;
     for (const auto& item : _grid->items())
-        if (auto row = std::dynamic_pointer_cast<ItemShopRow>(item)) sizes.push_back(row->size());
+        if (auto row = std::dynamic_pointer_cast<VScrollListItemContainer>(item)) sizes.push_back(row->numChildren());
     return sizes;
 }
 

@@ -165,7 +165,7 @@ void TenRecruitBonusView::startShow() {
 void TenRecruitBonusView::onDeskFull() {
     const double dx = _centre - 480;
     auto banner = TM::createTitle("恭喜主公获得");
-    banner->setPos(_centre - banner->width() / 2, 15 - banner->height() / 2);
+    banner->setPos(_centre - banner->width() / 2, 15);
     if (auto strip = TM::createImage(TM::ATLAS_MAIN_UI, "武将列表-白条")) {
         strip->setPos(_centre - strip->width() / 2, banner->y() + banner->height() / 2);
         addChild(strip);
