@@ -185,6 +185,11 @@ void QelPanelManager::init() {
         return std::make_shared<HeroSelectedPanel>(name);
     });
     s.classMap.add(PANEL_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        for (const auto& atlas : {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS})
+            if (!detail::atlasLoaded(atlas)) {
+                engine::trace("[tavern] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
+                return std::make_shared<PlaceholderPanel>(name, STATE_SHOP, "ShopPanel");
+            }
         return std::make_shared<ShopPanel>(name);
     });
     s.panels.clear();
