@@ -109,7 +109,8 @@ TEST_F(BuyConfirmTest, AHeldStepRepeatsAfterHalfASecondAndOnceMoreOnRelease) {
 }
 
 TEST_F(BuyConfirmTest, ShortMoneyGivesTheToastOrTheJadeQuestionAndSendsNothing) {
-    goOnline();
+    onlineFromMenu();
+    server.clearRequests();
     auto gold = open(row(100, 0), -1);
     tap(*gold->okBtn());
     EXPECT_EQ(TextAlert::recentTexts().back(), "没有足够的铜钱");
@@ -125,7 +126,7 @@ TEST_F(BuyConfirmTest, ShortMoneyGivesTheToastOrTheJadeQuestionAndSendsNothing) 
 }
 
 TEST_F(BuyConfirmTest, ThePurchaseTakesThePriceFillsTheBagAndRemovesTheSoldOutOffer) {
-    goOnline();
+    onlineFromMenu();
     ItemShopData::arr = ItemShopData::fromJson(json::parse(
         R"([{"itemId":30002,"buyLimit":2,"buyNum":0},{"itemId":20002,"buyLimit":0,"buyNum":0}])"));
     int changes = 0;
@@ -160,7 +161,7 @@ TEST_F(BuyConfirmTest, ThePurchaseTakesThePriceFillsTheBagAndRemovesTheSoldOutOf
 }
 
 TEST_F(BuyConfirmTest, ARefusedPurchaseChangesNothing) {
-    goOnline();
+    onlineFromMenu();
     refuse("/Store/buyItem");
     auto& me = GameUtils::myInfo();
     me.setGold(1200);

@@ -55,6 +55,15 @@ protected:
         return shop;
     }
     void advance(double ms) { hs.runtime().advance(ms); }
+    // Online, from the main menu with its requests answered: the player buys
+    // from a screen that has talked to the server already.
+    void onlineFromMenu() {
+        goOnline();
+        answerMenu();
+        varnholt::MainMenuPanel::_isFirstIn = false;
+        enterMenu();
+        settle();
+    }
     // The recruit state of the server, pubs 1 to 3.
     static nlohmann::json recruit(int t1, int c1, int t2, int c2, int t3, int c3) {
         return {{"cntDown1", t1}, {"leftChance1", c1}, {"cntDown2", t2},
