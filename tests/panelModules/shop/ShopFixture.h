@@ -54,6 +54,15 @@ protected:
         hs.runtime().advance(150);
         return shop;
     }
+    // Online with room for a busy machine: these tests time no request, and a
+    // reply that takes longer than the short limits must not fail them.
+    void goOnline() {
+        MenuFixture::goOnline();
+        engine::HttpSettings roomy;
+        roomy.connectTimeoutMs = 3000;
+        roomy.transferTimeoutMs = 5000;
+        engine::HttpClient::setSettings(roomy);
+    }
     void advance(double ms) { hs.runtime().advance(ms); }
     // Online, from the main menu with its requests answered: the player buys
     // from a screen that has talked to the server already.
