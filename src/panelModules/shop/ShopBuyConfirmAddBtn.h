@@ -1,9 +1,8 @@
 #pragma once
-// The quantity step button of the purchase popups (the item shop's purchase
-// confirmation, hero management's soul refining): the main UI's
-// "购买确认弹窗数量按钮" with a centred label such as "+10" or "-1", the click
-// sound and hold-to-repeat (after 500 ms held, a step every second frame, and
-// one more on release).
+// The quantity step button of the purchase and refining dialogs: the main UI
+// picture "购买确认弹窗数量按钮" with its caption (a sign and the step, "+5")
+// centred on it. It clicks, and held down it repeats its trigger (with the
+// data {isHover: true}) until released.
 #include <memory>
 #include <string>
 
@@ -15,10 +14,9 @@ class GameLab;
 
 class ShopBuyConfirmAddBtn : public GameBtn {
 public:
-    explicit ShopBuyConfirmAddBtn(const std::string& text, int fontSize = 40);
+    explicit ShopBuyConfirmAddBtn(const std::string& label, int fontSize = 40);
 
     [[nodiscard]] const std::shared_ptr<GameLab>& lab() const { return _lab; }
-    void dispose() override;
 
 private:
     std::shared_ptr<GameLab> _lab;
