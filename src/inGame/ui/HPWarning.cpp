@@ -63,6 +63,8 @@ void HPWarning::hide() {
     engine::Stage::juggler().removeTweens(self.get());
     self->removeFromParent();
     self->removeChildren(0, -1, true);
+    // The next show makes it anew: nothing of a battle outlives its warning.
+    _instance.reset();
 }
 
 }  // namespace varnholt

@@ -1,8 +1,8 @@
 #pragma once
 // The red screen-edge pulse while the wall is nearly down: four bands of red,
 // 60 px deep, opaque at the screen edge and clear towards the middle, on the
-// top UI layer above the popups. One shared instance; the pulse runs on the
-// global clock, so it goes on while the battle is paused.
+// top UI layer above the popups. One shared instance while shown; the pulse
+// runs on the global clock, so it goes on while the battle is paused.
 #include <array>
 #include <memory>
 
@@ -29,7 +29,7 @@ public:
     // The HUD's rule at every wall HP change: shown while 0 < ratio < 0.2.
     static void updateByWallHp(double ratio);
     [[nodiscard]] static bool isShown() { return _isShown; }
-    // The shared instance (made on first use).
+    // The shared instance (made on first use, dropped by hide).
     [[nodiscard]] static const std::shared_ptr<HPWarning>& instance();
     [[nodiscard]] int bandCount() const { return numChildren(); }
 

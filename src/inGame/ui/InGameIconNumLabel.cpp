@@ -30,32 +30,17 @@ InGameIconNumLabel::InGameIconNumLabel(const std::string& iconName, int width, i
     _label->setAutoSize(engine::TextFieldAutoSize::Horizontal);
     _label->setTouchable(false);
     if (textContainer) textContainer->addChild(_label);
-    placeText();
+    placeSharedParts();
 }
 
 void InGameIconNumLabel::setText(const std::string& text) {
     if (text == _text) return;
     _text = text;
     _label->setText(text);
-    placeText();
+    placeSharedParts();
 }
 
-void InGameIconNumLabel::setX(double v) {
-    engine::Sprite::setX(v);
-    placeText();
-}
-
-void InGameIconNumLabel::setY(double v) {
-    engine::Sprite::setY(v);
-    placeText();
-}
-
-void InGameIconNumLabel::setPos(double x, double y) {
-    engine::Sprite::setPos(x, y);
-    placeText();
-}
-
-void InGameIconNumLabel::placeText() {
+void InGameIconNumLabel::placeSharedParts() {
     // Centred in the height less 4 px, 2 px higher.
     _label->setPos(x() + TEXT_LEFT, y() + (_height - 4 - _label->height()) / 2 - 2);
 }

@@ -108,29 +108,14 @@ SkillInGameBtn::SkillInGameBtn(std::shared_ptr<SkillInfo> info, std::shared_ptr<
 
     _tapHandle = _frame->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onTap(); });
 
-    layoutShared();
+    placeSharedParts();
     coolDownEnd();
 }
 
 // The clips live on the global clock, which may hold them past the button.
 SkillInGameBtn::~SkillInGameBtn() { releaseListeners(); }
 
-void SkillInGameBtn::setX(double v) {
-    engine::Sprite::setX(v);
-    layoutShared();
-}
-
-void SkillInGameBtn::setY(double v) {
-    engine::Sprite::setY(v);
-    layoutShared();
-}
-
-void SkillInGameBtn::setPos(double x, double y) {
-    engine::Sprite::setPos(x, y);
-    layoutShared();
-}
-
-void SkillInGameBtn::layoutShared() {
+void SkillInGameBtn::placeSharedParts() {
     for (const auto& icon : {_skillIcon, _portrait})
         if (icon) icon->setPos(x() + ICON_INSET, y() + ICON_INSET);
     if (_nameLab) _nameLab->setPos(x() + (_frame->width() - NAME_WIDTH) / 2, y() + NAME_TOP);

@@ -5,8 +5,8 @@
 // with a gold price that doubles with every revive of the battle.
 //
 // The skill icon, the portrait and the name label live in the HUD's shared
-// icon and text layers (one batch for the whole row), so the position setters
-// of this class move them along; use setX/setY/setPos of the button itself.
+// icon and text layers (one batch for the whole row); SharedLayerPart's
+// position setters move them along.
 // The cooldown advances only through update(), which the HUD calls every 5th
 // battle frame with those frames' milliseconds: a cooldown ends at the first
 // refresh at which it has run out, and stands still while the hero is frozen
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/core/EventDispatcher.h"
-#include "engine/display/Sprite.h"
+#include "inGame/ui/SharedLayerPart.h"
 
 namespace engine {
 class Image;
@@ -32,7 +32,7 @@ class Hero;
 class IconImage;
 class SkillInfo;
 
-class SkillInGameBtn : public engine::Sprite {
+class SkillInGameBtn : public SharedLayerPart {
 public:
     static constexpr const char* COOLDOWN_BEGIN = "COOLDOWN_BEGIN";
     // The 68-px square of the icon and of the cooldown mask, 2 px inside.
@@ -44,10 +44,6 @@ public:
                    std::shared_ptr<engine::Sprite> textLayer);
     ~SkillInGameBtn() override;
 
-    // Move the button with its parts in the shared layers.
-    void setX(double v);
-    void setY(double v);
-    void setPos(double x, double y);
 
     void update(int elapsedMs);
     void initListeners();
@@ -83,6 +79,9 @@ public:
 
     void dispose() override;
 
+protected:
+    void placeSharedParts() override;
+
 private:
     void onTap();
     void revive();
@@ -93,7 +92,6 @@ private:
     // The portrait with the hero's name, or the skill icon with the skill's.
     void showPortrait(bool portrait);
     void setProgress(double progress);
-    void layoutShared();
     [[nodiscard]] std::string heroName() const;
     [[nodiscard]] std::string skillName() const;
     void forgetHero();

@@ -28,7 +28,7 @@ TEST_F(Warnings, TheEdgePulseRunsWhileTheWallIsBelowAFifth) {
     EXPECT_FALSE(HPWarning::isShown());
     HPWarning::updateByWallHp(0.15);
     ASSERT_TRUE(HPWarning::isShown());
-    const auto& w = HPWarning::instance();
+    const auto w = HPWarning::instance();
     EXPECT_EQ(w->parent(), UIMananger::getTopContainer().get());
     EXPECT_EQ(w->bandCount(), 4);
     EXPECT_FALSE(w->touchable());

@@ -74,6 +74,8 @@ protected:
         varnholt::AntiHackData::init();
         varnholt::GameUtils::resetMyInfo();
         varnholt::TutorialLogic::curServerStep = 0;
+        varnholt::TutorialLogic::curStep = 0;
+        varnholt::TutorialLogic::preTime = 0;
     }
 
     // The portraits loaded for the parts that show one.

@@ -289,6 +289,26 @@ TEST_F(SkillButtons, ABadCooldownLengthEndsAtTheNextRefreshWithTheMaskCleared) {
     EXPECT_DOUBLE_EQ(maskHeight(*b), 0);
 }
 
+TEST_F(SkillButtons, InTheTutorialOnlyTheSkillStepCastsAndQuickTapsAreIgnored) {
+    vtest::loadShippedTable("tutorial");
+    auto [h1, b1] = pair(LIU_BEI, 11);
+    auto [h2, b2] = pair(CAO_CAO, 12, 200);
+    TutorialLogic::curServerStep = 1;
+    TutorialLogic::curStep = 14;
+    tap(*b1);
+    EXPECT_TRUE(casts.empty()) << "not the step that points at the button";
+    EXPECT_FALSE(b1->isInCooldown());
+    advance(300);
+    TutorialLogic::curStep = 15;
+    tap(*b1);
+    EXPECT_EQ(casts, std::vector<int>{11});
+    EXPECT_EQ(TutorialLogic::curStep, 16) << "the tap moved the tutorial on";
+    TutorialLogic::curStep = 15;
+    tap(*b2);  // within 200 ms of the accepted tap
+    EXPECT_EQ(casts, std::vector<int>{11});
+    EXPECT_FALSE(b2->isInCooldown());
+}
+
 TEST_F(SkillButtons, ShotOfTheFourStates) {
     auto [h1, ready] = pair(LIU_BEI, 11, 250);
     auto [h2, cooling] = pair(CAO_CAO, 12, 340);
