@@ -297,7 +297,10 @@ void SkillInGameBtn::revive() {
         TextAlert::showTextTips("没有足够的铜钱");
         return;
     }
-    if (const auto hero = getHero()) hero->revive(price);
+    // A hero no longer on the field (the battle being torn down) is not paid for.
+    const auto hero = getHero();
+    if (!hero) return;
+    hero->revive(price);
     GameScene::setHeroReviveCount(GameScene::heroReviveCount() + 1);
 }
 
