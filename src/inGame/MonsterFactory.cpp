@@ -8,7 +8,12 @@
 #include "data/gameConst/LevelConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/staticData/StaticData.h"
+#include "data/staticData/sds/EnemySDS.h"
 #include "data/staticData/sds/HeroSDS.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "data/gameConst/SkillConst.h"
+#include "engine/core/Trace.h"
+#include "toolkit/utils/Random.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/GameFactory.h"
 #include "inGame/model/role/Hero.h"
@@ -28,6 +33,17 @@ std::shared_ptr<IRoleView> viewOf(RoleViewKind kind, int heroId) {
     return GameFactory::viewFactory->makeRoleView(kind, heroId);
 }
 
+// A summoned guard or mirror: a plain monster with its kind's view, until
+// the boss classes bring their own.
+MonsterFactory::Maker summonMaker(RoleViewKind kind) {
+    return [kind](const MonsterOrder& order) {
+        std::shared_ptr<IRoleView> view;
+        if (GameFactory::viewFactory && GameFactory::skeletonClock)
+            view = GameFactory::viewFactory->makeRoleView(kind, order.heroId, 1, order.masterHeroId);
+        return GameObject::create<Monster>(order.heroId, view, order.row);
+    };
+}
+
 // The table of the classes built so far; the enemy classes add their rows.
 std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() {
     return {
@@ -35,6 +51,8 @@ std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() {
          [](const MonsterOrder& order) {
              return GameObject::create<Monster>(order.heroId, viewOf(RoleViewKind::Monster, order.heroId), order.row);
          }},
+        {MonsterClass::Guard, summonMaker(RoleViewKind::Guard)},
+        {MonsterClass::BossMirror, summonMaker(RoleViewKind::BossMirror)},
     };
 }
 
@@ -159,6 +177,152 @@ std::shared_ptr<Iron> MonsterFactory::createIron(int column, int row) {
     iron->setPos(getPosxByGridX(column), getPosyByGridY(row));
     iron->addToScene();
     return iron;
+}
+
+// ---- the monster pool
+
+std::vector<std::shared_ptr<Monster>> MonsterFactory::buildGroup(EnemySDS& entry, const EnemySDS* previous) {
+    std::vector<std::shared_ptr<Monster>> group;
+    int cols = 1;
+    int rows = 1;
+    if (!entry.readWave(cols, rows)) cols = rows = 1;
+    const int enemyType = entry.enemyType();
+    if (entry.yRandom) {
+        // A new row while the entry before (of the same formation, the entry
+        // not a boss) starts in the same one; with only one possible start row
+        // the first draw stands.
+        auto& stream = Random::battle();
+        const int choices = 8 - rows;
+        const bool redraw = choices > 1 && previous && previous != &entry &&
+                            enemyType != HeroConst::ENEMY_TYPE_BOSS && previous->formation == entry.formation;
+        do {
+            entry.startLine = std::max(0, static_cast<int>(stream.range(0, choices)));
+        } while (redraw && previous->startLine == entry.startLine);
+    }
+    const int start = entry.startLine;
+    const int spacing = entry.distanceX != 0 ? entry.distanceX : 70;
+    auto add = [&](int c, int r, std::shared_ptr<HeroInfo> data = nullptr) {
+        if (auto monster = createSingleMonster(entry.id(), enemyType, start + r, c * spacing, 0, std::move(data)))
+            group.push_back(std::move(monster));
+    };
+    const int h = rows / 2;
+    switch (entry.formation) {
+        case 0: add(0, 0, entry.data); break;
+        case 4: add(0, 0); break;
+        case 1:
+            for (int c = 0; c < cols; ++c)
+                for (int r = 0; r < rows; ++r) add(c, r);
+            break;
+        case 2:
+            // The point at the front of the middle row; each row further out
+            // starts one column later. With an even row count the row
+            // rows / 2 stays empty.
+            for (int c = 0; c < cols; ++c)
+                for (int r = 0; r < rows; ++r) {
+                    const double half = rows / 2.0;
+                    if ((r < half && c + r >= h) || (r > half && r - c <= h)) add(c, r);
+                }
+            break;
+        case 3:
+            for (int c = 0; c < cols; ++c)
+                for (int r = 0; r < rows; r += 2) add(c, r);
+            break;
+        default: break;
+    }
+    return group;
+}
+
+void MonsterFactory::initLevelMonsters(const GameSceneVO& vo) {
+    clear();
+    const EnemySDS* previous = nullptr;
+    for (const auto& entry : vo.monsterEnemys()) {
+        auto group = buildGroup(*entry, previous);
+        monsterPool.push_back(std::make_shared<MonsterPoolItemData>(
+            entry->time, std::move(group), entry->level, entry->warning,
+            entry->enemyType() == HeroConst::ENEMY_TYPE_BOSS, entry->data));
+        previous = entry.get();
+    }
+    monsterPoolCopy = monsterPool;
+    fillSummonCache(vo);
+}
+
+void MonsterFactory::fillSummonCache(const GameSceneVO& vo) {
+    std::vector<std::shared_ptr<MonsterPoolItemData>> candidates;
+    for (const auto& group : monsterPoolCopy) {
+        if (group->monsters.size() != 1) continue;
+        const auto& sds = group->monsters.front()->heroSds();
+        if (sds && HeroConst::isNormalMonster(sds->classType())) candidates.push_back(group);
+    }
+    auto& stream = Random::battle();
+    for (const auto& entry : vo.monsterEnemys()) {
+        if (entry->enemyType() != HeroConst::ENEMY_TYPE_BOSS) continue;
+        const int bossId = entry->id();
+        const auto boss = StaticData::getHero(bossId);
+        if (!boss) continue;
+        for (const auto& text : boss->bossSkill()) {
+            const int skillId = StaticData::changeType(0, text);
+            if (skillId == 0) continue;
+            const auto skill = StaticData::getSkill(skillId);
+            if (!skill) continue;
+            const int count = skill->bossSkillCountParam();
+            if (skill->castType() == SkillConst::CAST_TYPE_BOSS_SUMMON) {
+                if (candidates.size() < 2) continue;
+                for (int i = 0; i < count; ++i) {
+                    const auto& pick =
+                        candidates[static_cast<std::size_t>(stream.integer(static_cast<double>(candidates.size())))];
+                    const int kind = pick->monsters.front()->heroSds()->id();
+                    auto guard = createSingleMonster(kind, HeroConst::ENEMY_TYPE_GUARD, 0, 0, bossId);
+                    if (!guard) continue;
+                    guard->updateByLv(pick->level);
+                    monsterCache.push_back({bossId, HeroConst::ENEMY_TYPE_GUARD, std::move(guard)});
+                }
+            } else if (skill->castType() == SkillConst::CAST_TYPE_BOSS_MIRROR) {
+                for (int i = 0; i < count; ++i) {
+                    auto mirror = createSingleMonster(bossId, HeroConst::ENEMY_TYPE_BOSS_MIRROR, 0, 0, bossId);
+                    if (!mirror) continue;
+                    mirror->updateByLv(entry->level);
+                    monsterCache.push_back({bossId, HeroConst::ENEMY_TYPE_BOSS_MIRROR, std::move(mirror)});
+                }
+            }
+        }
+    }
+}
+
+void MonsterFactory::clear() {
+    for (const auto& group : monsterPool) group->dispose();
+    for (const auto& group : monsterPoolCopy) group->dispose();
+    monsterPool.clear();
+    monsterPoolCopy.clear();
+    monsterCache.clear();
+}
+
+std::shared_ptr<Monster> MonsterFactory::takeCached(int bossHeroId, int enemyType) {
+    const auto found = std::find_if(monsterCache.begin(), monsterCache.end(), [&](const CachedSummon& s) {
+        return s.masterID == bossHeroId && s.enemyType == enemyType;
+    });
+    if (found == monsterCache.end()) return nullptr;
+    auto monster = std::move(found->monster);
+    monsterCache.erase(found);
+    return monster;
+}
+
+std::shared_ptr<Monster> MonsterFactory::getGuard(int bossHeroId) {
+    return takeCached(bossHeroId, HeroConst::ENEMY_TYPE_GUARD);
+}
+
+std::shared_ptr<Monster> MonsterFactory::getMirror(int bossHeroId) {
+    return takeCached(bossHeroId, HeroConst::ENEMY_TYPE_BOSS_MIRROR);
+}
+
+std::shared_ptr<Monster> MonsterFactory::getBossByID(int heroId) {
+    for (const auto& group : monsterPool) {
+        if (!group->isBoss || group->monsters.empty()) continue;
+        const auto& boss = group->monsters.front();
+        if (!boss->heroSds() || boss->heroSds()->id() != heroId) continue;
+        boss->updateByLv(group->level);
+        return boss;
+    }
+    return nullptr;
 }
 
 }  // namespace varnholt

@@ -14,8 +14,12 @@
 #include <memory>
 #include <vector>
 
+#include "inGame/data/MonsterPoolItemData.h"
+
 namespace varnholt {
 
+class EnemySDS;
+class GameSceneVO;
 class Hero;
 class HeroInfo;
 class Iron;
@@ -96,10 +100,41 @@ public:
     static void setMaker(MonsterClass kind, Maker maker);
     static void resetMakers();
 
-    // Releases and empties the spawn pools; nothing is pooled yet.
-    static void clear() {}
+    // ---- the monster pool
+    // Builds the pool (one group per schedule entry, in order), its copy and
+    // the summon cache of the battle described by vo, after clear(). Random
+    // start rows are drawn on the battle stream and written into the entries.
+    static void initLevelMonsters(const GameSceneVO& vo);
+    // Every group of the pool and the copy drops its monsters (those never
+    // added to the battle go with them); the three lists are emptied.
+    static void clear();
+    // The first cached guard (or mirror) of that boss, taken out of the cache;
+    // null when none is left.
+    [[nodiscard]] static std::shared_ptr<Monster> getGuard(int bossHeroId);
+    [[nodiscard]] static std::shared_ptr<Monster> getMirror(int bossHeroId);
+    // The opening battle's script: the boss of the first boss group whose
+    // first monster has that hero id, set to the group's level; null if none.
+    [[nodiscard]] static std::shared_ptr<Monster> getBossByID(int heroId);
+    // One group of the entry (previous: the entry before it, for the start-row
+    // rule). Formations: 0 and 4 one monster (0 with the entry's data), 1
+    // square, 2 wedge, 3 every other row; any other value gives no monsters.
+    [[nodiscard]] static std::vector<std::shared_ptr<Monster>> buildGroup(EnemySDS& entry, const EnemySDS* previous);
+
+    // The pool, consumed by the scene as groups enter; the copy, as built.
+    static inline std::vector<std::shared_ptr<MonsterPoolItemData>> monsterPool;
+    static inline std::vector<std::shared_ptr<MonsterPoolItemData>> monsterPoolCopy;
+    // A guard or mirror built in advance, with the hero id of its boss.
+    struct CachedSummon {
+        int masterID = 0;
+        int enemyType = 0;
+        std::shared_ptr<Monster> monster;
+    };
+    static inline std::vector<CachedSummon> monsterCache;
 
 private:
+    static void fillSummonCache(const GameSceneVO& vo);
+    [[nodiscard]] static std::shared_ptr<Monster> takeCached(int bossHeroId, int enemyType);
+
     [[nodiscard]] static std::vector<std::shared_ptr<Monster>> boatCrew(int boatHeroId, int row);
     [[nodiscard]] static std::map<MonsterClass, Maker>& makers();
 };

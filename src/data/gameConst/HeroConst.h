@@ -60,6 +60,17 @@ public:
     static constexpr int ARCHER_ID = 1006;
     static constexpr int STONE_ID = 5005;
     static constexpr int IRON_ID = 5006;
+    // Kinds the generated schedules use: the thrower and the big one of the
+    // endless and arena modes, the four training targets (the dummy, the
+    // lady, the gold one and the heart) and the two raid bosses.
+    static constexpr int THROWER_ID = 3001;
+    static constexpr int BIG_ONE_ID = 2002;
+    static constexpr int WOOD_MAN_ID = 5001;
+    static constexpr int WOOD_WOMAN_ID = 5002;
+    static constexpr int GOLD_MAN_ID = 5003;
+    static constexpr int HEART_MAN_ID = 5004;
+    static constexpr int RAID_BOSS_ID = 9999;
+    static constexpr int RAID_SOUTH_MAN_BOSS_ID = 9999999;
     // The highest grade but the awakened one, which is one higher.
     static constexpr int MAX_EVO_LEVEL_EXCEPT_GOD = 5;
 

@@ -64,6 +64,9 @@ public:
 protected:
     AStaticDataStruct() = default;
 
+    // For rows that are also built and written by code (enemy entries).
+    void setId(int id) { _id = id; }
+
     // Fills the fields from the row element's children in document order; with
     // an empty node every field keeps its initial value. Called at the end of
     // each row class's constructor, when its members are in place.
