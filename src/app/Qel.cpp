@@ -19,6 +19,7 @@
 #include "engine/native/NativeAlert.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/GameFactory.h"
+#include "inGame/view/BattleViewFactory.h"
 #include "managers/QelPanelManager.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/shop/SeekHeroUtil.h"
@@ -181,6 +182,9 @@ Qel::Qel(engine::Runtime& runtime, std::shared_ptr<engine::Stage> stage, QelEnvi
     // 6. (iOS: the silent switch; no such switch here.)
     // 7. The device token of the phones.
     if (isMobile()) GameUtils::initDeviceToken();
+    // The battles of the run draw the real role, trap and effect views.
+    _views = std::make_shared<BattleViewFactory>();
+    GameFactory::viewFactory = _views;
     // 8, 9. The shell is on the stage from the start.
     onAddedToStage();
 }
@@ -195,6 +199,7 @@ Qel::~Qel() {
     if (_stats) _stats->removeFromParent(true);
     if (_root) _root->removeFromParent();
     if (STAGE == _stage.get()) STAGE = nullptr;
+    if (GameFactory::viewFactory == _views) GameFactory::viewFactory = nullptr;
 }
 
 void Qel::onAddedToStage() {

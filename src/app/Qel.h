@@ -1,10 +1,10 @@
 #pragma once
 // The application shell: the first object of a run. It settles the platform,
 // the version values, the channel and the pay type, installs the report of
-// uncaught errors, lets the store platform prepare itself, puts the display
-// root GameMain on the stage (after the splash on Android) and from then on
-// handles the back key with its exit question and the moves to and from the
-// background.
+// uncaught errors, installs the battles' view factory (the real views), lets
+// the store platform prepare itself, puts the display root GameMain on the
+// stage (after the splash on Android) and from then on handles the back key
+// with its exit question and the moves to and from the background.
 //
 // One Qel per run; it holds the root and the splash, and its handlers (error
 // hook, back key, activation) are removed with it. The static values are read
@@ -26,6 +26,7 @@ class StatsDisplay;
 namespace varnholt {
 
 class GameMain;
+class IBattleViewFactory;
 class Splash;
 
 // What the runtime reports of itself and of the application's descriptor.
@@ -119,6 +120,7 @@ private:
     std::shared_ptr<GameMain> _root;
     std::shared_ptr<Splash> _splash;
     std::shared_ptr<engine::StatsDisplay> _stats;
+    std::shared_ptr<IBattleViewFactory> _views;  // the battles' views, installed for the run
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     double _musicVolume = 0;
     double _effectVolume = 0;

@@ -16,6 +16,8 @@
 #include "engine/native/BackKey.h"
 #include "engine/native/NativeAlert.h"
 #include "engine/storage/FileStorage.h"
+#include "inGame/GameFactory.h"
+#include "inGame/view/BattleViewFactory.h"
 #include "managers/QelPanelManager.h"
 #include "platform/PlatformManager.h"
 #include "support/ExitRecorder.h"
@@ -159,6 +161,14 @@ TEST(QelStartUp, TheDesktopPlayerEntersTheLoginStateOnce) {
     EXPECT_EQ(shell.stage.runtime().frameRate(), 30);
     EXPECT_TRUE(shell.qel->stats()) << "a development build shows the statistics";
     EXPECT_FALSE(shell.qel->splash()) << "no splash outside Android";
+}
+
+TEST(QelStartUp, TheRunsBattlesDrawTheRealViews) {
+    {
+        Shell shell;
+        EXPECT_TRUE(std::dynamic_pointer_cast<BattleViewFactory>(GameFactory::viewFactory));
+    }
+    EXPECT_FALSE(GameFactory::viewFactory) << "the shell takes its factory with it";
 }
 
 TEST(QelStartUp, AndroidStartsTheRootOnceAfterTheSplashInEitherOrder) {

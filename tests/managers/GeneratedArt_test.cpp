@@ -138,7 +138,7 @@ TEST_F(GeneratedArt, EveryIconAndPictureTheDataSetNamesExists) {
 // The role views' frames, learnt from the data set row by row: a sheet per
 // hero row drawn without bones, with its actions of 8 to 12 frames (the skill
 // only for a row with a skill), and each buff's effect in the object atlas.
-TEST_F(GeneratedArt, EveryRoleDrawnInFramesHasItsSheetAndEveryBuffItsEffect) {
+TEST_F(GeneratedArt, EveryRoleDrawnInFramesHasItsSheetWithWhatItsViewPlaysAndEveryBuffItsEffect) {
     for (const char* table : {"hero", "buff"}) StaticDataLoader(StaticData::getDataPath(table)).run();
     const auto sections = manifestSections();
     auto sectionOf = [&](const std::string& path) -> const assetgen::Section* {
@@ -160,10 +160,26 @@ TEST_F(GeneratedArt, EveryRoleDrawnInFramesHasItsSheetAndEveryBuffItsEffect) {
         const auto* sheet = sectionOf("res/sheet/character/" + res + ".atf");
         ASSERT_TRUE(sheet);
         ++sheets;
-        for (const char* action : {"walk", "attack", "dead", "rest"}) {
+        // What the role's view plays: a training dummy pops up, stands and goes
+        // or breaks; a block stands and breaks; the step monster has a second form.
+        const int kind = hero->classType();
+        std::vector<std::string> actions{"walk", "attack", "dead", "rest"}, absent;
+        if (kind >= 111 && kind <= 114) {
+            actions = {"rest", "born", "disp", "dead"};
+            absent = {"walk", "attack"};
+        } else if (kind == 115 || kind == 116) {
+            actions = {"rest", "dead"};
+            absent = {"walk", "attack", "born"};
+        } else if (kind == 13) {
+            actions.insert(actions.end(), {"walk2", "attack2", "dead2", "rest2"});
+        } else {
+            absent = {"walk2", "born"};
+        }
+        for (const auto& action : actions) {
             const int n = frames(*sheet, res + "_" + action + "_");
             EXPECT_TRUE(n >= 8 && n <= 12) << action << ": " << n;
         }
+        for (const auto& action : absent) EXPECT_EQ(frames(*sheet, res + "_" + action + "_"), 0) << action;
         const bool skill = hero->defaultSkill() != 0 || hero->advancedSkill() != 0 || hero->ghostSkill() != 0;
         if (skill) {
             EXPECT_EQ(frames(*sheet, res + "_skill_"), 12);

@@ -24,6 +24,7 @@ set(cases
   "unknown_field|kind pictures\nres/icon folder\n{nosuchfield}.png icon w=4 h=4 each=hero|has no field \"nosuchfield\""
   "unknown_field_of_a_row_atlas|kind pictures\nres/sheet/c/{res}.atf atlas each=hero\n{nosuchfield}_ frames w=4 h=4|has no field \"nosuchfield\""
   "empty_row_filter|kind pictures\nres/sheet/c/{res}.atf atlas each=hero if=\nx panel w=4 h=4|an empty field name"
+  "row_filter_without_values|kind pictures\nres/sheet/c/{res}.atf atlas each=hero if=classType:\nx panel w=4 h=4|no values after"
   "unknown_skeleton_kind|kind skeletons\nres/a/skeleton.xml dragon name=a|unknown skeleton kind \"dragon\""
   "unknown_weapon|kind skeletons\nres/a/skeleton.xml monster name=a weapon=axe|unknown weapon \"axe\""
   "unknown_effect_motion|kind skeletons\nres/a/skeleton.json effect name=a motion=fizz|unknown motion \"fizz\""

@@ -363,7 +363,9 @@ def skill_rows():
             "bossDialog": ["尝尝我的厉害！", "受死吧！"] if boss else [],
             "resCast": "castFx$56$89", "resBullet": "skillBullet$30$10" if bullet else "",
             "resShow": "show%d" % cast, "resBG": "skillBG" if cast in (4, 13, 1005) else "",
-            "resHit": "hitFx", "specRes": [],
+            "resHit": "hitFx",
+            # Lü Bu's skills summon the shadow warrior, a skeleton set of its own.
+            "specRes": ["anyinglvbu", 0, 0] if cast in (33, 34, 36) else [],
         }
         rows.append(row)
 

@@ -1,5 +1,7 @@
 #include "inGame/sim/BattleSim.h"
 
+#include <utility>
+
 #include "data/vo/GameSceneVO.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -62,6 +64,7 @@ void BattleSim::start() {
     GameSceneUtil::vo = vo;
     loadMap();
     _views = std::make_shared<SimViewFactory>();
+    _previousViews = GameFactory::viewFactory;
     GameFactory::viewFactory = _views;
     _hud = std::make_shared<SimHud>(_options.hud);
     _scene = std::make_shared<GameScene>(_hud);
@@ -84,7 +87,8 @@ void BattleSim::teardown() {
     if (!_scene) return;
     if (GameFactory::gameScene == _scene || GameSceneUtil::_gameScene == _scene) GameFactory::dispose();
     _scene.reset();
-    if (GameFactory::viewFactory == _views) GameFactory::viewFactory = nullptr;
+    // The factory installed before (the product's) comes back.
+    if (GameFactory::viewFactory == _views) GameFactory::viewFactory = std::exchange(_previousViews, nullptr);
 }
 
 }  // namespace varnholt

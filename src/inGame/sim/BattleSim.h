@@ -25,6 +25,7 @@ class Stage;
 namespace varnholt {
 
 class GameScene;
+class IBattleViewFactory;
 class SimViewFactory;
 
 class BattleSim {
@@ -86,6 +87,7 @@ private:
     std::shared_ptr<GameScene> _scene;
     std::shared_ptr<SimHud> _hud;
     std::shared_ptr<SimViewFactory> _views;
+    std::shared_ptr<IBattleViewFactory> _previousViews;  // put back at teardown
     bool _mapLoaded = false;
 };
 

@@ -1,6 +1,7 @@
 #include "inGame/sim/SimRoleView.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/gameConst/RoleState.h"
 #include "engine/animation/IAnimatable.h"
@@ -174,6 +175,24 @@ void SimRoleView::setIsBoat(bool on) { note(on ? "raft on" : "raft off"); }
 void SimRoleView::addShield() { note("shield"); }
 
 void SimRoleView::destroyShield() { note("shield broken"); }
+
+void SimRoleView::hideHPBar() { note("hp bar hidden"); }
+
+void SimRoleView::speak(const std::string& text) {
+    if (!text.empty()) note("speak " + text);
+}
+
+void SimRoleView::setHPBar(double totalDamage, double hp, double maxHp) {
+    char text[120];
+    std::snprintf(text, sizeof text, "raid bar %.0f %.0f/%.0f", totalDamage, hp, maxHp);
+    note(text);
+}
+
+void SimRoleView::setCurStep(int step) { note("stage " + std::to_string(step)); }
+
+void SimRoleView::showAddThreePoint() { note("+3"); }
+
+void SimRoleView::showDeadFlag(bool dead) { note(dead ? "tombstone" : "tombstone off"); }
 
 void SimRoleView::playFlashingAnima(bool fadeOut) {
     note(fadeOut ? "flash out" : "flash in");

@@ -81,8 +81,14 @@ public:
     void destroyShield() override;
 
     // The boss view's flash and the mirror view's birth.
-    void playFlashingAnima(bool fadeOut = false);
-    void onAddToScene();
+    void playFlashingAnima(bool fadeOut = false) override;
+    void onAddToScene() override;
+    void hideHPBar() override;
+    void speak(const std::string& text) override;
+    void setHPBar(double totalDamage, double hp, double maxHp) override;
+    void setCurStep(int step) override;
+    void showAddThreePoint() override;
+    void showDeadFlag(bool dead) override;
 
     [[nodiscard]] int heroId() const { return _heroId; }
     [[nodiscard]] const std::string& state() const { return _state; }

@@ -38,12 +38,15 @@ std::shared_ptr<IRoleView> BattleViewFactory::makeRoleView(RoleViewKind kind, in
             return ARoleView::create<ElephantView>(heroId);
         case RoleViewKind::WoodMan:
             return ARoleView::create<WoodManView>(heroId);
-        // The kinds whose own looks come later are drawn as monsters meanwhile.
-        case RoleViewKind::Monster:
         case RoleViewKind::BossMirror:
+            return ARoleView::create<BossMirrorView>(heroId, masterHeroId);
         case RoleViewKind::StepMonster:
+            return ARoleView::create<StepMonsterView>(heroId);
         case RoleViewKind::Tank:
+            return ARoleView::create<TankView>(heroId);
         case RoleViewKind::RaidBoss:
+            return ARoleView::create<RaidBossView>(heroId);
+        case RoleViewKind::Monster:
             break;
     }
     return ARoleView::create<MonsterView>(heroId);

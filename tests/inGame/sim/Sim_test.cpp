@@ -10,6 +10,8 @@
 #include "inGame/GameScene.h"
 #include "inGame/model/role/RoleEvent.h"
 #include "inGame/sim/SimRoleView.h"
+#include "inGame/sim/SimViewFactory.h"
+#include "inGame/view/BattleViewFactory.h"
 #include "support/BattleHarness.h"
 
 using namespace varnholt;
@@ -119,4 +121,34 @@ TEST_F(SimTest, DialoguesTapThemselvesAndPopupsCloseWhileTheBattleIsPaused) {
     battle.frames(16);  // 533 ms
     EXPECT_FALSE(battle.scene().isPaused());
     battle.expectHudCalled("newMonsterTypeClosed", 1);
+}
+
+// The product installs its real views for the run; a simulated battle puts its
+// own in for its time and gives the product's back at its end.
+TEST(SimViews, ABattleOfTheSimulatorGivesBackTheFactoryItFound) {
+    const auto product = std::make_shared<BattleViewFactory>();
+    GameFactory::viewFactory = product;
+    {
+        BattleHarness battle;
+        battle.start();
+        EXPECT_TRUE(std::dynamic_pointer_cast<SimViewFactory>(GameFactory::viewFactory));
+        battle.start();  // a restart keeps the product's for the end
+        EXPECT_TRUE(std::dynamic_pointer_cast<SimViewFactory>(GameFactory::viewFactory));
+    }
+    EXPECT_EQ(GameFactory::viewFactory, product);
+    GameFactory::viewFactory = nullptr;
+}
+
+TEST_F(SimTest, TheSpecialRolesCallsAreLogged) {
+    IRoleView& boundary = *view;
+    boundary.speak("受死吧！");
+    boundary.speak("");
+    boundary.setHPBar(1234.6, 500, 1000);
+    boundary.setCurStep(2);
+    boundary.showAddThreePoint();
+    boundary.showDeadFlag(true);
+    boundary.hideHPBar();
+    for (const char* line : {"speak 受死吧！", "raid bar 1235 500/1000", "stage 2", "+3", "tombstone", "hp bar hidden"})
+        BattleHarness::expectViewLogged(*view, line, 1);
+    EXPECT_EQ(view->log().size(), 6u);
 }

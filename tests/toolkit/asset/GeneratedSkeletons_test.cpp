@@ -93,10 +93,14 @@ TEST_F(GeneratedSkeletonsTest, TheObjectSetHoldsMonstersWithTheActionsOfTheRoleV
 TEST_F(GeneratedSkeletonsTest, EverySkeletalRoleOfTheHeroTableHasItsCharacterSet) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((std::string(VARNHOLT_TEST_DATA) + "/hero.xml").c_str()));
-    std::set<std::string> sets;
-    for (auto row : doc.first_child().children("row"))
-        if (std::string(row.child_value("useBones")) == "1") sets.insert(row.child_value("res"));
+    std::set<std::string> sets, twoStage;
+    for (auto row : doc.first_child().children("row")) {
+        if (std::string(row.child_value("useBones")) != "1") continue;
+        sets.insert(row.child_value("res"));
+        if (std::string(row.child_value("classType")) == "15") twoStage.insert(row.child_value("res"));
+    }
     EXPECT_GT(sets.size(), 30u);
+    EXPECT_EQ(twoStage.size(), 1u);  // the tank
     for (const auto& name : sets) {
         SCOPED_TRACE(name);
         int done = 0;
@@ -108,7 +112,19 @@ TEST_F(GeneratedSkeletonsTest, EverySkeletalRoleOfTheHeroTableHasItsCharacterSet
         expectPictures(*armature);
         for (const char* action : {"rest", "walk", "attack", "skill", "skill2", "dead", "born", "disp", "rush"})
             EXPECT_TRUE(armature->data().getAnimation(action)) << action;
+        // The tank's second form.
+        for (const char* action : {"walk2", "attack2", "dead2", "rest2"})
+            EXPECT_EQ(armature->data().getAnimation(action) != nullptr, twoStage.contains(name)) << action;
     }
+    // Lü Bu's shadow warrior, a skill set of its own.
+    int done = 0;
+    SkeletonLoader("res/sheet/skill/anyinglvbu", "anyinglvbu", [&] { ++done; });
+    settle();
+    ASSERT_EQ(done, 1);
+    auto shadow = SkeletonLoader::factory.buildArmature("anyinglvbu");
+    ASSERT_TRUE(shadow);
+    expectPictures(*shadow);
+    for (const char* action : {"rest", "born", "skill", "disp"}) EXPECT_TRUE(shadow->data().getAnimation(action)) << action;
 }
 
 TEST_F(GeneratedSkeletonsTest, TheMenuEffectsLoadInJsonAndMoveVisibly) {

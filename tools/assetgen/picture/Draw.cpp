@@ -134,12 +134,14 @@ void body(Canvas& c, double x, double y, double w, double h, double r, Rgb color
 }
 
 bool isFigureMotion(const std::string& motion) {
-    return motion == "walk" || motion == "attack" || motion == "dead" || motion == "rest" || motion == "skill";
+    return motion == "walk" || motion == "attack" || motion == "dead" || motion == "rest" || motion == "skill" ||
+           motion == "born" || motion == "disp";
 }
 
 // A fighter of the frame-clip roles, one pose of one action per frame, its
 // feet at the foot point (default: the bottom centre), facing right unless
-// mirrored: legs, a coloured tunic, a head and a weapon.
+// mirrored: legs, a coloured tunic, a head and a weapon. It rises out of the
+// ground in "born" and sinks away fading in "disp".
 void drawFigure(Canvas& c, const Look& k, Rgb col) {
     const double w = k.width, h = k.height;
     const double t = k.frames > 0 ? double(k.frame) / k.frames : 0;  // 0 … 1, a cycle
@@ -151,7 +153,10 @@ void drawFigure(Canvas& c, const Look& k, Rgb col) {
     // goes to the roomier side.
     const double room = std::max(fx, w - fx);
     const double fallDir = (w - fx >= fx ? 1.0 : -1.0) * dir;
-    const double H = std::max(8.0, std::min(std::min(fy, h) * 0.9, room * 0.95));
+    const double full = std::max(8.0, std::min(std::min(fy, h) * 0.9, room * 0.95));
+    const double grow = k.motion == "born" ? 0.25 + 0.75 * u : k.motion == "disp" ? 1 - 0.75 * u : 1;
+    const double a = k.motion == "born" ? 0.35 + 0.65 * u : k.motion == "disp" ? 1 - 0.8 * u : 1;
+    const double H = std::max(4.0, full * grow);
     double bob = 0, stride = 0, swing = -0.6, fall = 0, glow = 0;
     if (k.motion == "walk") {
         stride = std::sin(2 * kPi * t);
@@ -163,7 +168,7 @@ void drawFigure(Canvas& c, const Look& k, Rgb col) {
     } else if (k.motion == "skill") {
         swing = -1.6 + 3.0 * u;
         glow = std::sin(kPi * u);
-    } else {  // dead
+    } else if (k.motion == "dead") {
         fall = u * kPi / 2 * fallDir;
     }
     // Poses are drawn upright and turned about the feet for the fall.
@@ -175,19 +180,53 @@ void drawFigure(Canvas& c, const Look& k, Rgb col) {
         };
     };
     const double hipY = fy - H * 0.45 - bob, lw = std::max(2.0, H * 0.08);
-    if (glow > 0) c.fill(ring(fx, fy - H * 0.5, H * 0.42, H * 0.5), lighten(col, 0.5), glow * 0.8);
-    c.fill(ellipse(fx, fy, H * 0.22, H * 0.05), {0, 0, 0}, 0.3 * (1 - u * (k.motion == "dead")));
+    if (glow > 0) c.fill(ring(fx, fy - H * 0.5, H * 0.42, H * 0.5), lighten(col, 0.5), glow * 0.8 * a);
+    c.fill(ellipse(fx, fy, H * 0.22, H * 0.05), {0, 0, 0}, 0.3 * a * (1 - u * (k.motion == "dead")));
     const Rgb legs = darken(col, 0.45);
-    c.fill(at(segment(fx, hipY, fx + stride * H * 0.16, fy - 1, lw)), legs);
-    c.fill(at(segment(fx, hipY, fx - stride * H * 0.16, fy - 1, lw)), darken(legs, 0.2));
+    c.fill(at(segment(fx, hipY, fx + stride * H * 0.16, fy - 1, lw)), legs, a);
+    c.fill(at(segment(fx, hipY, fx - stride * H * 0.16, fy - 1, lw)), darken(legs, 0.2), a);
     c.fill(at(ellipse(fx, fy - H * 0.62 - bob, H * 0.15, H * 0.2)),
-           vertical(lighten(col, 0.25), darken(col, 0.25), fy - H * 0.82, fy - H * 0.42));
-    c.fill(at(ellipse(fx, fy - H * 0.9 - bob, H * 0.1, H * 0.1)), {236, 200, 160});
-    c.fill(at(ellipse(fx + H * 0.03, fy - H * 0.96 - bob, H * 0.11, H * 0.05)), darken(col, 0.5));
+           vertical(lighten(col, 0.25), darken(col, 0.25), fy - H * 0.82, fy - H * 0.42), a);
+    c.fill(at(ellipse(fx, fy - H * 0.9 - bob, H * 0.1, H * 0.1)), {236, 200, 160}, a);
+    c.fill(at(ellipse(fx + H * 0.03, fy - H * 0.96 - bob, H * 0.11, H * 0.05)), darken(col, 0.5), a);
     const double sx = fx + H * 0.1, sy = fy - H * 0.68 - bob;
     const double ex = sx + std::cos(swing) * H * 0.5, ey = sy + std::sin(swing) * H * 0.5;
-    c.fill(at(segment(sx, sy, ex, ey, std::max(2.0, H * 0.05))), {210, 214, 224});
-    c.fill(at(segment(sx - H * 0.06, sy + H * 0.02, sx + H * 0.02, sy, lw)), darken(col, 0.1));
+    c.fill(at(segment(sx, sy, ex, ey, std::max(2.0, H * 0.05))), {210, 214, 224}, a);
+    c.fill(at(segment(sx - H * 0.06, sy + H * 0.02, sx + H * 0.02, sy, lw)), darken(col, 0.1), a);
+}
+
+// A block of the grid (stone, iron) standing on the foot point: a shaded cube
+// with a lighter top and a glint moving across it ("block"), or breaking into
+// four pieces that drift apart, sink and fade ("crumble").
+void drawBlock(Canvas& c, const Look& k, Rgb col) {
+    const double w = k.width, h = k.height;
+    const double u = k.frames > 1 ? double(k.frame) / (k.frames - 1) : 1;
+    const double fx = k.footX >= 0 ? std::min(k.footX, w) : w / 2;
+    const double fy = k.footY >= 0 ? std::min(k.footY, h) : h - 2;
+    const double side = std::max(8.0, std::min({fy * 0.8, fx * 1.3, (w - fx) * 1.3, 64.0}));
+    const double top = side * 0.28;
+    const bool crumble = k.motion == "crumble";
+    c.fill(ellipse(fx, fy, side * 0.62, side * 0.12), {0, 0, 0}, 0.3 * (crumble ? 1 - u : 1));
+    for (int piece = 0; piece < (crumble ? 4 : 1); ++piece) {
+        // Quarter pieces when breaking: left/right, upper/lower.
+        const double px = crumble ? (piece % 2 ? 0.5 : 0.0) : 0, py = crumble ? (piece / 2 ? 0.5 : 0.0) : 0;
+        const double pw = crumble ? 0.5 : 1, ph = crumble ? 0.5 : 1;
+        const double dx = crumble ? (piece % 2 ? 1 : -1) * u * side * 0.18 : 0;
+        const double dy = crumble ? u * u * side * (piece / 2 ? 0.1 : 0.45) : 0;
+        const double a = crumble ? 1 - 0.85 * u : 1;
+        const double x0 = fx - side / 2 + px * side + dx, y0 = fy - side + py * side + dy;
+        const double bw = side * pw - (crumble ? 1 : 0), bh = side * ph - (crumble ? 1 : 0);
+        c.fill(roundRect(x0, y0, bw, bh, std::max(1.0, side * 0.06)), darken(col, 0.5), a);
+        c.fill(roundRect(x0 + 2, y0 + 2, bw - 4, bh - 4, std::max(1.0, side * 0.04)),
+               vertical(lighten(col, 0.15), darken(col, 0.3), y0, y0 + bh), a);
+        if (py == 0) c.fill(roundRect(x0 + 2, y0 + 2, bw - 4, std::min(top, bh - 4), 2), lighten(col, 0.35), a);
+    }
+    if (!crumble) {
+        // The glint sweeps once across the face per cycle.
+        const double t = k.frames > 0 ? double(k.frame) / k.frames : 0;
+        const double gx = fx - side / 2 + 4 + t * (side - 8);
+        c.fill(segment(gx, fy - side + 4, gx - side * 0.15, fy - 4, std::max(1.5, side * 0.05)), {255, 255, 255}, 0.35);
+    }
 }
 
 struct LabelBox {
@@ -299,6 +338,8 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
             c.fill(ellipse(x, cy, m * 0.22, m * 0.22), vertical(lighten(col, 0.4), darken(col, 0.2), cy - m * 0.22, cy + m * 0.22));
         } else if (isFigureMotion(k.motion)) {
             drawFigure(c, k, col);
+        } else if (k.motion == "block" || k.motion == "crumble") {
+            drawBlock(c, k, col);
         } else {  // pulse
             const double r = (0.35 + 0.6 * std::sin(kPi * t)) * R;
             c.fill(ellipse(cx, cy, r, r), vertical(lighten(col, 0.4), darken(col, 0.1), cy - r, cy + r), 0.9);

@@ -105,14 +105,26 @@ bool substitute(std::string& text, const std::map<std::string, std::string>& row
     return true;
 }
 
-// A field is set when the row has it, neither empty nor "0".
-bool isSet(const std::map<std::string, std::string>& row, const std::string& field, const std::string& where) {
+// A field is set when the row has it, neither empty nor "0"; a term
+// field:v1,v2 holds when the field has one of those values.
+bool isSet(const std::map<std::string, std::string>& row, const std::string& term, const std::string& where) {
+    const auto colon = term.find(':');
+    const std::string field = term.substr(0, colon);
     if (field.empty()) fail(where, "an empty field name in if= or unless=");
     auto it = row.find(field);
-    return it != row.end() && !it->second.empty() && it->second != "0";
+    if (colon == std::string::npos) return it != row.end() && !it->second.empty() && it->second != "0";
+    const std::string values = term.substr(colon + 1);
+    if (values.empty()) fail(where, "no values after \"" + field + ":\" in if= or unless=");
+    if (it == row.end()) return false;
+    for (std::size_t from = 0; from <= values.size();) {
+        const auto comma = std::min(values.find(',', from), values.size());
+        if (values.compare(from, comma - from, it->second) == 0) return true;
+        from = comma + 1;
+    }
+    return false;
 }
 
-// if=a|b keeps a row with any of the fields set, unless=a|b one with none set.
+// if=a|b keeps a row with any of the terms true, unless=a|b one with none.
 bool rowWanted(const Entry& e, const std::map<std::string, std::string>& row) {
     const auto any = [&](const std::string& list) {
         std::vector<std::string> fields;
@@ -233,7 +245,7 @@ bool knownShape(const std::string& shape) {
 
 bool knownMotion(const std::string& motion) {
     static const std::set<std::string> motions = {"burst", "spin", "slide", "pulse", "walk",
-                                                  "attack", "dead", "rest", "skill"};
+                                                  "attack", "dead", "rest", "skill", "born", "disp", "block", "crumble"};
     return motions.contains(motion);
 }
 

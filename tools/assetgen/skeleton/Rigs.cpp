@@ -72,7 +72,7 @@ bool knownEffectMotion(const std::string& motion) {
     return motion == "rays" || motion == "burst" || motion == "glow" || motion == "stars";
 }
 
-ArmatureData monsterRig(const std::string& name, const std::string& weapon) {
+ArmatureData monsterRig(const std::string& name, const std::string& weapon, bool secondForm) {
     ArmatureData a;
     a.name = name;
     a.frameRate = 24;
@@ -143,6 +143,19 @@ ArmatureData monsterRig(const std::string& name, const std::string& weapon) {
 
     a.animations = {std::move(rest),   std::move(walk), std::move(attack), std::move(skill), std::move(skill2),
                     std::move(dead),   std::move(born), std::move(disp),   std::move(rush)};
+    if (secondForm) {
+        // The two-stage roles' second form: the same moves, battered — its
+        // weapon half gone, the body slumped.
+        for (const char* action : {"walk", "attack", "dead", "rest"}) {
+            AnimationData second = *a.getAnimation(action);
+            second.name += "2";
+            std::erase_if(second.slotTimelines, [](const SlotTimeline& t) { return t.slot == "weapon"; });
+            second.slotTimelines.push_back(fade("weapon", {{0, 0.35}, {second.duration, 0.35}}));
+            std::erase_if(second.timelines, [](const BoneTimeline& t) { return t.bone == "head"; });
+            second.timelines.push_back(line("head", {{0, at(2, 3, 12)}, {second.duration, at(2, 3, 12)}}));
+            a.animations.push_back(std::move(second));
+        }
+    }
     return a;
 }
 

@@ -11,8 +11,10 @@
 namespace assetgen {
 
 // weapon: "blade" (swings), "spear" (thrusts) or "bow" (draws); empty for an
-// unknown one.
-[[nodiscard]] engine::ArmatureData monsterRig(const std::string& name, const std::string& weapon);
+// unknown one. secondForm adds walk2, attack2, dead2 and rest2, the moves of a
+// two-stage role's second form.
+[[nodiscard]] engine::ArmatureData monsterRig(const std::string& name, const std::string& weapon,
+                                              bool secondForm = false);
 // motion: "rays", "burst", "glow" or "stars"; plays 0 repeats without end.
 [[nodiscard]] engine::ArmatureData effectRig(const std::string& name, const std::string& motion, int plays);
 

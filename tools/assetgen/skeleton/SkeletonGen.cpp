@@ -72,7 +72,7 @@ bool addEntry(const Entry& e, SkeletonFile& file) {
     if (e.kind == "monster") {
         const std::string weapon = e.text("weapon", "blade");
         if (!knownWeapon(weapon)) return fail(e.where, "unknown weapon \"" + weapon + "\"");
-        file.data.armatures.push_back(monsterRig(name, weapon));
+        file.data.armatures.push_back(monsterRig(name, weapon, e.text("stages", "1") == "2"));
     } else if (e.kind == "effect") {
         const std::string motion = e.text("motion", "burst");
         if (!knownEffectMotion(motion)) return fail(e.where, "unknown motion \"" + motion + "\"");

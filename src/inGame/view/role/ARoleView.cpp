@@ -164,38 +164,25 @@ void ARoleView::buildSkeletonMC() {
     });
 }
 
-std::string ARoleView::skeletonAnimationOf(const std::string& state, bool useSkill2) {
-    if (state == RoleState::MOVE) return ViewActions::MOVE;
-    if (state == RoleState::ATK) return ViewActions::ATTACK;
-    if (state == RoleState::DEAD) return ViewActions::DEAD;
-    if (state == RoleState::IDLE || state == RoleState::CREATING) return ViewActions::REST;
-    if (state == RoleState::SKILL) return useSkill2 ? ViewActions::SKILL2 : ViewActions::SKILL;
-    if (state == RoleState::RUSH) return ViewActions::RUSH;
-    if (state == RoleState::BORN) return ViewActions::BORN;
-    if (state == RoleState::DISP) return ViewActions::DISP;
-    return "";
+ARoleView::SkeletonPlay ARoleView::skeletonPlayOf(const std::string& state, bool useSkill2) const {
+    if (state == RoleState::MOVE) return {ViewActions::MOVE, -1, _sds->speed() > 0 ? 80.0 / _sds->speed() : -1, 0};
+    if (state == RoleState::ATK) return {ViewActions::ATTACK};
+    if (state == RoleState::DEAD) return {ViewActions::DEAD, 0};
+    if (state == RoleState::IDLE) return {ViewActions::REST, -1, -1, 0};
+    if (state == RoleState::CREATING) return {ViewActions::REST};
+    if (state == RoleState::SKILL) return {useSkill2 ? ViewActions::SKILL2 : ViewActions::SKILL, 0, -1, 1};
+    if (state == RoleState::RUSH) return {ViewActions::RUSH};
+    if (state == RoleState::BORN) return {ViewActions::BORN};
+    if (state == RoleState::DISP) return {ViewActions::DISP};
+    return {};
 }
 
 void ARoleView::playSkeletonAnima(bool useSkill2) {
     if (!_armature) return;
-    const std::string name = skeletonAnimationOf(_state, useSkill2);
-    if (name.empty()) return;
-    // −1: the fade-in, duration or play count stored with the animation; 0
-    // plays: without end (the format's 2^31 − 1).
-    double fadeIn = -1, duration = -1;
-    int plays = -1;
-    if (_state == RoleState::MOVE) {
-        if (_sds->speed() > 0) duration = 80.0 / _sds->speed();
-        plays = 0;
-    } else if (_state == RoleState::IDLE) {
-        plays = 0;
-    } else if (_state == RoleState::DEAD) {
-        fadeIn = 0;
-    } else if (_state == RoleState::SKILL) {
-        fadeIn = 0;
-        plays = 1;
-    }
-    _armature->animation().gotoAndPlay(name, fadeIn, duration, plays);
+    const SkeletonPlay play = skeletonPlayOf(_state, useSkill2);
+    if (play.name.empty()) return;
+    // 0 plays: without end (the format's 2^31 − 1).
+    _armature->animation().gotoAndPlay(play.name, play.fadeIn, play.duration, play.plays);
 }
 
 // ---- the frame-clip path ----
@@ -214,7 +201,7 @@ std::shared_ptr<engine::MovieClip> ARoleView::getAnimation(const std::string& ac
         const std::string res = _sds->res().value_or("");
         // A walk slower than 1 frame a second is built at 1 and held (see
         // updateCurMC), never at 0.
-        const double fps = action == ViewActions::MOVE ? std::max(1, walkFps()) : 25;
+        const double fps = action == ViewActions::MOVE || action == ViewActions::MOVE2 ? std::max(1, walkFps()) : 25;
         clip = res.empty() ? nullptr
                            : createAnima(StaticData::getSheetPath("character/" + res + ".atf"),
                                          res + "_" + action + "_", fps);
@@ -292,10 +279,10 @@ bool ARoleView::showAnimation(const std::string& state, bool useSkill2) {
 }
 
 bool ARoleView::showState(const std::string& state, bool useSkill2) {
-    if (state == RoleState::DEAD && _hpBar) _hpBar->removeFromParent();
+    if (state == RoleState::DEAD && _hpBar && deathRemovesHPBar()) _hpBar->removeFromParent();
     if (_sds->useBones()) {
         if (!_armature) return false;
-        const std::string name = skeletonAnimationOf(state, useSkill2);
+        const std::string name = skeletonPlayOf(state, useSkill2).name;
         const auto names = _armature->animation().animationNames();
         if (name.empty() || std::find(names.begin(), names.end(), name) == names.end()) {
             if (_missingActions.insert(state + "/" + name).second)

@@ -106,7 +106,7 @@ public:
     void showRevive() override;
 
     // Hides the bar at once (placement figures).
-    virtual void hideHPBar();
+    void hideHPBar() override;
     // The name label: width × 20, 14 pt, glow, centred on the role with its top
     // at the foot line; ARoleView never calls it, subclasses choose the text.
     virtual void buildName(const std::string& text, std::uint32_t colour = 0xFFFFFF, std::uint32_t glowColour = 0x000000,
@@ -145,12 +145,25 @@ protected:
     // Construction steps 2–5.
     void init();
 
+    // How the armature plays a role state: the animation ("" for none) and its
+    // fade-in, duration (s) and play count, −1 for the values stored with the
+    // animation, 0 plays for without end.
+    struct SkeletonPlay {
+        std::string name;
+        double fadeIn = -1;
+        double duration = -1;
+        int plays = -1;
+    };
+
     virtual void buildSkeletonMC();
     // How the trace of a missing armature names it.
     [[nodiscard]] virtual std::string armatureLabel() const { return _armatureName; }
     [[nodiscard]] virtual double getHPHeight() const;
     virtual void initAnimations();
     virtual void playSkeletonAnima(bool useSkill2);
+    [[nodiscard]] virtual SkeletonPlay skeletonPlayOf(const std::string& state, bool useSkill2) const;
+    // Whether a death takes the HP bar off the view (not a two-stage monster's first).
+    [[nodiscard]] virtual bool deathRemovesHPBar() const { return true; }
     virtual void updateCurMC();
     // The clip of an action, from the cache or built (null when it cannot be);
     // startFrame −1 jumps to a random frame, else that index (from 0).
@@ -195,8 +208,6 @@ private:
     bool showState(const std::string& state, bool useSkill2);
     void showTip(const std::string& prefix);
     [[nodiscard]] static bool hasName(const Res& res);
-    // The armature's animation for a role state ("" for none).
-    [[nodiscard]] static std::string skeletonAnimationOf(const std::string& state, bool useSkill2);
 };
 
 }  // namespace varnholt

@@ -22,13 +22,8 @@ class HeroView : public ARoleView {
 public:
     // Back to alpha 1 after the death fade; dead: the tombstone over a hidden
     // figure, else the figure again (the tombstone kept for the next death).
-    void showDeadFlag(bool dead);
-    // Cues the hero model gives; this look shows none of them.
-    void showOneHPAnima() {}
-    void showDamageTakenDecAnima() {}
-    void showDamageTakenAddAnima() {}
-    void showDoubleAtkAnima() {}
-    void showSkillReadyAnima() {}
+    void showDeadFlag(bool dead) override;
+    // The cues the hero model gives (IRoleView): this look shows none of them.
 
     [[nodiscard]] int level() const { return _level; }
     [[nodiscard]] const std::shared_ptr<engine::Image>& tombstone() const { return _tombstone; }

@@ -22,6 +22,13 @@ std::shared_ptr<engine::Image> barImage(const std::string& name, bool fromObject
 
 }  // namespace
 
+double barFillWidth(double fullWidth, double ratio) {
+    if (!std::isfinite(ratio)) ratio = 0;
+    const double w = fullWidth * std::clamp(ratio, 0.0, 1.0);
+    if (w < 0.5) return 0;
+    return w > 0.5 && w < 2 ? 2 : w;
+}
+
 HpBar::HpBar(bool monsterBar, bool fromObjectAtlas) {
     setTouchable(false);
     _bg = barImage("monsterHpBarBG", fromObjectAtlas);
@@ -37,14 +44,9 @@ HpBar::HpBar(bool monsterBar, bool fromObjectAtlas) {
 
 void HpBar::setPercent(double ratio) {
     if (!_fill) return;
-    if (!std::isfinite(ratio)) ratio = 0;
-    const double w = FILL_WIDTH * std::clamp(ratio, 0.0, 1.0);
-    if (w < 0.5) {
-        _fill->setVisible(false);
-        return;
-    }
-    _fill->setVisible(true);
-    _fill->setWidth(w < 2 ? 2 : w);
+    const double w = barFillWidth(FILL_WIDTH, ratio);
+    _fill->setVisible(w > 0);
+    if (w > 0) _fill->setWidth(w);
 }
 
 double HpBar::fillWidth() const { return _fill && _fill->visible() ? _fill->width() : 0; }

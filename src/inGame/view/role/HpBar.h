@@ -13,6 +13,11 @@ class Image;
 
 namespace varnholt {
 
+// The drawn width of a bar's fill, fullWidth at a ratio of 1, 0 for none: the
+// ratio clamped to 0…1 (not a number: 0); a fill between 0.5 and 2 px is drawn
+// 2 px wide, one under 0.5 px not at all. The role bars and the raid boss's.
+[[nodiscard]] double barFillWidth(double fullWidth, double ratio);
+
 class HpBar : public engine::Sprite {
 public:
     static constexpr double FILL_WIDTH = 55;

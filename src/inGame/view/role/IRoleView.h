@@ -82,6 +82,31 @@ public:
     virtual void setIsBoat(bool) {}
     virtual void addShield() {}
     virtual void destroyShield() {}
+
+    // What the special roles' models ask of their views; every other view
+    // draws nothing for them.
+    // Hides the HP bar at once (placement figures; the raid boss's label and bar).
+    virtual void hideHPBar() {}
+    // A boss's or raid boss's line in its speech bubble for 3 s ("" nothing).
+    virtual void speak(const std::string&) {}
+    // A boss's teleport blink, fading in (or out), then RoleEvent::FLASH_COMPLETE.
+    virtual void playFlashingAnima(bool /*fadeOut*/ = false) {}
+    // A boss clone joining the battle: its blink-in, then RoleEvent::GUARD_BORN_COMPLETE.
+    virtual void onAddToScene() {}
+    // The raid boss: the battle's total damage dealt to it and its HP.
+    virtual void setHPBar(double /*totalDamage*/, double /*hp*/, double /*maxHp*/) {}
+    // A two-stage monster rising in its second form (2).
+    virtual void setCurStep(int) {}
+    // A gold training dummy destroyed: its "+3".
+    virtual void showAddThreePoint() {}
+    // Heroes: lying as a tombstone after the death fade (true), standing again
+    // at a revive (false); and the hero model's cues.
+    virtual void showDeadFlag(bool) {}
+    virtual void showOneHPAnima() {}
+    virtual void showDamageTakenDecAnima() {}
+    virtual void showDamageTakenAddAnima() {}
+    virtual void showDoubleAtkAnima() {}
+    virtual void showSkillReadyAnima() {}
 };
 
 }  // namespace varnholt

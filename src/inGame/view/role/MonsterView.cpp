@@ -1,5 +1,8 @@
 #include "inGame/view/role/MonsterView.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/RoleState.h"
 #include "data/gameConst/ViewActions.h"
@@ -19,6 +22,8 @@
 #include "inGame/view/role/HpBar.h"
 #include "inGame/view/role/RoleDialogBox.h"
 #include "managers/TextureManager.h"
+#include "panelModules/raid/RaidBossHPBar.h"
+#include "toolkit/slComponent/GameLab.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -175,8 +180,73 @@ void MonsterView::buildMasterName(int bossId, const std::string& suffix) {
     buildName((boss ? boss->name().value_or("") : "") + suffix, BOSS_NAME_COLOUR, BOSS_GLOW_COLOUR);
 }
 
+void MonsterView::speakAt(const std::string& text, double x, double y) {
+    if (_disposed || text.empty()) return;
+    if (!_bubble) {
+        _bubble = std::make_shared<RoleDialogBox>(160, 70);
+        _bubble->setX(x);
+        _bubble->setY(y);
+    }
+    _bubble->setContent(text);
+    if (_bubble->parent() != _display.get()) _display->addChild(_bubble);
+    _bubble->show();
+}
+
+void MonsterView::blink(bool fadeOut, double fps, const std::string& event) {
+    if (_disposed) return;
+    stop();
+    releaseClip(std::exchange(_flashRing, nullptr));
+    releaseClip(std::exchange(_flashEffect, nullptr));
+    auto* juggler = GameFactory::juggler.get();
+    _flashRing = TextureManager::createInGameMovieClip(TextureManager::ATLAS_INGAME, "shanxian_view_", fps);
+    if (_flashRing) {
+        _flashRing->setPivotX(_flashRing->width() / 2);
+        _flashRing->setPivotY(72);
+        if (juggler) juggler->add(_flashRing);
+        _bgBuffLayer->addChild(_flashRing);
+        _flashRing->play();
+    }
+    _flashEffect = TextureManager::createInGameMovieClip(TextureManager::ATLAS_INGAME, "shanxianxiaoguo_view_", fps,
+                                                         false, true);
+    if (_flashEffect) {
+        _flashEffect->setPivotX(42);
+        _flashEffect->setPivotY(143);
+        if (juggler) juggler->add(_flashEffect);
+        _effectLayer->addChild(_flashEffect);
+        _flashEffect->play();
+    }
+    _animaLayer->setAlpha(fadeOut ? 1 : 0);
+    std::weak_ptr<engine::Sprite> weak = _display;
+    MonsterView* self = this;
+    auto finish = [weak, self, event] {
+        // A live figure means a live view (its dispose clears the figure).
+        auto display = weak.lock();
+        if (!display || self->_disposed) return;
+        self->play();
+        releaseClip(std::exchange(self->_flashEffect, nullptr));
+        releaseClip(std::exchange(self->_flashRing, nullptr));
+        display->dispatchEventWith(event);
+    };
+    if (!juggler) {
+        _animaLayer->setAlpha(fadeOut ? 0 : 1);
+        finish();
+        return;
+    }
+    engine::TweenSpec fade;
+    fade.properties = {{"alpha", fadeOut ? 0.0 : 1.0}};
+    fade.onComplete = finish;
+    juggler->removeTweens(_animaLayer.get());
+    juggler->tween(_animaLayer, FLASH_SECONDS, std::move(fade));
+}
+
 void MonsterView::dispose() {
     if (_disposed) return;
+    releaseClip(std::exchange(_flashRing, nullptr));
+    releaseClip(std::exchange(_flashEffect, nullptr));
+    if (auto bubble = std::exchange(_bubble, nullptr)) {
+        bubble->removeFromParent();
+        bubble->dispose();
+    }
     releaseClip(std::exchange(_circle, nullptr));
     _blinkTime = 0;
     removeShield();
@@ -212,75 +282,9 @@ std::shared_ptr<engine::MovieClip> BossView::getAnimation(const std::string& act
 
 double BossView::getHPHeight() const { return _sds ? _sds->hpHeight() * GameConstData::BOSS_VIEW_SCALE : 0; }
 
-void BossView::speak(const std::string& text) {
-    if (_disposed || text.empty()) return;
-    if (!_bubble) {
-        _bubble = std::make_shared<RoleDialogBox>(160, 70);
-        _bubble->setX(-100);
-        _bubble->setY(-150);
-    }
-    _bubble->setContent(text);
-    if (_bubble->parent() != _display.get()) _display->addChild(_bubble);
-    _bubble->show();
-}
+void BossView::speak(const std::string& text) { speakAt(text, -100, -150); }
 
-void BossView::playFlashingAnima(bool fadeOut) {
-    if (_disposed) return;
-    stop();
-    releaseClip(std::exchange(_flashRing, nullptr));
-    releaseClip(std::exchange(_flashEffect, nullptr));
-    auto* juggler = GameFactory::juggler.get();
-    _flashRing = TextureManager::createInGameMovieClip(TextureManager::ATLAS_INGAME, "shanxian_view_", 24);
-    if (_flashRing) {
-        _flashRing->setPivotX(_flashRing->width() / 2);
-        _flashRing->setPivotY(72);
-        if (juggler) juggler->add(_flashRing);
-        _bgBuffLayer->addChild(_flashRing);
-        _flashRing->play();
-    }
-    _flashEffect = TextureManager::createInGameMovieClip(TextureManager::ATLAS_INGAME, "shanxianxiaoguo_view_", 24,
-                                                         false, true);
-    if (_flashEffect) {
-        _flashEffect->setPivotX(42);
-        _flashEffect->setPivotY(143);
-        if (juggler) juggler->add(_flashEffect);
-        _effectLayer->addChild(_flashEffect);
-        _flashEffect->play();
-    }
-    _animaLayer->setAlpha(fadeOut ? 1 : 0);
-    std::weak_ptr<engine::Sprite> weak = _display;
-    BossView* self = this;
-    auto finish = [weak, self] {
-        // A live figure means a live view (its dispose clears the figure).
-        auto display = weak.lock();
-        if (!display || self->_disposed) return;
-        self->play();
-        releaseClip(std::exchange(self->_flashEffect, nullptr));
-        releaseClip(std::exchange(self->_flashRing, nullptr));
-        display->dispatchEventWith(RoleEvent::FLASH_COMPLETE);
-    };
-    if (!juggler) {
-        _animaLayer->setAlpha(fadeOut ? 0 : 1);
-        finish();
-        return;
-    }
-    engine::TweenSpec fade;
-    fade.properties = {{"alpha", fadeOut ? 0.0 : 1.0}};
-    fade.onComplete = finish;
-    juggler->removeTweens(_animaLayer.get());
-    juggler->tween(_animaLayer, FLASH_SECONDS, std::move(fade));
-}
-
-void BossView::dispose() {
-    if (_disposed) return;
-    releaseClip(std::exchange(_flashRing, nullptr));
-    releaseClip(std::exchange(_flashEffect, nullptr));
-    if (auto bubble = std::exchange(_bubble, nullptr)) {
-        bubble->removeFromParent();
-        bubble->dispose();
-    }
-    MonsterView::dispose();
-}
+void BossView::playFlashingAnima(bool fadeOut) { blink(fadeOut, 24, RoleEvent::FLASH_COMPLETE); }
 
 std::string PvpBossView::nameText() const { return BossView::nameText() + "Lv." + std::to_string(_level); }
 
@@ -322,6 +326,102 @@ void WoodManView::showAddThreePoint() {
     rise.properties = {{"y", _addThree->y() - 40}};
     // The tween holds the image; the view's dispose releases it and its tweens.
     GameFactory::juggler->tween(_addThree, 0.5, std::move(rise));
+}
+
+}  // namespace varnholt
+
+namespace varnholt {
+
+void BossMirrorView::init() {
+    MonsterView::init();
+    buildMasterName(_bossId, "的分身");
+    addEffect();
+}
+
+void BossMirrorView::onAddToScene() { blink(false, 12, RoleEvent::GUARD_BORN_COMPLETE); }
+
+// ---- the raid boss ----
+
+void RaidBossView::init() {
+    MonsterView::init();
+    // No small bar: not now, not at a revive.
+    if (_hpBar) _hpBar->removeFromParent();
+    _hasHpBar = false;
+    _damageLab = std::make_shared<GameLab>(240, 26, DAMAGE_TEXT, TextureManager::DEFAULT_FONT, 20, DAMAGE_COLOUR, true,
+                                           0, 0x000000);
+    _damageLab->setTouchable(false);
+    _damageLab->setX(-_damageLab->width() / 2);
+    _damageLab->setY(10);
+    _display->addChild(_damageLab);
+    _raidBar = std::make_shared<RaidBossHPBar>();
+    _raidBar->setX(-_raidBar->width() / 2);
+    _raidBar->setY(_damageLab->y() + _damageLab->height() + 4);
+    _display->addChild(_raidBar);
+}
+
+void RaidBossView::initAnimations() { (void)getAnimation(ViewActions::REST); }
+
+std::string RaidBossView::damageText(double totalDamage) {
+    std::string text = std::string(DAMAGE_TEXT) + "：";
+    if (!(totalDamage >= 1) || !std::isfinite(totalDamage)) return text + "0";
+    char whole[40];
+    std::snprintf(whole, sizeof whole, "%.0f", std::round(totalDamage));
+    return text + whole;
+}
+
+void RaidBossView::setHPBar(double totalDamage, double hp, double maxHp) {
+    if (_disposed) return;
+    _damageLab->setText(damageText(totalDamage));
+    _raidBar->setPercent(maxHp > 0 ? hp / maxHp : 0);
+}
+
+void RaidBossView::hideHPBar() {
+    MonsterView::hideHPBar();
+    if (_damageLab) _damageLab->setVisible(false);
+    if (_raidBar) _raidBar->setVisible(false);
+}
+
+void RaidBossView::speak(const std::string& text) { speakAt(text, -125, -280); }
+
+// ---- the two-stage monsters ----
+
+void TwoStageMonsterView::initAnimations() {
+    MonsterView::initAnimations();
+    (void)getAnimation(ViewActions::MOVE2);
+    if (_secondAttack) (void)getAnimation(ViewActions::ATTACK2);
+    (void)getAnimation(ViewActions::DEAD2);
+    (void)getAnimation(ViewActions::REST2);
+}
+
+void TwoStageMonsterView::updateCurMC() {
+    const bool second = curStep >= 2;
+    if (_state == RoleState::MOVE)
+        _curMC = getAnimation(second ? ViewActions::MOVE2 : ViewActions::MOVE, true, 1);
+    else if (_state == RoleState::ATK)
+        _curMC = getAnimation(second && _secondAttack ? ViewActions::ATTACK2 : ViewActions::ATTACK, false, 1);
+    else if (_state == RoleState::DEAD)
+        _curMC = getAnimation(second ? ViewActions::DEAD2 : ViewActions::DEAD, false, 1);
+    else if (_state == RoleState::IDLE)
+        _curMC = getAnimation(second ? ViewActions::REST2 : ViewActions::REST, true, -1);
+    else  // no clip of its own for any other state
+        _curMC = nullptr;
+}
+
+ARoleView::SkeletonPlay TwoStageMonsterView::skeletonPlayOf(const std::string& state, bool) const {
+    const bool second = curStep >= 2;
+    if (state == RoleState::MOVE)
+        return {second ? ViewActions::MOVE2 : ViewActions::MOVE, -1, _sds->speed() > 0 ? 80.0 / _sds->speed() : -1, 0};
+    if (state == RoleState::ATK) return {second && _secondAttack ? ViewActions::ATTACK2 : ViewActions::ATTACK};
+    if (state == RoleState::DEAD) return {second ? ViewActions::DEAD2 : ViewActions::DEAD};
+    if (state == RoleState::IDLE || state == RoleState::CREATING) {
+        if (second) return {ViewActions::REST2};
+        return {ViewActions::REST, -1, -1, 0};
+    }
+    if (state == RoleState::SKILL) return {ViewActions::SKILL, 0};
+    if (state == RoleState::RUSH) return {ViewActions::RUSH};
+    if (state == RoleState::BORN) return {ViewActions::BORN};
+    if (state == RoleState::DISP) return {ViewActions::DISP};
+    return {};
 }
 
 }  // namespace varnholt

@@ -1,9 +1,12 @@
 // The enemy and hero views with the generated art on a running sea battle
 // (map scene1, seed 3): rafts and shields, the boss's bubble and blink, the
-// hero side's names and tombstone, the blocks, and the view factory.
+// clone's blink-in, the raid boss's label and bar, the two-stage monsters, the
+// hero side's names and tombstone, the shadow warrior, placement figures, the
+// blocks, and the view factory.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "data/gameConst/HeroConst.h"
@@ -13,6 +16,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/skeleton/Armature.h"
 #include "inGame/GameFactory.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/role/RoleEvent.h"
@@ -23,9 +28,11 @@
 #include "inGame/view/role/MonsterView.h"
 #include "inGame/view/role/RoleDialogBox.h"
 #include "managers/TextureManager.h"
+#include "panelModules/raid/RaidBossHPBar.h"
 #include "support/TraceCapture.h"
 #include "toolkit/asset/Asset.h"
 #include "toolkit/asset/InGameObjPool.h"
+#include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
@@ -41,12 +48,16 @@ enum Row {
     BATTLE_BOAT = 9204,  // a battle boat (12)
     BOSS = 9205,         // a frame-clip boss
     HERO = 9206,         // a frame-clip hero
+    STEP = 9207,         // the two-stage step monster, frame clips
+    TANK = 9208,         // the two-stage tank, skeletal
+    RAID = 9209,         // a frame-clip raid boss
+    LVBU = 9210,         // the skeletal hero whose skill summons the shadow warrior
 };
 
-std::string row(int id, const std::string& name, const std::string& res, int classType) {
+std::string row(int id, const std::string& name, const std::string& res, int classType, int useBones = 0) {
     return "<row><id>" + std::to_string(id) + "</id><name>" + name + "</name><classType>" +
-           std::to_string(classType) + "</classType><res>" + res +
-           "</res><useBones>0</useBones><speed>60</speed><pivotX>60</pivotX><pivotY>110</pivotY>"
+           std::to_string(classType) + "</classType><res>" + res + "</res><useBones>" + std::to_string(useBones) +
+           "</useBones><speed>60</speed><pivotX>60</pivotX><pivotY>110</pivotY>"
            "<hpHeight>100</hpHeight><hitAreaHeight>90</hitAreaHeight><hitPointFrame>3</hitPointFrame>"
            "<range>100</range><weight>100</weight><thinkPeriod>2000</thinkPeriod></row>";
 }
@@ -64,7 +75,11 @@ BattleSim::Options seaBattle() {
 }
 
 const char* const kSheets[] = {"res/sheet/character/hero10001", "res/sheet/character/daobing",
-                               "res/sheet/character/stone", "res/sheet/character/iron"};
+                               "res/sheet/character/stone",     "res/sheet/character/iron",
+                               "res/sheet/character/yaodao",    "res/sheet/character/muren"};
+// Skeleton sets: folder and name.
+const char* const kSkeletons[][2] = {{"res/sheet/character/jinglan", "jinglan"},
+                                     {"res/sheet/skill/anyinglvbu", "anyinglvbu"}};
 
 class EnemyHeroViews : public ::testing::Test {
 protected:
@@ -72,14 +87,19 @@ protected:
         vtest::fillRows("hero", row(SOLDIER, "刀兵", "daobing", 1) + row(SHIELD, "盾兵", "daobing", 10) +
                                     row(BOAT, "船", "daobing", 11) + row(BATTLE_BOAT, "战船", "daobing", 12) +
                                     row(BOSS, "魔王", "hero10001", 0) + row(HERO, "关羽", "hero10001", 0) +
+                                    row(STEP, "妖道", "yaodao", 13) + row(TANK, "井阑", "jinglan", 15, 1) +
+                                    row(RAID, "董卓", "daobing", 9999) + row(LVBU, "吕布", "hero10122", 0, 1) +
+                                    row(5001, "木人", "muren", 111) +
                                     blockRow(HeroConst::STONE_ID, "石块", "stone") +
                                     blockRow(HeroConst::IRON_ID, "铁块", "iron"));
         battle.start();
         battle.runUntilFighting();
-        int pending = 2 + static_cast<int>(std::size(kSheets));
+        int pending = 3 + static_cast<int>(std::size(kSheets) + std::size(kSkeletons));
         const auto done = [&] { --pending; };
         if (!InGameObjPool::atlas()) InGameObjPool::init(done); else --pending;
         Asset::addAtlasByPath(TextureManager::ATLAS_INGAME, "res/sheet/inGame.atf", "res/sheet/inGame.xml", done);
+        Asset::addAtlasByPath(TextureManager::ATLAS_MAIN_UI, "res/sheet/mainUI.atf", "res/sheet/mainUI.xml", done);
+        for (const auto& set : kSkeletons) SkeletonLoader(set[0], set[1], done);
         for (const char* sheet : kSheets) {
             const std::string atf = std::string(sheet) + ".atf";
             Asset::addAtlasByPath(atf, atf, std::string(sheet) + ".xml", done);
@@ -91,11 +111,26 @@ protected:
     }
     void TearDown() override {
         for (const char* sheet : kSheets) TextureManager::disposeAtlas(std::string(sheet) + ".atf");
+        for (const auto& set : kSkeletons) SkeletonLoader::removeData(set[1]);
+        TextureManager::disposeAtlas(TextureManager::ATLAS_MAIN_UI);
         Random::unseed();
     }
     // The battle juggler moved by hand, in steps of 100 ms.
     static void advance(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) GameFactory::juggler->advanceTime(0.1);
+    }
+    // A view in the state on its row at (x, y).
+    static void put(const std::shared_ptr<ARoleView>& view, double x, double y, const std::string& state) {
+        view->showAnimation(state);
+        view->displayObject()->setPos(x, y);
+        GameFactory::addToLine(MonsterFactory::getCurGridYByPosy(y), view->displayObject());
+    }
+    // The field as drawn now, saved for looking at.
+    void shoot(const char* name) {
+        battle.headless().frame();
+        const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / name;
+        std::filesystem::create_directories(out.parent_path());
+        ASSERT_TRUE(battle.stage().renderer()->savePng(out));
     }
     static std::shared_ptr<engine::Sprite> figure(ARoleView& view) {
         return std::dynamic_pointer_cast<engine::Sprite>(view.displayObject());
@@ -363,45 +398,6 @@ TEST_F(EnemyHeroViews, TheFactoryBuildsEachKindAndBlocksStandAtOnce) {
     EXPECT_FALSE(factory.makeEffectView({""}));
 }
 
-TEST_F(EnemyHeroViews, EnemyAndHeroViewsAsThePlayerSeesThem) {
-    auto put = [](const std::shared_ptr<ARoleView>& view, double x, double y, const std::string& state) {
-        view->showAnimation(state);
-        view->displayObject()->setPos(x, y);
-        GameFactory::addToLine(MonsterFactory::getCurGridYByPosy(y), view->displayObject());
-        return view;
-    };
-    auto rafted = ARoleView::create<MonsterView>(SHIELD);
-    rafted->setIsBoat(true);
-    rafted->addShield();
-    put(rafted, 760, 440, RoleState::MOVE);
-    auto boss = ARoleView::create<BossView>(BOSS);
-    put(boss, 560, 300, RoleState::IDLE);
-    boss->speak("尔等\\n休想过去");
-    boss->showHPBar(70, 100);
-    auto hero = ARoleView::create<HeroView>(HERO, 12);
-    put(hero, 200, 300, RoleState::IDLE);
-    auto dead = ARoleView::create<HeroView>(HERO, 8);
-    put(dead, 200, 440, RoleState::IDLE);
-    dead->showDeadFlag(true);
-    auto npc = ARoleView::create<NpcView>(HERO, 4);
-    put(npc, 330, 370, RoleState::IDLE);
-    auto assist = ARoleView::create<AssistHeroView>(HERO, 6);
-    put(assist, 330, 510, RoleState::IDLE);
-    auto stone = ARoleView::create<StoneView>();
-    put(stone, 440, 230, RoleState::IDLE);
-    auto iron = ARoleView::create<IronView>();
-    put(iron, 440, 510, RoleState::IDLE);
-    vtest::TraceCapture traces;  // the soldier's sheet has no born or disp frames
-    auto dummy = ARoleView::create<WoodManView>(SOLDIER);
-    put(dummy, 860, 230, RoleState::IDLE);
-    dummy->showAddThreePoint();
-    battle.frames(20);
-    battle.headless().frame();
-    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "enemy-hero-views.png";
-    std::filesystem::create_directories(out.parent_path());
-    ASSERT_TRUE(battle.stage().renderer()->savePng(out));
-}
-
 TEST_F(EnemyHeroViews, AGoldDummysPlusThreeRisesAndStaysTillTheDummyGoes) {
     vtest::TraceCapture traces;  // the soldier's sheet has no born or disp frames
     BattleViewFactory factory;
@@ -430,4 +426,273 @@ TEST_F(EnemyHeroViews, AGoldDummysPlusThreeRisesAndStaysTillTheDummyGoes) {
     advance(0.2);
     early.reset();
     advance(1);
+}
+
+TEST_F(EnemyHeroViews, TheRaidBossShowsTheDamageDealtOverItsRaidBar) {
+    BattleViewFactory factory;
+    auto raid = std::dynamic_pointer_cast<RaidBossView>(factory.makeRoleView(RoleViewKind::RaidBoss, RAID));
+    ASSERT_TRUE(raid);
+    EXPECT_FALSE(raid->hpBar()->parent());  // no small bar
+    raid->showHPBar(10, 100);
+    EXPECT_FALSE(raid->hpBarVisible());
+    EXPECT_TRUE(raid->cachedClip("rest"));
+    EXPECT_FALSE(raid->cachedClip("walk"));
+    EXPECT_FALSE(raid->cachedClip("attack"));
+
+    const auto& label = raid->damageLabel();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "造成伤害");
+    EXPECT_EQ(label->color(), 0xFF0000u);
+    EXPECT_DOUBLE_EQ(label->x(), -label->width() / 2);
+    EXPECT_DOUBLE_EQ(label->y(), 10);
+    const auto& bar = raid->raidBar();
+    ASSERT_TRUE(bar);
+    EXPECT_DOUBLE_EQ(bar->x(), -80);  // centred under the label, 4 px below it
+    EXPECT_DOUBLE_EQ(bar->y(), 10 + label->height() + 4);
+
+    struct Case {
+        double damage, hp, maxHp;
+        const char* text;
+        double fill;
+    };
+    for (const Case& c : {Case{0.4, 1000, 1000, "造成伤害：0", 158}, Case{1234.6, 500, 1000, "造成伤害：1235", 79},
+                          Case{5e9, -10, 1000, "造成伤害：5000000000", 0}, Case{3, 10, 0, "造成伤害：3", 0}}) {
+        raid->setHPBar(c.damage, c.hp, c.maxHp);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_DOUBLE_EQ(bar->fillWidth(), c.fill) << c.text;
+    }
+    EXPECT_EQ(RaidBossView::damageText(std::nan("")), "造成伤害：0");
+
+    raid->speak("哥还会回来的！");
+    ASSERT_TRUE(raid->bubble());
+    EXPECT_DOUBLE_EQ(raid->bubble()->x(), -125);
+    EXPECT_DOUBLE_EQ(raid->bubble()->y(), -280);
+    raid->hideHPBar();  // the placement figure
+    EXPECT_FALSE(label->visible());
+    EXPECT_FALSE(bar->visible());
+    raid->showAnimation(RoleState::DEAD);
+    raid->showRevive();
+    EXPECT_FALSE(raid->hpBar()->parent());
+}
+
+TEST_F(EnemyHeroViews, ACloneBlinksInAt12FramesASecondAndTellsItsBirthOnce) {
+    BattleViewFactory factory;
+    auto clone = std::dynamic_pointer_cast<BossMirrorView>(factory.makeRoleView(RoleViewKind::BossMirror, BOSS, 1, BOSS));
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->nameLabel()->text(), "魔王的分身");
+    EXPECT_EQ(clone->nameLabel()->color(), MonsterView::BOSS_NAME_COLOUR);
+    EXPECT_TRUE(clone->animationLayer()->filter());
+    EXPECT_FALSE(clone->footRing());
+    EXPECT_FALSE(clone->hpBarVisible());  // a clone's bar is a monster's
+    int born = 0, flashes = 0;
+    clone->displayObject()->addEventListener(RoleEvent::GUARD_BORN_COMPLETE, [&](engine::Event&) { ++born; });
+    clone->displayObject()->addEventListener(RoleEvent::FLASH_COMPLETE, [&](engine::Event&) { ++flashes; });
+    clone->showAnimation(RoleState::CREATING);
+    clone->onAddToScene();
+    EXPECT_TRUE(clone->isStopped());
+    EXPECT_DOUBLE_EQ(clone->animationLayer()->alpha(), 0);
+    ASSERT_TRUE(clone->flashRing() && clone->flashEffect());
+    EXPECT_DOUBLE_EQ(clone->flashRing()->fps(), 12);
+    EXPECT_DOUBLE_EQ(clone->flashEffect()->fps(), 12);
+    advance(0.8);
+    EXPECT_NEAR(clone->animationLayer()->alpha(), 0.5, 0.07);
+    advance(0.9);
+    EXPECT_DOUBLE_EQ(clone->animationLayer()->alpha(), 1);
+    EXPECT_EQ(born, 1);
+    EXPECT_EQ(flashes, 0);
+    EXPECT_FALSE(clone->isStopped());
+    EXPECT_FALSE(clone->flashRing());
+    EXPECT_EQ(clone->backgroundBuffLayer()->numChildren(), 0);
+    advance(2);
+    EXPECT_EQ(born, 1);
+
+    // Released at 1 s: its clips leave the clock, nothing is sent.
+    auto gone = ARoleView::create<BossMirrorView>(BOSS, BOSS);
+    int goneBorn = 0;
+    gone->displayObject()->addEventListener(RoleEvent::GUARD_BORN_COMPLETE, [&](engine::Event&) { ++goneBorn; });
+    gone->onAddToScene();
+    const auto ring = gone->flashRing();
+    advance(1);
+    gone.reset();
+    EXPECT_FALSE(GameFactory::juggler->contains(ring));
+    advance(3);
+    EXPECT_EQ(goneBorn, 0);
+}
+
+TEST_F(EnemyHeroViews, TwoStageMonstersKeepTheirBarThroughTheFirstDeathAndRiseInTheirSecondForm) {
+    BattleViewFactory factory;
+    auto step = std::dynamic_pointer_cast<StepMonsterView>(factory.makeRoleView(RoleViewKind::StepMonster, STEP));
+    ASSERT_TRUE(step);
+    for (const char* action : {"walk", "attack", "dead", "rest", "walk2", "attack2", "dead2", "rest2"})
+        EXPECT_TRUE(step->cachedClip(action)) << action;
+    EXPECT_DOUBLE_EQ(step->cachedClip("walk2")->fps(), step->cachedClip("walk")->fps());  // both at the walk's rate
+    const auto prefix = [](const ARoleView& view) { return view.currentClip() ? view.currentClip()->preFix() : "none"; };
+
+    EXPECT_TRUE(step->showAnimation(RoleState::MOVE));
+    EXPECT_EQ(prefix(*step), "yaodao_walk_");
+    EXPECT_EQ(step->currentClip()->currentFrame(), 1);  // from index 1, not a random frame
+    EXPECT_FALSE(step->showAnimation(RoleState::RUSH));  // no clip of its own
+    EXPECT_FALSE(step->currentClip());
+    EXPECT_FALSE(step->showAnimation(RoleState::CREATING));
+    step->showHPBar(0, 100);
+    EXPECT_TRUE(step->showAnimation(RoleState::DEAD));
+    EXPECT_EQ(prefix(*step), "yaodao_dead_");
+    EXPECT_TRUE(step->hpBar()->parent());  // the first death keeps the bar
+
+    step->curStep = 2;  // the model raises the stage, then shows IDLE
+    step->showAnimation(RoleState::IDLE);
+    EXPECT_EQ(prefix(*step), "yaodao_rest2_");
+    step->showAnimation(RoleState::MOVE);
+    EXPECT_EQ(prefix(*step), "yaodao_walk2_");
+    EXPECT_EQ(step->currentClip()->currentFrame(), 1);
+    step->showAnimation(RoleState::ATK);
+    EXPECT_EQ(prefix(*step), "yaodao_attack2_");
+    step->showAnimation(RoleState::DEAD);
+    EXPECT_EQ(prefix(*step), "yaodao_dead2_");
+    EXPECT_FALSE(step->hpBar()->parent());  // gone at the second death
+
+    // The tank on the skeletal path: its second form attacks with "attack".
+    auto tank = std::dynamic_pointer_cast<TankView>(factory.makeRoleView(RoleViewKind::Tank, TANK));
+    ASSERT_TRUE(tank && tank->armature());
+    const auto playing = [&] { return tank->armature()->animation().lastAnimationName(); };
+    struct Case {
+        int step;
+        const char* state;
+        const char* animation;
+    };
+    for (const Case& c : {Case{1, "MOVE", "walk"}, Case{1, "ATK", "attack"}, Case{1, "IDLE", "rest"},
+                          Case{1, "RUSH", "rush"}, Case{1, "DEAD", "dead"}, Case{2, "IDLE", "rest2"},
+                          Case{2, "MOVE", "walk2"}, Case{2, "ATK", "attack"}, Case{2, "CREATING", "rest2"},
+                          Case{2, "SKILL", "skill"}, Case{2, "DEAD", "dead2"}}) {
+        tank->curStep = c.step;
+        EXPECT_TRUE(tank->showAnimation(c.state)) << c.state;
+        EXPECT_EQ(playing(), c.animation) << c.step << " " << c.state;
+        if (c.step == 1 && std::string(c.state) == "DEAD") {
+            EXPECT_TRUE(tank->hpBar()->parent());
+        }
+    }
+    EXPECT_FALSE(tank->hpBar()->parent());
+}
+
+TEST_F(EnemyHeroViews, TheShadowWarriorIsMirroredWholeAndAnEnemyOneFlippedBack) {
+    BattleViewFactory factory;
+    auto shadow = std::dynamic_pointer_cast<ShadowLvBuView>(factory.makeRoleView(RoleViewKind::ShadowLvBu, LVBU));
+    ASSERT_TRUE(shadow);
+    ASSERT_TRUE(shadow->armature());  // "anyinglvbu", whatever the row's res
+    EXPECT_EQ(shadow->armature()->name(), "anyinglvbu");
+    EXPECT_DOUBLE_EQ(shadow->displayObject()->scaleX(), -1);
+    EXPECT_DOUBLE_EQ(shadow->animationLayer()->scaleX(), 1);  // mirrored once, not twice
+    EXPECT_FALSE(shadow->nameLabel());
+    for (const char* state : {"BORN", "SKILL", "IDLE", "DISP"}) EXPECT_TRUE(shadow->showAnimation(state)) << state;
+
+    // The arena enemy's clone: its model turns the whole view back.
+    auto enemy = std::dynamic_pointer_cast<ShadowLvBuView>(factory.makeRoleView(RoleViewKind::ShadowLvBu, LVBU));
+    enemy->displayObject()->setScaleX(-enemy->displayObject()->scaleX());
+    EXPECT_DOUBLE_EQ(enemy->displayObject()->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(enemy->animationLayer()->scaleX(), 1);
+
+    // Without the set: one line naming the armature and the row's res.
+    SkeletonLoader::removeData("anyinglvbu");
+    vtest::TraceCapture traces;
+    auto bare = ARoleView::create<ShadowLvBuView>(LVBU);
+    EXPECT_FALSE(bare->armature());
+    ASSERT_EQ(traces.lines().size(), 1u);
+    EXPECT_NE(traces.lines()[0].find("anyinglvbu"), std::string::npos);
+    EXPECT_NE(traces.lines()[0].find("hero10122"), std::string::npos);
+}
+
+TEST_F(EnemyHeroViews, APlacementFigureAnimatesOnTheGlobalJugglerWhileTheBattleStands) {
+    auto figure = ARoleView::create<HeroView>(HERO, 5, false);
+    auto fighter = ARoleView::create<HeroView>(HERO, 5);
+    for (const auto& view : {figure, fighter}) {
+        ASSERT_TRUE(view->showAnimation(RoleState::ATK));
+        view->hideHPBar();
+    }
+    EXPECT_FALSE(figure->hpBarVisible());
+    EXPECT_TRUE(engine::Stage::juggler().contains(figure->currentClip()));
+    EXPECT_FALSE(GameFactory::juggler->contains(figure->currentClip()));
+    // Only the display engine's clock moves (the battle scene is paused).
+    for (int i = 0; i < 6; ++i) engine::Stage::juggler().advanceTime(0.04);
+    EXPECT_GT(figure->currentClip()->currentFrame(), 1);
+    EXPECT_EQ(fighter->currentClip()->currentFrame(), 1);
+}
+
+TEST_F(EnemyHeroViews, EnemyViewsAsThePlayerSeesThem) {
+    auto rafted = ARoleView::create<MonsterView>(SHIELD);
+    rafted->setIsBoat(true);
+    rafted->addShield();
+    put(rafted, 780, 440, RoleState::MOVE);
+    auto boss = ARoleView::create<BossView>(BOSS);
+    put(boss, 560, 300, RoleState::IDLE);
+    boss->speak("尔等\\n休想过去");
+    boss->showHPBar(70, 100);
+    auto raid = ARoleView::create<RaidBossView>(RAID);
+    put(raid, 300, 300, RoleState::IDLE);
+    raid->setHPBar(12345.4, 600, 1000);
+    auto clone = ARoleView::create<BossMirrorView>(BOSS, BOSS);
+    put(clone, 420, 510, RoleState::CREATING);
+    clone->onAddToScene();
+    auto step = ARoleView::create<StepMonsterView>(STEP);
+    step->curStep = 2;
+    put(step, 640, 510, RoleState::MOVE);
+    auto dummy = ARoleView::create<WoodManView>(5001);
+    put(dummy, 860, 230, RoleState::IDLE);
+    dummy->showAddThreePoint();
+    battle.frames(24);  // 0.8 s: the clone half faded in, the "+3" risen
+    EXPECT_NEAR(clone->animationLayer()->alpha(), 0.5, 0.1);
+    shoot("enemy-views.png");
+}
+
+TEST_F(EnemyHeroViews, HeroSideViewsAsThePlayerSeesThem) {
+    auto hero = ARoleView::create<HeroView>(HERO, 12);
+    put(hero, 240, 230, RoleState::IDLE);
+    auto assist = ARoleView::create<AssistHeroView>(HERO, 6);
+    put(assist, 240, 370, RoleState::IDLE);
+    auto npc = ARoleView::create<NpcView>(HERO, 4);
+    put(npc, 240, 510, RoleState::IDLE);
+    auto dead = ARoleView::create<HeroView>(HERO, 8);
+    put(dead, 400, 230, RoleState::IDLE);
+    dead->showDeadFlag(true);
+    auto shadow = ARoleView::create<ShadowLvBuView>(LVBU);
+    put(shadow, 400, 370, RoleState::SKILL);
+    auto stone = ARoleView::create<StoneView>();
+    put(stone, 560, 300, RoleState::IDLE);
+    auto iron = ARoleView::create<IronView>();
+    put(iron, 560, 440, RoleState::IDLE);
+    battle.frames(10);
+    shoot("hero-views.png");
+}
+
+TEST_F(EnemyHeroViews, ModelsReachTheSpecialViewsThroughTheBoundaryAndOtherViewsIgnoreIt) {
+    BattleViewFactory factory;
+    std::shared_ptr<IRoleView> raid = factory.makeRoleView(RoleViewKind::RaidBoss, RAID);
+    raid->setHPBar(99.5, 1, 2);
+    raid->speak("时间不早了，赶紧撤退！");
+    auto raidView = std::dynamic_pointer_cast<RaidBossView>(raid);
+    EXPECT_EQ(raidView->damageLabel()->text(), "造成伤害：100");
+    EXPECT_DOUBLE_EQ(raidView->raidBar()->fillWidth(), 79);
+    EXPECT_TRUE(raidView->bubble());
+
+    std::shared_ptr<IRoleView> step = factory.makeRoleView(RoleViewKind::StepMonster, STEP);
+    step->setCurStep(2);
+    step->showAnimation(RoleState::IDLE);
+    EXPECT_EQ(std::dynamic_pointer_cast<ARoleView>(step)->currentClip()->preFix(), "yaodao_rest2_");
+
+    std::shared_ptr<IRoleView> boss = factory.makeRoleView(RoleViewKind::Boss, BOSS);
+    boss->speak("受死吧！");
+    EXPECT_TRUE(std::dynamic_pointer_cast<BossView>(boss)->bubble());
+    std::shared_ptr<IRoleView> hero = factory.makeRoleView(RoleViewKind::Hero, HERO, 3);
+    hero->showDeadFlag(true);
+    EXPECT_TRUE(std::dynamic_pointer_cast<HeroView>(hero)->tombstone());
+    hero->showSkillReadyAnima();
+
+    // A plain monster has no bubble, no blink, no stages.
+    std::shared_ptr<IRoleView> soldier = factory.makeRoleView(RoleViewKind::Monster, SOLDIER);
+    soldier->speak("…");
+    soldier->playFlashingAnima();
+    soldier->setCurStep(2);
+    auto plain = std::dynamic_pointer_cast<MonsterView>(soldier);
+    EXPECT_FALSE(plain->bubble());
+    EXPECT_FALSE(plain->flashRing());
+    EXPECT_FALSE(plain->isStopped());
 }
