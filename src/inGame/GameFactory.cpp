@@ -285,6 +285,15 @@ void GameFactory::resetCurHeroPos(int sid, int column, int row) {
     }
 }
 
+void GameFactory::resetAssistHeroPos(int column, int row) {
+    for (const auto& role : playerRoles) {
+        if (!role->isAssistHero()) continue;
+        role->setX(MonsterFactory::getPosxByGridX(column));
+        role->setY(MonsterFactory::getPosyByGridY(row));
+        role->setVIndex(row);
+    }
+}
+
 void GameFactory::pauseAllObjExcept(const ObjectPtr& except) {
     if (gameScene) gameScene->setUIEnable(false);
     _isObjPause = true;

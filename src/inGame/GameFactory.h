@@ -143,6 +143,8 @@ public:
 
     // Every filed hero with that server id moves to the cell and its row.
     static void resetCurHeroPos(int sid, int column, int row);
+    // The assisting friend's hero (filed) moves to the cell and its row.
+    static void resetAssistHeroPos(int column, int row);
 
     // The object pause: everything filed stands still but `except`.
     static void pauseAllObjExcept(const ObjectPtr& except = nullptr);

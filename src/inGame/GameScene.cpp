@@ -220,7 +220,6 @@ void GameScene::showNewMonsterWarning(int heroId) {
 }
 
 void GameScene::visibeInGameScene(bool visible) {
-    GameFactory::visibleGameScene(visible);
     if (_ui) _ui->visibleInGameContent(visible);
     if (_bolt) _bolt->setVisible(visible);
 }

@@ -103,7 +103,8 @@ public:
     // The new-enemy popup for the first monster of a kind the player meets
     // (the HUD leaves it out in automatic battle); nothing without a HUD.
     void showNewMonsterWarning(int heroId);
-    // Shows or hides the field and the HUD together (the placement panels).
+    // Shows or hides the crossbow and the HUD's in-battle content (the
+    // placement panels); the field's layers are GameFactory::visibleGameScene.
     void visibeInGameScene(bool visible);
 
     // The end of a battle: latches the game-over flag, pauses the scene and

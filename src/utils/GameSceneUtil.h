@@ -46,6 +46,10 @@ public:
     static inline std::shared_ptr<GameSceneVO> vo;
     // The in-battle player data; made on first use and reused.
     static inline std::shared_ptr<MyInGameDataInfo> myInfoDatas;
+    // The level and chapter of the story or training battle being set up or
+    // played (what its begin request names).
+    static inline int _levelID = 0;
+    static inline int _groupID = 0;
     // The battle scene on display.
     static inline std::shared_ptr<GameScene> _gameScene;
 };

@@ -114,6 +114,10 @@ def _level_row(chapter, n, hard):
                     "killNumber": WOOD_MAN_LEVELS[(chapter, n)] + (WOOD_MAN_HARD_EXTRA if hard else 0)})
     if n == 5:
         row.update({"npcHeroId": ["10021"], "npcLevel": [str(chapter * 10)], "npcX": ["1"], "npcY": ["3"]})
+    if n == 5 and chapter == 2:
+        # Two to protect on one cell: the second stands on the first free cell below.
+        row.update({"npcHeroId": ["10021", "10022"], "npcLevel": [str(chapter * 10)] * 2, "npcX": ["1", "1"],
+                    "npcY": ["3", "3"]})
     if n in (3, 12, 18):
         row.update({"stoneLevels": [str(chapter * 5)] * 2, "stoneX": ["6", "7"], "stoneY": ["1", "5"]})
     if n in (8, 16):
