@@ -1,5 +1,6 @@
 #include "managers/QelPanelManager.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "data/gameConst/GameConstData.h"
@@ -13,6 +14,7 @@
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
+#include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -152,6 +154,17 @@ std::shared_ptr<engine::DisplayObjectContainer> buildBaseBG() {
     return bg;
 }
 
+// The menu screens' atlases are loaded with the login screen; a screen asked
+// for before that is stood in for by its placeholder.
+bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> atlases) {
+    for (const auto& atlas : atlases)
+        if (!detail::atlasLoaded(atlas)) {
+            engine::trace("[" + who + "] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
+            return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 void QelPanelManager::init() {
@@ -170,12 +183,15 @@ void QelPanelManager::init() {
     s.classMap.add(PANEL_MAIN_MENU, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         // Its pictures are of the first atlas and the menu atlases, which the
         // login screen loads; before that the placeholder names the screen.
-        for (const auto& atlas : {TextureManager::ATLAS_QEL02, TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS})
-            if (!detail::atlasLoaded(atlas)) {
-                engine::trace("[main menu] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
-                return std::make_shared<PlaceholderPanel>(name, STATE_MAIN_MENU, "MainMenuPanel");
-            }
+        if (!menuArtLoaded("main menu", {TextureManager::ATLAS_QEL02, TextureManager::ATLAS_MAIN_UI,
+                                         TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_MAIN_MENU, "MainMenuPanel");
         return std::make_shared<MainMenuPanel>(name);
+    });
+    s.classMap.add(PANEL_HERO_LIST, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("hero list", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_HERO_LIST, "HeroListPanel");
+        return std::make_shared<HeroListPanel>(name);
     });
     s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<CreatePlayerPanel>(name);

@@ -33,6 +33,7 @@ class DelayedCall;
 
 namespace varnholt {
 
+class HeroInfo;
 class IAppPanel;
 class StatusBar;
 
@@ -70,6 +71,16 @@ struct MainMenuStateData {
 struct LevelSelectedStateData {
     int sceneID = 0;
     int levelID = 0;
+};
+// The hero details of one hero: the heroes the details page through
+// (`allList`, hero ids), whether the equipment slots are offered and whether
+// the hero is the player's own (false for another player's or a hero not
+// owned, which the details only show).
+struct HeroInfoStateData {
+    std::shared_ptr<HeroInfo> info;
+    std::vector<int> allList;
+    bool enableEquip = false;
+    bool isSelf = false;
 };
 // The activity hub: the server's activity list (null offline) and the
 // activity to open first (none: the first tab).

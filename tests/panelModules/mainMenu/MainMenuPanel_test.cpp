@@ -9,6 +9,7 @@
 #include "data/info/event/MyEvent.h"
 #include "data/record/RecordInfo.h"
 #include "engine/display/DisplayEvent.h"
+#include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/mainMenu/AnnoucementPanel.h"
 #include "panelModules/mainMenu/MainMenuBtn.h"
 #include "panelModules/mainMenu/MainMenuBtns.h"
@@ -216,7 +217,12 @@ TEST_F(MainMenuPanelTest, SlotsFollowTheLevelAndRedrawOnlyOnTheNextShow) {
 
     tap(*strip.tapArea());
     EXPECT_EQ(Q::curState(), Q::STATE_HERO_LIST);
-    EXPECT_EQ(std::any_cast<int>(Q::curData()), 0);
+    // The hero screen opens on the line-up and forgets the menu's tab, so a
+    // return shows the tab used last.
+    auto heroes = std::dynamic_pointer_cast<HeroListPanel>(Q::getPanel(Q::PANEL_HERO_LIST));
+    ASSERT_TRUE(heroes);
+    EXPECT_EQ(heroes->index(), HeroListPanel::TAB_WORKING);
+    EXPECT_FALSE(Q::curData().has_value());
 }
 
 TEST_F(MainMenuPanelTest, TheFoldIsSavedAtOnceAndKeptAcrossARestartButInertInsideTheTutorial) {

@@ -1,0 +1,59 @@
+#include "panelModules/heroList/HeroListRow.h"
+
+#include "engine/controls/Scale9Image.h"
+#include "engine/display/DisplayEvent.h"
+#include "managers/TextureManager.h"
+#include "toolkit/slComponent/AlphaGameBtn.h"
+#include "ui/Scale9ImageFactory.h"
+#include "ui/icon/Icons.h"
+
+namespace varnholt {
+
+HeroListRow::HeroListRow() {
+    if (auto frame = Scale9ImageFactory::getTextArea(W, H)) {
+        frame->setTouchable(false);
+        addChild(frame);
+    }
+    _bgTap = TextureManager::createAlphaGameBtn(W, H);
+    addChild(_bgTap);
+    _bgListener = _bgTap->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onBackgroundTap(); });
+}
+
+void HeroListRow::refresh() {
+    if (_disposed) return;
+    if (!_built) {
+        buildContent();
+        _built = true;
+    }
+    if (!hasInfo() || !_changed) return;
+    updateContent();
+    _changed = false;
+}
+
+void HeroListRow::markChanged(bool shown) {
+    _changed = true;
+    if (shown) refresh();
+}
+
+void HeroListRow::setIcon(std::shared_ptr<HeroIcon> icon) {
+    if (_icon) {
+        _icon->removeEventListener(_iconListener);
+        removeChild(_icon.get(), true);
+    }
+    _icon = std::move(icon);
+    if (!_icon) return;
+    _icon->setPos(4, (H - _icon->height()) / 2);
+    addChild(_icon);
+    _iconListener = _icon->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onIconTap(); });
+}
+
+void HeroListRow::dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _bgTap->removeEventListener(_bgListener);
+    if (_icon) _icon->removeEventListener(_iconListener);
+    _icon.reset();
+    engine::Sprite::dispose();
+}
+
+}  // namespace varnholt
