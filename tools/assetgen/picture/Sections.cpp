@@ -187,7 +187,7 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
                      : colour.rfind("of:", 0) == 0 ? colourOf(colour.substr(3))
                                                    : parseColour(colour, one.where);
         if (one.params.contains("color2")) look.color2 = parseColour(one.text("color2", ""), one.where);
-        std::string label = one.text("label", look.shape == "frames" || look.shape == "arrow" || look.shape == "tile" ? "-" : stem(one.path));
+        std::string label = one.text("label", look.shape == "frames" || look.shape == "arrow" || look.shape == "crossbow" || look.shape == "tile" ? "-" : stem(one.path));
         if (label == "-") label.clear();
         std::replace(label.begin(), label.end(), '~', ' ');
         look.label = label;
@@ -195,6 +195,19 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
             if (look.shape != "tile") fail(one.where, "overlap= is for tiles");
             look.overlap = static_cast<int>(one.number("overlap", 0));
             if (look.overlap < 0 || look.overlap >= look.width) fail(one.where, "overlap= 0…w-1");
+        }
+        if (one.params.contains("cutout")) {
+            if (look.shape != "portrait") fail(one.where, "cutout= is for portraits");
+            look.cutout = one.text("cutout", "0") != "0";
+        }
+        if (one.params.contains("border")) {
+            if (look.shape != "outline") fail(one.where, "border= is for outlines");
+            look.border = static_cast<int>(one.number("border", 0));
+            if (look.border < 1 || 2 * look.border >= std::min(look.width, look.height)) fail(one.where, "border= 1…(min(w,h)-1)/2");
+        }
+        if (one.params.contains("opacity")) {
+            look.opacity = one.number("opacity", 1);
+            if (!(look.opacity > 0 && look.opacity <= 1)) fail(one.where, "opacity= above 0, at most 1");
         }
         if (look.shape != "frames") {
             if (!section.names.insert(one.path).second) fail(one.where, "\"" + one.path + "\" appears twice in " + section.path);
@@ -226,7 +239,7 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
 
 bool knownShape(const std::string& shape) {
     static const std::set<std::string> shapes = {"panel", "outline", "button", "bar",    "portrait", "icon",
-                                                 "circle", "arrow",  "tile",  "frames", "glyph"};
+                                                 "circle", "arrow",  "crossbow", "tile", "frames", "glyph"};
     return shapes.contains(shape);
 }
 
