@@ -17,6 +17,7 @@
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
+#include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
@@ -188,6 +189,11 @@ void QelPanelManager::init() {
                                          TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_MAIN_MENU, "MainMenuPanel");
         return std::make_shared<MainMenuPanel>(name);
+    });
+    s.classMap.add(PANEL_LEVEL_SELECTE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("chapter panel", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_LEVEL_SELECTED, "LevelSelectedPanel");
+        return std::make_shared<LevelSelectedPanel>(name);
     });
     s.classMap.add(PANEL_HERO_LIST, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         if (!menuArtLoaded("hero list", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))

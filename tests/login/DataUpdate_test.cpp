@@ -15,10 +15,13 @@
 #include "engine/storage/FileStorage.h"
 #include "login/LoginFixture.h"
 #include "login/UpdateVersionPanel.h"
+#include "support/RawFiles.h"
+#include "support/TlsLoopbackServer.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
+#include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
 #include "ui/PanelShots.h"
 #include "ui/SmallWidgets.h"
@@ -62,10 +65,6 @@ std::optional<std::string> cacheText(const std::string& name) {
 
 class DataUpdate : public vtest::LoginFixture {
 protected:
-    void SetUp() override {
-        LoginFixture::SetUp();
-        relaxTimeouts();
-    }
     void TearDown() override {
         LoginFixture::TearDown();
         engine::DeviceServices::reset();
@@ -412,6 +411,67 @@ TEST_F(DataUpdate, AndroidOnMobileDataAsksAndDecliningAForcedUpdateRefusesTheVer
     stage.runtime().advance(200);
     EXPECT_TRUE(requestsTo("/qel.apk").empty());
     EXPECT_TRUE(engine::DeviceServices::installerCalls().empty());
+}
+
+// The package road to its end over https: the loopback server's own
+// certificate trusted through the settings, never any check turned off.
+class PackageDownload : public DataUpdate {
+protected:
+    void SetUp() override {
+        DataUpdate::SetUp();
+        Platform::type = Platform::TYPE_ANDROID;
+        packages.on("/qel.apk", LoopbackServer::reply(kPackage, 200, "application/vnd.android.package-archive"));
+        answerVersion({{"needUpdate", 1}, {"downloadUrl", packages.baseUrl() + "/qel.apk"}});
+    }
+    // The update notice's "开始更新", on Wi-Fi: the download starts at once.
+    void startUpdate() {
+        start();
+        ASSERT_TRUE(pump([&] { return static_cast<bool>(shownPopup<UpdateVersionPanel>()); }));
+        tap(shownPopup<UpdateVersionPanel>()->confirmBtn());
+    }
+    static std::filesystem::path packageFile() {
+        return engine::FileStorage::rootDir(engine::Root::Documents) / LoginPanel::APK_FILE;
+    }
+
+    static inline const std::string kPackage = std::string("PK\3\4 a new version\0", 20);
+    vtest::TlsLoopbackServer packages;
+};
+
+TEST_F(PackageDownload, AnUntrustedCertificateEndsTheDownloadAsAnError) {
+    startUpdate();
+    ASSERT_TRUE(pump([&] { return panel()->tip()->text() == LoginPanel::TEXT_DOWNLOAD_ERROR; }));
+    EXPECT_EQ(packages.requestCount(), 0u) << "no request over an unchecked connection";
+    EXPECT_FALSE(std::filesystem::exists(packageFile()));
+    EXPECT_TRUE(engine::DeviceServices::installerCalls().empty());
+}
+
+TEST_F(PackageDownload, ThePackageIsSavedTheInstallerOpensAndTheBackgroundOpensItAgain) {
+    engine::HttpClient::setSettings(packages.trustedLimits());
+    startUpdate();
+    ASSERT_TRUE(pump([] { return !engine::DeviceServices::installerCalls().empty(); }));
+    EXPECT_EQ(panel()->tip()->text(), LoginPanel::TEXT_APK_SAVED);
+    EXPECT_EQ(vtest::readRaw(packageFile()), kPackage);
+    const std::vector<std::string> once{packageFile().string()};
+    EXPECT_EQ(engine::DeviceServices::installerCalls(), once) << "the installer gets exactly the saved file";
+    EXPECT_TRUE(panel()->bgBtn()->touchable());
+    tap(panel()->bgBtn());
+    EXPECT_EQ(engine::DeviceServices::installerCalls(), (std::vector<std::string>{once[0], once[0]}));
+    EXPECT_EQ(packages.requestCount(), 1u);
+}
+
+TEST_F(PackageDownload, AFailedWriteAlertsAndConfirmingDownloadsAgain) {
+    engine::HttpClient::setSettings(packages.trustedLimits());
+    // A folder where the package goes: the file cannot be written.
+    std::filesystem::create_directories(packageFile());
+    startUpdate();
+    ASSERT_TRUE(pump([] { return Alert::isShown(); }));
+    EXPECT_EQ(Alert::text(), LoginPanel::MSG_APK_WRITE_FAILED);
+    EXPECT_TRUE(engine::DeviceServices::installerCalls().empty());
+    std::filesystem::remove_all(packageFile());
+    Alert::tapConfirm();
+    ASSERT_TRUE(pump([] { return !engine::DeviceServices::installerCalls().empty(); }));
+    EXPECT_EQ(packages.requestCount(), 2u);
+    EXPECT_EQ(vtest::readRaw(packageFile()), kPackage);
 }
 
 TEST_F(DataUpdate, DecliningAnOptionalUpdateOnlyClosesTheQuestion) {

@@ -56,10 +56,7 @@ protected:
         ConfigInfo::isNew = true;
         ConfigInfo::ACCOUNT_BASE_URL = server.baseUrl() + "/acc";
         ConfigInfo::RELEASE_REQUEST_BASE_URL = server.baseUrl() + "/release";
-        engine::HttpSettings quick;
-        quick.connectTimeoutMs = 500;
-        quick.transferTimeoutMs = 500;
-        engine::HttpClient::setSettings(quick);
+        engine::HttpClient::setSettings(patientLimits());
         resetLogin();
         // The data update and the version check find nothing to do unless a test says otherwise.
         server.on("/acc/Version/checkUpdate", LoopbackServer::reply(ok({{"needUpdate", 0}})));
@@ -113,7 +110,7 @@ protected:
         return std::dynamic_pointer_cast<varnholt::LoginPanel>(Q::getPanel(Q::PANEL_LOGIN));
     }
     // Turns the loop (game time and real traffic) until the condition holds.
-    bool pump(const std::function<bool()>& done, int maxWallMs = 8000) {
+    bool pump(const std::function<bool()>& done, int maxWallMs = SETTLE_WALL_MS) {
         return pumpAdvancing(stage.runtime(), done, maxWallMs);
     }
     // Loading until the screen is ready (online: the account-login reply is in).
@@ -121,22 +118,12 @@ protected:
         return pump([this] { return panel() && panel()->isLoadComplete(); });
     }
     // The loop until every exchange has ended and its reply was handled.
-    bool settle() {
-        return pump([] { return engine::HttpClient::pendingCount() == 0; });
-    }
+    bool settle() { return settleNetworkAdvancing(stage.runtime()); }
     // A tap as the button reports it.
     template <class T>
     static void tap(const std::shared_ptr<T>& button) {
         ASSERT_TRUE(button);
         button->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
-    }
-    // Time-outs that a busy machine does not reach, for tests that wait for
-    // no time-out of their own.
-    static void relaxTimeouts() {
-        engine::HttpSettings relaxed = engine::HttpClient::settings();
-        relaxed.connectTimeoutMs = 5000;
-        relaxed.transferTimeoutMs = 15000;
-        engine::HttpClient::setSettings(relaxed);
     }
     // Every file the game wrote into the storage folder but the protected
     // credential store, as one text.

@@ -29,10 +29,7 @@ protected:
         varnholt::ConfigInfo::ISNET = true;
         varnholt::ConfigInfo::ACCOUNT_BASE_URL = server.baseUrl() + "/acc";
         varnholt::ConfigInfo::REQUEST_BASE_URL = server.baseUrl() + "/game";
-        engine::HttpSettings quick;
-        quick.connectTimeoutMs = 500;
-        quick.transferTimeoutMs = 300;
-        engine::HttpClient::setSettings(quick);
+        engine::HttpClient::setSettings(patientLimits());
         resetShared();
     }
     void TearDown() override {
@@ -53,9 +50,7 @@ protected:
     }
 
     // Turns the loop until every exchange has ended and its reply was handled.
-    bool settle() {
-        return pumpUntil(runtime, [] { return engine::HttpClient::pendingCount() == 0; });
-    }
+    bool settle() { return settleNetwork(runtime); }
 
     engine::Runtime runtime;
     LoopbackServer server;

@@ -239,14 +239,16 @@ TEST_F(ServiceLoaderTest, NetworkFailuresEndAtTheRetryPromptAndATapResendsTheSam
     struct Case {
         const char* name;
         LoopbackServer::Handler failing;
+        bool timesOut = false;
     };
     const Case cases[] = {
         {"server closing mid-reply", LoopbackServer::closeMidReply()},
         {"HTTP 500", LoopbackServer::reply("oops", 500, "text/plain")},
-        {"slow server past the time limit", server.hang()},
+        {"slow server past the time limit", server.hang(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::HttpClient::setSettings(c.timesOut ? vtest::hastyLimits() : vtest::patientLimits());
         resetShared();
         server.clearRequests();
         server.on(kPath, c.failing);
@@ -262,6 +264,7 @@ TEST_F(ServiceLoaderTest, NetworkFailuresEndAtTheRetryPromptAndATapResendsTheSam
         EXPECT_EQ(ServiceLoader::waitingForRetry(), 1u);
 
         server.on(kPath, LoopbackServer::reply(R"({"status":200,"data":{"ok":1}})"));
+        engine::HttpClient::setSettings(vtest::patientLimits());
         Alert::tapConfirm();
         ASSERT_TRUE(vtest::pumpUntil(runtime, [&] { return probe.successes == 1; }));
         ASSERT_TRUE(settle());

@@ -68,13 +68,11 @@ protected:
         return out;
     }
     // Turns the loop (game time and real traffic) until the condition holds.
-    bool pump(const std::function<bool()>& done, int maxWallMs = 8000) {
+    bool pump(const std::function<bool()>& done, int maxWallMs = SETTLE_WALL_MS) {
         return pumpAdvancing(stage.runtime(), done, maxWallMs);
     }
     // Until every exchange has ended and its reply was handled.
-    bool settle() {
-        return pump([] { return engine::HttpClient::pendingCount() == 0; });
-    }
+    bool settle() { return settleNetworkAdvancing(stage.runtime()); }
 
     LoopbackServer server;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The game server played by a loopback server: goOnline switches the request
-// layer to it (online mode, short limits), answer gives a path its reply, and
-// settle turns the runtime until no request is pending. The online mode, the
+// layer to it (online mode, limits a loaded machine never reaches), answer
+// gives a path its reply, and settle turns the runtime until the network is
+// quiet. The online mode, the
 // game server's address, the HTTP limits and the retry count are put back
 // when it goes.
 #include <gtest/gtest.h>
@@ -33,16 +34,13 @@ public:
         ASSERT_TRUE(server.running());
         varnholt::ConfigInfo::ISNET = true;
         varnholt::ConfigInfo::REQUEST_BASE_URL = server.baseUrl() + "/game";
-        engine::HttpSettings quick;
-        quick.connectTimeoutMs = 500;
-        quick.transferTimeoutMs = 300;
-        engine::HttpClient::setSettings(quick);
+        engine::HttpClient::setSettings(patientLimits());
     }
     // The game server's answer with status 200 and that data.
     void answer(const std::string& path, const std::string& data) {
         server.on("/game" + path, LoopbackServer::reply(R"({"status":200,"data":)" + data + "}"));
     }
-    bool settle() { return pumpUntil(_runtime, [] { return engine::HttpClient::pendingCount() == 0; }); }
+    bool settle() { return settleNetwork(_runtime); }
 
     LoopbackServer server;
 

@@ -8,12 +8,15 @@
 // own compile definitions, which the shared support library does not carry.
 //
 // Also here: pumpUntil, which turns a headless Runtime until a condition holds,
-// bounded in turns and in wall time (the traffic is real, so it needs real time).
+// bounded in turns and in wall time (the traffic is real, so it needs real time);
+// settleNetwork, which turns it until the network is quiet; and the limits of
+// the tests' exchanges.
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
 
 namespace vtest {
 
@@ -49,15 +53,7 @@ public:
     // Runs on the server thread; fills the response.
     using Handler = std::function<void(const Request&, httplib::Response&)>;
 
-    LoopbackServer() {
-        _server.set_keep_alive_max_count(1);
-        auto route = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
-        _server.Post(R"(/.*)", route);
-        _server.Get(R"(/.*)", route);
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>(), "http") {}
 
     ~LoopbackServer() {
         {
@@ -65,16 +61,16 @@ public:
             _stopping = true;
         }
         _released.notify_all();
-        _server.stop();
+        _server->stop();
         if (_thread.joinable()) _thread.join();
     }
 
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    [[nodiscard]] bool running() const { return _port > 0 && _server.is_running(); }
+    [[nodiscard]] bool running() const { return _port > 0 && _server->is_running(); }
     [[nodiscard]] int port() const { return _port; }
-    [[nodiscard]] std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    [[nodiscard]] std::string baseUrl() const { return _scheme + "://127.0.0.1:" + std::to_string(_port); }
 
     // Sets the handler of one path (the path without query), replacing an earlier one.
     void on(const std::string& path, Handler handler) {
@@ -149,6 +145,20 @@ public:
         return out;
     }
 
+protected:
+    // Serves through that server (plain or TLS) under that address scheme.
+    LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
+        : _server(std::move(server)), _scheme(std::move(scheme)) {
+        _server->set_keep_alive_max_count(1);
+        auto route = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+        _server->Post(R"(/.*)", route);
+        _server->Get(R"(/.*)", route);
+        _port = _server->bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        for (int i = 0; i < 2000 && !_server->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
 private:
     void handle(const httplib::Request& req, httplib::Response& res) {
         Request r;
@@ -175,7 +185,8 @@ private:
         }
     }
 
-    httplib::Server _server;
+    std::unique_ptr<httplib::Server> _server;
+    std::string _scheme;
     std::thread _thread;
     int _port = -1;
     mutable std::mutex _mutex;
@@ -214,6 +225,44 @@ inline bool pumpAdvancing(engine::Runtime& runtime, const std::function<bool()>&
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
+}
+
+// Limits for exchanges that are meant to be answered: a sanitized build on a
+// loaded machine (load average 40 and more) never reaches them.
+inline engine::HttpSettings patientLimits() {
+    engine::HttpSettings limits;
+    limits.connectTimeoutMs = 10000;
+    limits.transferTimeoutMs = 20000;
+    return limits;
+}
+// Short limits, for the tests that wait for a time-out on a hanging server.
+inline engine::HttpSettings hastyLimits() {
+    engine::HttpSettings limits;
+    limits.connectTimeoutMs = 500;
+    limits.transferTimeoutMs = 300;
+    return limits;
+}
+
+// The wall bound of settling: generous, since it only matters when something
+// is wrong, and under load a reply and its handling can take seconds.
+inline constexpr int SETTLE_WALL_MS = 60000;
+
+// The network is quiet: no HTTP exchange under way and nothing queued on the
+// loop (a reply's handler may leave its work for the next turn).
+inline bool networkIdle(const engine::Runtime& runtime) {
+    return engine::HttpClient::pendingCount() == 0 && runtime.laterQueued() == 0;
+}
+
+// Turns the Runtime until the network is quiet and `also` holds (when given);
+// false when that has not come about within maxWallMs of real time.
+inline bool settleNetwork(engine::Runtime& runtime, const std::function<bool()>& also = {},
+                          int maxWallMs = SETTLE_WALL_MS) {
+    return pumpUntil(runtime, [&] { return networkIdle(runtime) && (!also || also()); }, maxWallMs, 100000000);
+}
+// The same, advancing game time by stepMs a turn (timers and delayed calls run).
+inline bool settleNetworkAdvancing(engine::Runtime& runtime, const std::function<bool()>& also = {},
+                                   int maxWallMs = SETTLE_WALL_MS, double stepMs = 10) {
+    return pumpAdvancing(runtime, [&] { return networkIdle(runtime) && (!also || also()); }, maxWallMs, stepMs);
 }
 
 }  // namespace vtest

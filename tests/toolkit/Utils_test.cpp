@@ -138,3 +138,20 @@ TEST(StringUtils, SplitKeepsEmptyPieces) {
         EXPECT_EQ(StringUtils::split(c.text, '$'), c.pieces);
     }
 }
+
+TEST(StringUtils, ReplaceAllDoesNotRescanItsReplacements) {
+    struct Case {
+        const char *text, *from, *to, *expected;
+    };
+    const Case cases[] = {
+        {"$name见$name", "$name", "主公", "主公见主公"},
+        {"a\nb", "\n", "\n\n    ", "a\n\n    b"},
+        {"aaa", "a", "aa", "aaaaaa"},
+        {"abc", "", "x", "abc"},
+        {"", "a", "b", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StringUtils::replaceAll(c.text, c.from, c.to), c.expected);
+    }
+}

@@ -94,10 +94,7 @@ protected:
         ConfigInfo::REQUEST_BASE_URL = server.baseUrl() + "/game";
         UrlLoaderService::token = "tutorial-token";
         ConfigInfo::ISNET = true;
-        engine::HttpSettings quick;
-        quick.connectTimeoutMs = 500;
-        quick.transferTimeoutMs = 500;
-        engine::HttpClient::setSettings(quick);
+        engine::HttpClient::setSettings(patientLimits());
         ServiceLoader::resetRetries();
     }
     void TearDown() override {
@@ -116,9 +113,7 @@ protected:
         return out;
     }
     bool settle() {
-        return pumpUntil(stage.hs.runtime(), [] {
-            return engine::HttpClient::pendingCount() == 0 && !varnholt::TutorialLogic::isSendingMsg();
-        });
+        return settleNetwork(stage.hs.runtime(), [] { return !varnholt::TutorialLogic::isSendingMsg(); });
     }
 
     TutorialStage stage;

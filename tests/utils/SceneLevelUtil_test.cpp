@@ -6,9 +6,13 @@
 
 #include <span>
 
+#include "data/info/HeroInfo.h"
 #include "data/info/InfoTables.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/SceneLevelSDS.h"
+#include "data/staticData/sds/SceneSDS.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
 #include "utils/GameUtils.h"
@@ -152,3 +156,75 @@ TEST_F(SceneLevelTest, AnOpenHardModeIsNotReopenedAndTheEndStays) {
 }
 
 }  // namespace
+
+// ---- Texts.
+
+TEST_F(SceneLevelTest, LevelTexts) {
+    vtest::fillTable("hero", "<row><id>1</id><name>刘备</name></row><row><id>2</id><name>关羽</name></row>");
+    vtest::fillTable("sceneLevel",
+                     "<row><id>1</id><winCondition>1</winCondition></row>"
+                     "<row><id>2</id><winCondition>2</winCondition><killNumber>30</killNumber></row>"
+                     "<row><id>3</id><winCondition>3</winCondition></row>"
+                     "<row><id>4</id><winCondition>4</winCondition><npcHeroId>1$2</npcHeroId></row>"
+                     "<row><id>5</id><winCondition>5</winCondition></row>"
+                     "<row><id>6</id><winCondition>6</winCondition></row>");
+    const char* conditions[] = {"击败敌兵，守卫城墙！", "击破30个木头人！", "击败敌将，守卫城墙！",
+                                "确保刘备和关羽存活！", "未知条件5", "未知条件6"};
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_EQ(SceneLevelUtil::getLevelWinCondiTxt(*StaticData::getSceneLevel(id)), conditions[id - 1]) << id;
+
+    const char* reasons[] = {"城墙被摧毁啦！", "需要保护的武将不幸阵亡了...！", "时间已到，射的木头袁绍还不够多！",
+                             "主公，打到太多人质了，能谨慎些么？", "艾马主公，超时了...你的队伍人困马乏支撑不住了...",
+                             "error reason"};
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(SceneLevelUtil::getLoseReasonTxt(r), reasons[r - 1]) << r;
+    EXPECT_EQ(SceneLevelUtil::getLoseReasonTxt(0), "error reason");
+
+    const char* advice[] = {"主公，强化弩机能有效提高战斗力！", "主公，为武将穿上装备能有效提高战斗力！",
+                            "招募强力武将能有效提高战斗力！", "招募强力武将能有效提高战斗力！"};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(SceneLevelUtil::getSuggestTxt(k), advice[k - 1]) << k;
+
+    const char* victory[] = {"差点儿跪了...真为主公捏了一把汗...", "主公再加把劲儿，就是三星了咯~~~",
+                             "主公果然是智勇双全，锐不可当。\n继续征战吧！", "主公果然是智勇双全，锐不可当。\n继续征战吧！"};
+    for (int g = 1; g <= 4; ++g) EXPECT_EQ(SceneLevelUtil::getWinTxtByGrade(g), victory[g - 1]) << g;
+}
+
+TEST_F(SceneLevelTest, LevelListsAndDesignations) {
+    const auto scene = StaticData::getScene(1);
+    EXPECT_EQ(&SceneLevelUtil::getSceneLevelsByCurSceneDiffculty(*scene, false), &scene->sceneLevel());
+    EXPECT_EQ(&SceneLevelUtil::getSceneLevelsByCurSceneDiffculty(*scene, true), &scene->hSceneLevel());
+    struct Case {
+        const char *a, *b;
+        int expected;
+    };
+    const Case cases[] = {{"1-2", "1-10", -1}, {"2-1", "1-15", 1}, {"3-4", "3-4", 0},
+                          {"10-1", "9-25", 1}, {"x", "0-0", 0},    {"1", "1-1", -1}};
+    for (const auto& c : cases) EXPECT_EQ(SceneLevelUtil::compareLevel(c.a, c.b), c.expected) << c.a << " " << c.b;
+}
+
+TEST_F(SceneLevelTest, ClosingStoryByHeroes) {
+    auto& my = info();
+    my.nickName = "阿南";
+    const auto story = [] { return SceneLevelUtil::getAllCompleteText(); };
+    // Neither 80 heroes nor 15 graded ones: the regency.
+    const std::string third = story();
+    EXPECT_NE(third.find("摄政"), std::string::npos);
+    EXPECT_EQ(third.find("$name"), std::string::npos);
+    EXPECT_NE(third.find("阿南"), std::string::npos);
+    // Every stored break became two, a line of four spaces, two more and eight spaces.
+    EXPECT_EQ(third.rfind("    ", 0), 0u);
+    EXPECT_NE(third.find("\n\n    \n\n        "), std::string::npos);
+    EXPECT_EQ(third.find("\n\n    \n\n    \n"), std::string::npos);
+    const std::string closing = "    困难模式，更多活动副本，敬请期待!";
+    ASSERT_GE(third.size(), closing.size());
+    EXPECT_EQ(third.substr(third.size() - closing.size()), closing);
+
+    for (int i = 0; i < 15; ++i) {
+        auto hero = std::make_shared<HeroInfo>(10001, 500 + i);
+        hero->setGrade(1);
+        my.addHero(hero, false);
+    }
+    EXPECT_NE(story().find("帝国"), std::string::npos);
+    for (int i = 0; i < 65; ++i) my.addHero(std::make_shared<HeroInfo>(10002, 600 + i), false);
+    ASSERT_EQ(my.heroList().size(), 80u);
+    EXPECT_NE(story().find("仁德"), std::string::npos);
+}

@@ -77,6 +77,8 @@ public:
     void callLater(std::function<void()> fn);
     // The same, skipped when the owner no longer exists by then.
     void callLater(std::weak_ptr<const void> owner, std::function<void()> fn);
+    // Callbacks queued by callLater that have not run yet.
+    [[nodiscard]] std::size_t laterQueued() const { return _later.size(); }
 
     PhaseHandle addPhaseHandler(FramePhase phase, PhaseHandler handler);
     void removePhaseHandler(PhaseHandle handle);

@@ -272,6 +272,11 @@ std::uint64_t start(TransferPtr t, const std::string& url, const std::string* po
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.transferTimeoutMs);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (!limits.trustedCaPem.empty()) {
+        curl_blob authorities{const_cast<char*>(limits.trustedCaPem.data()), limits.trustedCaPem.size(),
+                              CURL_BLOB_COPY};
+        curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &authorities);
+    }
     // A length announced above the cap is refused before any of the body comes.
     t->maxBytes = limits.maxReplyBytes;
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));

@@ -30,6 +30,9 @@ struct HttpSettings {
     // exchange at that point as a failure with `tooLarge` set; the rest is
     // never read. Real replies stay far below the default.
     std::size_t maxReplyBytes = std::size_t{16} << 20;
+    // Certificate authorities (PEM) trusted for https in place of the
+    // system's; empty: the system's. Certificates are always checked.
+    std::string trustedCaPem;
 };
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;

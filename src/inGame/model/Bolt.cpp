@@ -26,11 +26,11 @@
 #include "inGame/model/BuffModel.h"
 #include "inGame/model/bullet/Arrow.h"
 #include "toolkit/asset/InGameObjPool.h"
+#include "toolkit/asset/LocalImage.h"
 #include "toolkit/sound/GameSound.h"
 #include "toolkit/utils/Random.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/ConfirmPanel.h"
-#include "ui/icon/Icons.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -105,7 +105,9 @@ Bolt::Bolt()
     _buffArrowRes = _baseRes;
 
     if (!picture.empty()) {
-        auto image = std::make_shared<IconImage>("bolt/" + picture, false, kBoltSize, kBoltSize);
+        // A picture of its own beside the atlases, read when the crossbow
+        // enters the stage.
+        auto image = std::make_shared<LocalImage>(StaticData::getBoltPath(picture), kBoltSize, kBoltSize);
         image->setPivotX(image->width() / 2);
         image->setPivotY(image->height() / 2);
         // The picture keeps the turn towards the field's centre (0 on the

@@ -16,4 +16,18 @@ std::vector<std::string> StringUtils::split(std::string_view text, char separato
     return pieces;
 }
 
+std::string StringUtils::replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (;;) {
+        const auto at = text.find(from);
+        out.append(text.substr(0, at));
+        if (at == std::string_view::npos) break;
+        out.append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return out;
+}
+
 }  // namespace varnholt

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -15,6 +18,12 @@
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/record/PreferenceInfo.h"
+#include "data/record/RecordInfo.h"
+#include "engine/media/AudioMixer.h"
+#include "engine/storage/FileStorage.h"
+#include "engine/storage/LocalRecord.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/MovieClip.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/data/AntiHackData.h"
@@ -56,8 +65,9 @@ protected:
         battle.start();
         vtest::loadShippedTable("bowAtkLevel");
         vtest::loadShippedTable("bowSpeedLevel");
+        tables();
         // One arrow a volley.
-        vtest::fillTable("bowLevel", vtest::row({{"id", "1"}, {"arrowNum", "1"}, {"crit", "5"},
+        vtest::fillTable("bowLevel", vtest::row({{"id", "1"}, {"arrowNum", "1"}, {"crit", "5"}, {"res", "bow3"},
                                                  {"arrowRes", "arrow1"}}));
         GameUtils::resetMyInfo();
         GameUtils::myInfo().setCurBowLevel(1);
@@ -85,6 +95,8 @@ protected:
         GameUtils::preferenceInfo().setAutoShot(false);
         GameUtils::preferenceInfo().setArrowInputCountTipForbidden(false);
     }
+    // Rows of the fixture's own, filled before the crossbow is made.
+    virtual void tables() {}
     void collect() {
         for (const auto& list : {GameFactory::objToAdd, GameFactory::gameObjs})
             for (const auto& object : list)
@@ -150,6 +162,8 @@ TEST_F(BoltBattle, AHeldTouchFiresAtOnceThenEach228MsGathered) {
     EXPECT_EQ(arrows.size(), 1u) << "the first touch fires at once";
     // 33 ms a frame: 231 ≥ 228 at frame 7 (3 left), 234 at frame 14, 237 at 21…
     EXPECT_EQ(volleyFrames(22), (std::vector<int>{7, 14, 21}));
+    battle.headless().frame();
+    battle.headless().keep("bolt_held_touch");
     up();
     EXPECT_TRUE(volleyFrames(20).empty());
     EXPECT_TRUE(bolt->canShot());
@@ -200,6 +214,53 @@ TEST_F(BoltBattle, ATouchLeftOfTheCrossbowAimsNearVertically) {
     EXPECT_GT(arrows[0]->velocityX, 0);
 }
 
+TEST_F(BoltBattle, ATapDuringAHerosPauseFiresArrowsThatWaitAtTheCrossbow) {
+    GameFactory::pauseAllObjExcept();
+    touch.tap(900, 320);
+    collect();
+    ASSERT_EQ(arrows.size(), 1u) << "the tap fires during the pause";
+    battle.frames(10);
+    EXPECT_DOUBLE_EQ(arrows[0]->x(), GameConstData::BOLT_X) << "it waits at the crossbow";
+    EXPECT_DOUBLE_EQ(arrows[0]->y(), GameConstData::BOLT_Y);
+    GameFactory::playAllObj();
+    battle.frames(3);
+    EXPECT_GT(arrows[0]->x(), GameConstData::BOLT_X + 50) << "and flies once the pause ends";
+}
+
+TEST_F(BoltBattle, TheShotSoundAndFlashComeAtMostOncePer66Ms) {
+    // Straight up past the crossbow: the arrows leave without hitting anything.
+    std::vector<std::shared_ptr<engine::DisplayObject>> flashes;
+    const auto flashCount = [&] {
+        const auto& container = dynamic_cast<engine::DisplayObjectContainer&>(*bolt->view());
+        for (const auto& child : container.children())
+            if (std::dynamic_pointer_cast<engine::MovieClip>(child) &&
+                std::find(flashes.begin(), flashes.end(), child) == flashes.end())
+                flashes.push_back(child);
+        return flashes.size();
+    };
+    struct Step {
+        const char* name;
+        int framesBefore;
+        std::size_t flashes;
+    };
+    // A frame is a thirtieth of a second: two make 66.7 ms.
+    const Step steps[] = {{"the first shot", 0, 1},
+                          {"a second in the same frame", 0, 1},
+                          {"33 ms later", 1, 1},
+                          {"66.7 ms after the first", 1, 2},
+                          {"at once again", 0, 2}};
+    const auto plays = engine::AudioMixer::playsStarted();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        battle.frames(step.framesBefore);
+        bolt->shot(61, 0);
+        EXPECT_EQ(flashCount(), step.flashes);
+    }
+    battle.frames(2);  // the sound file arrives on a later turn
+    EXPECT_EQ(engine::AudioMixer::playsStarted() - plays, 2u) << "\"arrow_shot.wav\" twice";
+    engine::AudioMixer::close();
+}
+
 TEST_F(BoltBattle, TutorialStep9IgnoresAimAndFireButRestartsTheTimer) {
     TutorialLogic::curServerStep = 3;
     TutorialLogic::curStep = 9;
@@ -224,8 +285,16 @@ TEST_F(BoltBattle, QuickTapsBringTheHoldHintOnceUntilForbidden) {
     EXPECT_EQ(ConfirmPanel::text(), Bolt::HOLD_HINT);
     EXPECT_EQ(ConfirmPanel::cancelLabel(), "不再提示");
     EXPECT_TRUE(battle.scene().isPaused());
+    const auto record = engine::FileStorage::rootDir(engine::Root::Storage) /
+                        engine::LocalRecord::relativePath(RecordInfo::RECORD_NAME);
+    std::filesystem::remove(record);
     ConfirmPanel::tapCancel();
     EXPECT_FALSE(battle.scene().isPaused());
+    EXPECT_TRUE(GameUtils::preferenceInfo().arrowInputCountTipForbidden());
+    ASSERT_TRUE(std::filesystem::exists(record)) << "the record is saved in the storage folder";
+    // The stored record brings the choice back.
+    GameUtils::preferenceInfo().setArrowInputCountTipForbidden(false);
+    RecordInfo::initRecordData();
     EXPECT_TRUE(GameUtils::preferenceInfo().arrowInputCountTipForbidden());
     for (int i = 0; i < 5; ++i) {
         touch.tap(900, 320);
@@ -366,9 +435,14 @@ protected:
                             {"lastTime", "1000"},
                             {"arrowRes", "arrowWoodMan"},
                             {"arrowHitBuff", "3001"}}) +
-                vtest::row({{"id", "10001"}, {"type", "100"}, {"lastTime", "1000"}, {"bowAttrPercentAdd", "40"}}));
+                vtest::row({{"id", "10001"}, {"type", "100"}, {"lastTime", "1000"}, {"bowAttrPercentAdd", "40"}}) +
+                vtest::row({{"id", "5101"}, {"type", "51"}, {"lastTime", "1000"}, {"bowAttrPercentAdd", "50"}}) +
+                vtest::row({{"id", "5301"}, {"type", "53"}, {"lastTime", "1000"}, {"bowAttrPercentAdd", "50"}}) +
+                vtest::row({{"id", "5501"}, {"type", "55"}, {"lastTime", "1000"}, {"bowAttrPercentAdd", "50"}}));
         BoltBattle::SetUp();
     }
+    // A crossbow attack of 100.
+    void tables() override { vtest::fillTable("bowAtkLevel", vtest::row({{"id", "1"}, {"atk", "100"}})); }
 };
 
 }  // namespace
@@ -423,4 +497,45 @@ TEST_F(BoltBuffs, TheStatisticsKeepTheHighestCrit) {
     battle.frames(40);
     EXPECT_EQ(AntiHackData::crt, crit + 25);
     EXPECT_EQ(bolt->critRate(), crit);
+}
+
+TEST_F(BoltBuffs, AttackQualityAndRateBuffsAddHalfOfTheBattlesBaseValues) {
+    const auto& data = *GameSceneUtil::myInfoDatas;
+    struct Case {
+        int buff;
+        const char* name;
+        std::function<double()> value;
+        double base;
+    };
+    const Case cases[] = {
+        {5101, "attack", [this] { return static_cast<double>(bolt->damage()); }, data.arrowAtk()},
+        {5301, "quality", [this] { return bolt->hitQuality(); }, data.arrowQuality()},
+        {5501, "fire rate", [this] { return bolt->shotFreq(); }, data.shotFreq()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double before = c.value();
+        ASSERT_DOUBLE_EQ(before, c.base);
+        bolt->addBuff(c.buff);
+        EXPECT_DOUBLE_EQ(c.value(), before + std::floor(c.base / 2));
+        // Applied twice, the second replaces the first: still half once.
+        bolt->addBuff(c.buff);
+        EXPECT_DOUBLE_EQ(c.value(), before + std::floor(c.base / 2));
+        battle.frames(31);  // 1023 ms
+        EXPECT_TRUE(bolt->buffs().empty());
+        EXPECT_DOUBLE_EQ(c.value(), before);
+    }
+}
+
+TEST_F(BoltBuffs, TheStatisticsKeepTheRaisedAttackAfterTheBuffEnds) {
+    AntiHackData::init();
+    ASSERT_EQ(bolt->damage(), 100);
+    battle.frames(48);  // the next sample falls inside the buff
+    bolt->addBuff(5101);
+    EXPECT_EQ(bolt->damage(), 150);
+    battle.frames(31);
+    EXPECT_TRUE(bolt->buffs().empty());
+    EXPECT_EQ(bolt->damage(), 100);
+    battle.frames(60);
+    EXPECT_EQ(AntiHackData::atk, 150);
 }

@@ -1,18 +1,21 @@
 // Traps, rolling boulders and obstacles on the simulator (1/30 s, seed 11):
 // a trap's life and fade, its contact rule and damage, its rows; a boulder's
 // rest, roll, strikes and wall hit; stones and iron under arrows, their hit
-// box and their end.
+// box, their hit sound and their end.
 #include "inGame/model/Trap.h"
 
 #include <gtest/gtest.h>
 
 #include "data/gameConst/WallTalentConst.h"
 #include "engine/display/Sprite.h"
+#include "engine/media/AudioMixer.h"
 #include "inGame/model/StoneTrap.h"
 #include "inGame/model/Wall.h"
 #include "inGame/model/role/Iron.h"
 #include "inGame/model/role/Stone.h"
 #include "role/monsters/EnemyProbes.h"
+#include "toolkit/sound/GameSound.h"
+#include "toolkit/sound/MyWavePlayer.h"
 
 using namespace varnholt;
 
@@ -167,7 +170,13 @@ TEST_F(Obstacles, AStoneFallsToThreeArrowsAndIsGoneAfterItsFade) {
 TEST_F(Obstacles, IronKeepsItsHPAndAnArrowsBoxReaches15BelowItsFeet) {
     auto iron = MonsterFactory::createIron(4, 1);
     frames(1);
+    MyWavePlayer::clearCache();
+    const auto plays = engine::AudioMixer::playsStarted();
     iron->playerHitted(5000, 2);
+    frames(2);  // the sound file arrives on a later turn
+    EXPECT_EQ(engine::AudioMixer::playsStarted() - plays, 1u) << "the hit sound";
+    EXPECT_TRUE(MyWavePlayer::cache().containsKey(GameSound::soundBaseDir() + "fx/" + GameSound::HIT_FX));
+    engine::AudioMixer::close();
     EXPECT_DOUBLE_EQ(iron->curHP(), Iron::HP);
     const auto& view = dynamic_cast<SimRoleView&>(*iron->roleView);
     vtest::BattleHarness::expectViewLogged(view, "hitEffect", 1);

@@ -66,7 +66,6 @@ protected:
     void SetUp() override {
         LoginFixture::SetUp();
         TextAlert::clear();
-        relaxTimeouts();
     }
     // The login screen online and ready, with our own accounts.
     void readyOnline(bool nullAccount = false) {

@@ -229,6 +229,63 @@ void drawBlock(Canvas& c, const Look& k, Rgb col) {
     }
 }
 
+// A crossbow seen from above, loaded and pointing right, centred in the
+// picture (the game turns it about its centre to aim): a wooden stock, a
+// prod of the grade's colour bent back towards the butt, its string drawn to
+// the nut, the bolt in its groove and the stirrup at the front. Each part is
+// laid on a dark outline so it reads on any ground.
+void drawCrossbow(Canvas& c, double w, double h, Rgb col) {
+    const double cy = h / 2, m = std::min(w, h);
+    const double line = std::max(1.0, m * 0.012);
+    const Rgb outline = darken(col, 0.7);
+    const Rgb wood{132, 86, 46};
+    const auto outlined = [&](const std::function<bool(double, double)>& wide,
+                              const std::function<bool(double, double)>& inner, const std::function<Rgb(double, double)>& paint) {
+        c.fill(wide, outline);
+        c.fill(inner, paint);
+    };
+    // The prod: a thick arc about a centre behind it, its ends swept back.
+    const double pcx = w * 0.34, pr = w * 0.36, pt = m * 0.05;
+    const double tipX = w * 0.58;
+    const double tipDy = std::sqrt(std::max(0.0, pr * pr - (tipX - pcx) * (tipX - pcx)));
+    const auto prod = [&](double grow) {
+        return [=](double x, double y) {
+            const double d = std::hypot(x - pcx, y - cy);
+            return x >= tipX - grow && d >= pr - pt / 2 - grow && d <= pr + pt / 2 + grow;
+        };
+    };
+    // The string, from both tips to the nut.
+    const double nutX = w * 0.40;
+    for (double side : {-1.0, 1.0}) {
+        c.fill(segment(tipX, cy + side * tipDy, nutX, cy, line * 2.2), outline);
+        c.fill(segment(tipX, cy + side * tipDy, nutX, cy, line), {236, 226, 200});
+    }
+    // The stock with its butt.
+    const double stockT = m * 0.10;
+    outlined(roundRect(w * 0.08 - line, cy - stockT / 2 - line, w * 0.74 + 2 * line, stockT + 2 * line, stockT / 2),
+             roundRect(w * 0.08, cy - stockT / 2, w * 0.74, stockT, stockT / 2 - line),
+             vertical(lighten(wood, 0.25), darken(wood, 0.3), cy - stockT / 2, cy + stockT / 2));
+    outlined(roundRect(w * 0.06 - line, cy - stockT - line, w * 0.09 + 2 * line, 2 * stockT + 2 * line, stockT * 0.4),
+             roundRect(w * 0.06, cy - stockT, w * 0.09, 2 * stockT, stockT * 0.4),
+             vertical(lighten(wood, 0.1), darken(wood, 0.45), cy - stockT, cy + stockT));
+    // The prod over the stock, shaded from its inner to its outer edge.
+    outlined(prod(line), prod(0), [&](double x, double y) {
+        const double d = std::hypot(x - pcx, y - cy);
+        return mix(lighten(col, 0.35), darken(col, 0.25), std::clamp((d - (pr - pt / 2)) / pt, 0.0, 1.0));
+    });
+    // The bolt in its groove, its steel head past the front.
+    const double boltT = std::max(2.0, m * 0.022);
+    c.fill(segment(nutX, cy, w * 0.86, cy, boltT + 2 * line), outline);
+    c.fill(segment(nutX, cy, w * 0.86, cy, boltT), {214, 180, 120});
+    c.fill(triangle(w * 0.84, cy - m * 0.04 - line, w * 0.97 + line, cy, w * 0.84, cy + m * 0.04 + line), outline);
+    c.fill(triangle(w * 0.85, cy - m * 0.04, w * 0.97, cy, w * 0.85, cy + m * 0.04), {210, 214, 222});
+    for (double side : {-1.0, 1.0})
+        c.fill(triangle(nutX, cy, nutX + m * 0.07, cy, nutX - m * 0.01, cy + side * m * 0.045), lighten(col, 0.2));
+    // The stirrup at the front of the stock.
+    c.fill(ring(w * 0.84, cy, m * 0.035, m * 0.035 + line * 3), outline);
+    c.fill(ring(w * 0.84, cy, m * 0.035 + line, m * 0.035 + line * 2), {170, 172, 178});
+}
+
 struct LabelBox {
     double x, y, w, h;
     Rgb background;  // decides light or dark text
@@ -282,6 +339,8 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
         // A character on a soft plate (digits of damage numbers).
         c.fill(roundRect(0, 0, w, h, m * 0.3), darken(col, 0.5), 0.55);
         labels.push_back({0, 0, w, h, darken(col, 0.6)});
+    } else if (k.shape == "crossbow") {
+        drawCrossbow(c, w, h, col);
     } else if (k.shape == "arrow") {
         const double t = std::max(2.0, h * 0.18);
         c.fill(segment(w * 0.04, h / 2, w * 0.72, h / 2, t), col);

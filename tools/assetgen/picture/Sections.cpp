@@ -187,7 +187,7 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
                      : colour.rfind("of:", 0) == 0 ? colourOf(colour.substr(3))
                                                    : parseColour(colour, one.where);
         if (one.params.contains("color2")) look.color2 = parseColour(one.text("color2", ""), one.where);
-        std::string label = one.text("label", look.shape == "frames" || look.shape == "arrow" || look.shape == "tile" ? "-" : stem(one.path));
+        std::string label = one.text("label", look.shape == "frames" || look.shape == "arrow" || look.shape == "crossbow" || look.shape == "tile" ? "-" : stem(one.path));
         if (label == "-") label.clear();
         std::replace(label.begin(), label.end(), '~', ' ');
         look.label = label;
@@ -226,7 +226,7 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
 
 bool knownShape(const std::string& shape) {
     static const std::set<std::string> shapes = {"panel", "outline", "button", "bar",    "portrait", "icon",
-                                                 "circle", "arrow",  "tile",  "frames", "glyph"};
+                                                 "circle", "arrow",  "crossbow", "tile", "frames", "glyph"};
     return shapes.contains(shape);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "inGame/model/role/Stone.h"
 #include "../role/monsters/EnemyProbes.h"
@@ -56,18 +57,49 @@ TEST_F(ArrowHits, TheEarlierMonsterOfTheBucketIsHitAndACharmedOneFlownThrough) {
     EXPECT_DOUBLE_EQ(nearer->curHP(), 900);
 }
 
-TEST_F(ArrowHits, TheOneShotRuleInSixtyFourBits) {
+TEST_F(ArrowHits, AOneShotOf300DealsFiveTimesToABossAllToAMonsterPlainToAStone) {
     EXPECT_EQ(Arrow::monsterDamage(300, true, true), 1500);
     EXPECT_EQ(Arrow::monsterDamage(300, true, false), INT_MAX);
     EXPECT_EQ(Arrow::monsterDamage(300, false, true), 300);
     EXPECT_EQ(Arrow::monsterDamage(INT_MAX, true, true), INT_MAX) << "no overflow";
 
-    auto stone = MonsterFactory::createStone(3, 4, 2);
-    frames(1);
-    auto arrow = fire(stone->x() - 5, stone->y(), 120, 1, true, 1);
-    frames(2);
-    EXPECT_TRUE(arrow->isDisposed);
-    EXPECT_DOUBLE_EQ(stone->curHP(), stone->maxHP() - 120) << "no one-shot on an obstacle";
+    // The target's HP, and where an arrow meets it.
+    struct Target {
+        std::function<double()> hp;
+        double x, y;
+    };
+    // Each in a row of its own, in one battle.
+    const auto monster = [this](int kind, int row, double hp) {
+        auto m = spawn(kind, row, 420);
+        m->setMaxHP(hp);
+        m->setCurHP(hp);
+        return Target{[m] { return m->curHP(); }, m->x(), m->y()};
+    };
+    struct Case {
+        const char* name;
+        std::function<Target()> make;
+        double hp, lost;
+    };
+    const Case cases[] = {
+        {"a boss", [&] { return monster(vtest::BOSS, 1, 5000); }, 5000, 1500},
+        {"a monster", [&] { return monster(vtest::WARRIOR, 5, 5000); }, 5000, 5000},
+        {"a level-3 stone",
+         [] {
+             auto stone = MonsterFactory::createStone(3, 4, 2);
+             return Target{[stone] { return stone->curHP(); }, stone->x(), stone->y()};
+         },
+         300, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Target target = c.make();
+        frames(1);
+        ASSERT_DOUBLE_EQ(target.hp(), c.hp);
+        auto arrow = fire(target.x - 5, target.y, 300, 1, true, 1);
+        frames(2);
+        EXPECT_TRUE(arrow->isDisposed);
+        EXPECT_DOUBLE_EQ(target.hp(), c.hp - c.lost);
+    }
 }
 
 TEST_F(ArrowHits, ACritFactorBelowOneHitsWithOneAndOfflineArrowsDealIntMax) {

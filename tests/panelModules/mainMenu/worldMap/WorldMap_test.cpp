@@ -3,6 +3,8 @@
 // it leaves at dispose, and the frames to look at.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "data/info/event/MyEvent.h"
 #include "data/staticData/sds/SceneSDS.h"
 #include "data/staticData/sds/TutorialSDS.h"
@@ -116,6 +118,20 @@ TEST_F(WorldMap960, CitiesFollowTheCampaign) {
     EXPECT_FALSE(map->piece(4)->flag());
     EXPECT_TRUE(map->piece(5)->flag());
     EXPECT_FALSE(map->piece(5)->filter());
+}
+
+TEST_F(WorldMap960, DisabledChapterToastsNotOpenYet) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((std::string(VARNHOLT_TEST_DATA) + "/scene.xml").c_str()));
+    for (auto row : doc.child("root").children("row"))
+        if (row.child("id").text().as_int() == 2) row.child("enable").text().set("0");
+    StaticData::initMap(doc, "scene");
+    GameUtils::myInfo().curSceneId = 3;  // open by progress, closed by its row
+    auto map = shownMap();
+    ASSERT_TRUE(map);
+    tap(*map->piece(2)->cityBtn());
+    EXPECT_TRUE(toasted("关卡暂未开启"));
+    EXPECT_EQ(QelPanelManager::curState().value_or(""), QelPanelManager::STATE_MAIN_MENU);
 }
 
 TEST_F(WorldMap960, OpenCityEntersTheChapterPanel) {
