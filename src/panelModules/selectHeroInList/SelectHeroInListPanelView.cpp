@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/info/HeroInfo.h"
-#include "data/info/event/HeroEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
@@ -44,7 +43,7 @@ void SelectHeroInListPanelView::buildContent() {
 }
 
 void SelectHeroInListPanelView::updateContent() {
-    listenTo(_info);
+    watchHero(_info);
     const auto& main = GameUtils::myInfo().mainHero;
     setIcon(std::make_shared<HeroIcon>(_info->id(), HeroIcon::SIZE_L, true, false, false, _info->grade(),
                                        !_pvp && main && main->sid() == _info->sid()));
@@ -86,28 +85,6 @@ void SelectHeroInListPanelView::setSelected(bool selected) {
     if (_selectedTag) _selectedTag->setVisible(selected);
 }
 
-void SelectHeroInListPanelView::listenTo(const std::shared_ptr<HeroInfo>& hero) {
-    if (_listened == hero) return;
-    if (_listened)
-        for (const auto& h : {_gradeL, _equipL, _levelL, _workL}) _listened->removeEventListener(h);
-    _listened = hero;
-    if (!hero) return;
-    auto values = [this](engine::Event&) {
-        if (_block) _block->updateAtkHP();
-    };
-    _gradeL = hero->addEventListener(HeroEvent::GRADE_CHANGE, values);
-    _equipL = hero->addEventListener(HeroEvent::EQUIP_CHANGE, values);
-    _levelL = hero->addEventListener(HeroEvent::LEVEL_CHANGE, [this](engine::Event&) {
-        if (!_block) return;
-        _block->updateLv();
-        _block->updateAtkHP();
-    });
-    _workL = hero->addEventListener(HeroEvent::WORKING_STATUS_CHANGE, [this](engine::Event&) {
-        _selectedOverride = false;
-        updateMarks();
-    });
-}
-
 void SelectHeroInListPanelView::fire() {
     if (!_info) return;
     // The handler may hide the picker and so release this row: held to the end.
@@ -136,7 +113,6 @@ void SelectHeroInListPanelView::showMask(bool show, const std::string& text) {
 
 void SelectHeroInListPanelView::dispose() {
     if (disposed()) return;
-    listenTo(nullptr);
     _mask.reset();
     _block.reset();
     HeroListRow::dispose();

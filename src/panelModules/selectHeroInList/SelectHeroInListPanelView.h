@@ -45,15 +45,18 @@ private:
     void onIconTap() override { fire(); }
     void fire();
     void updateMarks();
-    void listenTo(const std::shared_ptr<HeroInfo>& hero);
+    [[nodiscard]] HeroInfosContainer* watchedBlock() const override { return _block.get(); }
+    // A line-up change ends the override of the picked mark.
+    void onWorkingChange() override {
+        _selectedOverride = false;
+        updateMarks();
+    }
 
     std::shared_ptr<HeroInfo> _info;
     bool _showMSkill;
     bool _pvp;
     bool _selectedOverride = false;
     bool _selected = false;
-    std::shared_ptr<HeroInfo> _listened;
-    engine::ListenerHandle _gradeL, _equipL, _levelL, _workL;
     std::shared_ptr<HeroInfosContainer> _block;
     std::shared_ptr<engine::Image> _mainTag, _selectedTag;
     std::shared_ptr<engine::Sprite> _mask;
