@@ -50,6 +50,12 @@ GameScene::~GameScene() {
     if (_frameHandle.id != 0 && engine::Runtime::exists()) engine::Runtime::instance().removePhaseHandler(_frameHandle);
 }
 
+void GameScene::setHeroReviveCount(int count) {
+    if (count == _heroReviveCount) return;
+    _heroReviveCount = count;
+    if (GameFactory::gameScene && GameFactory::gameScene->ui()) GameFactory::gameScene->ui()->updateSkillBtns();
+}
+
 bool GameScene::isAutoBattle() {
     const std::string& type = gameType();
     if (type == LevelConst::TYPE_WOODMAN || type == LevelConst::TYPE_RAID_BOSS ||

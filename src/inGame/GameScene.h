@@ -59,7 +59,9 @@ public:
     static inline int heartCount = 3;
     static inline bool forceStepMonsterNoDead = false;
     [[nodiscard]] static int heroReviveCount() { return _heroReviveCount; }
-    static void setHeroReviveCount(int count) { _heroReviveCount = count; }
+    // Every change refreshes the skill buttons' revive prices (the HUD's
+    // updateSkillBtns).
+    static void setHeroReviveCount(int count);
 
     [[nodiscard]] const std::shared_ptr<IBattleHud>& ui() const { return _ui; }
     [[nodiscard]] int gameTime() const { return _gameTime; }

@@ -19,6 +19,7 @@
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
+#include "panelModules/shop/ShopPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/IAppPanel.h"
@@ -210,6 +211,14 @@ void QelPanelManager::init() {
     });
     s.classMap.add(PANEL_HERO_SELECTED, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<HeroSelectedPanel>(name);
+    });
+    s.classMap.add(PANEL_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        for (const auto& atlas : {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS})
+            if (!detail::atlasLoaded(atlas)) {
+                engine::trace("[tavern] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
+                return std::make_shared<PlaceholderPanel>(name, STATE_SHOP, "ShopPanel");
+            }
+        return std::make_shared<ShopPanel>(name);
     });
     s.panels.clear();
     s.isInit = true;

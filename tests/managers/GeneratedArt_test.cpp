@@ -268,9 +268,9 @@ TEST_F(GeneratedArt, AScreenshotShowsWhatTheNamesSay) {
     settle();
 
     auto shot = _view.frame();
-    // The portrait card is drawn (not the transparent placeholder): its frame
-    // at the top-left differs from the background.
-    EXPECT_NE(shot.color(12, 12), engine::Color(0x20, 0x24, 0x2c));
+    // The portrait's bust is drawn (not the transparent placeholder): its face,
+    // in the left part of the picture, differs from the background.
+    EXPECT_NE(shot.color(10 + 31, 10 + 38), engine::Color(0x20, 0x24, 0x2c));
     // The hero HP bar is green, the monster's red.
     const auto green = shot.color(290 + 60, 124 + 2 * 22 + 8);
     const auto red = shot.color(290 + 60, 124 + 22 + 8);

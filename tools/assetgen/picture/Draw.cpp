@@ -300,7 +300,7 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
         labels.push_back({0, 0, w, h, col});
     } else if (k.shape == "outline") {
         // A frame around a clear middle: highlights that must not hide what they mark.
-        const double t = std::max(2.0, std::round(m * 0.2));
+        const double t = k.border > 0 ? k.border : std::max(2.0, std::round(m * 0.2));
         auto outer = roundRect(0, 0, w, h, t);
         auto inner = roundRect(t, t, w - 2 * t, h - 2 * t, 0);
         c.fill([outer, inner](double x, double y) { return outer(x, y) && !inner(x, y); }, col);
@@ -317,6 +317,17 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
         c.fill(roundRect(in, in, w - 2 * in, h - 2 * in, std::max(0.0, r - in)),
                vertical(lighten(col, 0.35), darken(col, 0.2), 0, h));
         if (h >= 16) labels.push_back({0, 0, w, h, col});
+    } else if (k.shape == "portrait" && k.cutout) {
+        // A bust in the left part of a clear picture, as the large portraits of
+        // dialogues and skill banners are: text may stand right of it.
+        const double cx = w * 0.24, rim = std::max(2.0, m * 0.01);
+        const Rgb edge = darken(col, 0.55);
+        c.fill(ellipse(cx, h * 0.88, w * 0.22 + rim, h * 0.42 + rim), edge);
+        c.fill(ellipse(cx, h * 0.88, w * 0.22, h * 0.42), vertical(lighten(col, 0.3), darken(col, 0.25), h * 0.46, h));
+        c.fill(ellipse(cx, h * 0.3, w * 0.11 + rim, h * 0.13 + rim), edge);
+        c.fill(ellipse(cx, h * 0.3, w * 0.11, h * 0.13), {236, 200, 160});
+        c.fill(ellipse(cx, h * 0.2, w * 0.115, h * 0.06), darken(col, 0.5));
+        labels.push_back({cx - w * 0.2, h * 0.62, w * 0.4, h * 0.12, col});
     } else if (k.shape == "portrait") {
         body(c, 0, 0, w, h, m * 0.06, col, std::max(2.0, m * 0.02), 0.22);
         const double in = std::max(2.0, m * 0.02) + 1;
@@ -445,6 +456,12 @@ Pixels draw(const Look& look) {
             if (p[3] == 0 || p[3] == 255) continue;
             for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(std::min(255, p[i] * 255 / p[3]));
         }
+    if (look.opacity < 1)
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                std::uint8_t* p = out.at(x, y);
+                p[3] = static_cast<std::uint8_t>(std::lround(p[3] * look.opacity));
+            }
     return out;
 }
 

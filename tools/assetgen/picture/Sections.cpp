@@ -196,6 +196,19 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
             look.overlap = static_cast<int>(one.number("overlap", 0));
             if (look.overlap < 0 || look.overlap >= look.width) fail(one.where, "overlap= 0…w-1");
         }
+        if (one.params.contains("cutout")) {
+            if (look.shape != "portrait") fail(one.where, "cutout= is for portraits");
+            look.cutout = one.text("cutout", "0") != "0";
+        }
+        if (one.params.contains("border")) {
+            if (look.shape != "outline") fail(one.where, "border= is for outlines");
+            look.border = static_cast<int>(one.number("border", 0));
+            if (look.border < 1 || 2 * look.border >= std::min(look.width, look.height)) fail(one.where, "border= 1…(min(w,h)-1)/2");
+        }
+        if (one.params.contains("opacity")) {
+            look.opacity = one.number("opacity", 1);
+            if (!(look.opacity > 0 && look.opacity <= 1)) fail(one.where, "opacity= above 0, at most 1");
+        }
         if (look.shape != "frames") {
             if (!section.names.insert(one.path).second) fail(one.where, "\"" + one.path + "\" appears twice in " + section.path);
             section.pictures.push_back({one.path, look, one.where});

@@ -28,6 +28,9 @@ struct Look {
     double footX = -1;
     double footY = -1;
     bool mirror = false;
+    double opacity = 1;
+    bool cutout = false;  // portraits only: the figure alone, to the left, on a clear ground
+    int border = 0;      // outlines only: the frame's thickness in px (0: a fifth of the shorter side)  // 0…1: the whole picture's alpha (see-through masks)
 };
 
 struct Picture {
