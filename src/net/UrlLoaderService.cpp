@@ -449,8 +449,9 @@ void U::refreshArenaList(Callback onSuc) { tokenOnly("/Arena/refreshChallengerLi
 void U::getArenaFightRecord(Callback onSuc) { tokenOnly("/Arena/getFightRecord", std::move(onSuc)); }
 void U::getArenaRankList(Callback onSuc) { tokenOnly("/Arena/getRankList", std::move(onSuc)); }
 void U::getArenaLvReward(Callback onSuc) { tokenOnly("/Arena/getLvReward", std::move(onSuc)); }
-void U::changeArenaBtHero(const Ids& heroSids, long long mainSid, Callback onSuc) {
-    load(withToken("/Arena/changeBtHero").add("newBtLoc", lineUpText(mainSid, heroSids)).take(), std::move(onSuc));
+void U::changeArenaBtHero(const Ids& heroSids, long long mainSid, Callback onSuc, Callback onFailed) {
+    load(withToken("/Arena/changeBtHero").add("newBtLoc", lineUpText(mainSid, heroSids)).take(), std::move(onSuc),
+         std::move(onFailed));
 }
 void U::getRaidInfo(Callback onSuc) { tokenOnly("/Dong/getDongInfo", std::move(onSuc)); }
 void U::getLastRaidInfo(Callback onSuc) { tokenOnly("/Dong/getLastFightInfo", std::move(onSuc)); }

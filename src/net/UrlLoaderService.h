@@ -153,7 +153,7 @@ public:
     static void getArenaRankList(Callback onSuc);
     static void getArenaLvReward(Callback onSuc);
     // The first hero of the line-up is the main hero.
-    static void changeArenaBtHero(const Ids& heroSids, long long mainSid, Callback onSuc);
+    static void changeArenaBtHero(const Ids& heroSids, long long mainSid, Callback onSuc, Callback onFailed = {});
     static void getRaidInfo(Callback onSuc);
     static void getLastRaidInfo(Callback onSuc);
     static void getRaidStatusInfo(Callback onSuc);

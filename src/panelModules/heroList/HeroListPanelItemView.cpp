@@ -1,7 +1,6 @@
 #include "panelModules/heroList/HeroListPanelItemView.h"
 
 #include "data/info/HeroInfo.h"
-#include "data/info/event/HeroEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -49,7 +48,7 @@ void HeroListPanelItemView::buildContent() {
 }
 
 void HeroListPanelItemView::updateContent() {
-    listenTo(_info);
+    watchHero(_info);
     setIcon(std::make_shared<HeroIcon>(_info->id(), HeroIcon::SIZE_L, true, false, false, _info->grade(),
                                        isMain(*_info)));
     if (!_block || _block->info() != _info) {
@@ -70,25 +69,6 @@ void HeroListPanelItemView::updateTag() {
     const bool main = isMain(*_info);
     _mainTag->setVisible(main);
     _workingTag->setVisible(!main && _info->isWorking());
-}
-
-void HeroListPanelItemView::listenTo(const std::shared_ptr<HeroInfo>& hero) {
-    if (_listened == hero) return;
-    if (_listened)
-        for (const auto& h : {_gradeL, _equipL, _levelL, _workL}) _listened->removeEventListener(h);
-    _listened = hero;
-    if (!hero) return;
-    auto values = [this](engine::Event&) {
-        if (_block) _block->updateAtkHP();
-    };
-    _gradeL = hero->addEventListener(HeroEvent::GRADE_CHANGE, values);
-    _equipL = hero->addEventListener(HeroEvent::EQUIP_CHANGE, values);
-    _levelL = hero->addEventListener(HeroEvent::LEVEL_CHANGE, [this](engine::Event&) {
-        if (!_block) return;
-        _block->updateLv();
-        _block->updateAtkHP();
-    });
-    _workL = hero->addEventListener(HeroEvent::WORKING_STATUS_CHANGE, [this](engine::Event&) { updateTag(); });
 }
 
 void HeroListPanelItemView::openDetails() {
@@ -122,7 +102,6 @@ void HeroListPanelItemView::showMask(bool show) {
 
 void HeroListPanelItemView::dispose() {
     if (disposed()) return;
-    listenTo(nullptr);
     if (_mask && !_mask->parent()) _mask->dispose();
     _mask.reset();
     _block.reset();

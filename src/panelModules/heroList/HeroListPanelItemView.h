@@ -41,12 +41,11 @@ private:
     void onIconTap() override { openDetails(); }
     void openDetails();
     void updateTag();
-    void listenTo(const std::shared_ptr<HeroInfo>& hero);
+    [[nodiscard]] HeroInfosContainer* watchedBlock() const override { return _block.get(); }
+    void onWorkingChange() override { updateTag(); }
     void buildMask();
 
     std::shared_ptr<HeroInfo> _info;
-    std::shared_ptr<HeroInfo> _listened;
-    engine::ListenerHandle _gradeL, _equipL, _levelL, _workL;
     std::shared_ptr<HeroInfosContainer> _block;
     std::shared_ptr<engine::Image> _mainTag, _workingTag;
     std::shared_ptr<engine::Sprite> _mask;

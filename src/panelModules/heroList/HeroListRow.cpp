@@ -1,8 +1,11 @@
 #include "panelModules/heroList/HeroListRow.h"
 
+#include "data/info/HeroInfo.h"
+#include "data/info/event/HeroEvent.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/TextureManager.h"
+#include "panelModules/heroList/HeroInfosContainer.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/icon/Icons.h"
@@ -47,8 +50,29 @@ void HeroListRow::setIcon(std::shared_ptr<HeroIcon> icon) {
     _iconListener = _icon->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onIconTap(); });
 }
 
+void HeroListRow::watchHero(const std::shared_ptr<HeroInfo>& hero) {
+    if (_watched == hero) return;
+    if (_watched)
+        for (const auto& h : {_gradeL, _equipL, _levelL, _workL}) _watched->removeEventListener(h);
+    _watched = hero;
+    if (!hero) return;
+    auto values = [this](engine::Event&) {
+        if (auto* block = watchedBlock()) block->updateAtkHP();
+    };
+    _gradeL = hero->addEventListener(HeroEvent::GRADE_CHANGE, values);
+    _equipL = hero->addEventListener(HeroEvent::EQUIP_CHANGE, values);
+    _levelL = hero->addEventListener(HeroEvent::LEVEL_CHANGE, [this](engine::Event&) {
+        auto* block = watchedBlock();
+        if (!block) return;
+        block->updateLv();
+        block->updateAtkHP();
+    });
+    _workL = hero->addEventListener(HeroEvent::WORKING_STATUS_CHANGE, [this](engine::Event&) { onWorkingChange(); });
+}
+
 void HeroListRow::dispose() {
     if (_disposed) return;
+    watchHero(nullptr);
     _disposed = true;
     _bgTap->removeEventListener(_bgListener);
     if (_icon) _icon->removeEventListener(_iconListener);

@@ -14,6 +14,8 @@ namespace varnholt {
 
 class AlphaGameBtn;
 class HeroIcon;
+class HeroInfo;
+class HeroInfosContainer;
 
 class HeroListRow : public engine::Sprite, public IScrollListItem {
 public:
@@ -39,6 +41,12 @@ protected:
     virtual void updateContent() = 0;
     virtual void onBackgroundTap() {}
     virtual void onIconTap() {}
+    // Follows one hero (null: none; dropped on dispose): its grade and
+    // equipment refresh the values of heroBlock(), its level the level and
+    // the values, its line-up status calls onWorkingChange.
+    void watchHero(const std::shared_ptr<HeroInfo>& hero);
+    [[nodiscard]] virtual HeroInfosContainer* watchedBlock() const { return nullptr; }
+    virtual void onWorkingChange() {}
     // Puts the new icon in the old one's place (the old one is released).
     void setIcon(std::shared_ptr<HeroIcon> icon);
 
@@ -49,6 +57,8 @@ private:
     std::shared_ptr<AlphaGameBtn> _bgTap;
     std::shared_ptr<HeroIcon> _icon;
     engine::ListenerHandle _bgListener, _iconListener;
+    std::shared_ptr<HeroInfo> _watched;
+    engine::ListenerHandle _gradeL, _equipL, _levelL, _workL;
 };
 
 }  // namespace varnholt

@@ -141,6 +141,11 @@ void MyHerosInfo::updateMSkillMulityCount() {
         if (hero != mainHero && hero->mSkillID() == mainHero->mSkillID()) ++_mainHeroSkillMulityCount;
 }
 
+void MyHerosInfo::setPvpWorkingHeroes(std::vector<std::shared_ptr<HeroInfo>> heroes) {
+    std::erase_if(heroes, [this](const std::shared_ptr<HeroInfo>& hero) { return !hero || getHeroBySID(hero->sid()) != hero; });
+    _pvpWorkingHeroList = std::move(heroes);
+}
+
 void MyHerosInfo::setPvpWorkingHeroList(const nlohmann::json& list) {
     _pvpWorkingHeroList.clear();
     if (!list.is_array()) return;

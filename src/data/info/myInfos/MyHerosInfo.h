@@ -72,6 +72,9 @@ public:
     // The arena team: the owned heroes named by the entries' "heroSid", in list
     // order; entries naming no owned hero are left out.
     void setPvpWorkingHeroList(const nlohmann::json& list);
+    // The arena team as the hero picker changed it (or put it back), first
+    // hero first; heroes the player does not own are left out.
+    void setPvpWorkingHeroes(std::vector<std::shared_ptr<HeroInfo>> heroes);
 
     // The recompute of the crossbow and wall values from the line-up's hero
     // sets, and of the hero-set and skill lists. Percentage bonuses are
