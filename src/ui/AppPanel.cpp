@@ -10,6 +10,7 @@
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/UIMananger.h"
+#include "tutorial/TutorialLogic.h"
 #include "ui/TextDetailPanel.h"
 #include "ui/detail/LoadedArt.h"
 
@@ -71,6 +72,15 @@ void AppPanel::dispose() {
 }
 
 void AppPanel::onBack() { QelPanelManager::setToLastState(); }
+
+void AppPanel::backToChapterOrMain() {
+    if (TutorialLogic::timeLock()) return;
+    if (QelPanelManager::lastState() == QelPanelManager::STATE_LEVEL_SELECTED)
+        QelPanelManager::setToLastState();
+    else
+        QelPanelManager::setToMain();
+    TutorialLogic::showNextStep();
+}
 
 void AppPanel::destroy() { dispose(); }
 

@@ -56,6 +56,10 @@ protected:
     // The hide of a screen built anew on each entry: out of the screen
     // manager's cache, off the panel layer, disposed.
     void hideAndDispose();
+    // Back from a screen the chapter panel or the main menu opens: to the
+    // chapter panel when it was the screen before, else to the main menu.
+    // Nothing while the tutorial holds taps; the tutorial's next step after.
+    void backToChapterOrMain();
 
     std::string _moduleName;
     std::shared_ptr<GameBtn> _backBtn;

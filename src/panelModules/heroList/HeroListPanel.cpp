@@ -227,12 +227,7 @@ void HeroListPanel::setIndex(int value) {
 }
 
 void HeroListPanel::onBack() {
-    if (TutorialLogic::timeLock()) return;
-    if (Q::lastState() == Q::STATE_LEVEL_SELECTED)
-        Q::setToLastState();
-    else
-        Q::setToMain();
-    TutorialLogic::showNextStep();
+    backToChapterOrMain();
 }
 
 void HeroListPanel::buildContent() {

@@ -23,7 +23,6 @@
 #include "panelModules/shop/TravenHeroItemView.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/VScrollContainer.h"
-#include "tutorial/TutorialLogic.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/SmallWidgets.h"
 #include "ui/TopIndexLabBtn.h"
@@ -212,12 +211,7 @@ std::vector<int> ShopPanel::rowSizes() const {
 }
 
 void ShopPanel::onBack() {
-    if (TutorialLogic::timeLock()) return;
-    if (Q::lastState() == Q::STATE_LEVEL_SELECTED)
-        Q::setToLastState();
-    else
-        Q::setToMain();
-    TutorialLogic::showNextStep();
+    backToChapterOrMain();
 }
 
 void ShopPanel::hide() { hideAndDispose(); }
