@@ -7,7 +7,6 @@
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "panelModules/heroList/HeroInfosContainer.h"
-#include "toolkit/slComponent/GameLab.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
@@ -79,16 +78,7 @@ void HeroListPanelItemView::openDetails() {
 }
 
 void HeroListPanelItemView::buildMask() {
-    _mask = std::make_shared<engine::Sprite>();
-    auto cover = TM::createQuad(W, H, 0x000000);
-    cover->setAlpha(0.5);
-    cover->setTouchable(true);  // the row's taps end here
-    _mask->addChild(cover);
-    auto lab = std::make_shared<GameLab>(W, H, "无法使用", TM::DEFAULT_FONT, 30, 0xFFFFFF);
-    lab->setHAlign(engine::HAlign::CENTER);
-    lab->setVAlign(engine::VAlign::CENTER);
-    lab->setTouchable(false);
-    _mask->addChild(lab);
+    _mask = makeMask("无法使用");
 }
 
 void HeroListPanelItemView::showMask(bool show) {

@@ -7,6 +7,7 @@
 #include "managers/TextureManager.h"
 #include "panelModules/heroList/HeroInfosContainer.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
+#include "toolkit/slComponent/GameLab.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/icon/Icons.h"
 
@@ -78,6 +79,20 @@ void HeroListRow::dispose() {
     if (_icon) _icon->removeEventListener(_iconListener);
     _icon.reset();
     engine::Sprite::dispose();
+}
+
+std::shared_ptr<engine::Sprite> HeroListRow::makeMask(const std::string& text) {
+    auto mask = std::make_shared<engine::Sprite>();
+    auto cover = TextureManager::createQuad(W, H, 0x000000);
+    cover->setAlpha(0.5);
+    cover->setTouchable(true);  // the row's taps end here
+    mask->addChild(cover);
+    auto lab = std::make_shared<GameLab>(W, H, text, TextureManager::DEFAULT_FONT, 30, 0xFFFFFF);
+    lab->setHAlign(engine::HAlign::CENTER);
+    lab->setVAlign(engine::VAlign::CENTER);
+    lab->setTouchable(false);
+    mask->addChild(lab);
+    return mask;
 }
 
 }  // namespace varnholt

@@ -5,6 +5,7 @@
 // a new data object. A refresh comes when the row's line comes into view and,
 // for a shown row, at once when it gets another data object.
 #include <memory>
+#include <string>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
@@ -49,6 +50,9 @@ protected:
     virtual void onWorkingChange() {}
     // Puts the new icon in the old one's place (the old one is released).
     void setIcon(std::shared_ptr<HeroIcon> icon);
+    // A half-dark cover of the whole row that takes its taps, with the text
+    // centred on it in white.
+    [[nodiscard]] static std::shared_ptr<engine::Sprite> makeMask(const std::string& text);
 
 private:
     bool _built = false;

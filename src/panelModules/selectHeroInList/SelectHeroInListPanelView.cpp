@@ -9,7 +9,6 @@
 #include "engine/display/Quad.h"
 #include "managers/TextureManager.h"
 #include "panelModules/heroList/HeroInfosContainer.h"
-#include "toolkit/slComponent/GameLab.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
 
@@ -98,16 +97,7 @@ void SelectHeroInListPanelView::showMask(bool show, const std::string& text) {
         _mask.reset();
     }
     if (!show) return;
-    _mask = std::make_shared<engine::Sprite>();
-    auto cover = TM::createQuad(W, H, 0x000000);
-    cover->setAlpha(0.5);
-    cover->setTouchable(true);  // the row's taps end here
-    _mask->addChild(cover);
-    auto lab = std::make_shared<GameLab>(W, H, text, TM::DEFAULT_FONT, 30, 0xFFFFFF);
-    lab->setHAlign(engine::HAlign::CENTER);
-    lab->setVAlign(engine::VAlign::CENTER);
-    lab->setTouchable(false);
-    _mask->addChild(lab);
+    _mask = makeMask(text);
     addChild(_mask);
 }
 
