@@ -26,6 +26,27 @@ std::vector<std::shared_ptr<ServiceLoader>>& waiting() {
     return loaders;
 }
 
+struct EndWatcher {
+    unsigned long long id;
+    std::string path;
+    std::function<void()> onEnded;
+};
+
+std::vector<EndWatcher>& endWatchers() {
+    static std::vector<EndWatcher> watchers;
+    return watchers;
+}
+
+void dropEndWatcher(unsigned long long id) {
+    auto& list = endWatchers();
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const EndWatcher& w) { return w.id == id; }),
+               list.end());
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 // The envelope's fields are compared by value: the number 200 and the text
 // "200" are the same status, the number 1 and the text "1" the same flag.
 std::optional<long long> asInteger(const json& v) {
@@ -102,14 +123,16 @@ void ServiceLoader::onComplete(const engine::HttpResponse& response) {
         LoadingSpinner::hide();
         engine::trace("JSON DECODE FAILED,url=" + engine::HttpClient::displayAddress(_url.address));
         finish();
+        noticeUnsuccessfulEnd();
         return;
     }
     engine::trace("[post complete] " + engine::HttpClient::displayAddress(_url.address));
-    handleReply(reply);
+    const bool succeeded = handleReply(reply);
     finish();
+    if (!succeeded) noticeUnsuccessfulEnd();
 }
 
-void ServiceLoader::handleReply(const json& reply) {
+bool ServiceLoader::handleReply(const json& reply) {
     const json& statusValue = field(reply, "status");
     const auto status = asInteger(statusValue);
     const json& dataValue = field(reply, "data");
@@ -120,12 +143,12 @@ void ServiceLoader::handleReply(const json& reply) {
     if (status == 200) {
         // A reply without data hands over an empty object, never a null.
         if (_onSuc) _onSuc(dataValue.is_null() ? json::object() : dataValue);
-        return;
+        return true;
     }
     if (status == 4001) {
         LoadingSpinner::hide();
         showFatal(MSG_RESULT_REJECTED);
-        return;
+        return false;
     }
     if (_onFailed) {
         json failure = dataValue.is_object() ? dataValue : json::object();
@@ -133,7 +156,7 @@ void ServiceLoader::handleReply(const json& reply) {
         failure["server_status"] = status ? json(*status) : statusValue;
         failure["server_msg"] = info;
         _onFailed(failure);
-        return;
+        return false;
     }
     LoadingSpinner::hide();
     if (keep && win) {
@@ -146,6 +169,43 @@ void ServiceLoader::handleReply(const json& reply) {
     } else {
         showFatal("程序出错啦(错误代码" + asText(statusValue) + ")," + info);
     }
+    return false;
+}
+
+void ServiceLoader::noticeUnsuccessfulEnd() const {
+    // Copied first: a screen told may end its own watch or another's.
+    std::vector<std::pair<unsigned long long, std::function<void()>>> told;
+    for (const auto& w : endWatchers())
+        if (endsWith(_url.address, w.path)) told.emplace_back(w.id, w.onEnded);
+    for (auto& [id, onEnded] : told) {
+        const auto& list = endWatchers();
+        const bool stillWatching =
+            std::any_of(list.begin(), list.end(), [id = id](const EndWatcher& w) { return w.id == id; });
+        if (stillWatching && onEnded) onEnded();
+    }
+}
+
+ServiceLoader::EndWatch ServiceLoader::watchUnsuccessfulEnd(std::string path, std::function<void()> onEnded) {
+    static unsigned long long nextId = 0;
+    const auto id = ++nextId;
+    endWatchers().push_back({id, std::move(path), std::move(onEnded)});
+    return EndWatch(id);
+}
+
+ServiceLoader::EndWatch::EndWatch(EndWatch&& other) noexcept : _id(std::exchange(other._id, 0)) {}
+
+ServiceLoader::EndWatch& ServiceLoader::EndWatch::operator=(EndWatch&& other) noexcept {
+    if (this != &other) {
+        reset();
+        _id = std::exchange(other._id, 0);
+    }
+    return *this;
+}
+
+ServiceLoader::EndWatch::~EndWatch() { reset(); }
+
+void ServiceLoader::EndWatch::reset() {
+    if (_id != 0) dropEndWatcher(std::exchange(_id, 0));
 }
 
 void ServiceLoader::finish() {

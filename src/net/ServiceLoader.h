@@ -57,10 +57,42 @@ public:
     // Forgets every loader waiting behind the retry prompt (a restart).
     static void resetRetries();
 
+    // ---- the end of a request that did not succeed ----
+    // A screen waiting on a request hears when the request ended without
+    // reaching its success handler: the reply did not decode, the server
+    // refused a result (4001), or a failure status was handled by the caller's
+    // failure callback or by the shared boxes. The notice comes after that
+    // handling, so the boxes stand as they always do; the screen only puts
+    // back its own way out. A network failure does not end a request: it waits
+    // behind the retry prompt and is sent again.
+    //
+    // A watch hears every request whose path ("/Controller/action") it names,
+    // for as long as it lives; dropping it (or the screen holding it) ends it.
+    class EndWatch {
+    public:
+        EndWatch() = default;
+        EndWatch(EndWatch&& other) noexcept;
+        EndWatch& operator=(EndWatch&& other) noexcept;
+        EndWatch(const EndWatch&) = delete;
+        EndWatch& operator=(const EndWatch&) = delete;
+        ~EndWatch();
+
+        [[nodiscard]] bool active() const { return _id != 0; }
+        void reset();
+
+    private:
+        friend class ServiceLoader;
+        explicit EndWatch(unsigned long long id) : _id(id) {}
+        unsigned long long _id = 0;
+    };
+    [[nodiscard]] static EndWatch watchUnsuccessfulEnd(std::string path, std::function<void()> onEnded);
+
 private:
     void onComplete(const engine::HttpResponse& response);
     void onNetworkError(const std::string& why);
-    void handleReply(const nlohmann::json& reply);
+    // True when the reply reached the success handler.
+    bool handleReply(const nlohmann::json& reply);
+    void noticeUnsuccessfulEnd() const;
     void reRun();
     void finish();
     static void retryAll();

@@ -104,6 +104,12 @@ TEST_F(ServiceLoaderTest, EveryBranchOfTheEnvelope) {
         vtest::TraceCapture trace;
         server.on(kPath, LoopbackServer::reply(c.reply));
         Probe probe;
+        int ended = 0;
+        std::string toastWhenEnded;
+        auto watch = ServiceLoader::watchUnsuccessfulEnd("/Rank/getFightCapacity", [&] {
+            ++ended;
+            toastWhenEnded = lastToast();
+        });
         LoadingSpinner::show();
         if (c.withFailure)
             UrlLoaderService::getFP(probe.onSuc(), probe.onFailed());
@@ -118,6 +124,11 @@ TEST_F(ServiceLoaderTest, EveryBranchOfTheEnvelope) {
             EXPECT_EQ(probe.last.dump(), c.expected);
         }
         EXPECT_EQ(lastToast(), c.outcome == Outcome::Toast ? c.expected : std::string("-"));
+        // Every end but a success is told, after the shared handling.
+        EXPECT_EQ(ended, c.outcome == Outcome::Success ? 0 : 1);
+        if (ended) {
+            EXPECT_EQ(toastWhenEnded, lastToast());
+        }
         const bool boxed = c.outcome == Outcome::Dialog || c.outcome == Outcome::JadePrompt || c.outcome == Outcome::Fatal;
         ASSERT_EQ(ConfirmPanel::isShown(), boxed);
         EXPECT_FALSE(Alert::isShown());
@@ -146,6 +157,47 @@ TEST_F(ServiceLoaderTest, EveryBranchOfTheEnvelope) {
         EXPECT_EQ(ExitRecorder::calls().size(), c.outcome == Outcome::Fatal ? 1u : 0u);
         vtest::ExitRecorder::install();  // a fresh record for the next case
     }
+}
+
+TEST_F(ServiceLoaderTest, AnUnsuccessfulEndIsToldToTheWatchesOfItsPathWhileTheyLive) {
+    server.on(kPath, LoopbackServer::reply(R"({"status":5,"info":"不行"})"));
+    int mine = 0, other = 0, dropped = 0, moved = 0;
+    auto watch = ServiceLoader::watchUnsuccessfulEnd("/Rank/getFightCapacity", [&] { ++mine; });
+    auto otherPath = ServiceLoader::watchUnsuccessfulEnd("/Battle/battleResult", [&] { ++other; });
+    auto gone = ServiceLoader::watchUnsuccessfulEnd("/Rank/getFightCapacity", [&] { ++dropped; });
+    gone.reset();
+    ServiceLoader::EndWatch taken;
+    {
+        auto temporary = ServiceLoader::watchUnsuccessfulEnd("/Rank/getFightCapacity", [&] { ++moved; });
+        taken = std::move(temporary);
+    }
+    EXPECT_TRUE(taken.active());
+    Probe probe;
+    UrlLoaderService::getFP(probe.onSuc(), probe.onFailed());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(probe.failures, 1);
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(dropped, 0);
+
+    // A network failure waits behind the retry prompt: the request has not
+    // ended until the resent one does. A watch may end itself when told.
+    resetShared();
+    server.on(kPath, LoopbackServer::reply("oops", 500, "text/plain"));
+    taken = ServiceLoader::watchUnsuccessfulEnd("/Rank/getFightCapacity", [&] {
+        ++moved;
+        taken.reset();
+    });
+    UrlLoaderService::getFP(probe.onSuc(), probe.onFailed());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(Alert::isShown());
+    EXPECT_EQ(mine, 1);
+    server.on(kPath, LoopbackServer::reply("[]"));
+    Alert::tapConfirm();
+    ASSERT_TRUE(vtest::pumpUntil(runtime, [&] { return mine == 2; }));
+    EXPECT_EQ(moved, 2);
+    EXPECT_FALSE(taken.active());
 }
 
 TEST_F(ServiceLoaderTest, UndecodableReplyIsLoggedWithTheAddressOnly) {
