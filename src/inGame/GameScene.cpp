@@ -5,6 +5,11 @@
 
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/LevelConst.h"
+#include "inGame/model/role/Hero.h"
+#include "managers/QelPanelManager.h"
+#include "data/staticData/sds/SupportItemSDS.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "data/gameConst/SkillConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/MyInGameDataInfo.h"
 #include "data/info/event/MyEvent.h"
@@ -14,6 +19,7 @@
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/animation/Juggler.h"
+#include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -394,6 +400,57 @@ void GameScene::reGame() {
     LoadingSpinner::show();
     if (GameSceneUtil::vo && !TutorialLogic::isInTutorial()) GameSceneUtil::vo->assistInfo = nullptr;
     GameSceneUtil::reGame();
+}
+
+void GameScene::toHome(bool /*afterWin*/, bool toMain) {
+    removeTouchEvent();
+    const std::string type = GameSceneUtil::vo ? GameSceneUtil::vo->type : std::string();
+    const auto keep = shared_from_this();
+    GameFactory::dispose();
+    if (!toMain && type == LevelConst::TYPE_RAID_BOSS) {
+        QelPanelManager::setPanelState(QelPanelManager::STATE_RAID);
+    } else if (!toMain && type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS) {
+        QelPanelManager::setPanelState(QelPanelManager::STATE_RAID_SOUTH_MAN);
+    } else {
+        QelPanelManager::setToMain();
+    }
+}
+
+void GameScene::useSupportItem(int supportItemId) {
+    const auto item = StaticData::getSupportItem(supportItemId);
+    const int castType = StaticData::getSkill(item->skillId())->castType();
+    switch (castType) {
+        case SkillConst::CAST_TYPE_SUP_ITEM_HERO_BUFF:
+            for (const auto& hero : GameFactory::heros)
+                if (hero && !hero->isDead) hero->setCurHP(hero->maxHP());
+            break;
+        case SkillConst::CAST_TYPE_SUP_ITEM_HERO_CD:
+            if (_ui) _ui->resetAllHeroCDs();
+            break;
+        case SkillConst::CAST_TYPE_SUP_ITEM_WALL_BUFF:
+            if (const auto& data = GameSceneUtil::myInfoDatas) data->setCurHP(data->maxHP());
+            break;
+        case SkillConst::CAST_TYPE_SUP_ITEM_RESET_HEROES:
+            if (_ui) _ui->showResetHeroPanel();
+            break;
+        case SkillConst::CAST_TYPE_SUP_ITEM_RANDOM_TARGET: {
+            // The battle stays paused under the lightning; the resume is bound
+            // to this battle, so a battle left meanwhile is not touched.
+            pause();
+            std::weak_ptr<GameScene> weak = std::static_pointer_cast<GameScene>(shared_from_this());
+            engine::Stage::juggler().delayCall(
+                GameFactory::owner(),
+                [weak] {
+                    if (const auto scene = weak.lock(); scene && GameFactory::gameScene == scene) scene->play();
+                },
+                LIGHTNING_SECONDS);
+            break;
+        }
+        default:
+            engine::trace("GameScene: support item " + std::to_string(supportItemId) + " has no effect of cast type " +
+                  std::to_string(castType));
+            break;
+    }
 }
 
 void GameScene::showAvatarDialog() {

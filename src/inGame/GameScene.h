@@ -130,6 +130,20 @@ public:
     void fullHeart();
     // Restarts the same battle through the launcher, nothing reloaded.
     void reGame();
+    // Leaves the battle for a menu screen: the battle torn down, then the main
+    // menu with toMain, else the screen of the battle's game type (the raids'
+    // screens; every other type the main menu so far: the story screens and
+    // the win's campaign steps join with the heroes' battle start).
+    void toHome(bool afterWin = false, bool toMain = false);
+    // Applies a support item by its skill's cast type (its price, free use and
+    // report are the support popup's): 1011 the living heroes to full HP,
+    // 1012 every hero skill cooldown ended, 1010 the wall to full HP, 1013 the
+    // HUD's re-placement panel, 1005 the lightning, which holds the battle
+    // paused for its length and then resumes it. The skills' buffs and the
+    // lightning's strike join with the special enemies.
+    void useSupportItem(int supportItemId);
+    // How long the lightning holds the battle, in seconds.
+    static constexpr double LIGHTNING_SECONDS = 61.0 / 24;
 
     // The protected allies stand on the field: arms the protect rule. Set by
     // their placement at the start of the fight.
