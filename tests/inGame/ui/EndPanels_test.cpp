@@ -19,6 +19,7 @@
 #include "inGame/ui/RaidSouthEndPanel.h"
 #include "inGame/ui/SupportItemBonusView.h"
 #include "managers/QelPanelManager.h"
+#include "ui/GameLoading.h"
 #include "panelModules/raid/RaidBossHPBar.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -260,4 +261,25 @@ TEST_F(EndPanels, OfflineTheEndlessWinMovesOnOneLevelWithBothButtons) {
     EXPECT_TRUE(panel->continueBtn()->visible());
     EXPECT_FALSE(LoadingSpinner::isShown());
     EXPECT_EQ(idle.server.requestCount(), 0u);
+}
+
+TEST_F(EndPanels, ContinueStartsTheNextLevelBehindTheSpinnerAndADevelopmentAutoBattlePressesIt) {
+    for (const char* table : {"endless", "endlessDifficulty", "endlessReward"}) vtest::loadShippedTable(table);
+    GameSceneUtil::resourceLoader = [](const PreGameLoadingData&, std::function<void()>) {};
+    ConfigInfo::RELEASE = false;
+    GameScene::setAutoBattleSwitch(true);
+    endless(5);
+    auto panel = std::make_shared<EndlessWinPanel>();
+    panel->show();
+    advance(900);
+    EXPECT_FALSE(GameSceneUtil::isLoading());
+    EXPECT_TRUE(shown(panel));
+    advance(200);
+    EXPECT_TRUE(GameSceneUtil::isLoading()) << "the next level is loading";
+    EXPECT_EQ(GameSceneUtil::vo->type, LevelConst::TYPE_ENDLESS);
+    EXPECT_TRUE(LoadingSpinner::isShown());
+    EXPECT_FALSE(GameLoading::current() && GameLoading::current()->stage()) << "no loading view";
+    EXPECT_FALSE(shown(panel));
+    GameScene::setAutoBattleSwitch(false);
+    GameSceneUtil::resourceLoader = nullptr;
 }
