@@ -20,7 +20,6 @@
 #include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/LabBtn.h"
-#include "toolkit/slComponent/PopupManager.h"
 #include "ui/LoadingSpinner.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
@@ -58,7 +57,7 @@ EndlessWinPanel::EndlessWinPanel() {
 EndlessWinPanel::~EndlessWinPanel() = default;
 
 void EndlessWinPanel::show() {
-    PopupManager::show(std::dynamic_pointer_cast<IPopupable>(shared_from_this()), false, true);
+    PopupPanelBase::show();
     auto& my = GameUtils::myInfo();
     if (!ConfigInfo::ISNET) {
         my.setCurEndlessLevel(my.curEndlessLevel() + 1);
@@ -172,17 +171,12 @@ void EndlessWinPanel::onRest() {
     hide();
 }
 
-void EndlessWinPanel::hide() {
-    auto self = std::dynamic_pointer_cast<IPopupable>(shared_from_this());
-    PopupManager::hide(self, true);
-}
-
 void EndlessWinPanel::dispose() {
     _endWatch.reset();
     _autoContinue.cancel();
     _restBtn->removeEventListener(_restHandle);
     _continueBtn->removeEventListener(_continueHandle);
-    engine::Sprite::dispose();
+    PopupPanelBase::dispose();
 }
 
 }  // namespace varnholt

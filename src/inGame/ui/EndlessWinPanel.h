@@ -19,17 +19,16 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/animation/JugglerHandle.h"
-#include "engine/display/Sprite.h"
 #include "inGame/ui/SupportItemInfo.h"
 #include "net/ServiceLoader.h"
-#include "toolkit/slComponent/IPopupable.h"
+#include "ui/PopupPanelBase.h"
 
 namespace varnholt {
 
 class HBox;
 class LabBtn;
 
-class EndlessWinPanel : public engine::Sprite, public IPopupable {
+class EndlessWinPanel : public PopupPanelBase {
 public:
     static constexpr double EXTRA_ROW_Y = 42;
     static constexpr double EXTRA_SPACING = 20;
@@ -48,10 +47,6 @@ public:
 
     // Shows the popup (centred) and reports the won level.
     void show() override;
-    // Off the popup layer and released.
-    void hide() override;
-    [[nodiscard]] bool overlap() const override { return false; }
-    [[nodiscard]] bool overlapMask() const override { return true; }
     void dispose() override;
 
     // Fills the panel from the reply's data.

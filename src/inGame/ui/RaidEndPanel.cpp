@@ -21,7 +21,6 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/LabBtn.h"
-#include "toolkit/slComponent/PopupManager.h"
 #include "ui/LoadingSpinner.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
@@ -55,7 +54,7 @@ RaidEndPanel::~RaidEndPanel() = default;
 std::string RaidEndPanel::strikeDamageText() { return UrlLoaderService::damageText(RaidBoss::totalDamage); }
 
 void RaidEndPanel::show() {
-    PopupManager::show(std::dynamic_pointer_cast<IPopupable>(shared_from_this()), false, true);
+    PopupPanelBase::show();
     if (!ConfigInfo::ISNET) {
         fillOffline();
         return;
@@ -175,15 +174,10 @@ void RaidEndPanel::onReturn() {
     hide();
 }
 
-void RaidEndPanel::hide() {
-    auto self = std::dynamic_pointer_cast<IPopupable>(shared_from_this());
-    PopupManager::hide(self, true);
-}
-
 void RaidEndPanel::dispose() {
     _endWatch.reset();
     if (_returnBtn) _returnBtn->removeEventListener(_returnHandle);
-    engine::Sprite::dispose();
+    PopupPanelBase::dispose();
 }
 
 }  // namespace varnholt

@@ -18,9 +18,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/display/Sprite.h"
 #include "net/ServiceLoader.h"
-#include "toolkit/slComponent/IPopupable.h"
+#include "ui/PopupPanelBase.h"
 
 namespace varnholt {
 
@@ -29,7 +28,7 @@ class HBox;
 class LabBtn;
 class RaidBossHPBar;
 
-class RaidEndPanel : public engine::Sprite, public IPopupable {
+class RaidEndPanel : public PopupPanelBase {
 public:
     static constexpr double REWARDS_Y = 40;
     static constexpr double REWARD_SPACING = 30;
@@ -46,10 +45,6 @@ public:
 
     // Shows the popup (centred) and sends the end request.
     void show() override;
-    // Off the popup layer and released.
-    void hide() override;
-    [[nodiscard]] bool overlap() const override { return false; }
-    [[nodiscard]] bool overlapMask() const override { return true; }
     void dispose() override;
 
     // The strike's damage as sent and shown.
