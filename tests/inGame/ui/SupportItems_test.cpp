@@ -229,3 +229,14 @@ TEST_F(SupportItems, AWonItemsCardNamesItWithItsCount) {
     EXPECT_EQ(view->label()->text(), "神雷+2");
     EXPECT_DOUBLE_EQ(view->height(), SupportItemBonusView::CARD_HEIGHT);
 }
+
+TEST_F(SupportItems, TheHeroItemFillsTheLivingHeroesOnly) {
+    auto living = hero(10001, 101, 1);
+    auto fallen = hero(10002, 102, 3);
+    living->setCurHP(300);
+    fallen->setCurHP(200);
+    fallen->isDead = true;
+    GameFactory::gameScene->useSupportItem(1002);
+    EXPECT_EQ(living->curHP(), 1000);
+    EXPECT_EQ(fallen->curHP(), 200);
+}
