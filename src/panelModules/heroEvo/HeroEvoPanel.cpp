@@ -21,6 +21,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Quad.h"
+#include "engine/controls/Scale9Image.h"
 #include "engine/display/Stage.h"
 #include "engine/skeleton/SkeletonEvent.h"
 #include "managers/QelPanelManager.h"
@@ -37,6 +38,7 @@
 #include "ui/ConfirmPanel.h"
 #include "ui/HeroCard.h"
 #include "ui/LoadingSpinner.h"
+#include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
 
@@ -55,7 +57,8 @@ const std::string kBuyPath = "/Store/buyItem";
 // The two cards stand where the hero details screen puts its card and
 // mirrored on the right; the costs and the button between them.
 constexpr double kCardY = HeroEvoPanel::DETAILS_CARD_Y;
-constexpr double kTextGap = 6;
+constexpr double kTextGap = 4;
+constexpr int kTextH = 114;
 double dx() { return GameConstData::getDetalX(); }
 double curCardX() { return HeroEvoPanel::DETAILS_CARD_X + dx(); }
 double nextCardX() { return 960 - HeroEvoPanel::DETAILS_CARD_X - HeroCard::W + dx(); }
@@ -228,9 +231,9 @@ HeroEvoPanel::HeroEvoPanel(const std::string& panelName) : AppPanel(panelName, t
     _intro = std::make_shared<GameLab>(900, 56,
                                        "武将共可进阶五次。进阶到三阶将可拥有更高的星级和更强力的技能。\n"
                                        "部分五阶武将可以觉醒，觉醒以后的武将会拥有异常强大的神技能。",
-                                       TM::DEFAULT_FONT, 20, TM::COLOR_BROWN);
+                                       TM::DEFAULT_FONT, 18, TM::COLOR_BROWN);
     _intro->setHAlign(engine::HAlign::CENTER);
-    _intro->setPos(30 + dx(), Q::PAPER_BG_Y + 8);
+    _intro->setPos(30 + dx(), Q::PAPER_BG_Y + 24);
     addChild(_intro);
 
     const double middle = curCardX() + HeroCard::W;
@@ -304,9 +307,15 @@ void HeroEvoPanel::initData(const std::any& data) {
         auto c = std::make_shared<HeroCard>(_hero->id(), false, g);
         c->setPos(x, kCardY);
         addChild(c);
-        auto text = std::make_shared<GameLab>(HeroCard::W, 110, statText(*_hero, g), TM::DEFAULT_FONT, 16,
-                                              TM::COLOR_BROWN);
-        text->setPos(x + 10, kCardY + HeroCard::H + kTextGap);
+        // On a frame of its own: the portrait stands out over the card's foot.
+        if (auto plate = Scale9ImageFactory::getTextArea(HeroCard::W, kTextH)) {
+            plate->setPos(x, kCardY + HeroCard::H + kTextGap);
+            plate->setTouchable(false);
+            addChild(plate);
+        }
+        auto text = std::make_shared<GameLab>(HeroCard::W - 20, kTextH - 8, statText(*_hero, g), TM::DEFAULT_FONT, 16,
+                                              TM::COLOR_FONT);
+        text->setPos(x + 12, kCardY + HeroCard::H + kTextGap + 6);
         addChild(text);
         return std::make_pair(c, text);
     };
