@@ -250,8 +250,11 @@ void SelectHeroInListPanel::updateHeroList() {
     for (const auto& hero : listedHeroes(_mode, _equipSid)) {
         auto row = std::make_shared<SelectHeroInListPanelView>(hero, _showMSkill, _mode == PVP);
         const std::weak_ptr<SelectHeroInListPanelView> weak = row;
-        _rowListeners.push_back(row->addEventListener(engine::DisplayEvent::TRIGGERED, [this, weak](engine::Event&) {
-            if (auto r = weak.lock()) onRowTap(r->info());
+        _rowListeners.push_back(row->addEventListener(engine::DisplayEvent::TRIGGERED, [this, weak](engine::Event& e) {
+            // The row fires its own tap; the tap of the button inside it
+            // bubbles up as well and would pick the hero a second time.
+            auto r = weak.lock();
+            if (r && e.target() == static_cast<engine::EventDispatcher*>(r.get())) onRowTap(r->info());
         }));
         if (_mode == FU_HERO && isMain(hero)) row->showMask(true, "无法选择主将");
         _rows.push_back(row);

@@ -432,3 +432,25 @@ TEST_F(Picker, AReplyThatDoesNotDecodePutsTheLineUpBackToo) {
     settle();
     EXPECT_EQ(my().mainHero->sid(), 3);
 }
+
+TEST_F(Picker, AFingerOnARowPicksOnce) {
+    setLevel(12);
+    own(10001, 1, 0);
+    own(10020, 2, 1);
+    own(10007, 3, 2);
+    own(10002, 4);
+    auto panel = fromHeroList({{"count", 2}, {"flag", P::FU_HERO}});
+    ASSERT_TRUE(panel);
+    for (const auto& row : panel->rows()) row->onShown();
+    auto rowOf = [&](int sid) {
+        for (const auto& row : panel->rows())
+            if (row->info()->sid() == sid) return row;
+        return std::shared_ptr<SelectHeroInListPanelView>();
+    };
+    tap(*rowOf(2));
+    EXPECT_EQ(P::selectedSIDs, (std::vector<int>{3}));
+    EXPECT_EQ(panel->labText(), "请选择2个上阵武将(1/2)");
+    tap(*rowOf(4));
+    EXPECT_EQ(P::selectedSIDs, (std::vector<int>{3, 4}));
+    EXPECT_FALSE(saidSince("上阵武将已满"));
+}
