@@ -54,9 +54,10 @@ const std::string kEffectDir = "res/sheet/effect/";
 const std::string kUpgradePath = "/Hero/upgradeHero";
 const std::string kBuyPath = "/Store/buyItem";
 
-// The two cards stand where the hero details screen puts its card and
-// mirrored on the right; the costs and the button between them.
-constexpr double kCardY = HeroEvoPanel::DETAILS_CARD_Y;
+// The two cards stand at the hero details screen's card column and mirrored
+// on the right, a little lower, clear of the intro (ornate frames overhang
+// the card); the costs and the button between them.
+constexpr double kCardY = HeroEvoPanel::DETAILS_CARD_Y + 16;
 constexpr double kTextGap = 4;
 constexpr int kTextH = 114;
 double dx() { return GameConstData::getDetalX(); }
@@ -233,7 +234,7 @@ HeroEvoPanel::HeroEvoPanel(const std::string& panelName) : AppPanel(panelName, t
                                        "部分五阶武将可以觉醒，觉醒以后的武将会拥有异常强大的神技能。",
                                        TM::DEFAULT_FONT, 18, TM::COLOR_BROWN);
     _intro->setHAlign(engine::HAlign::CENTER);
-    _intro->setPos(30 + dx(), Q::PAPER_BG_Y + 24);
+    _intro->setPos(30 + dx(), Q::PAPER_BG_Y + 22);
     addChild(_intro);
 
     const double middle = curCardX() + HeroCard::W;
