@@ -338,6 +338,12 @@ void HeroEvoPanel::updateCosts() {
     if (!_hero) return;
     _cost = costOf(*_hero);
     const auto& c = _cost;
+    // The last grade costs nothing: there is no step to show.
+    if (!StaticData::getHeroEvoSDSByGrade(_hero->grade() + 1)) {
+        _costLab1->setText("");
+        _costLab2->setText("");
+        return;
+    }
     if (c.awakening) {
         _costLab1->setText("魂石：" + std::to_string(c.firstNeed) + "/" + std::to_string(c.firstHeld));
         _costLab2->setText("神将丹：" + std::to_string(c.secondNeed) + "/" + std::to_string(c.secondHeld));
@@ -353,7 +359,7 @@ void HeroEvoPanel::updateCosts() {
 }
 
 void HeroEvoPanel::onEvoBtn() {
-    if (TutorialLogic::timeLock() || !_hero) return;
+    if (TutorialLogic::timeLock() || !_hero || !StaticData::getHeroEvoSDSByGrade(_hero->grade() + 1)) return;
     // The tutorial's hero evolves on the spot, whatever it holds.
     if (TutorialLogic::isInTutorial()) {
         succeed();

@@ -181,6 +181,17 @@ TEST_F(HeroEvo, TheLabelsAndCardsOfEachKindOfStep) {
         EXPECT_TRUE(panel->curCard() && panel->nextCard());
         Q::setToMain();
     }
+
+    // The last grade: its card alone, no costs, and nothing to press.
+    auto top = own(10067, 8, -1, 6, 100);
+    panel = enterEvo(top);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->nextCard());
+    EXPECT_EQ(panel->firstCostLab()->text(), "");
+    EXPECT_FALSE(panel->evoBtn()->visible());
+    panel->onEvoBtn();
+    EXPECT_EQ(top->grade(), 6);
+    EXPECT_EQ(my().getShopItemCount(kStone), 199);
 }
 
 TEST_F(HeroEvo, EvolutionChecksSoulsThenPills) {
