@@ -98,13 +98,11 @@ Gains applyStep(HeroInfo& hero) {
     LoadingSpinner::hide();
     auto& my = GameUtils::myInfo();
     const auto cost = HeroEvoPanel::costOf(hero);
-    if (cost.awakening) {
-        takeItems(cost.firstId, cost.firstNeed);
+    takeItems(cost.firstId, cost.firstNeed);
+    if (cost.awakening)
         takeItems(cost.secondId, cost.secondNeed);
-    } else {
-        takeItems(cost.firstId, cost.firstNeed);
-        if (my.getHeroSoul(hero.id())) my.removeHeroSoul(hero.id(), cost.secondNeed);
-    }
+    else if (my.getHeroSoul(hero.id()))
+        my.removeHeroSoul(hero.id(), cost.secondNeed);
     const int atk = hero.atk(), hp = hero.maxHP(), def = hero.def();
     hero.setGrade(hero.grade() + 1);
     return {hero.atk() - atk, hero.maxHP() - hp, hero.def() - def};
@@ -114,11 +112,12 @@ HeroInfoStateData detailsOf(const Hero& hero) {
     return HeroInfoStateData{hero, GameUtils::myInfo().workingHeroIDList(), true, true};
 }
 
-// A skeletal effect of the preloaded set, removed when it ends; `then` runs
-// once at its end, while the holder it names is still there.
-template <class Holder>
-void playEffect(engine::DisplayObjectContainer& parent, const std::string& name, double x, double y,
-                const std::weak_ptr<Holder>& holder, std::function<void(Holder&)> then, int index = -1) {
+// A skeletal effect of the preloaded set in the container, removed when it
+// ends; `then` runs once at its end while the container is still there.
+void playEffect(engine::Sprite& box, const std::string& name, double x, double y,
+                std::function<void(engine::Sprite&)> then, int index = -1) {
+    const std::weak_ptr<engine::Sprite> holder = std::static_pointer_cast<engine::Sprite>(box.shared_from_this());
+    auto& parent = box;
     auto mc = std::make_shared<SimpleSkeletonMC>(kEffectDir + name, name, true);
     mc->setPos(x, y);
     mc->setTouchable(false);
@@ -187,9 +186,7 @@ struct Awakening {
         }
         const auto self = *this;
         // Between the black and the card.
-        playEffect<engine::Sprite>(box, "xingxing", c->x(), c->y() + HeroCard::H / 2.0,
-                                   std::static_pointer_cast<engine::Sprite>(box.shared_from_this()),
-                                   [self](engine::Sprite& b) { self.fly(b); }, 1);
+        playEffect(box, "xingxing", c->x(), c->y() + HeroCard::H / 2.0, [self](engine::Sprite& b) { self.fly(b); }, 1);
     }
 
     void fly(engine::Sprite& box) const {
@@ -219,9 +216,8 @@ struct Awakening {
             release(box);
             return;
         }
-        playEffect<engine::Sprite>(box, "gx", c->x() + HeroCard::W / 2.0, c->y() - HeroCard::H / 2.0,
-                                   std::static_pointer_cast<engine::Sprite>(box.shared_from_this()),
-                                   [](engine::Sprite& b) { release(b); });
+        playEffect(box, "gx", c->x() + HeroCard::W / 2.0, c->y() - HeroCard::H / 2.0,
+                   [](engine::Sprite& b) { release(b); });
     }
 };
 
@@ -521,7 +517,7 @@ void HeroEvoPanel::playAwakening() {
     box->addChild(black);
     UIMananger::addAtTop(box);
     Awakening steps{_nextCard, black, _hero, _alive};
-    playEffect<engine::Sprite>(*box, "jhxg", w / 2, h / 2, box, [steps](engine::Sprite& b) { steps.grow(b); });
+    playEffect(*box, "jhxg", w / 2, h / 2, [steps](engine::Sprite& b) { steps.grow(b); });
 }
 
 void HeroEvoPanel::hide() { hideAndDispose(); }
