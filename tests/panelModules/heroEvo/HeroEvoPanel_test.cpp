@@ -495,6 +495,13 @@ TEST_F(HeroEvo, Shots) {
     enterHeroList(HeroListPanel::TAB_SOULS);
     ASSERT_TRUE(enterEvo(hero));
     vtest::savePanelShot(hs, "hero_evo_grade4");
+    // Half way: the next card on its way left, the white cover half up.
+    items(kPill, 40);
+    souls(10001, 10);
+    shown()->onEvoBtn();
+    frames(15);
+    vtest::savePanelShot(hs, "hero_evo_evolving");
+    frames(90);
     Q::setToMain();
     hs.runtime().advance(150);
 
