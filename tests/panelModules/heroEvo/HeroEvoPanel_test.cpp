@@ -97,6 +97,22 @@ protected:
                                                std::to_string(n) + "}]}"));
     }
     static int pillPrice() { return StaticData::getShopItem(kPill)->diamond(); }
+    // A grade-4 hero with all its souls and 40 pills short; the shop sells
+    // the 40.
+    std::shared_ptr<HeroInfo> shortOfPills() {
+        auto hero = own(10001, 1, 0, 4, 60);
+        souls(10001, 180);
+        items(kPill, 460);
+        sellPills(40);
+        return hero;
+    }
+    // The button, "确定" on the purchase question, and both exchanges.
+    void pressAndBuy(HeroEvoPanel& panel) {
+        press(panel);
+        ConfirmPanel::tapConfirm();
+        settle();
+        settle();
+    }
     static std::size_t topCount() { return UIMananger::getTopContainer()->numChildren(); }
 };
 
@@ -217,10 +233,7 @@ TEST_F(HeroEvo, EvolutionChecksSoulsThenPills) {
 }
 
 TEST_F(HeroEvo, MissingPillsAreBoughtWithJadeThenTheStepFollows) {
-    auto hero = own(10001, 1, 0, 4, 60);
-    souls(10001, 180);
-    items(kPill, 460);
-    sellPills(40);
+    auto hero = shortOfPills();
     auto panel = online(hero);
     ASSERT_TRUE(panel);
     const int price = 40 * pillPrice();
@@ -238,10 +251,7 @@ TEST_F(HeroEvo, MissingPillsAreBoughtWithJadeThenTheStepFollows) {
 
     // Exactly enough: the purchase, then the step, in that order.
     my().setDiamond(price);
-    press(*panel);
-    ConfirmPanel::tapConfirm();
-    settle();
-    settle();
+    pressAndBuy(*panel);
     EXPECT_EQ(paths(), (std::vector<std::string>{"/Store/buyItem", "/Hero/upgradeHero"}));
     const auto& buy = server.requests();
     for (const auto& r : buy)
@@ -256,18 +266,12 @@ TEST_F(HeroEvo, MissingPillsAreBoughtWithJadeThenTheStepFollows) {
 }
 
 TEST_F(HeroEvo, ARefusedStepAfterAPurchaseCountsTheBoughtPillsOnTheNextPress) {
-    auto hero = own(10001, 1, 0, 4, 60);
-    souls(10001, 180);
-    items(kPill, 460);
-    sellPills(40);
+    auto hero = shortOfPills();
     refuse("/Hero/upgradeHero");
     my().setDiamond(1000);
     auto panel = online(hero);
     ASSERT_TRUE(panel);
-    press(*panel);
-    ConfirmPanel::tapConfirm();
-    settle();
-    settle();
+    pressAndBuy(*panel);
     EXPECT_EQ(paths(), (std::vector<std::string>{"/Store/buyItem", "/Hero/upgradeHero"}));
     EXPECT_TRUE(said("不行"));
     EXPECT_EQ(hero->grade(), 4);
@@ -358,9 +362,7 @@ TEST_F(HeroEvo, GainsSkillsAndStarsOfASuccess) {
 }
 
 TEST_F(HeroEvo, OfflineAPurchaseIsRefusedWithAToast) {
-    auto hero = own(10001, 1, 0, 4, 60);
-    souls(10001, 180);
-    items(kPill, 460);
+    auto hero = shortOfPills();
     my().setDiamond(1000);
     auto panel = enterEvo(hero);
     ASSERT_TRUE(panel);
