@@ -258,8 +258,7 @@ HeroEvoPanel::Cost HeroEvoPanel::costOf(const HeroInfo& hero) {
     auto& my = GameUtils::myInfo();
     if (hero.grade() >= HeroConst::MAX_EVO_LEVEL_EXCEPT_GOD) {
         cost.awakening = true;
-        const bool ssr = hero.sds() && hero.sds()->quality() >= 5;
-        const auto& counts = ssr ? row->needItemCountSSR() : row->needItemCount();
+        const auto& counts = row->needItemCountFor(hero.sds() ? hero.sds()->quality() : 0);
         cost.firstId = number(row->itemID(), 0);
         cost.firstNeed = number(counts, 0);
         cost.secondId = number(row->itemID(), 1);
