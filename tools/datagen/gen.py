@@ -27,7 +27,8 @@ def items_of_quality(quality):
 
 
 def heroes_of_quality(quality):
-    return [h[0] for h in roles.HEROES if h[4] == quality and h[8] == 1 and h[7] == 0]
+    # The heroes of the special skill animations (10501 on) drop no souls in the campaign.
+    return [h[0] for h in roles.HEROES if h[4] == quality and h[8] == 1 and h[7] == 0 and h[0] < 10501]
 
 
 def build_drop_groups():

@@ -1,0 +1,15 @@
+#include "inGame/view/skillAnima/SpecSkillAnimaPangde.h"
+
+#include "data/gameConst/GameConstData.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "inGame/GameFactory.h"
+
+namespace varnholt {
+
+void SpecSkillAnimaPangde::show(int skillId, int casterX, int casterY, int /*damage*/, int dir) {
+    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
+    baseStep(dir);
+    if (const auto skill = row(skillId)) put(*_container, armature(res(skill->resShow()).name, casterX, casterY));
+}
+
+}  // namespace varnholt

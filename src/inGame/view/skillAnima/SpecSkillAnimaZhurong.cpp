@@ -1,0 +1,27 @@
+#include "inGame/view/skillAnima/SpecSkillAnimaZhurong.h"
+
+#include "data/gameConst/GameConstData.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "inGame/GameFactory.h"
+
+namespace varnholt {
+
+void SpecSkillAnimaZhurong::show(int skillId, int casterX, int casterY, int /*damage*/, int dir) {
+    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
+    baseStep(dir);
+    const auto skill = row(skillId);
+    if (!skill) return;
+    const Res bullet = res(skill->resBullet());
+    const int n = rowCount(*skill);
+    const int first = casterRow(casterY) - n / 2;
+    for (int i = 0; i < n; ++i) {
+        if (first + i < 0 || first + i > 6) continue;
+        auto clip = sheetClip(bullet, 25, Play::Once, casterX, casterY - 40 + (i - n / 2) * 150);
+        if (!clip) continue;
+        clip->setPivotY(clip->height() / 2);
+        if (i != 1) clip->setScale(0.5);
+        put(*_container, clip);
+    }
+}
+
+}  // namespace varnholt
