@@ -39,6 +39,11 @@ void BaseSpecSkill::baseStep(int dir) {
     _container->setX(mirrored ? GameConstData::STAGE_WIDTH : 0);
 }
 
+int BaseSpecSkill::flip(int casterX, int dir) {
+    baseStep(dir);
+    return dir == -1 ? GameConstData::STAGE_WIDTH - casterX : casterX;
+}
+
 void BaseSpecSkill::baseStepUnmirrored(int dir) {
     baseStep(dir);
     _container->setScaleX(1);
@@ -57,6 +62,15 @@ int BaseSpecSkill::areaColumn(int x, int areaHCount, int k) {
 }
 
 int BaseSpecSkill::rowCount(const SkillSDS& skill) { return skill.bulletVCount() < 0 ? 16 : skill.bulletVCount(); }
+
+std::vector<int> BaseSpecSkill::fieldRowsAround(const SkillSDS& skill, int casterY) {
+    const int n = rowCount(skill);
+    const int first = casterRow(casterY) - n / 2;
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i)
+        if (first + i >= 0 && first + i <= 6) out.push_back(i);
+    return out;
+}
 
 int BaseSpecSkill::heldRowCount(const SkillSDS& skill) {
     const int count = skill.areaHCount();
@@ -111,10 +125,15 @@ std::vector<BaseSpecSkill::Mark> BaseSpecSkill::markTargets(int n, int dir) {
     return marks;
 }
 
-std::shared_ptr<engine::DisplayObject> BaseSpecSkill::casterShow(const SkillSDS& skill, int x, int y) {
-    const Res shown = res(skill.resShow());
-    if (skill.useSkeleton()) return armature(shown.name, x, y);
-    return sheetClip(shown, 24, Play::Once, x, y);
+void BaseSpecSkill::showAtCaster(int skillId, int casterX, int casterY, int dir) {
+    const int x = flip(casterX, dir);
+    const auto skill = row(skillId);
+    if (!skill) return;
+    const Res shown = res(skill->resShow());
+    if (skill->useSkeleton())
+        put(*_container, armature(shown.name, x, casterY));
+    else
+        put(*_container, sheetClip(shown, 24, Play::Once, x, casterY));
 }
 
 std::shared_ptr<const SkillSDS> BaseSpecSkill::row(int skillId) { return StaticData::getSkill(skillId); }

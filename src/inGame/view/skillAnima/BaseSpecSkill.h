@@ -80,6 +80,10 @@ protected:
     // cast (on top of the battle's top layer), empties it and mirrors it for
     // direction −1 (scale −1 at x = STAGE_WIDTH), else scale 1 at x 0.
     void baseStep(int dir);
+    // For a member that draws by the caster's place: the caster's x as the
+    // mirrored container has it (STAGE_WIDTH − x for direction −1), after the
+    // base step.
+    [[nodiscard]] int flip(int casterX, int dir);
     // The same, then the container set back to scale 1 at x 0 (members that
     // draw at role positions or fixed field points).
     void baseStepUnmirrored(int dir);
@@ -100,6 +104,18 @@ protected:
     }
     // The row count of a row's bulletVCount: 16 for a negative one.
     [[nodiscard]] static int rowCount(const SkillSDS& skill);
+    // Of the rowCount rows centred on the caster's (the first at L − int(n/2)),
+    // the indexes 0 … n − 1 of those on the field.
+    [[nodiscard]] static std::vector<int> fieldRowsAround(const SkillSDS& skill, int casterY);
+    // A(k), L and G of the caster.
+    struct Place {
+        int a;
+        int l;
+        int g;
+    };
+    [[nodiscard]] static Place place(int casterX, int casterY, int areaHCount, int k) {
+        return {areaColumn(casterX, areaHCount, k), casterRow(casterY), casterColumn(casterX)};
+    }
     // The areaHCount held within 1 … 7 for a choice of rows (one trace line
     // when it lies outside).
     [[nodiscard]] static int heldRowCount(const SkillSDS& skill);
@@ -127,9 +143,11 @@ protected:
         int y = 0;
     };
     [[nodiscard]] static std::vector<Mark> markTargets(int n, int dir);
-    // The row's resShow at the point: an armature when the row's graphics are
-    // skeletal, else a sheet clip at 24 frames a second, played once.
-    [[nodiscard]] static std::shared_ptr<engine::DisplayObject> casterShow(const SkillSDS& skill, int x, int y);
+    // The show of a member the heroes' data gives no more than a graphic: the
+    // row's resShow at the caster (flipped), an armature when the row's
+    // graphics are skeletal, else a sheet clip at 24 frames a second, played
+    // once.
+    void showAtCaster(int skillId, int casterX, int casterY, int dir);
 
     // The row of the skill (the table's fall-back row for an unknown id).
     [[nodiscard]] static std::shared_ptr<const SkillSDS> row(int skillId);

@@ -7,16 +7,13 @@
 namespace varnholt {
 
 void SpecSkillAnimaDianwei::show(int skillId, int casterX, int casterY, int /*damage*/, int dir) {
-    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
-    baseStep(dir);
+    casterX = flip(casterX, dir);
     const auto skill = row(skillId);
     if (!skill) return;
     const Res shown = res(skill->resShow());
     if (shown.name.empty()) return;
     const Res cell = res(skill->resBG());
-    const int a = areaColumn(casterX, skill->areaHCount(), -1);
-    const int l = casterRow(casterY);
-    const int g = casterColumn(casterX);
+    const auto [a, l, g] = place(casterX, casterY, skill->areaHCount(), -1);
     for (int i = 0; i < 5; ++i)
         put(*_container, sheetClip(shown, 20, Play::Once, 70 * a + 285, casterY - 40 + (i - 2) * 70));
     for (int w = 0; w < 3; ++w) {

@@ -7,16 +7,13 @@
 namespace varnholt {
 
 void SpecSkillAnimaJiangwei::show(int skillId, int casterX, int casterY, int /*damage*/, int dir) {
-    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
-    baseStep(dir);
+    casterX = flip(casterX, dir);
     const auto skill = row(skillId);
     if (!skill) return;
     const Res shown = res(skill->resShow());
     if (shown.name.empty()) return;
     const Res cell = res(skill->resBG());
-    const int a = areaColumn(casterX, skill->areaHCount(), -1);
-    const int l = casterRow(casterY);
-    const int g = casterColumn(casterX);
+    const auto [a, l, g] = place(casterX, casterY, skill->areaHCount(), -1);
     for (int i = 0; i < 3; ++i) put(*_container, sheetClip(shown, 20, Play::Once, 70 * a + 85, casterY - 90 + (i - 1) * 140));
     const auto drawCell = [cell](engine::Sprite& box, int column, int line) {
         if (onField(column, line)) put(box, sheetClip(cell, 20, Play::Once, cellX(column), rowY(line)));

@@ -7,11 +7,7 @@
 namespace varnholt {
 
 void SpecSkillAnimaLvbu::show(int skillId, int casterX, int casterY, int /*damage*/, int dir) {
-    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
-    baseStep(dir);
-    const auto skill = row(skillId);
-    if (!skill) return;
-    put(*_container, casterShow(*skill, casterX, casterY));
+    showAtCaster(skillId, casterX, casterY, dir);
 }
 
 }  // namespace varnholt

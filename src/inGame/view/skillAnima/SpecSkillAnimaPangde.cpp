@@ -7,8 +7,7 @@
 namespace varnholt {
 
 void SpecSkillAnimaPangde::show(int skillId, int casterX, int casterY, int /*damage*/, int dir) {
-    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
-    baseStep(dir);
+    casterX = flip(casterX, dir);
     if (const auto skill = row(skillId)) put(*_container, armature(res(skill->resShow()).name, casterX, casterY));
 }
 

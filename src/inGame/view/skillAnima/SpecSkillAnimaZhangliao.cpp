@@ -7,8 +7,7 @@
 namespace varnholt {
 
 void SpecSkillAnimaZhangliao::show(int skillId, int casterX, int /*casterY*/, int /*damage*/, int dir) {
-    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
-    baseStep(dir);
+    casterX = flip(casterX, dir);
     const auto skill = row(skillId);
     if (!skill) return;
     const Res shown = res(skill->resShow());

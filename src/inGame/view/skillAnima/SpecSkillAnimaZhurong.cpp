@@ -7,15 +7,12 @@
 namespace varnholt {
 
 void SpecSkillAnimaZhurong::show(int skillId, int casterX, int casterY, int /*damage*/, int dir) {
-    if (dir == -1) casterX = GameConstData::STAGE_WIDTH - casterX;
-    baseStep(dir);
+    casterX = flip(casterX, dir);
     const auto skill = row(skillId);
     if (!skill) return;
     const Res bullet = res(skill->resBullet());
     const int n = rowCount(*skill);
-    const int first = casterRow(casterY) - n / 2;
-    for (int i = 0; i < n; ++i) {
-        if (first + i < 0 || first + i > 6) continue;
+    for (const int i : fieldRowsAround(*skill, casterY)) {
         auto clip = sheetClip(bullet, 25, Play::Once, casterX, casterY - 40 + (i - n / 2) * 150);
         if (!clip) continue;
         clip->setPivotY(clip->height() / 2);
