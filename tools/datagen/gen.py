@@ -86,7 +86,8 @@ def build_config():
     # animations the others do not show (the bow's 黄忠 and 10501 on), at grade 0.
     anima_heroes = [10036] + [h[0] for h in roles.HEROES if h[0] >= 10501]
     heroes = [10001, 10002, 10003, 10021, 10067, 10122] + anima_heroes
-    grades = [5, 4, 3, 2, 1, 0] + [0] * len(anima_heroes)
+    # 吕布 stands at grade 5, so the offline player has a hero to awaken (the roster's awakening tab).
+    grades = [5, 4, 3, 2, 1, 5] + [0] * len(anima_heroes)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write('<?xml version="1.0" encoding="utf-8"?>\n<config>\n\t<isNet>0</isNet>\n')
         out.write("\t<offlineHeros>%s</offlineHeros>\n" % "$".join(map(str, heroes)))
