@@ -78,22 +78,9 @@ std::shared_ptr<VScrollContainer> makeList() {
     return list;
 }
 
-// Rows two to a line; the second one a row width and the spacing to the right.
 template <class Row>
 void fillLines(VScrollContainer& list, const std::vector<std::shared_ptr<Row>>& rows) {
-    MyScrollContainer::Items lines;
-    for (std::size_t i = 0; i < rows.size(); i += 2) {
-        auto line = std::make_shared<VScrollListItemContainer>();
-        line->addChild(rows[i]);
-        if (i + 1 < rows.size()) {
-            rows[i + 1]->setX(HeroListRow::W + HeroListPanel::SPACING);
-            line->addChild(rows[i + 1]);
-        }
-        lines.push_back(line);
-    }
-    list.addItems(lines);
-    list.reLayout();
-    list.forceUpdate();
+    addTwoPerLine(list, rows, HeroListRow::W, HeroListPanel::SPACING);
 }
 
 // A list refilled with the same number of entries keeps its rows and hands
