@@ -29,7 +29,7 @@ void ItemListPanelItemView::buildContent() {
     if (!_info) return;
     const auto& row = _info->sds();
     updateIcon();
-    double x = 90;
+    double x = 98;
     if (row && row->heroType() != 0) {
         auto plate = std::make_shared<engine::Sprite>();
         auto back = TM::createImage(TM::ATLAS_MAIN_UI, "列表页面武器底图");
@@ -46,7 +46,7 @@ void ItemListPanelItemView::buildContent() {
     _nameLab->setPos(x, 26 - _nameLab->height() / 2);
     addChild(_nameLab);
     auto stars = detail::starsView(row ? row->quality() : 0);
-    stars->setPos(90, 62 - stars->height() / 2);
+    stars->setPos(98, 62 - stars->height() / 2);
     addChild(stars);
     _heroLab = detail::infoLab(150, 26, "", 18, 0x0C7A00);
     _heroLab->setHAlign(engine::HAlign::RIGHT);
@@ -64,7 +64,7 @@ void ItemListPanelItemView::updateIcon() {
     const auto& row = _info->sds();
     _icon = std::make_shared<ItemIcon>(row ? row->id() : 0, false, _info->improveLevel());
     _icon->setTouchable(false);
-    _icon->setPos(10, (H - 70) / 2.0);
+    _icon->setPos(6, (H - _icon->height()) / 2);
     addChildAt(_icon, std::min(2, numChildren()));  // over the background and its tap button
 }
 

@@ -44,14 +44,14 @@ void ItemListPanelShopItemView::buildContent() {
     if (!_info) return;
     auto icon = std::make_shared<ShopItemIcon>(_info->id());
     icon->setTouchable(false);  // a tap reaches the background
-    icon->setPos(10, (H - 70) / 2.0);
+    icon->setPos(6, (H - icon->height()) / 2);
     addChild(icon);
-    _nameLab = detail::infoLab(W - 100, 28, nameText(), 22, TextureManager::COLOR_BROWN);
-    _nameLab->setPos(90, 12);
+    _nameLab = detail::infoLab(W - 108, 28, nameText(), 22, TextureManager::COLOR_BROWN);
+    _nameLab->setPos(98, 12);
     addChild(_nameLab);
     const auto row = _info->sds();
-    _descLab = detail::infoLab(W - 100, 44, row && row->desc() ? *row->desc() : "", 16, TextureManager::COLOR_BROWN2);
-    _descLab->setPos(90, 44);
+    _descLab = detail::infoLab(W - 108, 44, row && row->desc() ? *row->desc() : "", 16, TextureManager::COLOR_BROWN2);
+    _descLab->setPos(98, 44);
     addChild(_descLab);
 }
 

@@ -23,6 +23,9 @@ class GameBtn;
 
 class InfoPopup : public MaskClickHidePopup {
 public:
+    // How far the action buttons' bottom stands above the frame's bottom edge.
+    static constexpr int BTN_BOTTOM = 36;
+
     explicit InfoPopup(std::string titleText, int width = 590, int height = 368);
     ~InfoPopup() override;
 

@@ -67,7 +67,7 @@ ItemDecomposeConfirmPopup::ItemDecomposeConfirmPopup(std::shared_ptr<ItemInfo> i
     addChild(hint2);
 
     _confirmBtn = TM::createLab11Btn("分解");
-    _confirmBtn->setPos(W - ItemInfoPopupBase::MARGIN - _confirmBtn->width(), H - 40 - _confirmBtn->height());
+    _confirmBtn->setPos(W - ItemInfoPopupBase::MARGIN - _confirmBtn->width(), H - BTN_BOTTOM - _confirmBtn->height());
     _confirmL = _confirmBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onConfirm(); });
     addChild(_confirmBtn);
     buildCloseBtn();

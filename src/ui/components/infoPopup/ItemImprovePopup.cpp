@@ -43,6 +43,7 @@ std::shared_ptr<HBox> previewRow(const std::string& caption, const std::string& 
 std::shared_ptr<engine::Sprite> costView(const ItemInfo::NeedItem& need) {
     auto view = std::make_shared<engine::Sprite>();
     auto icon = std::make_shared<ShopItemIcon>(need.id);
+    icon->setScale(0.8);  // two text lines under it still fit the preview frame
     view->addChild(icon);
     auto name = detail::fitLab(detail::shopItemName(need.id) + "x" + std::to_string(need.count), 18, TM::COLOR_BROWN);
     name->setPos((icon->width() - name->width()) / 2, icon->height() + 2);
@@ -70,12 +71,13 @@ ItemImprovePopup::ItemImprovePopup(std::shared_ptr<ItemInfo> info)
     addChild(_atrrPreviewVbox);
     _itemPreviewHbox = std::make_shared<HBox>(2);
     _itemPreviewHbox->setSpacing(30);
-    _itemPreviewHbox->setPos(_lab2->x() + _lab2->width() + 6, _lab2->y());
+    _itemPreviewHbox->setPos(_lab2->x() + _lab2->width() + 6, _lab2->y() + 6);
     addChild(_itemPreviewHbox);
     buildPreview();
 
     _confirmBtn = TM::createLab11Btn("强化");
-    _confirmBtn->setPos(W - MARGIN - _confirmBtn->width(), H - 40 - _confirmBtn->height());
+    // Under the preview frame, at the right.
+    _confirmBtn->setPos(W - MARGIN - _confirmBtn->width(), _previewFrame->y() + _previewFrame->height() + 8);
     _confirmL = _confirmBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onConfirm(); });
     addChild(_confirmBtn);
     buildCloseBtn();

@@ -12,37 +12,36 @@
 
 namespace varnholt {
 
-namespace {
-constexpr int kIconSize = ItemInfoContainer::ICON_SIZE;
-}
-
 ItemInfoContainer::ItemInfoContainer(std::shared_ptr<ItemInfo> info, int width) : _info(std::move(info)) {
     const auto& row = _info->sds();
     _icon = std::make_shared<ItemIcon>(row ? row->id() : 0, false, _info->improveLevel());
     addChild(_icon);
+    const double iconH = iconSize();
 
-    const double left = kIconSize + 14;
+    const double left = iconH + 14;
     _nameLab = detail::fitLab(row && row->name() ? *row->name() : "", 26, 0xFFFFFF);
-    _nameLab->setPos(left, kIconSize / 4.0 - _nameLab->height() / 2);
+    _nameLab->setPos(left, iconH / 4.0 - _nameLab->height() / 2);
     addChild(_nameLab);
 
     auto stars = detail::starsView(row ? row->quality() : 0);
-    stars->setPos(_nameLab->x() + _nameLab->width() + 10, kIconSize / 4.0 - stars->height() / 2);
+    stars->setPos(_nameLab->x() + _nameLab->width() + 10, iconH / 4.0 - stars->height() / 2);
     addChild(stars);
 
     _typeLab = detail::fitLab(kindLine(*_info), 22, 0x4B2008);
-    _typeLab->setPos(left, kIconSize * 3 / 4.0 - _typeLab->height() / 2);
+    _typeLab->setPos(left, iconH * 3 / 4.0 - _typeLab->height() / 2);
     addChild(_typeLab);
 
     _equipInfoLab = detail::infoLab(220, 30, detail::wearerText(*_info), 24, TextureManager::COLOR_BROWN);
     _equipInfoLab->setHAlign(engine::HAlign::RIGHT);
-    _equipInfoLab->setPos(width - 220, kIconSize / 4.0 - 15);
+    _equipInfoLab->setPos(width - 220, iconH / 4.0 - 15);
     addChild(_equipInfoLab);
 
     _levelL = _info->addEventListener(ItemEvent::IMPROVE_LEVEL_CHANGE, [this](engine::Event&) {
         if (_icon) _icon->updateImproveLevelLab(_info->improveLevel());
     });
 }
+
+double ItemInfoContainer::iconSize() const { return _icon ? _icon->height() : 0; }
 
 ItemInfoContainer::~ItemInfoContainer() {
     if (_info) _info->removeEventListener(_levelL);

@@ -17,9 +17,6 @@ class ItemInfo;
 
 class ItemInfoContainer : public engine::Sprite {
 public:
-    // The icon's frame, and so the header's height.
-    static constexpr int ICON_SIZE = 70;
-
     // As wide as the popup less its two margins.
     ItemInfoContainer(std::shared_ptr<ItemInfo> info, int width);
     ~ItemInfoContainer() override;
@@ -28,6 +25,8 @@ public:
     [[nodiscard]] static std::string kindLine(const ItemInfo& info);
 
     [[nodiscard]] const std::shared_ptr<ItemIcon>& icon() const { return _icon; }
+    // The icon's height, which is the header's.
+    [[nodiscard]] double iconSize() const;
     [[nodiscard]] const std::shared_ptr<GameLab>& nameLab() const { return _nameLab; }
     [[nodiscard]] const std::shared_ptr<GameLab>& typeLab() const { return _typeLab; }
     [[nodiscard]] const std::shared_ptr<GameLab>& equipInfoLab() const { return _equipInfoLab; }

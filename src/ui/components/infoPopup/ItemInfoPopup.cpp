@@ -87,7 +87,7 @@ void ItemInfoPopup::buildBtns() {
     double x = W - MARGIN;
     for (auto it = row4.rbegin(); it != row4.rend(); ++it) {
         x -= (*it)->width();
-        (*it)->setPos(x, H - 70 - (*it)->height());
+        (*it)->setPos(x, H - BTN_BOTTOM - (*it)->height());
         addChild(*it);
         x -= gap;
     }

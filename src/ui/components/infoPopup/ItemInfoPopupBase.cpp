@@ -37,7 +37,7 @@ ItemInfoPopupBase::~ItemInfoPopupBase() {
     if (_info) _info->removeEventListener(_levelL);
 }
 
-double ItemInfoPopupBase::headerBottom() const { return HEADER_Y + ItemInfoContainer::ICON_SIZE; }
+double ItemInfoPopupBase::headerBottom() const { return HEADER_Y + _infoContainer->iconSize(); }
 
 std::shared_ptr<engine::DisplayObject> ItemInfoPopupBase::addFrameBelowHeader(double below, int height) {
     auto frame = detail::halfFrame(_w - 2 * MARGIN, height);

@@ -47,16 +47,17 @@ ShopItemInfoPopup::ShopItemInfoPopup(std::shared_ptr<ShopItemInfo> info, bool sh
     _icon = std::make_shared<ShopItemIcon>(_info->id());
     _icon->setPos(MARGIN, 60);
     addChild(_icon);
-    const double left = _icon->x() + 70 + 14;
+    const double iconH = _icon->height();
+    const double left = _icon->x() + _icon->width() + 14;
     _nameLab = detail::fitLab(row && row->name() ? *row->name() : "", 26, 0xFFFFFF);
-    _nameLab->setPos(left, 60 + 70 / 4.0 - _nameLab->height() / 2);
+    _nameLab->setPos(left, 60 + iconH / 4 - _nameLab->height() / 2);
     addChild(_nameLab);
     _countLab = detail::fitLab("数量：", 22, 0x4B2008);
-    _countLab->setPos(left, 60 + 70 * 3 / 4.0 - _countLab->height() / 2);
+    _countLab->setPos(left, 60 + iconH * 3 / 4 - _countLab->height() / 2);
     addChild(_countLab);
 
     auto effect = detail::halfFrame(W - 2 * MARGIN, 70);
-    effect->setPos(MARGIN, 60 + 70 + 20);
+    effect->setPos(MARGIN, 60 + iconH + 20);
     addChild(effect);
     _descLab = detail::infoLab(465, 60, "效果：" + (row && row->desc() ? *row->desc() : ""), 20, TM::COLOR_BROWN, 10);
     _descLab->setPos(effect->x() + 10, effect->y() + 8);
@@ -74,8 +75,8 @@ ShopItemInfoPopup::ShopItemInfoPopup(std::shared_ptr<ShopItemInfo> info, bool sh
         _tenUseBtn = TM::createLab12Btn("使用10次");
         // The gap of 30 between them has its middle 130 right of the centre.
         const double mid = W / 2.0 + 130;
-        _tenUseBtn->setPos(mid - 15 - _tenUseBtn->width(), H - 40 - _tenUseBtn->height());
-        _useBtn->setPos(mid + 15, H - 40 - _useBtn->height());
+        _tenUseBtn->setPos(mid - 15 - _tenUseBtn->width(), H - BTN_BOTTOM - _tenUseBtn->height());
+        _useBtn->setPos(mid + 15, H - BTN_BOTTOM - _useBtn->height());
         _useL = _useBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onUse(); });
         _tenUseL = _tenUseBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onTenUse(); });
         if (fragments) {

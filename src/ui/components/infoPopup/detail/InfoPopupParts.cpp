@@ -47,6 +47,7 @@ std::shared_ptr<engine::Sprite> starsView(int quality) {
 
 std::shared_ptr<engine::DisplayObject> halfFrame(int width, int height) {
     auto frame = Scale9ImageFactory::getAlphaLabBG(width, height);
+    frame->setAlpha(0.2);  // a shade of the paper: the brown texts on it stay readable
     frame->setTouchable(false);
     return frame;
 }
