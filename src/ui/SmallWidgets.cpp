@@ -110,6 +110,14 @@ void VScrollListItemContainer::dispose() {
     engine::Sprite::dispose();
 }
 
+std::shared_ptr<VScrollContainer> makeTwoRowList(double x, double y, int width, int height, double spacing) {
+    auto list = std::make_shared<VScrollContainer>(6, 92);
+    list->setSpacing(spacing);
+    list->setSize(width, height);
+    list->setPos(x, y);
+    return list;
+}
+
 void addTwoPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows,
                    double rowWidth, double spacing) {
     MyScrollContainer::Items lines;

@@ -50,11 +50,7 @@ constexpr double kRight = kListX + 2 * ItemListRow::W + ItemListPanel::SPACING;
 const char* const kTabLabels[] = {"道具", "武器", "防具", "饰品"};
 
 std::shared_ptr<VScrollContainer> makeList() {
-    auto list = std::make_shared<VScrollContainer>(6, 92);
-    list->setSpacing(ItemListPanel::SPACING);
-    list->setSize(ItemListPanel::LIST_W, ItemListPanel::LIST_H);
-    list->setPos(kListX, kListY);
-    return list;
+    return makeTwoRowList(kListX, kListY, ItemListPanel::LIST_W, ItemListPanel::LIST_H, ItemListPanel::SPACING);
 }
 
 int intOf(const nlohmann::json& data, const char* key) {
@@ -126,10 +122,10 @@ ItemListPanel::ItemListPanel(const std::string& panelName) : BaseIndexAppLeftPan
     auto& my = GameUtils::myInfo();
     const std::weak_ptr<const void> owner = _alive;
     _itemListL = my.addEventListener(MyEvent::ITEM_LIST_CHANGE, owner, [this](engine::Event&) {
-        if (index() >= TAB_WEAPON && !_pending) updateItemList(true);
+        if (index() >= TAB_WEAPON && !buildPending()) updateItemList(true);
     });
     _shopListL = my.addEventListener(MyEvent::SHOP_ITEM_LIST_CHANGE, owner, [this](engine::Event&) {
-        if (index() == TAB_ITEMS && !_pending) updateShopItemList();
+        if (index() == TAB_ITEMS && !buildPending()) updateShopItemList();
     });
 }
 
@@ -195,17 +191,7 @@ void ItemListPanel::onIndexBtnClick(int position) {
 void ItemListPanel::setIndex(int value) {
     // The tab shown is built again too.
     if (value != index()) BaseIndexAppLeftPanel::setIndex(value);
-    LoadingSpinner::show();
-    if (_pending) engine::Stage::juggler().remove(_pending);
-    const std::weak_ptr<int> alive = _alive;
-    _pending = GameUtils::addSimpleDelayCall(
-        [this, alive] {
-            if (!alive.lock()) return;
-            _pending.reset();
-            buildContent();
-            LoadingSpinner::hide();
-        },
-        BUILD_DELAY_SECONDS);
+    buildTabLater([this] { buildContent(); });
 }
 
 std::string ItemListPanel::tabLabel() const {
@@ -403,12 +389,6 @@ void ItemListPanel::onBack() {
 void ItemListPanel::dispose() {
     _alive.reset();
     _sellWatch.reset();
-    if (_pending) {
-        // The build that would have taken the spinner down is dropped.
-        engine::Stage::juggler().remove(_pending);
-        LoadingSpinner::hide();
-    }
-    _pending.reset();
     auto& my = GameUtils::myInfo();
     my.removeEventListener(_itemListL);
     my.removeEventListener(_shopListL);

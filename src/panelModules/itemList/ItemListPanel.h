@@ -26,10 +26,6 @@
 #include "net/ServiceLoader.h"
 #include "ui/BaseIndexAppLeftPanel.h"
 
-namespace engine {
-class DelayedCall;
-}
-
 namespace varnholt {
 
 class HeroInfo;
@@ -48,7 +44,6 @@ public:
     static constexpr int SPACING = 12;
     static constexpr int LIST_W = 800;
     static constexpr int LIST_H = 460;
-    static constexpr double BUILD_DELAY_SECONDS = 0.1;
 
     // The tab shown when the bag was last left.
     static inline int lastIndex = 0;
@@ -82,7 +77,6 @@ public:
     [[nodiscard]] int itemType() const { return _type; }
     [[nodiscard]] int heroType() const { return _heroType; }
     [[nodiscard]] bool hideOther() const { return _hideOther; }
-    [[nodiscard]] bool buildPending() const { return _pending != nullptr; }
     [[nodiscard]] bool selling() const { return _selling; }
     [[nodiscard]] const std::shared_ptr<VScrollContainer>& itemList() const { return _itemList; }
     [[nodiscard]] const std::shared_ptr<VScrollContainer>& shopItemList() const { return _shopItemList; }
@@ -110,7 +104,6 @@ private:
     std::vector<std::shared_ptr<ItemListPanelShopItemView>> _shopRows;
     std::shared_ptr<LabBtn> _sellBtn;
     engine::ListenerHandle _sellL, _itemListL, _shopListL;
-    std::shared_ptr<engine::DelayedCall> _pending;
     std::optional<ServiceLoader::EndWatch> _sellWatch;
     // Delayed builds and replies reach the bag only while this lives.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

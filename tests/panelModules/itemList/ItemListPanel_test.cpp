@@ -15,6 +15,7 @@
 #include "panelModules/itemList/ItemListPanelItemView.h"
 #include "panelModules/itemList/ItemListPanelShopItemView.h"
 #include "toolkit/slComponent/GameLab.h"
+#include "toolkit/slComponent/VScrollContainer.h"
 #include "toolkit/utils/Random.h"
 #include "engine/display/Image.h"
 #include "ui/Alert.h"
@@ -276,4 +277,23 @@ TEST_F(Bag, AShuffledMixedListSortsToOneOrder) {
         }
     }
     Random::unseed();
+}
+
+TEST_F(Bag, AListChangeKeepsTheScrollChoosingTheTabAgainGoesBackToTheTop) {
+    for (int sid = 1; sid <= 30; ++sid) piece(10001, sid);
+    auto bag = enterBag(json{{"type", 1}});
+    ASSERT_TRUE(bag);
+    bag->itemList()->setVerticalScrollPosition(300);
+    me().removeItem(me().getItemBySID(30));
+    me().dispatchEvent(MyEvent(MyEvent::ITEM_LIST_CHANGE));
+    EXPECT_EQ(bag->itemRows().size(), 29u);
+    EXPECT_DOUBLE_EQ(bag->itemList()->verticalScrollPosition(), 300);
+    // The tab already shown, chosen again: built again behind the spinner, at the top.
+    bag->setIndex(ItemListPanel::TAB_WEAPON);
+    EXPECT_TRUE(bag->buildPending());
+    EXPECT_TRUE(LoadingSpinner::isShown());
+    advance(150);
+    EXPECT_FALSE(bag->buildPending());
+    EXPECT_FALSE(LoadingSpinner::isShown());
+    EXPECT_DOUBLE_EQ(bag->itemList()->verticalScrollPosition(), 0);
 }

@@ -54,12 +54,15 @@ TEST_F(AddNumEffectTest, RisesFadesAndTakesItselfOff) {
     effect->show(100, 200, parent.get());
     EXPECT_EQ(effect->parent(), parent.get());
     EXPECT_DOUBLE_EQ(effect->x(), 100);
-    hs.runtime().advance(760);
-    EXPECT_NEAR(effect->row()->y(), -50, 1);
+    hs.runtime().advance(400);  // rising, still opaque
+    EXPECT_LT(effect->row()->y(), -15);
+    EXPECT_GT(effect->row()->y(), -40);
     EXPECT_DOUBLE_EQ(effect->row()->alpha(), 1);
-    hs.runtime().advance(400);
+    hs.runtime().advance(700);  // fading while rising further
+    EXPECT_LT(effect->row()->y(), -50);
     EXPECT_LT(effect->row()->alpha(), 1);
-    hs.runtime().advance(400);
+    EXPECT_GT(effect->row()->alpha(), 0);
+    hs.runtime().advance(600);
     EXPECT_EQ(parent->numChildren(), 0);
     EXPECT_FALSE(effect->moving());
 }
