@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/ds/HashMap.h"
 
@@ -64,10 +65,18 @@ const HashMap<std::string, Builder>& animaTable() {
     return table;
 }
 
+SkillConst::SpecSkillAnimaSource& source() {
+    static SkillConst::SpecSkillAnimaSource s;
+    return s;
+}
+
 }  // namespace
+
+void SkillConst::setSpecSkillAnimaSource(SpecSkillAnimaSource s) { source() = std::move(s); }
 
 SpecSkillAnimaPtr SkillConst::getSpecSkillAnimaInstance(const std::string& name) {
     if (name.empty()) return nullptr;
+    if (source()) return source()(name);
     Builder build = animaTable().getValue(name);
     return build ? build() : nullptr;
 }
