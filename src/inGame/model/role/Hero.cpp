@@ -38,7 +38,10 @@ struct ArenaFactors {
     double hp = 0, def = 0, cd = 0, atkDamage = 0, skillDamage = 0;
 };
 
+// A rank the table lacks (no table in a bare battle) has none.
 ArenaFactors arenaFactors() {
+    const int level = GameUtils::myInfo().pvpLevel();
+    if (!StaticData::getMapByKey("pvpExp").find(level)) return {};
     const auto row = GameUtils::myInfo().pvpExpSDS();
     if (!row) return {};
     return {row->hp(), row->def(), row->cd(), row->atkDamage(), row->skillDamage()};

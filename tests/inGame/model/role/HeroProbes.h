@@ -29,7 +29,7 @@
 
 namespace vtest {
 
-// Hero rows (class type 0, attack 500, HP 1000, defence 0, quality 3, region 1).
+// Hero rows (class type 0, attack 500, HP 1000, defence 0, reach 200, quality 3, region 1).
 enum HeroRow {
     WARRIOR = 9101,
     MAGE = 9102,
@@ -57,16 +57,18 @@ inline std::string skillRow(int id, int castType, const std::string& extra = "")
            "</castType><cd>10000</cd><damage>100</damage><heroBuffs>7001</heroBuffs>" + extra + "</row>";
 }
 
+// Heroes reach 200 px (a monster stops 100 px in front of them).
 inline std::string playerHeroRow(int id, int type, int skill, int quality = 3, int region = 1) {
-    return heroRow(id, 0, 100, true, type,
+    std::string row = heroRow(id, 0, 100, true, type,
                    "<atk>500</atk><HP>1000</HP><def>0</def><quality>" + std::to_string(quality) +
                        "</quality><region>" + std::to_string(region) + "</region><defaultSkill>" +
                        std::to_string(skill) + "</defaultSkill><defaultMSkill>10</defaultMSkill>");
+    return row.replace(row.find("<range>100</range>"), 18, "<range>200</range>");
 }
 
 inline void fillHeroRows() {
     fillRoleRows();
-    fillRows("hero", heroRow(SOLDIER, 1, 100) + heroRow(GENERAL, 0, 100) + playerHeroRow(WARRIOR, 1, ZERO_PAUSE) +
+    fillRows("hero", heroRow(SOLDIER, 1, 100, true, 1, "<HP>50</HP>") + heroRow(GENERAL, 0, 100) + playerHeroRow(WARRIOR, 1, ZERO_PAUSE) +
                          playerHeroRow(MAGE, 2, ZERO_PAUSE) + playerHeroRow(ARCHER, 3, ZERO_PAUSE) +
                          playerHeroRow(CLONER, 1, CLONE, 5) + playerHeroRow(SKILLESS, 1, 0) +
                          playerHeroRow(CASTER, 1, PORTRAIT) + playerHeroRow(LENDER5, 1, ZERO_PAUSE, 5));
