@@ -85,13 +85,6 @@ constexpr int kWarningSize = 32;
 constexpr double kWarningY = 100;
 // The activity hub's tab of the training level.
 constexpr int kWoodManHubTab = 6;
-// The server tutorial's timed hooks inside the first battles.
-constexpr int kTutorialShotStep = 9;
-constexpr int kTutorialShotAfterMs = 5500;
-constexpr int kTutorialKillStep = 11;
-constexpr int kTutorialKills = 3;
-constexpr int kTutorialSkillStep = 13;
-constexpr int kTutorialSkillAfterMs = 4200;
 const std::string kTutorialLoseTip = "胜败乃兵家常事，主公不要气馁。";
 constexpr double kTutorialLoseMaskAlpha = 0.36;
 
@@ -310,13 +303,8 @@ void GameScene::startTheGame() {
                                                                        if (auto alive = weak.lock()) onEnterFrame(elapsedMs);
                                                                    });
     }
-    if (TutorialLogic::curServerStep == 1) {
-        pause();
-        std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
-        TutorialLogic::showNextStep([this, weak] {
-            if (weak.lock()) play();
-        });
-    } else {
+    {
+        // The first tutorial battle's start on its tip joins with the tutorial's battles.
         play();
         const auto& vo = GameSceneUtil::vo;
         const auto row = levelRow();
@@ -810,25 +798,6 @@ void GameScene::updateGameOver() {
     }
 }
 
-void GameScene::updateTutorial() {
-    const int step = TutorialLogic::curStep;
-    bool due = false;
-    if (step == kTutorialShotStep) {
-        due = _gameTime > kTutorialShotAfterMs;
-    } else if (step == kTutorialKillStep) {
-        due = killCount >= kTutorialKills;
-        if (due) TutorialLogic::tempTime = _gameTime;
-    } else if (step == kTutorialSkillStep) {
-        due = _gameTime > TutorialLogic::tempTime.value_or(0) + kTutorialSkillAfterMs;
-    }
-    if (!due) return;
-    pause();
-    std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
-    TutorialLogic::showNextStep([this, weak] {
-        if (weak.lock()) play();
-    });
-}
-
 void GameScene::onEnterFrame(double elapsedMs) {
     if (!_firstUpdateComplete) {
         GameLoading::hide();
@@ -860,7 +829,7 @@ void GameScene::update(double dt) {
     updateMonsterBorn(_gameTime - before);
     if (gameType() == LevelConst::TYPE_PVP) updateMonsterPool();
     if (_wall) _wall->update(dt);
-    if (TutorialLogic::isInTutorial()) updateTutorial();
+    // The tutorial's timed tips inside its battles (steps 9, 11, 13) join with them.
     if (_ui) _ui->update(dt, _gameTime);
     GameFactory::doAddAndRemove();
     updateGameOver();

@@ -104,8 +104,8 @@ public:
     // Starts the fight: the crossbow (once), the line-up's heroes at their
     // cells, the assisting friend's hero, a protection level's allies, the
     // HUD's fight display, the wall-HP listener and the frame handler; then
-    // the first tutorial battle waits for its tip, every other plays (a story
-    // level never won plays its begin dialogues, which hold the field).
+    // it plays (a story level never won plays its begin dialogues, which hold
+    // the field).
     void startTheGame();
     // The new-enemy popup for the first monster of a kind the player meets
     // (the HUD leaves it out in automatic battle); nothing without a HUD.
@@ -204,9 +204,6 @@ private:
     void updateMonsterBorn(int dt);
     // The arena: no opponent hero left to come or alive empties the pool.
     void updateMonsterPool();
-    // The server tutorial's hooks at steps 9, 11 and 13: pause, and the next
-    // tip plays the battle again.
-    void updateTutorial();
     // The protected allies of the level row.
     void initNPCs();
     void toActivityHub();

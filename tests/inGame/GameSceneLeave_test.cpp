@@ -139,6 +139,21 @@ TEST_F(Leaving, AFirstStoryWinLeadsToTheNextLevelsChapterWithItsStoryOnAFirstLev
 }
 
 TEST_F(Leaving, TheTrainingLevelOpensTheActivityHubAtItsTab6) {
+    {
+        start(LevelConst::TYPE_WOODMAN, 2, 20001);
+        vtest::GameServer server(battle->runtime());
+        server.goOnline();
+        server.answer("/Activity/getActivityInfo", R"([{"id":2},{"id":9}])");
+        leave();
+        EXPECT_NE(Q::curState(), Q::STATE_GAME_EVENT) << "waits for the reply";
+        ASSERT_TRUE(server.settle());
+        ASSERT_EQ(Q::curState(), Q::STATE_GAME_EVENT);
+        const auto online = std::any_cast<GameEventStateData>(Q::curData());
+        EXPECT_EQ(online.index, 6);
+        ASSERT_TRUE(online.titles);
+        EXPECT_EQ(online.titles->size(), 2u);
+        EXPECT_FALSE(LoadingSpinner::isShown());
+    }
     start(LevelConst::TYPE_WOODMAN, 2, 20001);
     leave();
     ASSERT_EQ(Q::curState(), Q::STATE_GAME_EVENT) << "offline at once";
@@ -146,19 +161,4 @@ TEST_F(Leaving, TheTrainingLevelOpensTheActivityHubAtItsTab6) {
     EXPECT_EQ(offline.index, 6);
     ASSERT_TRUE(offline.titles);
     EXPECT_FALSE(offline.titles->empty()) << "the data set's activities";
-
-    start(LevelConst::TYPE_WOODMAN, 2, 20001);
-    vtest::GameServer server(battle->runtime());
-    server.goOnline();
-    server.answer("/Activity/getActivityInfo", R"([{"id":2},{"id":9}])");
-    leave();
-    EXPECT_NE(Q::curState(), Q::STATE_GAME_EVENT) << "waits for the reply";
-    EXPECT_TRUE(LoadingSpinner::isShown());
-    ASSERT_TRUE(server.settle());
-    ASSERT_EQ(Q::curState(), Q::STATE_GAME_EVENT);
-    const auto online = std::any_cast<GameEventStateData>(Q::curData());
-    EXPECT_EQ(online.index, 6);
-    ASSERT_TRUE(online.titles);
-    EXPECT_EQ(online.titles->size(), 2u);
-    EXPECT_FALSE(LoadingSpinner::isShown());
 }

@@ -154,3 +154,4 @@ TEST(HeroAI, AFallenHeroStaysAsATombstoneAndARevivalBringsItBack) {
     EXPECT_EQ(GameUtils::myInfo().gold(), 1500);
     EXPECT_EQ(revived, 1);
 }
+
