@@ -28,18 +28,8 @@ TEST(GameSceneStart, TheFightStartsWithTheCrossbowTheLineUpTheFriendAndTheAllies
     vtest::fillRows("sceneLevel",
                     "<row><id>1001</id><winCondition>4</winCondition><npcHeroId>9101$9102</npcHeroId>"
                     "<npcLevel>55$91</npcLevel><npcX>1$12</npcX><npcY>2$-1</npcY></row>");
-    auto& my = GameUtils::myInfo();
-    my.setExp(100000000);
-    auto main = std::make_shared<HeroInfo>(vtest::WARRIOR, 1);
-    auto second = std::make_shared<HeroInfo>(vtest::ARCHER, 2);
-    my.addHero(main, false);
-    my.addHero(second, false);
-    my.setMainHero(1);
-    my.setHeroWorking(2, true, false, 1);
-    main->inGamePosX = 14;
-    main->inGamePosY = 9;
-    second->inGamePosX = 3;
-    second->inGamePosY = 2;
+    const auto records = vtest::lineUp({{vtest::WARRIOR, 14, 9}, {vtest::ARCHER, 3, 2}});
+    const auto& main = records.front();
     BattleSim::Options options;
     options.seed = 9;
     options.levelID = 1001;

@@ -49,18 +49,7 @@ TEST(StoryBattle, HeroesStandAtTheirCellsAndTheDialoguesFrameTheFight) {
                                    "<row><id>10012</id><heroId>9103</heroId><content>b</content><pos>1</pos></row>"
                                    "<row><id>10015</id><heroId>0</heroId><content>c</content><pos>0</pos></row>");
     TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
-    auto& my = GameUtils::myInfo();
-    my.setExp(100000000);
-    auto main = std::make_shared<HeroInfo>(vtest::WARRIOR, 1);
-    auto archer = std::make_shared<HeroInfo>(vtest::ARCHER, 2);
-    my.addHero(main, false);
-    my.addHero(archer, false);
-    my.setMainHero(1);
-    my.setHeroWorking(2, true, false, 1);
-    main->inGamePosX = 14;
-    main->inGamePosY = -2;
-    archer->inGamePosX = 3;
-    archer->inGamePosY = 3;
+    (void)vtest::lineUp({{vtest::WARRIOR, 14, -2}, {vtest::ARCHER, 3, 3}});
 
     BattleDriver::Options o;
     o.levelText = storyLevel();

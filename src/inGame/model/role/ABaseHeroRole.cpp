@@ -20,7 +20,6 @@
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/Bolt.h"
 #include "inGame/model/StoneTrap.h"
-#include "inGame/model/Trap.h"
 #include "inGame/model/Wall.h"
 #include "inGame/model/role/Hero.h"
 #include "inGame/model/role/monsters/Monster.h"
@@ -355,13 +354,7 @@ void ABaseHeroRole::updateBuffs(double dt) {
 }
 
 void ABaseHeroRole::checkTrap(double dt) {
-    if (isDead || _vIndex < 0 || _vIndex >= static_cast<int>(GameFactory::lineTraps.size())) return;
-    const auto traps = GameFactory::lineTraps[static_cast<std::size_t>(_vIndex)];
-    for (const auto& trap : traps) {
-        if (!trap->isFromBoss || !trap->touches(*this, true)) continue;
-        beHitted(trap->getDamage(static_cast<int>(dt)), HitConst::TYPE_TRAP);
-        for (const int buffId : trap->hitBuff()) addBuff(buffId, HitConst::TYPE_SKILL, trap->damage());
-    }
+    if (!isDead) takeTrapHits(static_cast<int>(dt), true);
 }
 
 void ABaseHeroRole::checkStoneTrap() {

@@ -31,18 +31,6 @@ std::string mSkillRow(int id, int type, int value, int classType = 0, int region
            std::to_string(region) + "</region></row>";
 }
 
-// The player's line-up of those (hero row, lord skill) pairs, the first the
-// main hero, copied into the battle's data.
-void lineUp(const std::vector<std::pair<int, int>>& heroes) {
-    auto& my = GameUtils::myInfo();
-    my.setExp(100000000);
-    int sid = 1;
-    for (const auto& [row, lord] : heroes) my.addHero(std::make_shared<HeroInfo>(row, sid++, lord), false);
-    my.setMainHero(1);
-    for (int other = 2; other < sid; ++other) my.setHeroWorking(other, true, false, other - 1);
-    GameSceneUtil::myInfoDatas->initByMyInfo();
-}
-
 }  // namespace
 
 TEST(HeroAI, TheAutomaticSkillWaitsForWhatTheFieldCallsFor) {
@@ -91,14 +79,16 @@ TEST(HeroAI, LordSkillAndArenaFactorsScaleTheHero) {
               mSkillRow(2, MSkillConst::TYPE_HERO_SKILL_DAMAGE_INC, 112) +
               mSkillRow(3, MSkillConst::TYPE_HERO_NORMAL_ATK_DAMAGE_INC, 150) +
               mSkillRow(4, MSkillConst::TYPE_HERO_SKILL_DAMAGE_INC, 110));
-    lineUp({{vtest::WARRIOR, 1}});
+    vtest::lineUp({{vtest::WARRIOR, 0, 0, 1}});
+    GameSceneUtil::myInfoDatas->initByMyInfo();
     auto warrior = b.hero(vtest::WARRIOR);
     auto mage = b.hero(vtest::MAGE, 3, 3);
     EXPECT_EQ(warrior->atk(), 530) << "class 1 raises warriors";
     EXPECT_EQ(mage->atk(), 500);
 
     GameUtils::resetMyInfo();
-    lineUp({{vtest::MAGE, 2}, {vtest::ARCHER, 2}, {vtest::WARRIOR, 2}});
+    vtest::lineUp({{vtest::MAGE, 0, 0, 2}, {vtest::ARCHER, 0, 0, 2}, {vtest::WARRIOR, 0, 0, 2}});
+    GameSceneUtil::myInfoDatas->initByMyInfo();
     ASSERT_EQ(GameSceneUtil::myInfoDatas->mainHeroSkillMulityCount(), 2);
     EXPECT_NEAR(warrior->modifyDataByMSkill(100, MSkillConst::TYPE_HERO_SKILL_DAMAGE_INC), 100 * std::pow(1.12, 1.5),
                 1e-9);
@@ -111,7 +101,8 @@ TEST(HeroAI, LordSkillAndArenaFactorsScaleTheHero) {
     GameSceneUtil::vo->assistInfo = nullptr;
 
     GameUtils::resetMyInfo();
-    lineUp({{vtest::MAGE, 3}});
+    vtest::lineUp({{vtest::MAGE, 0, 0, 3}});
+    GameSceneUtil::myInfoDatas->initByMyInfo();
     EXPECT_DOUBLE_EQ(warrior->modifyDataByMSkill(100, MSkillConst::TYPE_HERO_NORMAL_ATK_DAMAGE_INC), 150);
     EXPECT_EQ(mage->getNormalAtkDamage(), 500) << "type 3 is no battle factor";
 

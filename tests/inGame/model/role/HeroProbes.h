@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/gameConst/BuffConst.h"
 #include "data/gameConst/SkillConst.h"
@@ -83,6 +84,34 @@ inline void fillHeroRows() {
     // The player's arena rank (1 by default) without factors.
     fillRows("pvpExp", "<row><id>1</id></row>");
     for (const char* table : {"heroEvolution", "heroExp", "skillExp", "playerExp", "bowLevel", "bowAtkLevel", "bowSpeedLevel"}) loadShippedTable(table);
+}
+
+// One hero of the player's line-up: its row, its stored cell, its lord skill.
+struct LineUpHero {
+    int row;
+    int column = 0;
+    int line = 0;
+    int lord = 0;
+};
+
+// The player's line-up (server ids 1, 2, … in order, the first the main hero)
+// on those cells; the records in that order.
+inline std::vector<std::shared_ptr<varnholt::HeroInfo>> lineUp(const std::vector<LineUpHero>& heroes) {
+    auto& my = varnholt::GameUtils::myInfo();
+    my.setExp(100000000);  // a level that seats five
+    std::vector<std::shared_ptr<varnholt::HeroInfo>> records;
+    for (const auto& h : heroes) {
+        records.push_back(std::make_shared<varnholt::HeroInfo>(h.row, static_cast<int>(records.size()) + 1, h.lord));
+        my.addHero(records.back(), false);
+    }
+    my.setMainHero(1);
+    for (int sid = 2; sid <= static_cast<int>(records.size()); ++sid) my.setHeroWorking(sid, true, false, sid - 1);
+    // (Going to work clears a hero's cell.)
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i]->inGamePosX = heroes[i].column;
+        records[i]->inGamePosY = heroes[i].line;
+    }
+    return records;
 }
 
 struct HeroBattle {
