@@ -136,9 +136,10 @@ TEST(HeroCast, ABulletSkillFiresWithoutASpecialAnimationAndNotWithOne) {
     ARole::skillBulletMaker = [&shots](const SkillShot&) { ++shots; };
     vtest::fillRows("hero", vtest::playerHeroRow(vtest::ARCHER, 3, vtest::BULLETS));
     auto archer = b.hero(vtest::ARCHER);
+    SkillConst::setSpecSkillAnimaSource([](const std::string&) { return nullptr; });
     archer->castSkillBegin();
     b.ms(700);
-    EXPECT_EQ(shots, 3) << "no builder for 弓箭 yet: played by cast type";
+    EXPECT_EQ(shots, 3) << "a null instance: played by cast type";
     std::vector<std::string> calls;
     SkillConst::setSpecSkillAnimaSource(
         [&calls](const std::string&) { return std::make_shared<RecordedAnima>(&calls); });
