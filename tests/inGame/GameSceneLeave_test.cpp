@@ -144,8 +144,9 @@ TEST_F(Leaving, TheTrainingLevelOpensTheActivityHubAtItsTab6) {
         vtest::GameServer server(battle->runtime());
         server.goOnline();
         server.answer("/Activity/getActivityInfo", R"([{"id":2},{"id":9}])");
-        leave();
+        battle->scene().toHome();  // no turn of the clock: the reply cannot be in yet
         EXPECT_NE(Q::curState(), Q::STATE_GAME_EVENT) << "waits for the reply";
+        EXPECT_TRUE(LoadingSpinner::isShown());
         ASSERT_TRUE(server.settle());
         ASSERT_EQ(Q::curState(), Q::STATE_GAME_EVENT);
         const auto online = std::any_cast<GameEventStateData>(Q::curData());
