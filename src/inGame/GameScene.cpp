@@ -1,9 +1,12 @@
 #include "inGame/GameScene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "data/config/ConfigInfo.h"
 #include "data/gameConst/GameConstData.h"
+#include "data/gameConst/HitConst.h"
 #include "data/gameConst/LevelConst.h"
 #include "inGame/model/role/Hero.h"
 #include "managers/QelPanelManager.h"
@@ -15,13 +18,18 @@
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
+#include "data/info/PlayerInfo.h"
+#include "data/staticData/sds/ActivitySDS.h"
 #include "data/staticData/sds/SceneDialogSDS.h"
+#include "data/staticData/sds/SceneSDS.h"
+#include "data/staticData/sds/SkillSDS.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
@@ -34,9 +42,16 @@
 #include "inGame/model/Bolt.h"
 #include "inGame/model/Wall.h"
 #include "inGame/model/base/GameObject.h"
+#include "inGame/model/role/AssistHero.h"
+#include "inGame/model/role/Hero.h"
+#include "inGame/model/role/NPC.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/ui/IBattleHud.h"
+#include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/UrlLoaderService.h"
+#include "toolkit/slComponent/GameLab.h"
+#include "toolkit/utils/Random.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/Scale9ImageBtn.h"
 #include "toolkit/sound/GameSound.h"
@@ -46,6 +61,7 @@
 #include "ui/LoadingSpinner.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
+#include "utils/SceneLevelUtil.h"
 
 namespace varnholt {
 
@@ -65,6 +81,16 @@ constexpr double kHeartWarningSeconds = 2;
 // The tutorial's spawn hold: at this step, until this many kills.
 constexpr int kHoldStep = 11;
 constexpr int kHoldKills = 3;
+// The field fade: the mask's alpha and each tween's length (s).
+constexpr double kFadeAlpha = 0.5;
+constexpr double kFadeSeconds = 0.2;
+// The skill warning: its darkening (s), the label's size and place.
+constexpr double kWarningFadeSeconds = 1.4;
+constexpr int kWarningHeight = 40;
+constexpr int kWarningSize = 32;
+constexpr double kWarningY = 100;
+// The activity hub's tab of the training level.
+constexpr int kWoodManHubTab = 6;
 const std::string kTutorialLoseTip = "胜败乃兵家常事，主公不要气馁。";
 constexpr double kTutorialLoseMaskAlpha = 0.36;
 
@@ -109,8 +135,9 @@ bool GameScene::isAutoBattle() {
 }
 
 void GameScene::autoBattle() {
-    // The heroes' automatic skill follows the switch once the heroes exist.
     _isAutoBattle = !_isAutoBattle;
+    const bool on = isAutoBattle();
+    for (const auto& hero : GameFactory::heros) hero->setAutoSkill(on);
 }
 
 bool GameScene::isTutorialType() const { return gameType() == LevelConst::TYPE_TUTORIAL; }
@@ -224,6 +251,8 @@ void GameScene::initBG() {
 }
 
 void GameScene::initData() {
+    GameLoading::hide();
+    LoadingSpinner::hide();
     killCount = 0;
     supportUseCount = 0;
     _heroReviveCount = 0;
@@ -265,6 +294,10 @@ void GameScene::initMonsterWave() {
 }
 
 void GameScene::startTheGame() {
+    initBolt();
+    initHeros();
+    if (_winCondi == LevelConst::WIN_COND_PROTECED) initNPCs();
+    if (_ui) _ui->startGame();
     if (auto data = GameSceneUtil::myInfoDatas; data && !_hpHandle.valid()) {
         std::weak_ptr<engine::DisplayObject> self = shared_from_this();
         _hpHandle = data->addEventListener(MyEvent::HP_CHANGE, self, [this](engine::Event&) { onHpChange(); });
@@ -276,8 +309,178 @@ void GameScene::startTheGame() {
                                                                        if (auto alive = weak.lock()) onEnterFrame(elapsedMs);
                                                                    });
     }
-    if (_ui) _ui->startGame();
-    play();
+    {
+        // The first tutorial battle's start on its tip joins with the tutorial's battles.
+        play();
+        const auto& vo = GameSceneUtil::vo;
+        const auto row = levelRow();
+        if (vo && row && (vo->type == LevelConst::TYPE_NORMAL || vo->type == LevelConst::TYPE_HARD) &&
+            GameUtils::myInfo().getLevelInfoByLevel(vo->levelID) == 0) {
+            _dialogIDs = dialogIds(row->beginDialog());
+            if (!_dialogIDs.empty()) showAvatarDialog();
+        }
+    }
+    // The opening battle's own start (its object pause and first scripted
+    // dialogue) comes with that battle.
+}
+
+void GameScene::initHeros() {
+    if (const auto& data = GameSceneUtil::myInfoDatas)
+        for (const auto& info : data->workingHeroList())
+            if (auto hero = MonsterFactory::createSingleHero(info)) hero->addToScene();
+    const auto& vo = GameSceneUtil::vo;
+    if (vo && vo->assistInfo && vo->assistInfo->mainHero)
+        if (auto assist = MonsterFactory::createSingleAssistHero(vo->assistInfo->mainHero)) assist->addToScene();
+}
+
+int GameScene::npcGrade(int level) {
+    if (level <= 50) return 0;
+    if (level > 90) return 5;
+    return (level - 41) / 10;
+}
+
+void GameScene::initNPCs() {
+    const auto row = levelRow();
+    if (!row) return;
+    const auto& ids = row->npcHeroId();
+    const auto at = [](const std::vector<std::string>& list, std::size_t i) {
+        return i < list.size() ? StaticData::changeType(0, list[i]) : 0;
+    };
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int heroId = at(ids, i);
+        if (heroId == 0) continue;
+        const int level = at(row->npcLevel(), i);
+        auto info = std::make_shared<HeroInfo>(heroId, 0);
+        info->setGrade(npcGrade(level));
+        info->forceNpcLevel(level);
+        if (auto npc = MonsterFactory::createSingleNpc(info, at(row->npcX(), i), at(row->npcY(), i))) npc->addToScene();
+    }
+    _isNpcInited = true;
+}
+
+void GameScene::skillBtnCoolDownBegin(int sid) {
+    if (_ui) _ui->skillBtnCoolDownBegin(sid);
+}
+
+void GameScene::updateHeroHpBar(int sid, double curHP, double maxHP) {
+    if (_ui) _ui->updateHeroHpBar(sid, curHP, maxHP);
+}
+
+void GameScene::fade(double time) {
+    _fadeTime = time;
+    if (!_mask || !GameFactory::juggler) return;
+    if (_fadeDelayCall) GameFactory::juggler->remove(_fadeDelayCall);
+    _fadeDelayCall = nullptr;
+    GameFactory::juggler->removeTweens(_mask.get());
+    std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
+    GameFactory::juggler->tween(_mask, kFadeSeconds,
+                                {.properties = {{"alpha", kFadeAlpha}}, .onComplete = [this, weak, time] {
+                                     if (!weak.lock() || time <= 2 * kFadeSeconds || !GameFactory::juggler) return;
+                                     _fadeDelayCall = GameFactory::juggler->delayCall(
+                                         GameFactory::owner(),
+                                         [this, weak] {
+                                             if (weak.lock()) onFadeComplete();
+                                         },
+                                         time - 2 * kFadeSeconds);
+                                 }});
+}
+
+void GameScene::onFadeComplete() {
+    if (!_mask || !GameFactory::juggler) return;
+    GameFactory::juggler->removeTweens(_mask.get());
+    GameFactory::juggler->tween(_mask, kFadeSeconds, {.properties = {{"alpha", 0.0}}});
+}
+
+void GameScene::showSkillWarning(const std::string& text) {
+    fade(kWarningFadeSeconds);
+    auto label = std::make_shared<GameLab>(static_cast<int>(GameConstData::INGAME_WIDTH), kWarningHeight, text,
+                                           TextureManager::DEFAULT_FONT, kWarningSize, 0xFFFFFF);
+    label->setTouchable(false);
+    label->setPivotX(label->width() / 2);
+    label->setPos(GameConstData::INGAME_WIDTH / 2.0, kWarningY);
+    addChild(label);
+    if (!GameFactory::juggler) return;
+    GameFactory::juggler->tween(label, 1, {.properties = {{"y", kWarningY - 20}}});
+    std::weak_ptr<GameLab> weak = label;
+    GameFactory::juggler->delayCall(
+        GameFactory::owner(),
+        [weak] {
+            if (auto lab = weak.lock()) lab->removeFromParent(true);
+        },
+        1);
+}
+
+void GameScene::addSkillAvatarShow(int heroId, int skillId, std::function<void(int)> onDone, int side) {
+    if (!_ui) {
+        if (onDone) onDone(skillId);
+        return;
+    }
+    _ui->addSkillAvatarShow(heroId, skillId, std::move(onDone), side);
+}
+
+void GameScene::removeSkillAvatarShow() {
+    if (_ui) _ui->removeSkillAvatarShow();
+}
+
+void GameScene::createFullScreenMagic(int skillId, bool useGivenDamage, double damage, bool byOpponent) {
+    const auto skill = StaticData::getSkill(skillId);
+    if (!skill || !GameFactory::juggler) return;
+    std::vector<std::pair<double, int>> points;
+    for (int c = 0; c < 12; ++c)
+        for (int r = 0; r < 7; ++r) points.emplace_back(GameConstData::WALL_POS_X + 20 + 70.0 * c, r);
+    Random::battle().randomArray(points);
+    const int count = std::clamp(skill->randomHitCount(), 1, static_cast<int>(points.size()));
+    const double d = useGivenDamage ? damage : skill->damage();
+    std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
+    for (int i = 0; i < count; ++i) {
+        const auto [x, row] = points[static_cast<std::size_t>(i)];
+        GameFactory::juggler->delayCall(
+            GameFactory::owner(),
+            [this, weak, skillId, x, row, d, byOpponent] {
+                if (weak.lock()) strikeAt(skillId, x, row, d, byOpponent);
+            },
+            i * (1.0 / static_cast<double>(points.size())));
+    }
+}
+
+void GameScene::strikeAt(int skillId, double x, int row, double damage, bool byOpponent) {
+    const auto skill = StaticData::getSkill(skillId);
+    const double y = MonsterFactory::getPosyByGridY(row);
+    const auto clip = [&](const std::vector<std::string>& res, double fps, bool atBottom) {
+        if (res.empty() || res[0].empty()) return;
+        const double px = res.size() > 1 ? std::atof(res[1].c_str()) : 0;
+        const double py = res.size() > 2 ? std::atof(res[2].c_str()) : 0;
+        auto mc = GameUtils::createSkillMC(res[0], px, py, false, true);
+        if (!mc) return;
+        mc->setFps(fps);
+        mc->setPos(x, y);
+        if (GameFactory::juggler) GameFactory::juggler->add(mc);
+        GameFactory::addToLine(row, mc, atBottom);
+    };
+    clip(skill->resShow(), 25, false);
+    clip(skill->resBG(), 10, true);
+    const auto inReach = [x](const ARole& role) { return role.x() - x > -35 && role.x() - x < 35; };
+    if (!byOpponent) {
+        if (row >= 0 && row < static_cast<int>(GameFactory::lineMonsters.size())) {
+            const auto inRow = GameFactory::lineMonsters[static_cast<std::size_t>(row)];
+            for (const auto& monster : inRow) {
+                if (!monster->canHit() || !inReach(*monster)) continue;
+                for (const auto& id : skill->hitDebuffs())
+                    monster->addBuff(std::atoi(id.c_str()), HitConst::TYPE_SKILL, static_cast<int>(damage));
+                monster->beHitted(damage * (monster->isBoss() ? skill->bossDamagePercent() : 1), HitConst::TYPE_SKILL,
+                                  skill->hitEffectQuality());
+            }
+        }
+    } else {
+        const auto roles = GameFactory::playerRoles;
+        for (const auto& role : roles) {
+            if (!role->canHit() || !inReach(*role)) continue;
+            for (const auto& id : skill->hitDebuffs())
+                role->addBuff(std::atoi(id.c_str()), HitConst::TYPE_SKILL, static_cast<int>(damage));
+            role->beHitted(damage, HitConst::TYPE_SKILL, skill->hitEffectQuality());
+        }
+    }
+    GameSound::playFX(skill->fx());
 }
 
 void GameScene::showNewMonsterWarning(int heroId) {
@@ -394,26 +597,88 @@ void GameScene::fullHeart() {
     if (_ui) _ui->updateHeart();
 }
 
+void GameScene::gameEnd() { GameFactory::dispose(); }
+
+void GameScene::toHome(bool afterWin, bool toMain) {
+    removeTouchEvent();
+    const std::string type = gameType();
+    const int groupID = GameSceneUtil::_groupID;
+    const int levelID = GameSceneUtil::_levelID;
+    // The teardown may drop the last hold on the scene.
+    const auto keep = shared_from_this();
+    gameEnd();
+    using Q = QelPanelManager;
+    if (toMain) {
+        Q::setToMain();
+        return;
+    }
+    auto& me = GameUtils::myInfo();
+    const auto chapterDesc = [](int sceneId) {
+        const auto scene = StaticData::getScene(sceneId);
+        return scene && scene->desc() ? *scene->desc() : std::string();
+    };
+    if (afterWin && (type == LevelConst::TYPE_HARD || type == LevelConst::TYPE_NORMAL)) {
+        const bool hard = type == LevelConst::TYPE_HARD;
+        const int chapter = hard ? me.curHSceneId : me.curSceneId;
+        if ((hard ? me.indexOfCurHSceneLevel() : me.indexOfCurSceneLevel()) == 0) {
+            Q::setPanelState(Q::STATE_MAIN_MENU, MainMenuStateData{chapterDesc(chapter)});
+        } else if ((hard ? me.isLastHLevel() : me.isLastLevel()) && me.needShowAllComplete) {
+            SceneLevelUtil::showAllCompleteMovie();
+            me.needShowAllComplete = false;
+            if (hard)
+                Q::setPanelState(Q::STATE_MAIN_MENU, MainMenuStateData{chapterDesc(me.curSceneId)});
+            else
+                Q::setPanelState(Q::STATE_MAIN_MENU);
+        } else {
+            Q::setPanelState(Q::STATE_LEVEL_SELECTED, LevelSelectedStateData{chapter, 0});
+        }
+        return;
+    }
+    if (type == LevelConst::TYPE_NORMAL || type == LevelConst::TYPE_HARD)
+        Q::setPanelState(Q::STATE_LEVEL_SELECTED, LevelSelectedStateData{groupID, levelID});
+    else if (type == LevelConst::TYPE_INSTANCE)
+        Q::setPanelState(Q::STATE_INSTANCE);
+    else if (type == LevelConst::TYPE_RAID_BOSS)
+        Q::setPanelState(Q::STATE_RAID);
+    else if (type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS)
+        Q::setPanelState(Q::STATE_RAID_SOUTH_MAN);
+    else if (type == LevelConst::TYPE_TOWER)
+        Q::setPanelState(Q::STATE_TOWER_GAME_INFO);
+    else if (type == LevelConst::TYPE_PVP)
+        Q::setPanelState(Q::STATE_PVP_INFO);
+    else if (type == LevelConst::TYPE_WOODMAN)
+        toActivityHub();
+    else
+        Q::setToMain();
+}
+
+void GameScene::toActivityHub() {
+    using Q = QelPanelManager;
+    if (!ConfigInfo::ISNET) {
+        // Offline no activities reply ever comes: the data set's activities.
+        auto titles = nlohmann::json::array();
+        for (const auto& [id, row] : StaticData::getMapByKey("activity")) {
+            const auto activity = std::static_pointer_cast<const ActivitySDS>(row);
+            titles.push_back({{"id", id}, {"type", activity->type()}, {"name", activity->name().value_or("")}});
+        }
+        Q::setPanelState(Q::STATE_GAME_EVENT,
+                         GameEventStateData{std::make_shared<const nlohmann::json>(std::move(titles)), kWoodManHubTab});
+        return;
+    }
+    LoadingSpinner::show();
+    UrlLoaderService::getActivityInfo([](const nlohmann::json& data) {
+        LoadingSpinner::hide();
+        Q::setPanelState(Q::STATE_GAME_EVENT,
+                         GameEventStateData{std::make_shared<const nlohmann::json>(data), kWoodManHubTab});
+    });
+}
+
 void GameScene::reGame() {
     removeTouchEvent();
     pause();
     LoadingSpinner::show();
     if (GameSceneUtil::vo && !TutorialLogic::isInTutorial()) GameSceneUtil::vo->assistInfo = nullptr;
     GameSceneUtil::reGame();
-}
-
-void GameScene::toHome(bool /*afterWin*/, bool toMain) {
-    removeTouchEvent();
-    const std::string type = GameSceneUtil::vo ? GameSceneUtil::vo->type : std::string();
-    const auto keep = shared_from_this();
-    GameFactory::dispose();
-    if (!toMain && type == LevelConst::TYPE_RAID_BOSS) {
-        QelPanelManager::setPanelState(QelPanelManager::STATE_RAID);
-    } else if (!toMain && type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS) {
-        QelPanelManager::setPanelState(QelPanelManager::STATE_RAID_SOUTH_MAN);
-    } else {
-        QelPanelManager::setToMain();
-    }
 }
 
 void GameScene::useSupportItem(int supportItemId) {
@@ -609,7 +874,7 @@ void GameScene::update(double dt) {
     updateMonsterBorn(_gameTime - before);
     if (gameType() == LevelConst::TYPE_PVP) updateMonsterPool();
     if (_wall) _wall->update(dt);
-    if (TutorialLogic::isInTutorial()) updateTutorial();
+    // The tutorial's timed tips inside its battles (steps 9, 11, 13) join with them.
     if (_ui) _ui->update(dt, _gameTime);
     GameFactory::doAddAndRemove();
     updateGameOver();

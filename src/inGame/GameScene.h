@@ -22,6 +22,7 @@
 // Lifetime: the launcher (or the simulator) makes the scene, puts it on the
 // display and calls initData; the registry (GameFactory) keeps it as
 // gameScene; teardown (GameFactory::dispose) takes it off and disposes it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "engine/display/Sprite.h"
 
 namespace engine {
+class DelayedCall;
 class Event;
 class Image;
 class Quad;
@@ -72,7 +74,7 @@ public:
     // raid battles; the switch itself survives from one battle to the next.
     [[nodiscard]] static bool isAutoBattle();
     static void setAutoBattleSwitch(bool on) { _isAutoBattle = on; }
-    // Flips the switch (the heroes follow once they exist).
+    // Flips the switch; every hero's automatic skill follows it.
     void autoBattle();
 
     // The scene pause. play() is refused once the battle is over.
@@ -99,8 +101,11 @@ public:
     // The clock to 0, the game-over latch off, the monster pool built from the
     // battle description (initMonsterWave).
     void updateData();
-    // Starts the fight: attaches the frame handler and the wall-HP listener
-    // and plays. The crossbow and the heroes join with their issues.
+    // Starts the fight: the crossbow (once), the line-up's heroes at their
+    // cells, the assisting friend's hero, a protection level's allies, the
+    // HUD's fight display, the wall-HP listener and the frame handler; then
+    // it plays (a story level never won plays its begin dialogues, which hold
+    // the field).
     void startTheGame();
     // The new-enemy popup for the first monster of a kind the player meets
     // (the HUD leaves it out in automatic battle); nothing without a HUD.
@@ -128,13 +133,42 @@ public:
     void woodKillAdd(int n);
     void decHeart();
     void fullHeart();
-    // Restarts the same battle through the launcher, nothing reloaded.
+    // The grade of a protected ally by its level: 0 up to 50, then one per ten
+    // levels, 5 above 90.
+    [[nodiscard]] static int npcGrade(int level);
+    // Restarts the same battle through the launcher, nothing reloaded; the
+    // assisting friend stays only in the tutorial.
     void reGame();
-    // Leaves the battle for a menu screen: the battle torn down, then the main
-    // menu with toMain, else the screen of the battle's game type (the raids'
-    // screens; every other type the main menu so far: the story screens and
-    // the win's campaign steps join with the heroes' battle start).
+    // Leaves the battle (gameEnd) for the menu screen of the game type: the
+    // main menu with toMain; after the first win of a story level the next
+    // level's chapter (its story first on a chapter's first level, the
+    // closing story after the last one); else the screen the battle came
+    // from. Leaving a training level opens the activity hub at its tab 6 once
+    // the activities reply came (offline at once, with the data set's rows).
     void toHome(bool afterWin = false, bool toMain = false);
+    // Tears the battle down (GameFactory::dispose, which hides the game).
+    void gameEnd();
+
+    // The forwards of the heroes to their HUD skill buttons (nothing without a HUD).
+    void skillBtnCoolDownBegin(int sid);
+    void updateHeroHpBar(int sid, double curHP, double maxHP);
+
+    // Darkens the field for `time` s (0: until onFadeComplete): the mask to
+    // 0.5 in 0.2 s, back to 0 in 0.2 s; on the battle juggler.
+    void fade(double time = 1.4);
+    void onFadeComplete();
+    // A floating warning text over the field with a 1.4 s darkening.
+    void showSkillWarning(const std::string& text);
+    // The HUD's skill portrait banner; without a HUD onDone runs at once.
+    void addSkillAvatarShow(int heroId, int skillId, std::function<void(int skillId)> onDone, int side = 1);
+    void removeSkillAvatarShow();
+    // A full-screen strike of the skill: randomHitCount strikes (1 … 84) on
+    // the shuffled 84 points of the field, one every 1000 / 84 ms on the
+    // battle juggler. The player's side strikes the hittable monsters of the
+    // point's row within 35 px (bosses × bossDamagePercent).
+    void createFullScreenMagic(int skillId, bool useGivenDamage = false, double damage = 0, bool byOpponent = false);
+    [[nodiscard]] double fadeTime() const { return _fadeTime; }
+    [[nodiscard]] const std::shared_ptr<engine::Quad>& mask() const { return _mask; }
     // Applies a support item by its skill's cast type (its price, free use and
     // report are the support popup's): 1011 the living heroes to full HP,
     // 1012 every hero skill cooldown ended, 1010 the wall to full HP, 1013 the
@@ -179,8 +213,11 @@ private:
     void updateMonsterBorn(int dt);
     // The arena: no opponent hero left to come or alive empties the pool.
     void updateMonsterPool();
-    // The server tutorial's hooks join with the tutorial's battle steps.
-    void updateTutorial() {}
+    // The protected allies of the level row.
+    void initNPCs();
+    void toActivityHub();
+    void initHeros();
+    void strikeAt(int skillId, double x, int row, double damage, bool byOpponent);
     // The end rules by game type and win condition.
     void updateGameOver();
     // The story dialogue sequence: the next queued dialogue, or its end.
@@ -217,6 +254,7 @@ private:
     engine::ListenerHandle _touchHandle;
     engine::Stage* _touchStage = nullptr;
     engine::ListenerHandle _hpHandle;
+    std::shared_ptr<engine::DelayedCall> _fadeDelayCall;
 };
 
 }  // namespace varnholt

@@ -16,7 +16,9 @@
 #include "toolkit/utils/Random.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/GameFactory.h"
+#include "inGame/model/role/AssistHero.h"
 #include "inGame/model/role/Hero.h"
+#include "inGame/model/role/NPC.h"
 #include "inGame/model/role/Iron.h"
 #include "inGame/model/role/Stone.h"
 #include "inGame/model/role/monsters/Monster.h"
@@ -161,6 +163,24 @@ std::shared_ptr<Hero> MonsterFactory::createSingleHero(const std::shared_ptr<Her
     auto hero = GameObject::create<Hero>(info, info->inGamePosY);
     hero->setPos(getPosxByGridX(info->inGamePosX), getPosyByGridY(info->inGamePosY));
     return hero;
+}
+
+std::shared_ptr<AssistHero> MonsterFactory::createSingleAssistHero(const std::shared_ptr<HeroInfo>& info) {
+    if (!info) return nullptr;
+    const int column = checkLineX(info->inGamePosX);
+    const int row = checkLineY(info->inGamePosY);
+    auto hero = GameObject::create<AssistHero>(info, row);
+    hero->setPos(getPosxByGridX(column), getPosyByGridY(row));
+    return hero;
+}
+
+std::shared_ptr<NPC> MonsterFactory::createSingleNpc(const std::shared_ptr<HeroInfo>& info, int column, int row) {
+    if (!info) return nullptr;
+    column = checkLineX(column);
+    row = checkLineY(row);
+    auto npc = GameObject::create<NPC>(info, row);
+    npc->setPos(getPosxByGridX(column), getPosyByGridY(row));
+    return npc;
 }
 
 std::shared_ptr<Stone> MonsterFactory::createStone(int level, int column, int row) {

@@ -18,12 +18,14 @@
 
 namespace varnholt {
 
+class AssistHero;
 class EnemySDS;
 class GameSceneVO;
 class Hero;
 class HeroInfo;
 class Iron;
 class Monster;
+class NPC;
 class Stone;
 
 // The enemy classes of the creation table.
@@ -89,6 +91,12 @@ public:
     // The player's hero at its chosen cell, clamped to the grid; the clamped
     // cell is written back into the record.
     [[nodiscard]] static std::shared_ptr<Hero> createSingleHero(const std::shared_ptr<HeroInfo>& info);
+    // The assisting friend's main hero at the centre of the cell its record
+    // gives (clamped to the grid).
+    [[nodiscard]] static std::shared_ptr<AssistHero> createSingleAssistHero(const std::shared_ptr<HeroInfo>& info);
+    // A protected ally at the centre of the cell (clamped to the grid).
+    [[nodiscard]] static std::shared_ptr<NPC> createSingleNpc(const std::shared_ptr<HeroInfo>& info, int column,
+                                                              int row);
 
     // The obstacles: a stone of that level or an iron block at the centre of
     // the cell, put on the field (filed in blockItems at the frame's end).

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/info/MyInGameDataInfo.h"
+#include "support/ShippedTables.h"
+#include "utils/GameSceneUtil.h"
+#include "toolkit/asset/InGameObjPool.h"
+
 #include "BattleProbes.h"
 #include "data/gameConst/LevelConst.h"
 #include "engine/animation/DelayedCall.h"
@@ -222,8 +227,15 @@ TEST(GameSceneFrames, AutomaticBattleIsOffInWoodManAndRaidsAndSurvivesBattles) {
     }
 }
 
-TEST(GameSceneFrames, TouchesBeforeTheCrossbowExistsChangeNothing) {
+TEST(GameSceneFrames, TouchesOnTheFieldLeaveTheClockAlone) {
     BattleHarness battle;
+    // The crossbow's rows and arrows (the fight starts with it).
+    for (const char* table : {"bowLevel", "bowAtkLevel", "bowSpeedLevel"}) vtest::loadShippedTable(table);
+    bool loaded = InGameObjPool::atlas() != nullptr;
+    if (!loaded) InGameObjPool::init([&loaded] { loaded = true; });
+    for (int i = 0; i < 100 && !loaded; ++i) battle.runtime().step();
+    varnholt::GameSceneUtil::myInfoDatas = std::make_shared<varnholt::MyInGameDataInfo>();
+    varnholt::GameSceneUtil::myInfoDatas->initByMyInfo();
     battle.start();
     battle.runUntilFighting();
     vtest::TouchSim touch(battle.stage());

@@ -9,13 +9,17 @@
 // Without --frames the battle runs to its end (at most 20 minutes of battle).
 // --app is the application folder (default: the build's own); the tables are
 // read from its res/data. The player is a fresh player state with the first
-// crossbow, which holds its touch on the nearest monster unless --no-fire.
+// crossbow, which holds its touch on the nearest monster unless --no-fire,
+// and the starter heroes 刘备, 曹操 and 孙权 (10001 leading) in rows 1, 3 and 5
+// of the second column.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/sim/BattleDriver.h"
@@ -39,6 +43,10 @@ bool loadTables(const fs::path& app) {
     for (const auto& p : problems) std::cerr << "battle_sim: " << p << "\n";
     return found;
 }
+
+// The starter heroes, and a player experience whose level seats them all.
+constexpr int kStarterHeroes[] = {10001, 10002, 10003};
+constexpr int kLineUpExp = 100000000;
 
 bool number(const char* text, long long& out) {
     char* end = nullptr;
@@ -96,6 +104,16 @@ int main(int argc, char** argv) {
     player.setCurBowLevel(1);
     player.setBowAtkLv(1);
     player.setBowSpdLv(1);
+    player.setExp(kLineUpExp);
+    int sid = 1;
+    for (const int heroId : kStarterHeroes) player.addHero(std::make_shared<HeroInfo>(heroId, sid++), false);
+    player.setMainHero(1);
+    for (int other = 2; other < sid; ++other) player.setHeroWorking(other, true, false, other - 1);
+    for (int i = 1; i < sid; ++i)
+        if (auto hero = player.getHeroBySID(i)) {
+            hero->inGamePosX = 1;
+            hero->inGamePosY = 2 * i - 1;
+        }
     BattleDriver driver(options);
     if (!driver.start()) {
         std::cerr << "battle_sim: the battle could not be set up\n";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "inGame/view/skillAnima/SpecSkillAnimaArrow.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaBulianshi.h"
@@ -97,10 +98,18 @@ const HashMap<std::string, Builder>& animaTable() {
     return table;
 }
 
+SkillConst::SpecSkillAnimaSource& source() {
+    static SkillConst::SpecSkillAnimaSource s;
+    return s;
+}
+
 }  // namespace
+
+void SkillConst::setSpecSkillAnimaSource(SpecSkillAnimaSource s) { source() = std::move(s); }
 
 SpecSkillAnimaPtr SkillConst::getSpecSkillAnimaInstance(const std::string& name) {
     if (name.empty()) return nullptr;
+    if (source()) return source()(name);
     Builder build = animaTable().getValue(name);
     return build ? build() : nullptr;
 }

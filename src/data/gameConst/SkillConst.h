@@ -2,6 +2,7 @@
 // The cast types of skills (the `castType` of a skill row), the boss skill that
 // every arena opponent carries, and the special skill animations of heroes by
 // the name in a skill row's `specAnima`.
+#include <functional>
 #include <string>
 
 #include "inGame/view/skillAnima/ISpecSkillAnima.h"
@@ -69,6 +70,10 @@ public:
     // empty or unknown name, or while the class is not built yet (the caller
     // then plays the skill by its cast type).
     [[nodiscard]] static SpecSkillAnimaPtr getSpecSkillAnimaInstance(const std::string& name);
+    // Replaces the table for every name (tests record the instances the casts
+    // ask for); an empty function restores the table.
+    using SpecSkillAnimaSource = std::function<SpecSkillAnimaPtr(const std::string& name)>;
+    static void setSpecSkillAnimaSource(SpecSkillAnimaSource source);
 };
 
 }  // namespace varnholt

@@ -61,6 +61,9 @@ bool BattleDriver::describe() {
     vo->levelID = _options.levelID;
     vo->groupID = _options.groupID;
     GameSceneUtil::vo = vo;
+    // What the placement's begin request and the way back read, as the launcher sets them.
+    GameSceneUtil::_groupID = _options.groupID;
+    GameSceneUtil::_levelID = _options.levelID;
     const std::string& type = vo->type;
     if (!_options.levelText.empty() || !_options.levelFile.empty()) {
         std::string text = _options.levelText;
@@ -116,8 +119,6 @@ bool BattleDriver::start() {
     // The placement confirms, then the first frame hides the loading views;
     // the battle's first update is logged like every later one.
     for (int i = 0; i < 10 && _sim->scene() && _sim->scene()->gameTime() == 0; ++i) frame();
-    // The crossbow the player fires (the scene's start makes none yet).
-    if (_options.autoFire && _sim->scene()) _sim->scene()->initBolt();
     return true;
 }
 

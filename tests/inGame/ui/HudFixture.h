@@ -19,8 +19,11 @@
 #include "inGame/ui/HPWarning.h"
 #include "managers/TextureManager.h"
 #include "support/BattleHarness.h"
+#include "toolkit/asset/InGameObjPool.h"
 #include "support/MenuArt.h"
+#include "data/info/MyInGameDataInfo.h"
 #include "support/ShippedTables.h"
+#include "utils/GameSceneUtil.h"
 #include "support/TouchSim.h"
 #include "inGame/data/AntiHackData.h"
 #include "toolkit/asset/Asset.h"
@@ -41,6 +44,14 @@ protected:
         varnholt::TutorialLogic::curServerStep = varnholt::TutorialLogic::FINISHED_SERVER_STEP;
         varnholt::AntiHackData::init();
         for (const char* table : {"hero", "skill", "buff", "mSkill", "pvpExp", "heroEvolution"}) loadShippedTable(table);
+        // The crossbow's rows, the shots' and arrows' pictures (the heroes fight).
+        for (const char* table : {"bowLevel", "bowAtkLevel", "bowSpeedLevel"}) vtest::loadShippedTable(table);
+        bool shots = varnholt::InGameObjPool::atlas() != nullptr;
+        if (!shots) varnholt::InGameObjPool::init([&shots] { shots = true; });
+        for (int i = 0; i < 100 && !shots; ++i) battle.runtime().step();
+        // The player's crossbow (its arrow picture) for the crossbow the fight starts with.
+        varnholt::GameSceneUtil::myInfoDatas = std::make_shared<varnholt::MyInGameDataInfo>();
+        varnholt::GameSceneUtil::myInfoDatas->initByMyInfo();
         battle.start();
         battle.runUntilFighting();
         using varnholt::UIMananger;
@@ -85,10 +96,11 @@ protected:
     std::shared_ptr<varnholt::Hero> hero(int heroId, int sid, int row = 2) {
         auto info = std::make_shared<varnholt::HeroInfo>(heroId, sid);
         auto h = varnholt::GameObject::create<varnholt::Hero>(info, row);
-        h->setMaxHP(1000);
-        h->setCurHP(1000);
         h->setPos(300, 160 + 70 * row);
         h->addToScene();
+        // Round figures in place of the record's (set when it joins).
+        h->setMaxHP(1000);
+        h->setCurHP(1000);
         varnholt::GameFactory::doAddAndRemove();
         return h;
     }

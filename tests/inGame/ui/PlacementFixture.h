@@ -49,7 +49,7 @@ protected:
                                               "hero10021", "hero10022", "stone",     "iron"};
 
     void SetUp() override {
-        for (const char* table : {"hero", "sceneLevel", "heroEvolution", "heroExp", "skill", "mSkill", "playerExp", "bowLevel", "bowAtkLevel",
+        for (const char* table : {"hero", "sceneLevel", "sceneDialog", "heroEvolution", "heroExp", "skill", "mSkill", "playerExp", "bowLevel", "bowAtkLevel",
                                   "bowSpeedLevel"})
             loadShippedTable(table);
         _isNet = varnholt::ConfigInfo::ISNET;

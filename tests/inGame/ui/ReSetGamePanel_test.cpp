@@ -40,15 +40,11 @@ protected:
     void fight() {
         start(LevelConst::TYPE_NORMAL, 1003, {{10001, 2, 2}, {10002, 4, 4}});
         auto setting = SettingGamePanel::open();
-        setting->playTheGame();
-        for (const auto& info : GameSceneUtil::myInfoDatas->workingHeroList()) {
-            auto hero = MonsterFactory::createSingleHero(info);
-            hero->addToScene();
-            heroes.push_back(hero);
-        }
+        setting->playTheGame();  // the fight starts with the line-up on the field
         MonsterFactory::createIron(3, 6);
         battle->frames(2);
         ASSERT_EQ(GameFactory::heros.size(), 2u);
+        heroes = GameFactory::heros;
         ASSERT_EQ(GameFactory::blockItems.size(), 3u);
         heroes[1]->isDead = true;
         for (const auto& block : GameFactory::blockItems)

@@ -28,6 +28,7 @@
 #include "engine/display/Sprite.h"
 #include "inGame/GameFactory.h"
 #include "inGame/model/BuffModel.h"
+#include "inGame/model/Trap.h"
 #include "inGame/model/role/BlockItems.h"
 #include "inGame/model/role/RoleEvent.h"
 #include "inGame/model/role/monsters/Monster.h"
@@ -537,6 +538,16 @@ void ARole::skillShot(int skillId, int direction) {
 }
 
 // ---- buffs ----
+
+void ARole::takeTrapHits(int dtMs, bool playerSide) {
+    if (_vIndex < 0 || _vIndex >= static_cast<int>(GameFactory::lineTraps.size())) return;
+    const auto traps = GameFactory::lineTraps[static_cast<std::size_t>(_vIndex)];
+    for (const auto& trap : traps) {
+        if (trap->isFromBoss != playerSide || !trap->touches(*this, playerSide)) continue;
+        beHitted(trap->getDamage(dtMs), HitConst::TYPE_TRAP);
+        for (const int buffId : trap->hitBuff()) addBuff(buffId, HitConst::TYPE_SKILL, trap->damage());
+    }
+}
 
 bool ARole::hasBuffOfType(int type) const {
     return std::any_of(_buffs.begin(), _buffs.end(), [type](const BuffPtr& b) { return b->type() == type; });

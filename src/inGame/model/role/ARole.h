@@ -199,6 +199,10 @@ protected:
     [[nodiscard]] std::shared_ptr<Monster> getMonsterTargetInNormalAtkRange() const;
     [[nodiscard]] std::shared_ptr<BlockItems> getBlockItemsInNormalAtkRange() const;
     [[nodiscard]] bool hasBuffOfType(int type) const;
+    // The frame's hits of the traps on the role's row laid by the other side
+    // (the enemies' for a player-side role): the contact damage as a trap hit,
+    // then each trap debuff as a skill buff carrying the trap's damage.
+    void takeTrapHits(int dtMs, bool playerSide);
 
     int half = 0;
     std::shared_ptr<const ItemSDS> _weapon, _armor, _ring, _ring2;

@@ -1,66 +1,70 @@
 #pragma once
-// The battle role of one of the player's heroes. So far what the registry, the
-// re-placement, the role factory, the result report and the HUD's skill button
-// use: the hero it stands for and its view, its events on `dispather`, its
-// revive, the cooldown flag its button mirrors and the lord-skill factor.
-// The AI (targets, normal attacks, its own skill timer and the cast flow with
-// its banner and pause) joins with the heroes' cast flow; until then
-// castSkillBegin only restarts the skill timer and notifies castSkillHook.
+// The battle role of one of the player's own heroes of the battle line-up: an
+// AI hero whose stats are scaled by the player's arena rank (HP, defence,
+// cooldown, normal-attack and skill damage) and by the lord skills (the
+// player's own, its exponent growing with each line-up hero sharing it, and
+// the assisting friend's), tied to its HUD skill button, casting by itself
+// only in automatic battle, and reporting its values to the battle statistics
+// every 51st update.
+//
+// A default-built Hero is a bare record for the result report (its `sid` and
+// `isDead` settable); it never enters a battle.
 #include <functional>
 #include <memory>
 
-#include "engine/core/EventDispatcher.h"
-#include "inGame/model/role/ABaseHeroRole.h"
+#include "inGame/model/role/ASkillAIRole.h"
 
 namespace varnholt {
 
 class HeroInfo;
 
-class Hero : public ABaseHeroRole {
+class Hero : public ASkillAIRole {
 public:
-    using ABaseHeroRole::ABaseHeroRole;
+    Hero() : ASkillAIRole(nullptr, nullptr, 0) {}
     // The hero of that record in the row, with the hero view of its level
     // (none without a view factory).
     Hero(std::shared_ptr<HeroInfo> info, int row);
+    Hero(int heroId, RoleViewPtr view, int row) : ASkillAIRole(heroId, std::move(view), row) {}
 
     // The server id of the owned hero it stands for.
     int sid = 0;
-    [[nodiscard]] const std::shared_ptr<HeroInfo>& info() const { return _info; }
 
-    // ARoleEvent DEAD, REVIVE and FROZEN_CHANGE (the skill button listens).
-    engine::EventDispatcher dispather;
-
-    // The player's tap (or the hero's own decision in auto battle) to cast its
-    // skill: the hero's skill timer starts again and the cast begins.
-    void castSkillBegin();
-    // Called by castSkillBegin with the hero until the cast flow is built
-    // (tests watch casts through it).
+    // Told of every cast this hero begins, by tap or by itself (the HUD's
+    // tests watch the button through it).
     static inline std::function<void(Hero&)> castSkillHook;
-    [[nodiscard]] int skillTimer() const { return _skillTimer; }
+    void castSkillBegin() override;
 
-    // Back to life: buffs cleared, full HP, standing; the cost leaves the
-    // player's gold and, above 0, is reported to the game server; the view
-    // shows the revive; then REVIVE.
-    void revive(int cost);
-
-    // Mirrors the skill button's cooldown.
+    // Mirrors the skill button's cooldown; becoming true shows the view's
+    // skill-ready cue.
     [[nodiscard]] bool isInCooldown() const { return _isInCooldown; }
-    void setIsInCooldown(bool on) { _isInCooldown = on; }
+    void setIsInCooldown(bool on);
+    // The automatic battle switch reaches every hero.
+    void setAutoSkill(bool on) { _autoSkill = on; }
 
     // The value through the battle's lord skill of that type when it suits
-    // this hero: × (value / 100) ^ (1 + mainHeroSkillMulityCount / 4).
+    // this hero (× (value / 100) ^ (1 + sharing heroes / 4)), then through the
+    // assisting friend's lord skill of that type (× value / 100).
     [[nodiscard]] double modifyDataByMSkill(double value, int type) const;
 
+    void update(double dt) override;
+    int beHitted(double damage, int hitType, int quality = 0, bool oneShot = false, bool trueDamage = false) override;
+    void setCurHP(double value) override;
+    [[nodiscard]] int getNormalAtkDamage() override;
+    [[nodiscard]] int getSkillDamage(const SkillSDS& skill) override;
+
 protected:
-    void dead() override;
-    // A fallen hero stays on the field (its tombstone) until the battle ends
-    // or it is revived.
-    void onDeadEnd() override {}
+    void init() override;
+    void initProp() override;
+    [[nodiscard]] double getBaseFullHP() const override;
+    [[nodiscard]] double getBaseDef() const override;
+    [[nodiscard]] int getBaseSkillCD() const override;
+    void tryToCastSkill() override;
+    bool showAnima(const std::string& s) override;
     void onFrozenChange() override;
+    [[nodiscard]] int hudSid() const override { return sid; }
 
 private:
-    std::shared_ptr<HeroInfo> _info;
-    int _skillTimer = 0;
+    int _statCounter = 0;
     bool _isInCooldown = false;
 };
 

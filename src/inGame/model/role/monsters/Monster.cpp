@@ -140,15 +140,7 @@ bool Monster::inSkillCastableState() const {
     return (_state == RoleState::MOVE || _state == RoleState::IDLE) && !isFrozen() && !GameFactory::isObjPause();
 }
 
-void Monster::trapContacts(int dtMs) {
-    if (_vIndex < 0 || _vIndex >= static_cast<int>(GameFactory::lineTraps.size())) return;
-    const auto traps = GameFactory::lineTraps[static_cast<std::size_t>(_vIndex)];
-    for (const auto& trap : traps) {
-        if (trap->isFromBoss || !trap->touches(*this, false)) continue;
-        beHitted(trap->getDamage(dtMs), HitConst::TYPE_TRAP);
-        for (const int buffId : trap->hitBuff()) addBuff(buffId, HitConst::TYPE_SKILL, trap->damage());
-    }
-}
+void Monster::trapContacts(int dtMs) { takeTrapHits(dtMs, false); }
 
 void Monster::boulderStrikes() {
     if (_charmed) return;
