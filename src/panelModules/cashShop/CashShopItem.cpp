@@ -26,8 +26,10 @@ constexpr double kDividerY = 145;
 // The stem of a file name: up to its first ".".
 std::string stem(const std::string& file) { return file.substr(0, file.find('.')); }
 
+// A line of the tile centred on y, outlined so that it reads over the light.
 std::shared_ptr<GameLab> lineLab(int size, double y, std::uint32_t colour) {
-    auto lab = std::make_shared<GameLab>(CashShopItem::W, size + 8, "", TM::DEFAULT_FONT, size, colour);
+    auto lab = std::make_shared<GameLab>(CashShopItem::W, size + 8, "", TM::DEFAULT_FONT, size, colour, true, 0,
+                                         TM::COLOR_BROWN, 2);
     lab->setTouchable(false);
     lab->setY(y - (size + 8) / 2.0);
     return lab;
@@ -78,7 +80,6 @@ void CashShopItem::draw(const std::string& picture, const std::string& title, in
         _picture = image;
     }
     _titleLab = lineLab(24, 85, GameLab::COLOR_WHITE);
-    _titleLab->setGlowColor(TM::COLOR_BROWN);
     _bonusLab = lineLab(16, 120, GameLab::COLOR_YELLOW);
     _priceLab = lineLab(30, 150 + 15, GameLab::COLOR_COIN);
     _titleLab->setText(title);
