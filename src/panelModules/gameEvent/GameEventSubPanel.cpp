@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ActivitySDS.h"
 #include "engine/controls/Scale9Image.h"
@@ -54,6 +56,18 @@ void GameEventSubPanel::builDesc(VScrollContainer& list) {
     period->setPos(10, height - 10 - period->height());
     item->addChild(period);
     list.add(item);
+}
+
+void GameEventSubPanel::place(const std::shared_ptr<engine::DisplayObject>& object, double x, double y) {
+    if (!object) return;
+    object->setPos(x, y);
+    object->setTouchable(false);
+    addChild(object);
+}
+
+int GameEventSubPanel::intOf(const nlohmann::json& data, const char* key) {
+    const auto it = data.is_object() ? data.find(key) : data.end();
+    return it != data.end() && it->is_number() ? it->get<int>() : 0;
 }
 
 void GameEventSubPanel::dispose() {

@@ -5,6 +5,8 @@
 // as the first row of a scroll list.
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/display/Sprite.h"
 
 namespace varnholt {
@@ -24,6 +26,10 @@ protected:
     // The row of an 800 × 100 base frame (taller when the description is): the
     // description cut at every "\n" in brown, the period in red at the bottom.
     virtual void builDesc(VScrollContainer& list);
+    // Adds an untouchable picture or label at (x, y); nothing for null.
+    void place(const std::shared_ptr<engine::DisplayObject>& object, double x, double y);
+    // A whole number of the server's state object: 0 when missing or no number.
+    [[nodiscard]] static int intOf(const nlohmann::json& data, const char* key);
 
     std::shared_ptr<const ActivitySDS> _sds;
 };

@@ -28,18 +28,6 @@ using TM = TextureManager;
 constexpr double kFrameX = 130, kFrameY = 63, kFrameW = 650, kFrameH = 175;
 constexpr double kBarX = 240, kBarY = 380, kBarFrameW = 330, kBarFrameH = 28, kBarH = 18;
 
-void place(engine::DisplayObjectContainer& parent, const std::shared_ptr<engine::DisplayObject>& object, double x,
-           double y) {
-    if (!object) return;
-    object->setPos(x, y);
-    object->setTouchable(false);
-    parent.addChild(object);
-}
-
-int intOf(const nlohmann::json& data, const char* key) {
-    const auto it = data.is_object() ? data.find(key) : data.end();
-    return it != data.end() && it->is_number() ? it->get<int>() : 0;
-}
 
 std::string gold(int value) { return GameLab::color(std::to_string(value), "#fffc00"); }
 std::string pale(const std::string& text) { return GameLab::color(text, "#ffd491"); }
@@ -47,35 +35,40 @@ std::string pale(const std::string& text) { return GameLab::color(text, "#ffd491
 
 CouponsPanel::CouponsPanel(int activityId) : GameEventSubPanel(activityId) {
     const double ox = -15, oy = -5;
-    place(*this, Scale9ImageFactory::getActivityHollowBG(830, 495), ox, oy);
-    place(*this, Scale9ImageFactory::getActivityFullBG(int(kFrameW), int(kFrameH)), ox + kFrameX, oy + kFrameY);
+    place(Scale9ImageFactory::getActivityHollowBG(830, 495), ox, oy);
+    place(Scale9ImageFactory::getActivityFullBG(int(kFrameW), int(kFrameH)), ox + kFrameX, oy + kFrameY);
     _descLab = std::make_shared<GameLab>(int(kFrameW), 70, "", TM::DEFAULT_FONT, 24, GameLab::COLOR_YELLOW, true, 0,
                                          TM::COLOR_BROWN, 2);
     _descLab->setVAlign(engine::VAlign::TOP);
-    place(*this, _descLab, ox + kFrameX, oy + kFrameY + 30);
+    place(_descLab, ox + kFrameX, oy + kFrameY + 30);
     writeDesc();
     auto period = std::make_shared<GameLab>(int(kFrameW), 24,
                                             "活动时间：" + (_sds ? _sds->startTimeString() : std::string()) + "至" +
                                                 (_sds ? _sds->endTimeString() : std::string()),
                                             TM::DEFAULT_FONT, 18, GameLab::COLOR_WHITE);
-    place(*this, period, ox + kFrameX, oy + kFrameY + 115);
+    place(period, ox + kFrameX, oy + kFrameY + 115);
     const double brownX = ox + 50, brownY = oy + 340, brownW = 730, brownH = 130;
-    place(*this, Scale9ImageFactory::getActivityBrownBG(int(brownW), int(brownH)), brownX, brownY);
-    place(*this, TM::createImage(TM::ATLAS_MAIN_UI, "貂蝉"), -50, 150);
+    place(Scale9ImageFactory::getActivityBrownBG(int(brownW), int(brownH)), brownX, brownY);
+    place(TM::createImage(TM::ATLAS_MAIN_UI, "貂蝉"), -50, 150);
     _getBtn = TM::createLabBtn("领取", 130, 60, 26);
     _getBtn->setPos(brownX + brownW - 130 - 20, brownY + (brownH - 60) / 2);
     addChild(_getBtn);
     _getListener = _getBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onClaim(); });
 
     _barGroup = std::make_shared<engine::Sprite>();
-    place(*_barGroup, Scale9ImageFactory::getBaseLoadingBarBG(int(kBarFrameW), int(kBarFrameH)), kBarX, kBarY);
+    const auto inGroup = [this](const std::shared_ptr<engine::DisplayObject>& object, double x, double y) {
+        object->setPos(x, y);
+        object->setTouchable(false);
+        _barGroup->addChild(object);
+    };
+    inGroup(Scale9ImageFactory::getBaseLoadingBarBG(int(kBarFrameW), int(kBarFrameH)), kBarX, kBarY);
     _bar = Scale9ImageFactory::getBaseLoadingBar(MAX_WIDTH, int(kBarH));
-    place(*_barGroup, _bar, kBarX + 5, kBarY + 5);
+    inGroup(_bar, kBarX + 5, kBarY + 5);
     _barLab = std::make_shared<GameLab>(int(kBarFrameW), int(kBarFrameH), "", TM::DEFAULT_FONT, 18, GameLab::COLOR_WHITE,
                                         true);
-    place(*_barGroup, _barLab, kBarX, kBarY);
+    inGroup(_barLab, kBarX, kBarY);
     _tipLab = std::make_shared<GameLab>(500, 24, "", TM::DEFAULT_FONT, 18, TM::COLOR_BROWN);
-    place(*_barGroup, _tipLab, kBarX + kBarFrameW / 2 - 250, kBarY + kBarFrameH + 20 - 5);
+    inGroup(_tipLab, kBarX + kBarFrameW / 2 - 250, kBarY + kBarFrameH + 20 - 5);
     addChild(_barGroup);
 
     _getBtn->setVisible(false);

@@ -27,42 +27,30 @@ namespace varnholt {
 namespace {
 using TM = TextureManager;
 
-void place(engine::DisplayObjectContainer& parent, const std::shared_ptr<engine::DisplayObject>& object, double x,
-           double y) {
-    if (!object) return;
-    object->setPos(x, y);
-    object->setTouchable(false);
-    parent.addChild(object);
-}
-
-int intOf(const nlohmann::json& data, const char* key) {
-    const auto it = data.is_object() ? data.find(key) : data.end();
-    return it != data.end() && it->is_number() ? it->get<int>() : 0;
-}
 }  // namespace
 
 FirstPayPanel::FirstPayPanel(int activityId) : GameEventSubPanel(activityId) {
-    place(*this, Scale9ImageFactory::getActivityHollowBG(820, 480), -10, -5);
-    place(*this, Scale9ImageFactory::getActivityFullBG(675, 175), 110, 55);
-    place(*this, Scale9ImageFactory::getActivityBrownBG(720, 130), 55, 315);
-    place(*this, TM::createImage(TM::ATLAS_MAIN_UI, "act_month_speLab2"), 290, 22);
+    place(Scale9ImageFactory::getActivityHollowBG(820, 480), -10, -5);
+    place(Scale9ImageFactory::getActivityFullBG(675, 175), 110, 55);
+    place(Scale9ImageFactory::getActivityBrownBG(720, 130), 55, 315);
+    place(TM::createImage(TM::ATLAS_MAIN_UI, "act_month_speLab2"), 290, 22);
     if (auto title = TM::createImage(TM::ATLAS_MAIN_UI, "act_payFirst_Title")) {
         title->setWidth(101);
         title->setHeight(30);
-        place(*this, title, 360, 16);
+        place(title, 360, 16);
     }
-    place(*this, TM::createImage(TM::ATLAS_MAIN_UI, "貂蝉"), -90, 160);
+    place(TM::createImage(TM::ATLAS_MAIN_UI, "貂蝉"), -90, 160);
     auto period = std::make_shared<GameLab>(160, 20, "活动时间：永久有效", TM::DEFAULT_FONT, 14, TM::COLOR_RED);
     period->setHAlign(engine::HAlign::LEFT);
-    place(*this, period, 630, 180);
+    place(period, 630, 180);
     auto text = std::make_shared<GameLab>(560, 70, "", TM::DEFAULT_FONT, 24, GameLab::COLOR_WHITE);
     text->setHAlign(engine::HAlign::LEFT);
     text->setHtmlText(GameLab::color("首次充值", "#fff04f") + "任意金额，即可领取超值奖励。帮助你<br>在征战中无往不利。");
-    place(*this, text, 240, 330);
+    place(text, 240, 330);
     auto hint = std::make_shared<GameLab>(540, 28, "提醒：充值金额越大，勾玉的翻倍才越划算。", TM::DEFAULT_FONT, 20,
                                           GameLab::COLOR_WHITE);
     hint->setHAlign(engine::HAlign::LEFT);
-    place(*this, hint, 240, 400);
+    place(hint, 240, 400);
     if (const auto group = StaticData::getDropGroup(REWARD_GROUP))
         for (const auto& token : group->items()) {
             auto cell = GameUtils::getMultiLoginItem(token, 18);
@@ -71,8 +59,8 @@ FirstPayPanel::FirstPayPanel(int activityId) : GameEventSubPanel(activityId) {
             addChild(cell);
             ++_rewardCells;
         }
-    place(*this, TM::createImage(TM::ATLAS_MAIN_UI, "act_firstPayFlag"), 666, 54);
-    place(*this, TM::createImage(TM::ATLAS_MAIN_UI, "act_firstPayFlagTxt"), 692, 61);
+    place(TM::createImage(TM::ATLAS_MAIN_UI, "act_firstPayFlag"), 666, 54);
+    place(TM::createImage(TM::ATLAS_MAIN_UI, "act_firstPayFlagTxt"), 692, 61);
 
     // Both buttons on one spot; the state shows one of them.
     _goBtn = TM::createLabBtn("现在就去", 130, 65, 24);
