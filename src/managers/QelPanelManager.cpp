@@ -13,7 +13,9 @@
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
+#include "panelModules/cashShop/CashShopPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
+#include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
@@ -231,6 +233,16 @@ void QelPanelManager::init() {
                 return std::make_shared<PlaceholderPanel>(name, STATE_SHOP, "ShopPanel");
             }
         return std::make_shared<ShopPanel>(name);
+    });
+    s.classMap.add(PANEL_CASH_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("cash shop", {TextureManager::ATLAS_MAIN_UI}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_CASH_SHOP, "CashShopPanel");
+        return std::make_shared<CashShopPanel>(name);
+    });
+    s.classMap.add(PANEL_GAME_EVENT, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("activity hub", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_GAME_EVENT, "GameEventPanel");
+        return std::make_shared<GameEventPanel>(name);
     });
     s.panels.clear();
     s.isInit = true;

@@ -249,8 +249,9 @@ def main():
         if sorted(rows) != [code * 1000 + n for n in numbers]:
             fault("%s is not numbered in the block of pay type %d" % (name, code))
         for pid, row in rows.items():
-            if (pid % 1000 == 7) == (num(row.get("enable")) == 1):
-                fault("%s row %d: only the time-limited offer (n = 7) is disabled" % (name, pid))
+            # Six packages on sale: the time-limited offer (n = 7) and pay_ipay's 8-10 are off.
+            if (pid % 1000 <= 6) != (num(row.get("enable")) == 1):
+                fault("%s row %d: only the six packages n = 1-6 are enabled" % (name, pid))
 
     # The level files and the generated schedules.
     import levelcheck

@@ -26,7 +26,8 @@ public:
     static inline std::string ACCOUNT_BASE_URL = "http://127.0.0.1:8100";
     static inline std::string RELEASE_REQUEST_BASE_URL = "http://127.0.0.1:8200";
     static constexpr bool IGNORE_SERVER_DOWN = false;
-    static constexpr bool vardeck_test = false;
+    // The closed-shop build: the cash shop shows "暂未开放" in place of its offers.
+    static inline bool vardeck_test = false;
     static inline const std::string LOGO_PATH = "Quenmark";
     static inline std::vector<std::string> testHeros;
     static inline std::vector<std::string> offlineHeros;
