@@ -221,6 +221,8 @@ void ShopPanel::dispose() {
     _disposed = true;
     for (const auto& h : _dataListeners) ItemShopData::dispather.removeEventListener(h);
     _dataListeners.clear();
+    // Left within the rebuild's delay: the spinner it put up comes down with it.
+    if (_rebuildCall.active()) LoadingSpinner::hide();
     _rebuildCall.cancel();
     _retryCall.cancel();
     if (_getCashBtn) _getCashBtn->removeEventListeners(engine::DisplayEvent::TRIGGERED);

@@ -195,6 +195,17 @@ TEST_F(ShopPanelTest, BackLeadsToTheLevelSelectionWhenItCameFromThere) {
     EXPECT_EQ(Q::curState(), Q::STATE_MAIN_MENU);
 }
 
+TEST_F(ShopPanelTest, LeavingWithinTheTabsRebuildDelayTakesTheSpinnerDown) {
+    auto shop = enterShop();
+    ASSERT_TRUE(shop);
+    shop->setIndex(1);
+    EXPECT_TRUE(LoadingSpinner::isShown());
+    Q::setToMain();  // before the 0.1 s rebuild
+    hs.runtime().advance(150);
+    EXPECT_FALSE(LoadingSpinner::isShown());
+    EXPECT_EQ(Q::curState(), Q::STATE_MAIN_MENU);
+}
+
 TEST_F(ShopPanelTest, OfflineTheCardsShowTheZeroStateAndATapOnlySaysSo) {
     auto shop = enterShop();
     ASSERT_TRUE(shop);
