@@ -130,6 +130,12 @@ public:
     void fullHeart();
     // Restarts the same battle through the launcher, nothing reloaded.
     void reGame();
+    // Ends and releases the whole battle at once (the registry's teardown).
+    void gameEnd();
+    // Tears the battle down and goes on to the screen after it: with toMain
+    // the main menu; after a first win of a story level the chapter where the
+    // campaign continues; otherwise the screen of the mode.
+    void toHome(bool afterWin = false, bool toMain = false);
 
     // The protected allies stand on the field: arms the protect rule. Set by
     // their placement at the start of the fight.

@@ -1,0 +1,36 @@
+#pragma once
+// The draw splash of an arena battle that ran out of time: the stage dims to
+// 0.8, the ribbon "彩带" and the word "平局" grow out of the middle and, once
+// grown, a strip explains "限定时间内，没有击杀对方全部武将". Any tap after the
+// entrance, or 3 s, leads on (through the add-friend offer when due) to the
+// result screen, which reports the draw.
+#include <memory>
+
+#include "inGame/ui/detail/ResultSplash.h"
+
+namespace engine {
+class Quad;
+}
+
+namespace varnholt {
+
+class GameDrawEffect : public detail::ResultSplash {
+public:
+    static constexpr double TIMEOUT_SECONDS = 3;
+    static constexpr const char* TEXT = "限定时间内，没有击杀对方全部武将";
+
+    GameDrawEffect();
+    [[nodiscard]] const std::shared_ptr<engine::Quad>& dim() const { return _dim; }
+    // Null until the picture has grown.
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& strip() const { return _strip; }
+
+protected:
+    void play() override;
+    void openResult() override;
+
+private:
+    std::shared_ptr<engine::Quad> _dim;
+    std::shared_ptr<engine::Sprite> _strip;
+};
+
+}  // namespace varnholt
