@@ -9,6 +9,13 @@ if(VARNHOLT_KIND STREQUAL "fuzz")
   add_compile_options(-O1 -g)
 endif()
 set(VARNHOLT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# The sanitizer tree links some thirty programs, each holding the whole game
+# with its instrumentation: linked at a fixed address (no start-up relocations
+# of the sanitizers' tables) and with compressed debug sections they take
+# about half the disk, with the same code and the same stack traces.
+if(VARNHOLT_KIND STREQUAL "test")
+  add_link_options(-no-pie -Wl,--compress-debug-sections=zlib)
+endif()
 
 function(varnholt_target_options target sanitize)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
