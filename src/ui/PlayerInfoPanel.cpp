@@ -31,6 +31,7 @@ using TM = TextureManager;
 constexpr double kInnerW = 676, kDetailH = 249, kRowH = 83, kLineY = 164, kDetailY = 204;
 constexpr double kDetailX = (PlayerInfoPanel::W - kInnerW) / 2;
 constexpr double kValueX = kDetailX + 105;
+constexpr double kSlotsRight = 444;
 
 std::shared_ptr<GameLab> label(const std::string& text, int size, std::uint32_t colour, int width = 200,
                                int height = 28) {
@@ -172,6 +173,9 @@ void PlayerInfoPanel::buildDetail(const std::shared_ptr<HeroInfo>& hero) {
     for (int i = 0; i < 4; ++i) {
         auto slot = std::make_shared<EquipItemIcon>(types[i]);
         if (const auto& piece = worn[i]; piece && piece->sds()) slot->updateView(piece->sds()->id(), piece->improveLevel());
+        // The four slots stay left of the skill's column (the dotted line at 452).
+        const double fit = (kSlotsRight - kValueX - 3 * 8) / 4;
+        if (slot->width() > fit) slot->setScale(fit / slot->width());
         slot->setPos(x, kDetailY + 2 * kRowH + (kRowH - slot->height()) / 2);
         addChild(slot);
         _slots.push_back(slot);

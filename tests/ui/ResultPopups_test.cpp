@@ -9,6 +9,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "tutorial/TutorialLogic.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/OnlineUi.h"
 #include "ui/icon/Icons.h"
 #include "ui/PlayerInfoContentView.h"
@@ -24,6 +25,7 @@ class ResultPopups : public OnlineUi {
 protected:
     ResultPopups() { TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP; }
     ~ResultPopups() override {
+        TutorialUI::reset();
         TutorialLogic::reset();
         PopupManager::getInstance().setMaskAlpha(PopupManager::DEFAULT_MASK_ALPHA);
     }
@@ -118,13 +120,25 @@ TEST_F(ResultPopups, TheEntranceIgnoresTapsAndEveryCloseBringsTheMaskBack) {
     EXPECT_NEAR(PopupManager::getInstance().maskAlpha(), 0.5, 1e-9);
 }
 
-TEST_F(ResultPopups, AtStepElevenTheGuideIsHiddenAndNoGainMeansNoOffer) {
-    TutorialLogic::curServerStep = 11;
-    levelTo(12);
-    auto popup = std::make_shared<PlayerLvUpPopUp>(1, 10);
-    ASSERT_FALSE(popup->offersHeroes());
-    EXPECT_FALSE(popup->guide()->visible());
-    popup->dispose();
+TEST_F(ResultPopups, AtStepElevenTheTutorialMovesOnAndOnlyAPopupWithoutTheOfferClosesOnATap) {
+    for (const bool gain : {true, false}) {
+        SCOPED_TRACE(gain ? "the line-up grew" : "no line-up gain");
+        TutorialLogic::initServerStep(11);
+        const int row = TutorialLogic::curStep;
+        levelTo(gain ? 3 : 12);
+        auto popup = std::make_shared<PlayerLvUpPopUp>(1, 10);
+        EXPECT_EQ(popup->offersHeroes(), gain);
+        EXPECT_FALSE(popup->guide()->visible());
+        popup->show();
+        EXPECT_EQ(TutorialLogic::curStep, row + 1) << "the tutorial moves on as the popup shows";
+        advance(400);
+        TutorialUI::hide();  // the tutorial's tip over it, dismissed
+        tapMask();
+        // With the offer the way on is "添加武将"; without it a tap must close
+        // the popup, or the tutorial would be stuck behind it.
+        EXPECT_EQ(PopupManager::contain(popup), gain);
+        PopupManager::removeAll(true);
+    }
 }
 
 TEST_F(ResultPopups, BothHeadRowLayoutsAndAPlayerWithoutAMainHero) {

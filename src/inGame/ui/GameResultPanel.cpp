@@ -415,7 +415,6 @@ void GameResultPanel::onEndedUnsuccessfully() {
     LoadingSpinner::hide();
     // Nothing was applied: the way out is the confirm button, home as after a defeat.
     _isFirstWin = false;
-    _isWin = false;
     _retryBtn->setVisible(false);
     _confirmBtn->setVisible(true);
 }

@@ -58,7 +58,8 @@ ResultHeroIcon::ResultHeroIcon(std::shared_ptr<HeroInfo> hero, int exp) : _hero(
     _bar->setPos(expIcon->x() + expIcon->width() + 2, barY + (expIcon->height() - _bar->height()) / 2);
     addChild(_bar);
     _expLab = std::make_shared<TweenNumLab>(kBarWidth, 22, "+0", TM::DEFAULT_FONT, 16, 0xFFFFFF, true);
-    _expLab->setPos(_bar->x(), _bar->y() - 20);
+    // The gain stands over the bar, on it.
+    _expLab->setPos(_bar->x(), _bar->y() + (_bar->height() - 22) / 2);
     addChild(_expLab);
     follow();
 

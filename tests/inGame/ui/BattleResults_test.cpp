@@ -30,11 +30,13 @@
 #include "managers/QelPanelManager.h"
 #include "net/UrlLoaderService.h"
 #include "support/TraceCapture.h"
+#include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/TweenNumLab.h"
 #include "ui/PlayerInfoPanel.h"
 #include "ui/PlayerLvUpPopUp.h"
+#include "utils/SceneLevelUtil.h"
 
 using namespace varnholt;
 using json = nlohmann::json;
@@ -290,6 +292,18 @@ TEST_F(BattleResults, ExtrasOfEveryTypeAreShownAndApplied) {
         if (c.type == BonusConst::TYPE_HERO_SOUL) { EXPECT_NE(panel->extraText().find("武魂x5"), std::string::npos); }
         panel->hide();
     }
+    // A sweep: grade 3 recorded, one more fight, no first win, no retry.
+    auto sweep = std::make_shared<GameResultPanel>(true, true);
+    sweep->showQuickBattle(json::parse(REPLY), LEVEL + 1);
+    EXPECT_EQ(my.getLevelInfoByLevel(LEVEL + 1), 3);
+    EXPECT_EQ(my.getLevelFightNumInfo(LEVEL + 1), 1);
+    EXPECT_EQ(sweep->firstWinBadge(), nullptr);
+    EXPECT_EQ(sweep->textLab()->text(), SceneLevelUtil::getWinTxtByGrade(3));
+    countUp();
+    EXPECT_FALSE(sweep->retryBtn()->touchable());
+    tapOn(*sweep->confirmBtn());
+    EXPECT_FALSE(PopupManager::contain(sweep));
+    EXPECT_NE(GameFactory::gameScene, nullptr) << "a sweep's confirm only closes the panel";
 }
 
 TEST_F(BattleResults, MistypedReplyFieldsCountAsZeroWithATrace) {
@@ -334,6 +348,8 @@ TEST_F(BattleResults, ButtonsAndTheLevelUpWaitForEveryCountAlsoWithDeadHeroes) {
 
 TEST_F(BattleResults, ARefusedOrUndecodableResultLeavesAConfirmThatLeadsHome) {
     game.goOnline();
+    // The screens the player lands on ask for their own figures.
+    game.server.onAny(vtest::LoopbackServer::reply(R"({"status":200,"data":{}})"));
     for (const char* body : {R"({"status":12,"info":"不行","keep":"1"})", "not json"}) {
         SCOPED_TRACE(body);
         game.server.on("/game/Mission/missionNewFail", vtest::LoopbackServer::reply(body));
@@ -347,8 +363,10 @@ TEST_F(BattleResults, ARefusedOrUndecodableResultLeavesAConfirmThatLeadsHome) {
         ASSERT_TRUE(panel->confirmBtn()->visible());
         EXPECT_FALSE(panel->retryBtn()->visible());
         TextAlert::clear();  // the server's message, shown by the shared handling
-        panel->confirmBtn()->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
+        tapOn(*panel->confirmBtn());
+        advance(500);
         EXPECT_EQ(GameFactory::gameScene, nullptr) << "the battle is released";
+        EXPECT_EQ(QelPanelManager::curState(), QelPanelManager::STATE_LEVEL_SELECTED) << "home as after a defeat";
         int results = 0;
         for (const auto& r : game.server.requests()) results += r.path == "/game/Mission/missionNewFail";
         EXPECT_EQ(results, 1) << "the result is not sent again";
@@ -356,7 +374,6 @@ TEST_F(BattleResults, ARefusedOrUndecodableResultLeavesAConfirmThatLeadsHome) {
         varnholt::TextAlert::clear();
         driver.reset();
     }
-    shot("result-lose");
 }
 
 TEST_F(BattleResults, RetryWithoutStaminaOpensThePurchaseOfferAndKeepsThePanel) {
@@ -369,14 +386,24 @@ TEST_F(BattleResults, RetryWithoutStaminaOpensThePurchaseOfferAndKeepsThePanel) 
     auto panel = openResult(false);
     ASSERT_TRUE(game.settle());
     countUp();
+    shot("result-lose");
     ASSERT_TRUE(panel->retryBtn()->visible());
     EXPECT_EQ(panel->retryBtn()->lab()->text(), "重新挑战");
     tapOn(*panel->retryBtn());
     ASSERT_TRUE(game.settle());
     EXPECT_TRUE(PopupManager::contain(panel));
     EXPECT_EQ(game.server.requests().back().path, "/game/User/getApRestoreInfo");
-    EXPECT_NE(GameFactory::gameScene, nullptr);
-    panel->hide();
+    const auto battle = GameFactory::gameScene;
+    ASSERT_NE(battle, nullptr);
+    // The offer (a confirmation, or the message that none is left) declined.
+    ConfirmPanel::hide();
+    Alert::clear();
+    advance(100);
+
+    GameUtils::myInfo().setCurAP(60);
+    tapOn(*panel->retryBtn());
+    EXPECT_FALSE(PopupManager::contain(panel));
+    EXPECT_NE(GameFactory::gameScene, battle) << "the same battle again, a new scene";
 }
 
 // ---- the splashes ----
@@ -467,4 +494,44 @@ TEST_F(BattleResults, TheDefeatShowsItsReasonAndTheDrawItsStrip) {
     ASSERT_NE(draw->strip(), nullptr);
     shot("draw");
     draw->hide();
+}
+
+// ---- where the buttons lead ----
+
+TEST_F(BattleResults, ConfirmSuggestionAndAddHeroesLeaveTheBattleForTheirScreens) {
+    ConfigInfo::ISNET = false;
+    start(LevelConst::TYPE_NORMAL, LEVEL, "");
+    auto won = openResult(true);
+    countUp();
+    tapOn(*won->confirmBtn());
+    advance(500);
+    EXPECT_EQ(GameFactory::gameScene, nullptr) << "confirm releases the battle";
+    EXPECT_EQ(QelPanelManager::curState(), QelPanelManager::STATE_LEVEL_SELECTED);
+    driver.reset();
+
+    start(LevelConst::TYPE_NORMAL, LEVEL);
+    loseByWall();
+    auto lost = openResult(false);
+    countUp();
+    const std::string expected = lost->suggestKind() == LevelConst::SUGGEST_LVUP_WALL ? QelPanelManager::STATE_WALL_LEVELUP
+                                 : lost->suggestKind() == LevelConst::SUGGEST_EQUIP   ? QelPanelManager::STATE_HERO_LIST
+                                                                                      : QelPanelManager::STATE_SHOP;
+    tapOn(*lost->suggestBtn());
+    advance(500);
+    EXPECT_EQ(GameFactory::gameScene, nullptr);
+    EXPECT_EQ(QelPanelManager::curState(), expected);
+    driver.reset();
+
+    start(LevelConst::TYPE_NORMAL, LEVEL, "");
+    GameUtils::myInfo().setExp(StaticData::getWholeLvExp(2));
+    GameUtils::myInfo().setExp(StaticData::getWholeLvExp(3));
+    auto offer = std::make_shared<PlayerLvUpPopUp>(1, 10);
+    ASSERT_TRUE(offer->offersHeroes());
+    offer->show();
+    advance(400);
+    tapOn(*offer->addHeroBtn());
+    advance(500);
+    EXPECT_FALSE(PopupManager::contain(offer));
+    EXPECT_EQ(GameFactory::gameScene, nullptr);
+    EXPECT_EQ(QelPanelManager::curState(), QelPanelManager::STATE_HERO_LIST);
 }
