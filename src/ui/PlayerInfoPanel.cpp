@@ -65,8 +65,7 @@ PlayerInfoPanel::PlayerInfoPanel(std::shared_ptr<PlayerInfo> player, bool addFri
         auto dots = TM::getVDottedLine(68);
         dots->setPos(kDetailX + 96, kDetailY + i * kRowH + (kRowH - 68) / 2);
         addChild(dots);
-        auto cap = std::make_shared<GameLab>(96, static_cast<int>(kRowH), captions[i], TM::DEFAULT_FONT, 22,
-                                             TM::COLOR_BROWN);
+        auto cap = TM::createCommonLab(96, static_cast<int>(kRowH), 22, captions[i]);
         cap->setPos(kDetailX, kDetailY + i * kRowH);
         addChild(cap);
     }
@@ -75,7 +74,7 @@ PlayerInfoPanel::PlayerInfoPanel(std::shared_ptr<PlayerInfo> player, bool addFri
         dots->setPos(x, kDetailY + 2 * kRowH + (kRowH - 68) / 2);
         addChild(dots);
     }
-    auto skillCap = std::make_shared<GameLab>(70, static_cast<int>(kRowH), "技能", TM::DEFAULT_FONT, 22, TM::COLOR_BROWN);
+    auto skillCap = TM::createCommonLab(70, static_cast<int>(kRowH), 22, "技能");
     skillCap->setPos(470, kDetailY + 2 * kRowH);
     addChild(skillCap);
 
