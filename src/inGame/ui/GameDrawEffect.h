@@ -6,30 +6,23 @@
 // result screen, which reports the draw.
 #include <memory>
 
-#include "inGame/ui/detail/ResultSplash.h"
-
-namespace engine {
-class Quad;
-}
+#include "inGame/ui/detail/DimmedSplash.h"
 
 namespace varnholt {
 
-class GameDrawEffect : public detail::ResultSplash {
+class GameDrawEffect : public detail::DimmedSplash {
 public:
-    static constexpr double TIMEOUT_SECONDS = 3;
     static constexpr const char* TEXT = "限定时间内，没有击杀对方全部武将";
 
     GameDrawEffect();
-    [[nodiscard]] const std::shared_ptr<engine::Quad>& dim() const { return _dim; }
     // Null until the picture has grown.
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& strip() const { return _strip; }
 
 protected:
-    void play() override;
+    void addLine() override;
     void openResult() override;
 
 private:
-    std::shared_ptr<engine::Quad> _dim;
     std::shared_ptr<engine::Sprite> _strip;
 };
 

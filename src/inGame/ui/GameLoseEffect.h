@@ -5,32 +5,24 @@
 // due) to the result screen of a defeat.
 #include <memory>
 
-#include "inGame/ui/detail/ResultSplash.h"
-
-namespace engine {
-class Quad;
-}
+#include "inGame/ui/detail/DimmedSplash.h"
 
 namespace varnholt {
 
 class GameLab;
 
-class GameLoseEffect : public detail::ResultSplash {
+class GameLoseEffect : public detail::DimmedSplash {
 public:
-    static constexpr double TIMEOUT_SECONDS = 3;
-
     explicit GameLoseEffect(int loseReason);
-    [[nodiscard]] const std::shared_ptr<engine::Quad>& dim() const { return _dim; }
     // Null until the picture has grown.
     [[nodiscard]] const std::shared_ptr<GameLab>& reasonLab() const { return _reasonLab; }
 
 protected:
-    void play() override;
+    void addLine() override;
     void openResult() override;
 
 private:
     int _reason;
-    std::shared_ptr<engine::Quad> _dim;
     std::shared_ptr<GameLab> _reasonLab;
 };
 

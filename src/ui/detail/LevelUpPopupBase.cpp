@@ -1,7 +1,5 @@
 #include "ui/detail/LevelUpPopupBase.h"
 
-#include <numbers>
-
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
 #include "engine/controls/Scale9Image.h"
@@ -44,16 +42,7 @@ LevelUpPopupBase::LevelUpPopupBase() : _content(std::make_shared<engine::Sprite>
 }
 
 void LevelUpPopupBase::addLight() {
-    auto light = TM::createImage(TM::ATLAS_MAIN_UI, "旋转特效");
-    light->centerPivot();
-    light->setScale(1.3);
-    light->setAlpha(0.3);
-    light->setPos(_band->width() / 2, _band->height() / 2);
-    addChild(light);
-    engine::TweenSpec spin;
-    spin.properties = {{"rotation", 2 * std::numbers::pi}};
-    spin.repeatCount = 0;
-    engine::Stage::juggler().tween(light, 4, spin);
+    addTurningLight(*this, _band->width() / 2, _band->height() / 2);
 }
 
 void LevelUpPopupBase::show() {

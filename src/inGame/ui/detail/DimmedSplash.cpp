@@ -8,18 +8,27 @@
 
 namespace varnholt::detail {
 
-std::shared_ptr<engine::Quad> makeSplashDim() {
-    auto dim = std::make_shared<engine::Quad>(GameConstData::STAGE_WIDTH, GameConstData::STAGE_HEIGHT, 0x000000);
-    dim->setAlpha(0);
-    dim->setTouchable(true);
-    return dim;
+DimmedSplash::DimmedSplash()
+    : _dim(std::make_shared<engine::Quad>(GameConstData::STAGE_WIDTH, GameConstData::STAGE_HEIGHT, 0x000000)) {
+    setTouchable(true);
+    _dim->setAlpha(0);
+    _dim->setTouchable(true);
+    addChild(_dim);
 }
 
-void fadeDimThen(const std::shared_ptr<engine::Quad>& dim, std::function<void()> then) {
+void DimmedSplash::play() {
+    std::weak_ptr<DimmedSplash> weak = std::static_pointer_cast<DimmedSplash>(shared_from_this());
     engine::TweenSpec spec;
     spec.properties = {{"alpha", 0.8}};
-    spec.onComplete = std::move(then);
-    engine::Stage::juggler().tween(dim, 0.3, std::move(spec));
+    spec.onComplete = [weak] {
+        if (const auto self = weak.lock()) self->grow(0.8, [weak] {
+            if (const auto me = weak.lock()) {
+                me->addLine();
+                me->arm(TIMEOUT_SECONDS);
+            }
+        });
+    };
+    engine::Stage::juggler().tween(_dim, 0.3, std::move(spec));
 }
 
 }  // namespace varnholt::detail
