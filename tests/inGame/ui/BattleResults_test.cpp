@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/gameConst/BonusConst.h"
+#include "data/gameConst/ItemConst.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/ItemInfo.h"
@@ -534,4 +535,20 @@ TEST_F(BattleResults, ConfirmSuggestionAndAddHeroesLeaveTheBattleForTheirScreens
     EXPECT_FALSE(PopupManager::contain(offer));
     EXPECT_EQ(GameFactory::gameScene, nullptr);
     EXPECT_EQ(QelPanelManager::curState(), QelPanelManager::STATE_HERO_LIST);
+}
+
+TEST_F(BattleResults, ExperienceRingsRaiseAHerosGainAndOtherRingsDoNot) {
+    auto hero = std::make_shared<HeroInfo>(10001, 301);
+    const auto silver = std::make_shared<ItemInfo>(23001, 1);
+    const auto seal = std::make_shared<ItemInfo>(33002, 2);
+    ASSERT_TRUE(ItemConst::containType(silver->sds()->logicType(), ItemConst::L_TYPE_EXP));
+    ASSERT_DOUBLE_EQ(silver->sds()->expPercentAdd(), 0.05);
+    ASSERT_DOUBLE_EQ(seal->sds()->expPercentAdd(), 0.1);
+    EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 100), 100);
+    hero->equipItem(silver);
+    hero->equipItem(seal, true);
+    EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 100), 115);
+    EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 0), 0);
+    hero->setExp(StaticData::getHeroWholeLvExp(hero->getMaxLv()));
+    EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 100), 0) << "at the cap";
 }

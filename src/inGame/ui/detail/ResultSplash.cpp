@@ -1,5 +1,7 @@
 #include "inGame/ui/detail/ResultSplash.h"
 
+#include <utility>
+
 #include "data/gameConst/GameConstData.h"
 #include "data/info/PlayerInfo.h"
 #include "data/vo/GameSceneVO.h"
@@ -46,7 +48,7 @@ void ResultSplash::arm(double timeoutSeconds) {
     clock.delayCall(shared_from_this(), [weak] {
         if (auto self = weak.lock()) self->listenToStage();
     }, 0);
-    clock.delayCall(shared_from_this(), [weak] {
+    _timeout = clock.delayCall(shared_from_this(), [weak] {
         if (auto self = weak.lock()) self->continueOnce();
     }, timeoutSeconds);
 }
@@ -74,7 +76,8 @@ void ResultSplash::continueOnce() {
     if (_shown) return;
     _shown = true;
     stopListening();
-    engine::Stage::juggler().removeByTarget(this);
+    // The picture goes on (fireworks, stars) while the friend offer is open.
+    if (const auto timeout = std::exchange(_timeout, nullptr)) engine::Stage::juggler().remove(timeout);
     const auto& vo = GameSceneUtil::vo;
     const auto assist = vo ? vo->assistInfo : nullptr;
     if (assist && !assist->isFriend && !TutorialLogic::isInTutorial()) {

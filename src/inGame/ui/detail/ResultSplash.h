@@ -8,13 +8,14 @@
 // A splash lies on top of the panel layer (under every popup) and takes
 // touches. Everything runs on the global juggler, which goes on while the
 // battle is paused; dispose() cancels what is pending.
+#include <functional>
 #include <memory>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
 
 namespace engine {
-class Stage;
+class DelayedCall;
 }
 
 namespace varnholt::detail {
@@ -53,6 +54,7 @@ private:
     void continueOnce();
     void finish();
 
+    std::shared_ptr<engine::DelayedCall> _timeout;
     bool _armed = false;
     bool _shown = false;
     std::weak_ptr<engine::DisplayObject> _touchStage;
