@@ -22,7 +22,9 @@ constexpr int kSize = 18;
 
 PlayerInfoContentView::PlayerInfoContentView(std::shared_ptr<PlayerInfo> player, bool mainHeroMark, bool arenaLayout)
     : _player(std::move(player)) {
-    const auto& hero = _player ? _player->mainHero : nullptr;
+    // Without a main hero the first hero of the line-up stands in.
+    std::shared_ptr<HeroInfo> hero = _player ? _player->mainHero : nullptr;
+    if (!hero && _player && !_player->workingHeroList.empty()) hero = _player->workingHeroList.front();
     std::shared_ptr<engine::DisplayObject> face;
     if (hero) {
         _icon = std::make_shared<HeroIcon>(hero->id(), HeroIcon::SIZE_L, true, false, false, hero->grade(), mainHeroMark);

@@ -21,7 +21,8 @@ public:
     void dispose() override;
 
     [[nodiscard]] const std::shared_ptr<PlayerInfo>& player() const { return _player; }
-    // Null for a player without a main hero (an empty frame stands there).
+    // The main hero's, else the first line-up hero's; null for a player with
+    // neither (an empty frame stands there).
     [[nodiscard]] const std::shared_ptr<HeroIcon>& heroIcon() const { return _icon; }
     [[nodiscard]] const std::shared_ptr<GameLab>& nameLab() const { return _nameLab; }
     [[nodiscard]] const std::shared_ptr<GameLab>& levelLab() const { return _levelLab; }

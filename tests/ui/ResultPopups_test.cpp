@@ -157,6 +157,15 @@ TEST_F(ResultPopups, BothHeadRowLayoutsAndAPlayerWithoutAMainHero) {
     savePanelShot(hs, "player-info-arena");
     arena->hide();
 
+    auto noMain = other();
+    noMain->mainHero = nullptr;
+    auto standIn = std::make_shared<PlayerInfoPanel>(noMain);
+    EXPECT_EQ(standIn->mainHeroLab()->text(), "主将：孙权") << "the first of the line-up stands in";
+    ASSERT_NE(standIn->headRow()->heroIcon(), nullptr);
+    EXPECT_EQ(standIn->headRow()->heroIcon()->id(), 10003);
+    EXPECT_EQ(standIn->otherHeroes().size(), 2u);
+    standIn->dispose();
+
     auto bare = std::make_shared<PlayerInfoPanel>(other(false));
     EXPECT_EQ(bare->headRow()->heroIcon(), nullptr);
     EXPECT_EQ(bare->skillIcon(), nullptr);
