@@ -1,8 +1,10 @@
 #include "ui/bonus/MulityBonusPanel.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "engine/animation/Juggler.h"
+#include "engine/animation/Tween.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
@@ -57,7 +59,7 @@ MulityBonusPanel::MulityBonusPanel(const BonusList& list, const std::optional<Bo
     plate->setPos((W - plate->width()) / 2, -plate->height() / 2);
     addChild(plate);
 
-    detail::addTurningLight(*this, W / 2.0, height() / 2);
+    detail::addSpinningGlow(*this, W / 2.0, height() / 2);
 
     auto tip = TM::getClickContinueView2();
     tip->setPos((W - tip->width()) / 2, height() + 15);

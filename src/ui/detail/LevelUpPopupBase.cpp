@@ -42,7 +42,7 @@ LevelUpPopupBase::LevelUpPopupBase() : _content(std::make_shared<engine::Sprite>
 }
 
 void LevelUpPopupBase::addLight() {
-    addTurningLight(*this, _band->width() / 2, _band->height() / 2);
+    addSpinningGlow(*this, _band->width() / 2, _band->height() / 2);
 }
 
 void LevelUpPopupBase::show() {
