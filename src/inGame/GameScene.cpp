@@ -597,7 +597,11 @@ void GameScene::fullHeart() {
     if (_ui) _ui->updateHeart();
 }
 
-void GameScene::gameEnd() { GameFactory::dispose(); }
+void GameScene::gameEnd() {
+    const auto keep = shared_from_this();
+    _isGameOver = true;
+    GameFactory::dispose();
+}
 
 void GameScene::toHome(bool afterWin, bool toMain) {
     removeTouchEvent();
