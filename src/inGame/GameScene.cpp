@@ -591,4 +591,34 @@ void GameScene::dispose() {
     engine::Sprite::dispose();
 }
 
+// ---- the field fade ----
+
+void GameScene::fade(double time) {
+    _fadeTime = time;
+    if (!_mask || !GameFactory::juggler) return;
+    GameFactory::juggler->removeTweens(_mask.get());
+    engine::TweenSpec spec;
+    spec.properties = {{"alpha", 0.5}};
+    if (time > 0.4) {
+        std::weak_ptr<GameScene> weak = std::static_pointer_cast<GameScene>(shared_from_this());
+        spec.onComplete = [weak, time] {
+            if (!GameFactory::juggler) return;
+            GameFactory::juggler->delayCall(GameFactory::owner(), [weak] {
+                if (auto self = weak.lock()) self->onFadeComplete();
+            }, time - 0.4);
+        };
+    }
+    GameFactory::juggler->tween(_mask, 0.2, std::move(spec));
+}
+
+void GameScene::onFadeComplete() {
+    if (!_mask || !GameFactory::juggler) return;
+    GameFactory::juggler->removeTweens(_mask.get());
+    engine::TweenSpec spec;
+    spec.properties = {{"alpha", 0.0}};
+    GameFactory::juggler->tween(_mask, 0.2, std::move(spec));
+}
+
+double GameScene::maskAlpha() const { return _mask ? _mask->alpha() : 0; }
+
 }  // namespace varnholt

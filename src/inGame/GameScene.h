@@ -152,6 +152,15 @@ public:
     // The per-frame battle step with dt in ms (what the frame handler runs).
     void update(double dt);
 
+    // The field fade on the mask below the row layers (the background, the
+    // wall and the boards darken; roles and effects do not): to half darkness
+    // in 0.2 s on the battle juggler; a time above 0.4 s lightens it again so
+    // that the whole fade lasts that long; fade(0) holds the darkness until
+    // onFadeComplete, which lightens it in 0.2 s (casts with a pause time).
+    void fade(double time = 1.4);
+    void onFadeComplete();
+    [[nodiscard]] double maskAlpha() const;
+
 private:
     void onEnterFrame(double elapsedMs);
     void onTouch(engine::Event& event);
