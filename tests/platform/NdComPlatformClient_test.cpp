@@ -28,10 +28,7 @@ protected:
         ASSERT_TRUE(server.running());
         Platform::type = Platform::TYPE_IOS;
         _savedHttp = engine::HttpClient::settings();
-        engine::HttpSettings quick;
-        quick.connectTimeoutMs = 500;
-        quick.transferTimeoutMs = 500;
-        engine::HttpClient::setSettings(quick);
+        engine::HttpClient::setSettings(vtest::patientLimits());
         setLogin("uin-1", "sess-1");
         client().addStatusHandler("probe", [this](engine::Event& e) {
             auto& s = dynamic_cast<engine::StatusEvent&>(e);

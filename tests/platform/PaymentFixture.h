@@ -71,8 +71,9 @@ protected:
     bool pump(const std::function<bool()>& done, int maxWallMs = SETTLE_WALL_MS) {
         return pumpAdvancing(stage.runtime(), done, maxWallMs);
     }
-    // Until every exchange has ended and its reply was handled.
-    bool settle() { return settleNetworkAdvancing(stage.runtime()); }
+    // Until every exchange has ended and its reply was handled (and `also`
+    // holds, when given).
+    bool settle(const std::function<bool()>& also = {}) { return settleNetworkAdvancing(stage.runtime(), also); }
 
     LoopbackServer server;
 };

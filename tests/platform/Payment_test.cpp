@@ -43,10 +43,10 @@ protected:
         return this->ext.callsOf(extOf(P::PAY_TYPE), fn);
     }
     bool ordered(std::size_t n = 1) {
-        return pump([&] { return requestsTo("/game/Pay/placeOrder").size() >= n && engine::HttpClient::pendingCount() == 0; });
+        return this->settle([&] { return requestsTo("/game/Pay/placeOrder").size() >= n; });
     }
     bool completed(const std::string& path = "/game/Pay/cmpltOrder") {
-        return pump([&] { return !requestsTo(path).empty() && engine::HttpClient::pendingCount() == 0; });
+        return this->settle([&] { return !requestsTo(path).empty(); });
     }
     [[nodiscard]] std::string lastToast() const {
         const auto& t = TextAlert::recentTexts();
