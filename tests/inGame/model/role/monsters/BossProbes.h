@@ -47,6 +47,8 @@ enum BossSkill {
     S_CAOPI3 = 920013,
     S_FRONT2 = 920014,
     S_TWIN = 300201,
+    S_WUSHUANG = 920015,
+    S_CAOPI1 = 920016,
 };
 
 enum BossBuff { B_BURN = 921001, B_STUN = 921002, B_ATK = 921003, B_ICE = 921004, B_BOLT = 921005,
@@ -93,7 +95,8 @@ inline void fillBossRows() {
                   skillRow(S_IGNORE_ARROW, 2006, {{"bossSkillCondHPPer", "0.99"}, {"heroBuffs", "921090"}}) +
                   skillRow(S_ANTI, 2011) +
                   skillRow(S_PAUSED, 2, {{"pauseTime", "1000"}, {"areaHCount", "3"}, {"areaVCount", "3"}}) +
-                  skillRow(S_CAOPI3, 103) +
+                  skillRow(S_CAOPI3, 103) + skillRow(S_WUSHUANG, 15) +
+                  skillRow(S_CAOPI1, 101, {{"pauseTime", "600"}}) +
                   skillRow(S_TWIN, 2, {{"areaHCount", "3"}, {"areaVCount", "1"}, {"resShow", "twinStrike$0$0"}}));
     fillTable("buff", row({{"id", "921001"}, {"type", "1"}, {"lastTime", "3000"}}) +
                           row({{"id", "921002"}, {"type", "4"}, {"lastTime", "100000"}}) +
@@ -119,6 +122,8 @@ public:
     using Boss::castSkillLogic;
     using Boss::castSkillView;
     using Boss::hasTargetInArea;
+    using Boss::skillViewBegin;
+    void setWushuangCount(int n) { _wushuangCount = n; }
 };
 
 class BossBattle : public EnemyBattle {

@@ -386,4 +386,44 @@ TEST_F(BossTest, TheTwinStrikeDrawsItsSecondClipLaterAndNotAfterTheBattle) {
     EXPECT_EQ(clips(), 3 * first) << "nothing drawn after the battle";
 }
 
+TEST_F(BossTest, WushuangJumpsTwiceAtMostAndCaoPiReturnsAtThePauseEnd) {
+    auto b = probe(B_PLAIN, 3, 800);
+    auto front = hero(1, 400);
+    hero(2, 300);
+    frames(1);
+    b->skillViewBegin(S_WUSHUANG);
+    EXPECT_DOUBLE_EQ(b->x(), 470) << "beside the foremost hero of rows 0 to 2";
+    EXPECT_DOUBLE_EQ(b->y(), front->y());
+    EXPECT_EQ(b->vIndex(), 3) << "row and layer unchanged";
+    b->setState(RoleState::MOVE);
+    b->setPos(800, MonsterFactory::getPosyByGridY(3));
+    b->setWushuangCount(2);
+    b->skillViewBegin(S_WUSHUANG);
+    EXPECT_DOUBLE_EQ(b->x(), 800) << "a third jump does nothing";
+    EXPECT_EQ(b->state(), RoleState::MOVE);
+
+    b->castSkillBegin(S_CAOPI1);
+    EXPECT_DOUBLE_EQ(b->x(), 470);
+    const double hp = front->curHP();
+    frames(20);
+    EXPECT_DOUBLE_EQ(b->x(), 800) << "back where it was when the pause ended";
+    EXPECT_DOUBLE_EQ(front->curHP(), hp - 100 - 5000) << "the skill damage and half the max HP, true damage";
+}
+
+TEST_F(BossTest, TheOpeningScriptBlinksBossesInAndOut) {
+    auto b = std::dynamic_pointer_cast<Boss>(
+        MonsterFactory::createSingleMonster(B_PLAIN, HeroConst::ENEMY_TYPE_BOSS, 0));
+    ASSERT_TRUE(b);
+    b->flashToScene(4, 5);
+    frames(1);
+    EXPECT_DOUBLE_EQ(b->x(), 205 + 70 * 4);
+    EXPECT_EQ(filedRow(*b), 5);
+    EXPECT_EQ(viewOf(*b).count("flash in"), 1);
+    b->flashOut();
+    frames(47);
+    EXPECT_EQ(filedRow(*b), 5);
+    frames(3);
+    EXPECT_EQ(filedRow(*b), -1) << "off the field 1.6 s later";
+}
+
 }  // namespace
