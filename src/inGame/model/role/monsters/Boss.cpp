@@ -11,6 +11,7 @@
 #include "data/gameConst/LevelConst.h"
 #include "data/gameConst/RoleState.h"
 #include "data/gameConst/SkillConst.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/MyInGameDataInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/BossDialogSDS.h"
@@ -40,11 +41,24 @@ namespace varnholt {
 
 namespace {
 
-int whole(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return 2147483647;
-    if (value <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(value);
+int whole(double value) { return detail::truncToInt(value); }
+
+// A block of grid cells as the area strikes search it: its rows cut to the
+// field, its x span from the first column's left edge, both ends included.
+struct Block {
+    int first;
+    int last;
+    double left;
+    double right;
+    [[nodiscard]] bool holds(const ARole& role) const {
+        return !role.isDead && role.vIndex() >= first && role.vIndex() <= last && role.x() >= left &&
+               role.x() <= right;
+    }
+};
+
+Block blockOf(int column, int row, int width, int height) {
+    const double left = column * 70.0 + 169;
+    return {std::max(0, row), std::min(6, row + height - 1), left, left + width * 70.0 + 1};
 }
 
 std::string gameType() { return GameSceneUtil::vo ? GameSceneUtil::vo->type : std::string(); }
@@ -155,15 +169,9 @@ void Boss::updateSkillPauseTime(double dt) {
 
 bool Boss::hasTargetInArea(int, int column, int row, int width, int height) const {
     if (column <= 0) return true;
-    const int first = std::max(0, row);
-    const int last = std::min(6, row + height - 1);
-    const double left = column * 70.0 + 169;
-    const double right = left + width * 70.0 + 1;
-    for (const auto& role : GameFactory::playerRoles) {
-        if (role->isDead || role->vIndex() < first || role->vIndex() > last) continue;
-        if (role->x() >= left && role->x() <= right) return true;
-    }
-    return false;
+    const Block block = blockOf(column, row, width, height);
+    return std::any_of(GameFactory::playerRoles.begin(), GameFactory::playerRoles.end(),
+                       [&](const auto& role) { return block.holds(*role); });
 }
 
 bool Boss::hasTargetInRange(int skillId) const {
@@ -218,6 +226,12 @@ bool Boss::hasTargetInRange(int skillId) const {
 
 void Boss::update(double dt) {
     Monster::update(dt);
+    // A fallen boss only ends its own field pause (it is updated until the
+    // registry lets it go, which waits for that pause).
+    if (isDead) {
+        updateSkillPauseTime(dt);
+        return;
+    }
     onceOnlyLines();
     updateRowChange(dt);
     updateImmunities(dt);
@@ -851,21 +865,14 @@ void Boss::skillWallHit(int skillId) {
 
 void Boss::hitHeroInFrontArea(int skillId, int column, int row, int width, int height) {
     if (column < 0) skillWallHit(skillId);
-    const int last = std::min(6, row + height - 1);
-    const int first = std::max(0, row);
-    const double left = column * 70.0 + 169;
-    const double right = left + width * 70.0 + 1;
+    const Block block = blockOf(column, row, width, height);
     const auto skill = StaticData::getSkill(skillId);
     const int damage = skillDamage(skillId);
     std::vector<std::shared_ptr<ARole>> struck;
-    const auto inside = [&](const ARole& role) {
-        return !role.isDead && role.vIndex() >= first && role.vIndex() <= last && role.x() >= left &&
-               role.x() <= right;
-    };
     for (const auto& role : GameFactory::playerRoles)
-        if (inside(*role)) struck.push_back(role);
+        if (block.holds(*role)) struck.push_back(role);
     for (const auto& monster : GameFactory::charmedMonsters)
-        if (inside(*monster)) struck.push_back(monster);
+        if (block.holds(*monster)) struck.push_back(monster);
     for (const auto& role : struck) {
         for (const auto& id : skill->hitDebuffs()) role->addBuff(std::atoi(id.c_str()), HitConst::TYPE_SKILL, damage);
         role->beHitted(damage, HitConst::TYPE_SKILL, skill->hitEffectQuality());
@@ -874,17 +881,13 @@ void Boss::hitHeroInFrontArea(int skillId, int column, int row, int width, int h
 }
 
 void Boss::hitHeroInArea(int skillId, int column, int row, int width, int height, bool noDebuffs) {
-    column = std::max(0, column);
-    const int last = std::min(6, row + height - 1);
-    const int first = std::max(0, row);
-    const double left = column * 70.0 + 169;
-    const double right = left + width * 70.0 + 1;
+    const Block block = blockOf(std::max(0, column), row, width, height);
     const auto skill = StaticData::getSkill(skillId);
     const int damage = skillDamage(skillId);
-    for (int r = first; r <= last; ++r) {
+    for (int r = block.first; r <= block.last; ++r) {
         const auto roles = GameFactory::playerRoles;
         for (const auto& role : roles) {
-            if (role->isDead || role->vIndex() != r || role->x() < left || role->x() > right) continue;
+            if (role->vIndex() != r || !block.holds(*role)) continue;
             if (!noDebuffs)
                 for (const auto& id : skill->hitDebuffs())
                     role->addBuff(std::atoi(id.c_str()), HitConst::TYPE_SKILL, damage);

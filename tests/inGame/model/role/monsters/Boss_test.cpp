@@ -363,6 +363,15 @@ TEST_F(BossTest, APausedCastLandsAtThePauseEndThoughFrozen) {
     EXPECT_DOUBLE_EQ(h->curHP(), 10000 - 100);
     frames(90);
     EXPECT_DOUBLE_EQ(h->curHP(), 10000 - 100) << "exactly once";
+    // A boss that falls during its own pause still ends it.
+    b->removeAllBuffs();
+    b->setState(RoleState::MOVE);
+    b->castSkillBegin(S_PAUSED);
+    b->setCurHP(0);
+    ASSERT_TRUE(b->isDead);
+    frames(35);
+    EXPECT_FALSE(GameFactory::isObjPause());
+    EXPECT_DOUBLE_EQ(h->curHP(), 10000 - 200);
 }
 
 TEST_F(BossTest, TheTwinStrikeDrawsItsSecondClipLaterAndNotAfterTheBattle) {
