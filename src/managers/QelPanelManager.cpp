@@ -14,6 +14,7 @@
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
+#include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
@@ -205,6 +206,11 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("hero picker", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_SELECT_HERO_IN_LIST, "SelectHeroInListPanel");
         return std::make_shared<SelectHeroInListPanel>(name);
+    });
+    s.classMap.add(PANEL_HERO_EVO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("hero evolution", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_HERO_EVO, "HeroEvoPanel");
+        return std::make_shared<HeroEvoPanel>(name);
     });
     s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<CreatePlayerPanel>(name);

@@ -14,14 +14,12 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-
-#include <pugixml.hpp>
+#include <vector>
 
 #include "data/info/myInfos/MyInfo.h"
-#include "data/staticData/StaticData.h"
-#include "data/staticData/StaticDataLoader.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/sim/BattleDriver.h"
+#include "inGame/sim/SimTables.h"
 #include "utils/GameUtils.h"
 
 using namespace varnholt;
@@ -36,22 +34,10 @@ int usage() {
 }
 
 bool loadTables(const fs::path& app) {
-    std::error_code error;
-    fs::directory_iterator it(app / "res" / "data", error);
-    if (error) {
-        std::cerr << "battle_sim: no tables in " << (app / "res" / "data").string() << "\n";
-        return false;
-    }
-    for (const auto& file : it) {
-        if (file.path().extension() != ".xml") continue;
-        pugi::xml_document doc;
-        if (!doc.load_file(file.path().c_str(), StaticDataLoader::PARSE_OPTIONS)) {
-            std::cerr << "battle_sim: the table " << file.path().filename().string() << " does not parse\n";
-            continue;
-        }
-        StaticData::initMap(doc, file.path().stem().string());
-    }
-    return true;
+    std::vector<std::string> problems;
+    const bool found = SimTables::load(app, problems);
+    for (const auto& p : problems) std::cerr << "battle_sim: " << p << "\n";
+    return found;
 }
 
 bool number(const char* text, long long& out) {

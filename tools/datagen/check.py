@@ -205,6 +205,33 @@ def main():
     grades = sorted(num(e["evolutionNum"]) for e in t["heroEvolution"].values())
     if grades != list(range(0, 7)):
         fault("evolution grades must be 0 to 6")
+    # The grades as the game ships them: evolution and awakening read these costs and caps.
+    shipped = {
+        # grade: levelLimit, attributeK, needSoulCount, quality, skillChange, icon, counts, countsSSR, items
+        0: (50, 1.0, 30, 0, 0, "", "10", "10", "30004"),
+        1: (60, 1.1, 60, 0, 0, "evo1", "50", "50", "30004"),
+        2: (70, 1.2, 90, 0, 0, "evo2", "100", "100", "30004"),
+        3: (80, 1.3, 120, 1, 1, "evo3", "200", "200", "30004"),
+        4: (90, 1.5, 180, 1, 1, "evo4", "500", "500", "30004"),
+        5: (100, 1.8, 0, 1, 1, "evo5", "80$1", "200$5", "30005$30006"),
+        6: (120, 2.1, -1, 2, 2, "evo6", "-1", "-1", ""),
+    }
+    for eid, e in t["heroEvolution"].items():
+        grade = num(e.get("evolutionNum"))
+        try:
+            k = float(e.get("attributeK", ""))
+        except ValueError:
+            k = None
+        row = (num(e.get("levelLimit")), k, num(e.get("needSoulCount")), num(e.get("quality")),
+               num(e.get("skillChange")), e.get("icon", ""), e.get("needItemCount", ""),
+               e.get("needItemCountSSR", ""), e.get("itemID", ""))
+        if grade in shipped and row != shipped[grade]:
+            fault("heroEvolution %d (grade %d) is %r, the game ships %r" % (eid, grade, row, shipped[grade]))
+        # Missing evolution pills are bought with jade on the evolution screen.
+        if 0 <= grade < 5:
+            for iid in parts(e.get("itemID")):
+                if num(t["shopItem"].get(num(iid), {}).get("diamond")) <= 0:
+                    fault("heroEvolution %d needs %s, which has no jade price" % (eid, iid))
     for table in ("playerExp", "heroExp", "skillExp", "bowLevel", "bowAtkLevel", "bowSpeedLevel", "pvpExp"):
         if sorted(t[table]) != list(range(1, len(t[table]) + 1)):
             fault("%s is not keyed 1 to N" % table)

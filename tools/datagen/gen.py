@@ -82,7 +82,8 @@ def build_drop_groups():
 def build_config():
     path = os.path.join(OUT, "config.xml")
     heroes = [10001, 10002, 10003, 10021, 10067, 10122]
-    grades = [5, 4, 3, 2, 1, 0]
+    # 吕布 stands at grade 5, so the offline player has a hero to awaken (the roster's awakening tab).
+    grades = [5, 4, 3, 2, 1, 5]
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write('<?xml version="1.0" encoding="utf-8"?>\n<config>\n\t<isNet>0</isNet>\n')
         out.write("\t<offlineHeros>%s</offlineHeros>\n" % "$".join(map(str, heroes)))

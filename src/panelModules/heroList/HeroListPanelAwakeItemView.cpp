@@ -39,8 +39,7 @@ void HeroListPanelAwakeItemView::setInfo(std::shared_ptr<HeroInfo> info) {
 std::string HeroListPanelAwakeItemView::costText(const HeroInfo& hero) {
     const auto& row = hero.gradeSDS();
     if (!row) return {};
-    const bool ssr = hero.sds() && hero.sds()->quality() >= 5;
-    const auto& counts = ssr ? row->needItemCountSSR() : row->needItemCount();
+    const auto& counts = row->needItemCountFor(hero.sds() ? hero.sds()->quality() : 0);
     std::string text;
     for (std::size_t i = 0; i < row->itemID().size(); ++i) {
         const auto item = StaticData::getShopItem(wholeNumber(row->itemID()[i]));

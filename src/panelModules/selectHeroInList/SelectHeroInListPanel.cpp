@@ -18,6 +18,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/ServiceLoader.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/pvpInfo/PvpInfoPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanelView.h"
@@ -110,13 +111,23 @@ struct LineUpSnapshot {
     }
 };
 
-// The refusal as the server worded it.
-void showRefusal(const nlohmann::json& failure) {
-    LoadingSpinner::hide();
-    if (failure.is_object() && failure.contains("server_msg") && failure["server_msg"].is_string()) {
-        const auto text = failure["server_msg"].get<std::string>();
-        if (!text.empty()) TextAlert::showTextTips(text);
-    }
+// A line-up or arena save waiting for its reply: when it ends without success
+// (a refusal, a reply that does not decode) the request layer has shown its
+// box and taken the spinner down; this puts the line-up back. It lives with
+// the class, not the picker: the picker of most modes is gone by then.
+ServiceLoader::EndWatch& pendingSave() {
+    static ServiceLoader::EndWatch watch;
+    return watch;
+}
+
+void watchSave(const std::string& path, std::function<void()> onEnded) {
+    // Made before the holder, so the holder goes first at exit.
+    auto watch = ServiceLoader::watchUnsuccessfulEnd(path, [onEnded = std::move(onEnded)] {
+        const auto keep = onEnded;
+        pendingSave().reset();
+        keep();
+    });
+    pendingSave() = std::move(watch);
 }
 
 // Where a saved line-up leads: the hero list, or the main-hero skill screen
@@ -239,8 +250,11 @@ void SelectHeroInListPanel::updateHeroList() {
     for (const auto& hero : listedHeroes(_mode, _equipSid)) {
         auto row = std::make_shared<SelectHeroInListPanelView>(hero, _showMSkill, _mode == PVP);
         const std::weak_ptr<SelectHeroInListPanelView> weak = row;
-        _rowListeners.push_back(row->addEventListener(engine::DisplayEvent::TRIGGERED, [this, weak](engine::Event&) {
-            if (auto r = weak.lock()) onRowTap(r->info());
+        _rowListeners.push_back(row->addEventListener(engine::DisplayEvent::TRIGGERED, [this, weak](engine::Event& e) {
+            // The row fires its own tap; the tap of the button inside it
+            // bubbles up as well and would pick the hero a second time.
+            auto r = weak.lock();
+            if (r && e.target() == static_cast<engine::EventDispatcher*>(r.get())) onRowTap(r->info());
         }));
         if (_mode == FU_HERO && isMain(hero)) row->showMask(true, "无法选择主将");
         _rows.push_back(row);
@@ -360,14 +374,15 @@ void SelectHeroInListPanel::saveWorkingData() {
     const auto lineUp = my.workingHeroList();
     const long long mainSid = my.mainHero ? my.mainHero->sid() : 0;
     const bool staysOpen = mode == FU_HERO;
-    UrlLoaderService::resetHeroWorking(
-        mainSid, sidsOf(lineUp), [mode, firstSid](const nlohmann::json&) { delayBack(mode, firstSid); },
-        [snapshot, mode, firstSid, staysOpen](const nlohmann::json& failure) {
-            snapshot.restore();
-            showRefusal(failure);
-            // The confirm button sends again; the others were already hidden.
-            if (!staysOpen) delayBack(mode, firstSid);
-        });
+    watchSave("/Hero/changeBtHero", [snapshot, mode, firstSid, staysOpen] {
+        snapshot.restore();
+        // The confirm button sends again; the others were already hidden.
+        if (!staysOpen) delayBack(mode, firstSid);
+    });
+    UrlLoaderService::resetHeroWorking(mainSid, sidsOf(lineUp), [mode, firstSid](const nlohmann::json&) {
+        pendingSave().reset();
+        delayBack(mode, firstSid);
+    });
 }
 
 void SelectHeroInListPanel::onBack() {
@@ -492,18 +507,15 @@ void SelectHeroInListPanel::setPvpHero(const Hero& hero) {
     }
     const auto& lineUp = my.pvpWorkingHeroList();
     const std::weak_ptr<int> alive = _alive;
-    UrlLoaderService::changeArenaBtHero(
-        sidsOf(lineUp), lineUp.empty() ? 0 : lineUp.front()->sid(),
-        [this, alive](const nlohmann::json&) {
-            if (alive.lock())
-                onPvpSaved();
-            else
-                LoadingSpinner::hide();
-        },
-        [before](const nlohmann::json& failure) {
-            GameUtils::myInfo().setPvpWorkingHeroes(before);
-            showRefusal(failure);
-        });
+    watchSave("/Arena/changeBtHero", [before] { GameUtils::myInfo().setPvpWorkingHeroes(before); });
+    UrlLoaderService::changeArenaBtHero(sidsOf(lineUp), lineUp.empty() ? 0 : lineUp.front()->sid(),
+                                        [this, alive](const nlohmann::json&) {
+                                            pendingSave().reset();
+                                            if (alive.lock())
+                                                onPvpSaved();
+                                            else
+                                                LoadingSpinner::hide();
+                                        });
 }
 
 void SelectHeroInListPanel::onPvpSaved() {

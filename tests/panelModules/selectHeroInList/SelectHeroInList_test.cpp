@@ -400,3 +400,57 @@ TEST_F(Picker, Shots) {
     ASSERT_TRUE(enterPicker({{"count", 1}, {"flag", P::PVP}, {"curSid", 5}}));
     vtest::savePanelShot(hs, "picker_pvp");
 }
+
+TEST_F(Picker, AReplyThatDoesNotDecodePutsTheLineUpBackToo) {
+    setLevel(12);
+    own(10001, 1, 0);
+    own(10020, 2, 1);
+    own(10002, 3);
+    server.on("/game/Hero/changeBtHero", vtest::LoopbackServer::reply("<html>busy</html>"));
+    auto panel = fromHeroList({{"count", 1}, {"flag", P::MAIN_HERO}});
+    ASSERT_TRUE(panel);
+    pick(*panel, 3);
+    settle();
+    hs.runtime().advance(150);
+    EXPECT_TRUE(saidSince(ServiceLoader::MSG_DECODE_FAILED));
+    EXPECT_EQ(my().mainHero->sid(), 1);
+    EXPECT_FALSE(my().getHeroBySID(3)->isWorking());
+    EXPECT_EQ(sidsOf(my().workingHeroList()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Q::curState(), Q::STATE_HERO_LIST);
+    EXPECT_FALSE(pickerOnStack());
+    EXPECT_FALSE(LoadingSpinner::isShown());
+
+    // The save that then succeeds is not put back by a later refusal elsewhere.
+    server.on("/game/Hero/changeBtHero", vtest::LoopbackServer::reply(R"({"status":200,"data":{}})"));
+    panel = enterPicker({{"count", 1}, {"flag", P::MAIN_HERO}});
+    pick(*panel, 3);
+    settle();
+    hs.runtime().advance(150);
+    EXPECT_EQ(my().mainHero->sid(), 3);
+    refuse("/Hero/changeBtHero");
+    UrlLoaderService::resetHeroWorking(3, {3, 2}, {});
+    settle();
+    EXPECT_EQ(my().mainHero->sid(), 3);
+}
+
+TEST_F(Picker, AFingerOnARowPicksOnce) {
+    setLevel(12);
+    own(10001, 1, 0);
+    own(10020, 2, 1);
+    own(10007, 3, 2);
+    own(10002, 4);
+    auto panel = fromHeroList({{"count", 2}, {"flag", P::FU_HERO}});
+    ASSERT_TRUE(panel);
+    for (const auto& row : panel->rows()) row->onShown();
+    auto rowOf = [&](int sid) {
+        for (const auto& row : panel->rows())
+            if (row->info()->sid() == sid) return row;
+        return std::shared_ptr<SelectHeroInListPanelView>();
+    };
+    tap(*rowOf(2));
+    EXPECT_EQ(P::selectedSIDs, (std::vector<int>{3}));
+    EXPECT_EQ(panel->labText(), "请选择2个上阵武将(1/2)");
+    tap(*rowOf(4));
+    EXPECT_EQ(P::selectedSIDs, (std::vector<int>{3, 4}));
+    EXPECT_FALSE(saidSince("上阵武将已满"));
+}

@@ -22,6 +22,11 @@ public:
     [[nodiscard]] const std::vector<std::string>& needItemCount() const { return _needItemCount; }
     [[nodiscard]] const std::vector<std::string>& needItemCountSSR() const { return _needItemCountSSR; }
     [[nodiscard]] const std::vector<std::string>& itemID() const { return _itemID; }
+    // The counts of itemID a hero of that row quality pays: heroes of quality 5
+    // and more pay the SSR counts.
+    [[nodiscard]] const std::vector<std::string>& needItemCountFor(int heroQuality) const {
+        return heroQuality >= 5 ? _needItemCountSSR : _needItemCount;
+    }
     [[nodiscard]] int getNeedItemCountBelow6() const;
     [[nodiscard]] int getNeedItemIDBelow6() const;
 

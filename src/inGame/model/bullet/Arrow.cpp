@@ -43,17 +43,18 @@ void Arrow::checkHit() {
     if (line < 0 || line >= GameFactory::FIELD_LINES) return;
     const int bucket = GameFactory::arrowPixelArr[static_cast<std::size_t>(line)];
     if (bucket < 0 || static_cast<std::size_t>(bucket) >= GameFactory::hitCoMonsters.size()) return;
-    // A copy: the hit may unfile the monster.
-    const auto candidates = GameFactory::hitCoMonsters[static_cast<std::size_t>(bucket)];
-    for (const auto& monster : candidates) {
+    // The first one struck is held before the hit, which may unfile it; the
+    // search itself changes nothing, so it walks the lists in place.
+    for (const auto& monster : GameFactory::hitCoMonsters[static_cast<std::size_t>(bucket)]) {
         if (!monster || monster->isDead || monster->charmed() || !monster->checkCollision(*this)) continue;
-        hitMonster(*monster);
+        const auto struck = monster;
+        hitMonster(*struck);
         return;
     }
-    const auto blocks = GameFactory::blockItems;
-    for (const auto& block : blocks) {
+    for (const auto& block : GameFactory::blockItems) {
         if (!block || block->isDead || !block->checkCollision(*this)) continue;
-        hitBlock(*block);
+        const auto struck = block;
+        hitBlock(*struck);
         return;
     }
 }
