@@ -27,7 +27,8 @@ def items_of_quality(quality):
 
 
 def heroes_of_quality(quality):
-    return [h[0] for h in roles.HEROES if h[4] == quality and h[8] == 1 and h[7] == 0]
+    # The heroes of the special skill animations (10501 on) drop no souls in the campaign.
+    return [h[0] for h in roles.HEROES if h[4] == quality and h[8] == 1 and h[7] == 0 and h[0] < 10501]
 
 
 def build_drop_groups():
@@ -81,9 +82,12 @@ def build_drop_groups():
 
 def build_config():
     path = os.path.join(OUT, "config.xml")
-    heroes = [10001, 10002, 10003, 10021, 10067, 10122]
+    # The starters and the tutorial's heroes, then the heroes of the special skill
+    # animations the others do not show (the bow's 黄忠 and 10501 on), at grade 0.
+    anima_heroes = [10036] + [h[0] for h in roles.HEROES if h[0] >= 10501]
+    heroes = [10001, 10002, 10003, 10021, 10067, 10122] + anima_heroes
     # 吕布 stands at grade 5, so the offline player has a hero to awaken (the roster's awakening tab).
-    grades = [5, 4, 3, 2, 1, 5]
+    grades = [5, 4, 3, 2, 1, 5] + [0] * len(anima_heroes)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write('<?xml version="1.0" encoding="utf-8"?>\n<config>\n\t<isNet>0</isNet>\n')
         out.write("\t<offlineHeros>%s</offlineHeros>\n" % "$".join(map(str, heroes)))

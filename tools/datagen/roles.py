@@ -34,7 +34,7 @@ HEROES = [
     (10033, "孙策", WU, WARRIOR, 4, (2, 16, 17), "孙策", 0, 1),
     (10034, "鲁肃", WU, MAGE, 3, (29, 30, 35), "鲁肃", 0, 1),
     (10035, "荀彧", WEI, MAGE, 3, (12, 32, 12), "荀彧", 0, 1),
-    (10036, "黄忠", SHU, ARCHER, 3, (1, 5, 19), "", 0, 1),
+    (10036, "黄忠", SHU, ARCHER, 3, (19, 5, 25), "弓箭", 0, 1),
     (10037, "貂蝉", QUN, MAGE, 4, (19, 5, 13), "", 0, 1),
     (10038, "司马昭", WEI, MAGE, 3, (13, 4, 3), "", 0, 1),
     (10401, "帝·刘备", SHU, WARRIOR, 5, (9, 7, 3), "", 10001, 1),
@@ -46,7 +46,52 @@ HEROES = [
     (10120, "高顺", QUN, WARRIOR, 3, (16, 2, 15), "", 0, 1),
     (10121, "陈宫", QUN, MAGE, 3, (4, 13, 19), "", 0, 1),
     (10132, "简雍", SHU, MAGE, 2, (6, 7, 8), "", 0, 0),
+    # Heroes of the special skill animations the heroes above do not show.
+    (10501, "祝融", QUN, WARRIOR, 3, (2, 15, 24), "祝融", 0, 1),
+    (10502, "姜维", SHU, WARRIOR, 3, (24, 2, 16), "姜维", 0, 1),
+    (10503, "步练师", WU, MAGE, 3, (5, 19, 5), "步练师", 0, 1),
+    (10504, "乐进", WEI, WARRIOR, 3, (25, 25, 25), "乐进", 0, 1),
+    (10505, "刘禅", SHU, MAGE, 3, (7, 9, 3), "刘禅", 0, 1),
+    (10506, "庞德", WEI, WARRIOR, 3, (16, 2, 15), "庞德", 0, 1),
+    (10507, "张春华", WEI, MAGE, 3, (4, 19, 5), "张春华", 0, 1),
+    (10508, "法正", SHU, MAGE, 3, (5, 19, 5), "法正", 0, 1),
+    (10509, "曹植", WEI, MAGE, 3, (4, 3, 4), "曹植", 0, 1),
+    (10510, "王异", WEI, ARCHER, 3, (5, 19, 19), "王异", 0, 1),
 ]
+
+# The graphics and counts that each special skill animation reads from its
+# skills' rows (the skill sheets "res/sheet/skill/<name>.atf" or the skeleton
+# sets "res/sheet/skill/<name>/" of tools/assetgen/manifest/*-skillanima.txt).
+# useSkeleton marks rows whose resShow and resBG are skeleton sets.
+ANIMA_ROWS = {
+    "吕蒙": {"useSkeleton": False, "resShow": "lvmengShow$0$20"},
+    "赵云": {"useSkeleton": False, "resShow": "zhaoyunShow$0$0", "areaHCount": 3, "areaVCount": 5},
+    "典韦": {"useSkeleton": False, "resShow": "dianweiShow$40$60", "resBG": "dianweiBG$35$60", "areaHCount": 3},
+    "祝融": {"useSkeleton": False, "resBullet": "zhurongBullet$0$0", "bulletVCount": 3},
+    "姜维": {"useSkeleton": False, "resShow": "jiangweiShow$40$60", "resBG": "jiangweiBG$35$60", "areaHCount": 3},
+    "夏侯惇": {"useSkeleton": False, "resShow": "xiahoudunShow$35$60"},
+    "蔡文姬": {"useSkeleton": False, "resShow": "caiwenjiShow$50$50"},
+    "甘宁": {"useSkeleton": False, "resShow": "ganningShow$35$60"},
+    "张辽": {"useSkeleton": False, "resShow": "zhangliaoShow$60$60"},
+    "孙策": {"useSkeleton": False, "resShow": "sunceShow$35$60", "areaHCount": 3},
+    "弓箭": {"useSkeleton": False, "resBullet": "arrowVolley$20$10", "bulletVCount": 3},
+    "鲁肃": {"useSkeleton": False, "resShow": "lusuShow", "resBG": "lusuBird", "randomHitCount": 4},
+    "荀彧": {"useSkeleton": False, "resShow": "xunyuShow$50$90", "randomHitCount": 4},
+    "刘禅": {"useSkeleton": False, "resShow": "liushanShow$60$100"},
+    "张春华": {"useSkeleton": False, "resShow": "zhangchunhuaShow$60$100"},
+    "帝孙权": {"useSkeleton": True, "resBG": "disunquanBG"},
+    "乐进": {"useSkeleton": True, "resShow": "lejinShow", "areaHCount": 3},
+    "庞德": {"useSkeleton": True, "resShow": "pangdeShow"},
+    "晋司马昭": {"useSkeleton": True, "resShow": "simazhaoShow", "bulletVCount": 3},
+    "周泰": {"useSkeleton": True, "resShow": "zhoutaiShow"},
+    "曹植": {"useSkeleton": True, "resShow": "caozhiShow"},
+    "法正": {"useSkeleton": True, "resShow": "fazhengShow"},
+    "王异": {"useSkeleton": True, "resShow": "wangyiShow"},
+    "步练师": {"useSkeleton": True, "resShow": "bulianshiShow", "resBG": "bulianshiBG"},
+    "曹丕": {"useSkeleton": True, "resShow": "caopiShow"},
+    "曹节": {"useSkeleton": True, "resShow": "caojieShow"},
+    "吕布": {"useSkeleton": True, "resShow": "lvbuShow"},
+}
 
 HERO_DESC = {
     10001: "仁德之主，以德服人。其技能可为全体武将回复生命。",
@@ -384,6 +429,7 @@ def skill_rows():
             # Lü Bu's skills summon the shadow warrior, a skeleton set of its own.
             "specRes": ["anyinglvbu", 0, 0] if cast in (33, 34, 36) else [],
         }
+        row.update(ANIMA_ROWS.get(anima, {}))
         rows.append(row)
 
     for index, (hid, hname, region, htype, quality, casts, anima, variant_of, enable) in enumerate(HEROES):

@@ -3,6 +3,33 @@
 #include <array>
 #include <string_view>
 
+#include "inGame/view/skillAnima/SpecSkillAnimaArrow.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaBulianshi.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaCaiwenji.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaCaoJie.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaCaoPi.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaCaoZhi.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaDianwei.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaDisunquan.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaFaZheng.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaGanning.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaJiangwei.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaLejin.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaLiuchan.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaLusu.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaLvMeng.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaLvbu.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaPangde.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaSiMaZhao.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaSunce.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaWangYi.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaXiahoudun.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaXunyu.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaZhangchunhua.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaZhangliao.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaZhaoyun.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaZhouTai.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaZhurong.h"
 #include "toolkit/ds/HashMap.h"
 
 namespace varnholt {
@@ -11,6 +38,11 @@ namespace {
 
 using Builder = SpecSkillAnimaPtr (*)();
 
+template <class Anima>
+SpecSkillAnimaPtr make() {
+    return std::make_shared<Anima>();
+}
+
 struct Entry {
     std::string_view name;
     std::string_view className;
@@ -18,40 +50,41 @@ struct Entry {
 };
 
 // The special skill animations by hero name ("弓箭" is the arrow), in the order
-// they are added. The battle presentation supplies the classes; until then an
-// entry has its name and no builder.
+// they are added. The four whose shows draw what the heroes' skill logic
+// decides (Zhuge Liang, Lu Xun, Huang Yueyin, Yu Ji) have no builder yet: the
+// caster then plays the skill by its cast type.
 constexpr std::array<Entry, 31> kEntries{{
-    {"吕蒙", "SpecSkillAnimaLvMeng", nullptr},
-    {"赵云", "SpecSkillAnimaZhaoyun", nullptr},
-    {"典韦", "SpecSkillAnimaDianwei", nullptr},
-    {"鲁肃", "SpecSkillAnimaLusu", nullptr},
-    {"荀彧", "SpecSkillAnimaXunyu", nullptr},
+    {"吕蒙", "SpecSkillAnimaLvMeng", &make<SpecSkillAnimaLvMeng>},
+    {"赵云", "SpecSkillAnimaZhaoyun", &make<SpecSkillAnimaZhaoyun>},
+    {"典韦", "SpecSkillAnimaDianwei", &make<SpecSkillAnimaDianwei>},
+    {"鲁肃", "SpecSkillAnimaLusu", &make<SpecSkillAnimaLusu>},
+    {"荀彧", "SpecSkillAnimaXunyu", &make<SpecSkillAnimaXunyu>},
     {"陆逊", "SpecSkillAnimaLuxun", nullptr},
-    {"祝融", "SpecSkillAnimaZhurong", nullptr},
-    {"姜维", "SpecSkillAnimaJiangwei", nullptr},
-    {"夏侯惇", "SpecSkillAnimaXiahoudun", nullptr},
-    {"蔡文姬", "SpecSkillAnimaCaiwenji", nullptr},
-    {"甘宁", "SpecSkillAnimaGanning", nullptr},
-    {"张辽", "SpecSkillAnimaZhangliao", nullptr},
+    {"祝融", "SpecSkillAnimaZhurong", &make<SpecSkillAnimaZhurong>},
+    {"姜维", "SpecSkillAnimaJiangwei", &make<SpecSkillAnimaJiangwei>},
+    {"夏侯惇", "SpecSkillAnimaXiahoudun", &make<SpecSkillAnimaXiahoudun>},
+    {"蔡文姬", "SpecSkillAnimaCaiwenji", &make<SpecSkillAnimaCaiwenji>},
+    {"甘宁", "SpecSkillAnimaGanning", &make<SpecSkillAnimaGanning>},
+    {"张辽", "SpecSkillAnimaZhangliao", &make<SpecSkillAnimaZhangliao>},
     {"黄月英", "SpecSkillAnimaHuangyueyin", nullptr},
-    {"孙策", "SpecSkillAnimaSunce", nullptr},
-    {"弓箭", "SpecSkillAnimaArrow", nullptr},
+    {"孙策", "SpecSkillAnimaSunce", &make<SpecSkillAnimaSunce>},
+    {"弓箭", "SpecSkillAnimaArrow", &make<SpecSkillAnimaArrow>},
     {"诸葛亮", "SpecSkillAnimaZhugeliang", nullptr},
-    {"步练师", "SpecSkillAnimaBulianshi", nullptr},
-    {"帝孙权", "SpecSkillAnimaDisunquan", nullptr},
-    {"乐进", "SpecSkillAnimaLejin", nullptr},
-    {"刘禅", "SpecSkillAnimaLiuchan", nullptr},
-    {"吕布", "SpecSkillAnimaLvbu", nullptr},
-    {"庞德", "SpecSkillAnimaPangde", nullptr},
-    {"张春华", "SpecSkillAnimaZhangchunhua", nullptr},
-    {"法正", "SpecSkillAnimaFaZheng", nullptr},
-    {"晋司马昭", "SpecSkillAnimaSiMaZhao", nullptr},
-    {"曹丕", "SpecSkillAnimaCaoPi", nullptr},
-    {"曹节", "SpecSkillAnimaCaoJie", nullptr},
-    {"周泰", "SpecSkillAnimaZhouTai", nullptr},
+    {"步练师", "SpecSkillAnimaBulianshi", &make<SpecSkillAnimaBulianshi>},
+    {"帝孙权", "SpecSkillAnimaDisunquan", &make<SpecSkillAnimaDisunquan>},
+    {"乐进", "SpecSkillAnimaLejin", &make<SpecSkillAnimaLejin>},
+    {"刘禅", "SpecSkillAnimaLiuchan", &make<SpecSkillAnimaLiuchan>},
+    {"吕布", "SpecSkillAnimaLvbu", &make<SpecSkillAnimaLvbu>},
+    {"庞德", "SpecSkillAnimaPangde", &make<SpecSkillAnimaPangde>},
+    {"张春华", "SpecSkillAnimaZhangchunhua", &make<SpecSkillAnimaZhangchunhua>},
+    {"法正", "SpecSkillAnimaFaZheng", &make<SpecSkillAnimaFaZheng>},
+    {"晋司马昭", "SpecSkillAnimaSiMaZhao", &make<SpecSkillAnimaSiMaZhao>},
+    {"曹丕", "SpecSkillAnimaCaoPi", &make<SpecSkillAnimaCaoPi>},
+    {"曹节", "SpecSkillAnimaCaoJie", &make<SpecSkillAnimaCaoJie>},
+    {"周泰", "SpecSkillAnimaZhouTai", &make<SpecSkillAnimaZhouTai>},
     {"于吉", "SpecSkillAnimaYuJi", nullptr},
-    {"曹植", "SpecSkillAnimaCaoZhi", nullptr},
-    {"王异", "SpecSkillAnimaWangYi", nullptr},
+    {"曹植", "SpecSkillAnimaCaoZhi", &make<SpecSkillAnimaCaoZhi>},
+    {"王异", "SpecSkillAnimaWangYi", &make<SpecSkillAnimaWangYi>},
 }};
 
 // Built on first use, once for the whole run.
