@@ -16,6 +16,7 @@
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
+#include "panelModules/itemList/ItemListPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
@@ -201,6 +202,11 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("hero list", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_HERO_LIST, "HeroListPanel");
         return std::make_shared<HeroListPanel>(name);
+    });
+    s.classMap.add(PANEL_ITEM_LIST, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("bag", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_ITEM_LIST, "ItemListPanel");
+        return std::make_shared<ItemListPanel>(name);
     });
     s.classMap.add(PANEL_SELECT_HERO_IN_LIST, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         if (!menuArtLoaded("hero picker", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))

@@ -3,13 +3,18 @@
 #include <utility>
 
 #include "data/gameConst/GameConstData.h"
+#include "engine/animation/DelayedCall.h"
+#include "engine/animation/Juggler.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/VBox.h"
 #include "ui/LeftIndexLabBtn.h"
+#include "ui/LoadingSpinner.h"
 #include "ui/detail/TabLook.h"
+#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -56,7 +61,28 @@ void BaseIndexAppLeftPanel::setIndex(int value) {
     }
 }
 
+void BaseIndexAppLeftPanel::buildTabLater(std::function<void()> build) {
+    LoadingSpinner::show();
+    if (_tabBuild) engine::Stage::juggler().remove(_tabBuild);
+    const std::weak_ptr<int> alive = _tabAlive;
+    _tabBuild = GameUtils::addSimpleDelayCall(
+        [this, alive, build = std::move(build)] {
+            if (!alive.lock()) return;
+            _tabBuild.reset();
+            build();
+            LoadingSpinner::hide();
+        },
+        TAB_BUILD_DELAY_SECONDS);
+}
+
 void BaseIndexAppLeftPanel::dispose() {
+    _tabAlive.reset();
+    if (_tabBuild) {
+        // The build that would have taken the spinner down is dropped.
+        engine::Stage::juggler().remove(_tabBuild);
+        LoadingSpinner::hide();
+    }
+    _tabBuild.reset();
     for (std::size_t i = 0; i < _indexBtns.size(); ++i) _indexBtns[i]->removeEventListener(_indexListeners[i]);
     _indexListeners.clear();
     _indexBtns.clear();

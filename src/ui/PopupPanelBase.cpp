@@ -1,10 +1,9 @@
 #include "ui/PopupPanelBase.h"
 
 #include "engine/display/DisplayEvent.h"
-#include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
-#include "ui/detail/LoadedArt.h"
+#include "ui/detail/PopupCloseBtn.h"
 
 namespace varnholt {
 
@@ -23,17 +22,8 @@ void PopupPanelBase::hide() {
 }
 
 void PopupPanelBase::buildCloseBtn() {
-    auto texture = detail::loadedTexture(TextureManager::ATLAS_MAIN_UI, "close", "PopupPanelBase");
-    if (!texture) return;
-    if (_closeBtn) {
-        _closeBtn->removeEventListener(_closeListener);
-        _closeBtn->removeFromParent(true);
-    }
-    _closeBtn = std::make_shared<GameBtn>(std::move(texture));
-    _closeBtn->setPos(width() - 70, -29);
-    _closeListener =
-        _closeBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { closeBtnClickHandler(); });
-    addChild(_closeBtn);
+    detail::buildPopupCloseBtn(*this, width(), _closeBtn, _closeListener, [this] { closeBtnClickHandler(); },
+                               "PopupPanelBase");
 }
 
 void PopupPanelBase::closeBtnClickHandler() { hide(); }

@@ -11,6 +11,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "managers/TextureManager.h"
+#include "toolkit/slComponent/VScrollContainer.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/Scale9ImageFactory.h"
 
@@ -107,6 +108,31 @@ void VScrollListItemContainer::onShown() {
 void VScrollListItemContainer::dispose() {
     while (numChildren() > 0) getChildAt(0)->removeFromParent(true);
     engine::Sprite::dispose();
+}
+
+std::shared_ptr<VScrollContainer> makeTwoRowList(double x, double y, int width, int height, double spacing) {
+    auto list = std::make_shared<VScrollContainer>(6, 92);
+    list->setSpacing(spacing);
+    list->setSize(width, height);
+    list->setPos(x, y);
+    return list;
+}
+
+void addTwoPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows,
+                   double rowWidth, double spacing) {
+    MyScrollContainer::Items lines;
+    for (std::size_t i = 0; i < rows.size(); i += 2) {
+        auto line = std::make_shared<VScrollListItemContainer>();
+        line->addChild(rows[i]);
+        if (i + 1 < rows.size()) {
+            rows[i + 1]->setX(rowWidth + spacing);
+            line->addChild(rows[i + 1]);
+        }
+        lines.push_back(line);
+    }
+    list.addItems(lines);
+    list.reLayout();
+    list.forceUpdate();
 }
 
 }  // namespace varnholt

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
@@ -84,5 +85,22 @@ public:
     void onShown() override;
     void dispose() override;
 };
+
+class VScrollContainer;
+
+// The list of the menu screens' two-row lists: six lines a page, 92 high,
+// `spacing` apart, of that size at (x, y).
+std::shared_ptr<VScrollContainer> makeTwoRowList(double x, double y, int width, int height, double spacing);
+
+// The rows two to a line (the second one a row width and the spacing to the
+// right) appended to the list, which lays them out and shows its first page.
+void addTwoPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows,
+                   double rowWidth, double spacing);
+template <class Row>
+void addTwoPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<Row>>& rows, double rowWidth,
+                   double spacing) {
+    addTwoPerLine(list, std::vector<std::shared_ptr<engine::DisplayObject>>(rows.begin(), rows.end()), rowWidth,
+                  spacing);
+}
 
 }  // namespace varnholt

@@ -1,7 +1,8 @@
 // Invariants over the shipped level files and the tables they name: every file
 // reads without a trace line, every entry names a hero row, every level row has
 // its file, every sea board is fought on, and every level and generated mode
-// builds its resource list without a fall-back row (the not-found rule).
+// builds its resource list without a fall-back row (the not-found rule), every
+// entry of which the art manifests make.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/logic/NormalGameLogic.h"
+#include "support/ArtManifest.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
 #include "toolkit/utils/Random.h"
@@ -80,13 +82,51 @@ protected:
         return {};
     }
 
-    // The list of the set-up battle: not empty, the map last.
-    static void expectResources(GameSceneVO& vo, const std::string& what) {
+    // Whether the art manifests make what the launcher reads for the entry:
+    // a sheet atlas under its ".atf" key, a skeleton set's folder (its texture
+    // atlas and its description), an avatar picture; a base monster draws
+    // from the shared in-battle atlas and loads nothing.
+    static std::string missingArt(const PreGameLoadingData& item) {
+        const auto& art = vtest::ArtManifest::get();
+        auto sheet = [](const std::string& folder, const std::string& res) {
+            return StaticData::getSheetPath(folder + res);
+        };
+        auto skeleton = [&](const std::string& base) -> std::string {
+            if (!art.hasAtlas(base + "/texture.atf")) return base + "/texture.atf";
+            if (!art.hasFile(base + "/skeleton.xml")) return base + "/skeleton.xml";
+            return {};
+        };
+        auto atlas = [&](const std::string& base) { return art.hasAtlas(base + ".atf") ? std::string() : base + ".atf"; };
+        if (item.type == PreGameLoadingData::TYPE_AVATAR) {
+            const auto path = StaticData::getHeroAvatarPath(item.id);
+            return art.hasPicture(path) ? std::string() : path;
+        }
+        if (item.type == PreGameLoadingData::TYPE_CHAR) {
+            const auto hero = StaticData::getHero(item.id);
+            if (hero && hero->isBaseMonster()) return {};
+            if (hero && hero->useBones()) return skeleton(sheet("character/", item.res));
+            return atlas(sheet("character/", item.res));
+        }
+        if (item.type == PreGameLoadingData::TYPE_SKILL) return atlas(sheet("skill/", item.res));
+        if (item.type == PreGameLoadingData::TYPE_SKILL_SKELETON) return skeleton(sheet("skill/", item.res));
+        if (item.type == PreGameLoadingData::TYPE_MAP) return atlas(sheet("inGameScenes/", item.res));
+        return "an entry of kind " + item.type;
+    }
+
+    // The list of the set-up battle: not empty, the map last, all of it made
+    // by the art manifests (each missing file said once).
+    void expectResources(GameSceneVO& vo, const std::string& what) {
         vo.caluteResToDownload();
         ASSERT_FALSE(vo.loadingDatas().empty()) << what;
         EXPECT_EQ(vo.loadingDatas().back().type, PreGameLoadingData::TYPE_MAP) << what;
         EXPECT_FALSE(vo.loadingDatas().back().res.empty()) << what;
+        for (const auto& item : vo.loadingDatas()) {
+            const auto missing = missingArt(item);
+            if (!missing.empty() && _missing.insert(missing).second)
+                ADD_FAILURE() << what << " needs " << missing << " (" << item.type << " " << item.res << ")";
+        }
     }
+    std::set<std::string> _missing;
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/storage/FileStorage.h"
 #include "managers/TextureManager.h"
 #include "picture/Sections.h"
+#include "support/ArtManifest.h"
 #include "support/HeadlessStage.h"
 #include "support/TraceCapture.h"
 #include "toolkit/asset/Asset.h"
@@ -36,19 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<assetgen::Section> manifestSections() {
-    std::vector<assetgen::Manifest> manifests;
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(VARNHOLT_TEST_MANIFESTS))
-        if (e.path().extension() == ".txt") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        auto m = assetgen::readManifest(f);
-        EXPECT_TRUE(m) << f;
-        if (m && m->kind == "pictures") manifests.push_back(std::move(*m));
-    }
-    return assetgen::readSections(manifests, VARNHOLT_TEST_DATA);
-}
+const std::vector<assetgen::Section>& manifestSections() { return vtest::ArtManifest::get().sections(); }
 
 class GeneratedArt : public testing::Test {
 protected:

@@ -71,29 +71,12 @@ std::shared_ptr<engine::Sprite> platedLab(int width, std::shared_ptr<GameLab>& l
 }
 
 std::shared_ptr<VScrollContainer> makeList() {
-    auto list = std::make_shared<VScrollContainer>(6, 92);
-    list->setSpacing(HeroListPanel::SPACING);
-    list->setSize(HeroListPanel::LIST_W, HeroListPanel::LIST_H);
-    list->setPos(kListX, kListY);
-    return list;
+    return makeTwoRowList(kListX, kListY, HeroListPanel::LIST_W, HeroListPanel::LIST_H, HeroListPanel::SPACING);
 }
 
-// Rows two to a line; the second one a row width and the spacing to the right.
 template <class Row>
 void fillLines(VScrollContainer& list, const std::vector<std::shared_ptr<Row>>& rows) {
-    MyScrollContainer::Items lines;
-    for (std::size_t i = 0; i < rows.size(); i += 2) {
-        auto line = std::make_shared<VScrollListItemContainer>();
-        line->addChild(rows[i]);
-        if (i + 1 < rows.size()) {
-            rows[i + 1]->setX(HeroListRow::W + HeroListPanel::SPACING);
-            line->addChild(rows[i + 1]);
-        }
-        lines.push_back(line);
-    }
-    list.addItems(lines);
-    list.reLayout();
-    list.forceUpdate();
+    addTwoPerLine(list, rows, HeroListRow::W, HeroListPanel::SPACING);
 }
 
 // A list refilled with the same number of entries keeps its rows and hands
@@ -213,17 +196,7 @@ void HeroListPanel::onIndexBtnClick(int position) {
 void HeroListPanel::setIndex(int value) {
     if (value == index()) return;
     BaseIndexAppLeftPanel::setIndex(value);
-    LoadingSpinner::show();
-    if (_pending) engine::Stage::juggler().remove(_pending);
-    const std::weak_ptr<int> alive = _alive;
-    _pending = GameUtils::addSimpleDelayCall(
-        [this, alive] {
-            if (!alive.lock()) return;
-            _pending.reset();
-            buildContent();
-            LoadingSpinner::hide();
-        },
-        BUILD_DELAY_SECONDS);
+    buildTabLater([this] { buildContent(); });
 }
 
 void HeroListPanel::onBack() {
@@ -348,12 +321,6 @@ void HeroListPanel::fillAwakeList() {
 
 void HeroListPanel::dispose() {
     _alive.reset();
-    if (_pending) {
-        // The build that would have taken the spinner down is dropped.
-        engine::Stage::juggler().remove(_pending);
-        LoadingSpinner::hide();
-    }
-    _pending.reset();
     auto& my = GameUtils::myInfo();
     my.removeEventListener(_heroListL);
     my.removeEventListener(_soulListL);

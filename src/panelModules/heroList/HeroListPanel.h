@@ -45,7 +45,6 @@ public:
     static constexpr int SPACING = 12;
     static constexpr int LIST_W = 800;
     static constexpr int LIST_H = 460;
-    static constexpr double BUILD_DELAY_SECONDS = 0.1;
 
     // The tab shown when the screen was last left.
     static inline int _curIndex = 0;
@@ -79,8 +78,6 @@ public:
     [[nodiscard]] const std::shared_ptr<GameLab>& awakeCountLab() const { return _awakeCountLab; }
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& awakeEmpty() const { return _awakeEmpty; }
     [[nodiscard]] const std::shared_ptr<LabBtn>& setWorkingBtn() const { return _setWorkingBtn; }
-    // A tab build waits for its delay.
-    [[nodiscard]] bool buildPending() const { return _pending != nullptr; }
 
     // The fight-capacity reply.
     void onFightCapacity(const nlohmann::json& data);
@@ -101,7 +98,6 @@ private:
     std::shared_ptr<GameLab> _workingLab, _fightLab, _awakeCountLab, _hint0, _hint;
     std::shared_ptr<LabBtn> _setWorkingBtn;
     engine::ListenerHandle _setWorkingL, _heroListL, _soulListL;
-    std::shared_ptr<engine::DelayedCall> _pending;
     // Delayed builds and replies run only while this lives.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -31,6 +31,9 @@ public:
     [[nodiscard]] const std::shared_ptr<AlphaGameBtn>& background() const { return _bgTap; }
     [[nodiscard]] bool disposed() const { return _disposed; }
     void dispose() override;
+    // A half-dark cover of the whole row that takes its taps, with the text
+    // centred on it in white (the bag's rows wear it too).
+    [[nodiscard]] static std::shared_ptr<engine::Sprite> makeMask(const std::string& text);
 
 protected:
     HeroListRow();
@@ -50,9 +53,6 @@ protected:
     virtual void onWorkingChange() {}
     // Puts the new icon in the old one's place (the old one is released).
     void setIcon(std::shared_ptr<HeroIcon> icon);
-    // A half-dark cover of the whole row that takes its taps, with the text
-    // centred on it in white.
-    [[nodiscard]] static std::shared_ptr<engine::Sprite> makeMask(const std::string& text);
 
 private:
     bool _built = false;

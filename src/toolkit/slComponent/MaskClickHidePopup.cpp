@@ -11,11 +11,14 @@ namespace varnholt {
 MaskClickHidePopup::~MaskClickHidePopup() { stopListeningToMask(); }
 
 void MaskClickHidePopup::show() {
-    auto self = std::dynamic_pointer_cast<MaskClickHidePopup>(shared_from_this());
-    PopupManager::show(self);
+    PopupManager::show(std::dynamic_pointer_cast<MaskClickHidePopup>(shared_from_this()));
+    listenToMask();
+}
+
+void MaskClickHidePopup::listenToMask() {
     const auto& mask = PopupManager::getInstance().overlapMask();
     if (!mask || _maskListener.valid()) return;
-    std::weak_ptr<MaskClickHidePopup> weak = self;
+    std::weak_ptr<MaskClickHidePopup> weak = std::dynamic_pointer_cast<MaskClickHidePopup>(shared_from_this());
     _mask = mask;
     _maskListener = mask->addEventListener(engine::DisplayEvent::TOUCH, [weak](engine::Event& e) {
         if (auto p = weak.lock()) p->onTouch(static_cast<engine::TouchEvent&>(e));

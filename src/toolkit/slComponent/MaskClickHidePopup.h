@@ -30,6 +30,9 @@ public:
 protected:
     // Hides the popup when a touch on the mask ends (while _clickHideEnable).
     virtual void onTouch(const engine::TouchEvent& event);
+    // Starts hearing taps on the shared mask (once); for popups that show
+    // themselves with other choices than the manager's defaults.
+    void listenToMask();
     void stopListeningToMask();
 
     bool _clickHideEnable = true;

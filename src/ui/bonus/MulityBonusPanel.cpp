@@ -59,16 +59,7 @@ MulityBonusPanel::MulityBonusPanel(const BonusList& list, const std::optional<Bo
     plate->setPos((W - plate->width()) / 2, -plate->height() / 2);
     addChild(plate);
 
-    auto light = TM::createImage(TM::ATLAS_MAIN_UI, "旋转特效");
-    light->centerPivot();
-    light->setScale(1.3);
-    light->setAlpha(0.3);
-    light->setPos(W / 2.0, height() / 2);
-    addChild(light);
-    engine::TweenSpec spin;
-    spin.properties = {{"rotation", 2 * std::numbers::pi}};
-    spin.repeatCount = 0;
-    engine::Stage::juggler().tween(light, 4, spin);
+    detail::addSpinningGlow(*this, W / 2.0, height() / 2);
 
     auto tip = TM::getClickContinueView2();
     tip->setPos((W - tip->width()) / 2, height() + 15);
