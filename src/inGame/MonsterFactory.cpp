@@ -21,6 +21,9 @@
 #include "inGame/model/role/NPC.h"
 #include "inGame/model/role/Iron.h"
 #include "inGame/model/role/Stone.h"
+#include "inGame/model/role/monsters/Boss.h"
+#include "inGame/model/role/monsters/BossMirror.h"
+#include "inGame/model/role/monsters/Guard.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/view/IBattleViewFactory.h"
 #include "utils/GameSceneUtil.h"
@@ -35,14 +38,14 @@ std::shared_ptr<IRoleView> viewOf(RoleViewKind kind, int heroId) {
     return GameFactory::viewFactory->makeRoleView(kind, heroId);
 }
 
-// A summoned guard or mirror: a plain monster with its kind's view, until
-// the boss classes bring their own.
+// A summoned guard or mirror, with its kind's view naming its boss.
+template <class Summon>
 MonsterFactory::Maker summonMaker(RoleViewKind kind) {
-    return [kind](const MonsterOrder& order) {
+    return [kind](const MonsterOrder& order) -> std::shared_ptr<Monster> {
         std::shared_ptr<IRoleView> view;
         if (GameFactory::viewFactory && GameFactory::skeletonClock)
             view = GameFactory::viewFactory->makeRoleView(kind, order.heroId, 1, order.masterHeroId);
-        return GameObject::create<Monster>(order.heroId, view, order.row);
+        return GameObject::create<Summon>(order.heroId, view, order.row, order.masterHeroId);
     };
 }
 
@@ -53,8 +56,12 @@ std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() {
          [](const MonsterOrder& order) {
              return GameObject::create<Monster>(order.heroId, viewOf(RoleViewKind::Monster, order.heroId), order.row);
          }},
-        {MonsterClass::Guard, summonMaker(RoleViewKind::Guard)},
-        {MonsterClass::BossMirror, summonMaker(RoleViewKind::BossMirror)},
+        {MonsterClass::Boss,
+         [](const MonsterOrder& order) -> std::shared_ptr<Monster> {
+             return GameObject::create<Boss>(order.heroId, viewOf(RoleViewKind::Boss, order.heroId), order.row);
+         }},
+        {MonsterClass::Guard, summonMaker<Guard>(RoleViewKind::Guard)},
+        {MonsterClass::BossMirror, summonMaker<BossMirror>(RoleViewKind::BossMirror)},
     };
 }
 

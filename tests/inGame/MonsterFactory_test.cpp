@@ -84,7 +84,8 @@ TEST_F(MonsterFactoryTable, EnemiesStandInTheirClampedRowAtTheRightEdge) {
 
 TEST_F(MonsterFactoryTable, ATypeWithoutAClassBuildsNothing) {
     EXPECT_FALSE(MonsterFactory::createSingleMonster(vtest::SOLDIER, 42, 0));          // outside the table
-    EXPECT_FALSE(MonsterFactory::createSingleMonster(vtest::GENERAL, HeroConst::ENEMY_TYPE_BOSS, 0));  // no maker yet
+    MonsterFactory::setMaker(MonsterClass::Boss, nullptr);  // a class without its maker
+    EXPECT_FALSE(MonsterFactory::createSingleMonster(vtest::GENERAL, HeroConst::ENEMY_TYPE_BOSS, 0));
     EXPECT_TRUE(orders.empty());
 }
 

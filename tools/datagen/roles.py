@@ -124,7 +124,14 @@ BOSS_SKILLS = [
     (200011, "变阵", 2001), (200021, "召唤护卫", 2002), (200031, "瞬移", 2003),
     (200041, "分身术", 2004), (200051, "隐遁", 2005), (200061, "铁甲", 2006),
     (200063, "闪击", 2007), (210009, "金刚不坏", 2010), (200111, "破釜沉舟", 2011),
+    (200071, "飞矢", 1), (200081, "横扫千军", 2), (200091, "天雷", 5),
 ]
+# The boss skills that strike (cast types 1, 2 and 5, and the flash attack), and
+# the one that holds the field with its portrait show.
+BOSS_DAMAGE = {1: 150, 2: 180, 5: 120, 2007: 200}
+BOSS_PORTRAIT_SKILL = 200091
+# The immunity buffs of the arrow immunity (2006) and the buff immunity (2010).
+BOSS_IMMUNITY_BUFF = {2006: 8030000, 2010: 8040000}
 
 # Buffs: id = kind x 1,000,000 + n x 10,000. 1020000, 2020000 and 3020000 are the fire, ice
 # and lightning arrows of the wall talents, 4050000 the elephant's stun, 81030000 the wall
@@ -144,6 +151,8 @@ BUFFS = [
     (7010000, "鼓舞", 7, 8000, 30, 0, 0, 0, "buffAtk"),
     (8010000, "坚守", 8, 6000, 50, 0, 0, 0, "buffShield"),
     (8020000, "无敌", 8, 5000, 100, 0, 0, 0, "buffShield"),
+    (8030000, "铁甲", 8, 10000, 0, 0, 0, 0, ""),
+    (8040000, "金刚不坏", 8, 8000, 0, 0, 0, 0, ""),
     (9010000, "疾风", 9, 6000, 70, 0, 0, 0, "buffSpeed"),
     (10010000, "破甲", 10, 5000, 0, 0, 0, 0, "buffBreak"),
     (12010000, "魅惑", 12, 3000, 0, 0, 0, 0, "buffCharm"),
@@ -318,8 +327,16 @@ def boss_rows():
         for bid, name, big in ((6000 + chapter, CHAPTER_BOSSES[chapter - 1], True),
                                (6100 + chapter, MID_BOSSES[chapter - 1], False)):
             skills = ["200011", "200021"] if not big else ["200021", "200041", "200061"]
+            if chapter >= 2 and big:
+                skills.append("200081")
+            if chapter >= 3 and not big:
+                skills.append("200071")
+            if chapter >= 4 and big:
+                skills.append("200091")
             if chapter >= 5 and big:
                 skills += ["200031", "210009"]
+            if chapter >= 6 and big:
+                skills += ["200063", "200111"]
             if chapter >= 7:
                 skills.append("200051")
             rows.append({
@@ -423,7 +440,17 @@ def skill_rows():
     for sid, name, cast in SUPPORT_SKILLS:
         skill(sid, name, cast, 0, 300 if cast == 1005 else 0, "", "")
     for sid, name, cast in BOSS_SKILLS:
-        skill(sid, name, cast, 15000, 200 if cast == 2007 else 0, "BOSS", "", boss=True)
+        skill(sid, name, cast, 15000, BOSS_DAMAGE.get(cast, 0), "BOSS", "", boss=True)
+        row = rows[-1]
+        if cast in BOSS_IMMUNITY_BUFF:
+            row["heroBuffs"] = [BOSS_IMMUNITY_BUFF[cast]]
+        if cast == 5:
+            row["bossDamagePercent"] = 50
+        if cast == 1:
+            row["bulletVCount"] = 3
+        if sid == BOSS_PORTRAIT_SKILL:
+            row["pauseTime"] = 600
+            row["needAvatarShown"] = True
     return rows
 
 
@@ -434,7 +461,9 @@ def buff_rows():
             "id": bid, "name": name, "type": btype, "lastTime": last, "arrowHitBuff": arrow_hit,
             "heroAttrPercentChange": hero_attr, "bowAttrPercentAdd": bow_pct, "bowAttrCountAdd": bow_count,
             "hpExaHeroID": 0, "icon": ("%s.png" % res) if res else "", "useSkeleton": False,
-            "buffRes": res, "buffRes2": "bowGlow$0$-20" if btype > 50 and btype < 60 else "",
+            "buffRes": res,
+            "buffRes2": "bowGlow$0$-20" if btype > 50 and btype < 60 else
+                        ("bossShield$0$-60" if bid in BOSS_IMMUNITY_BUFF.values() else ""),
             "arrowRes": "arrowFire" if btype == 56 else "",
         })
     return rows

@@ -96,6 +96,11 @@ bool BattleDriver::describe() {
         return false;
     }
     if (_options.prepare) _options.prepare(*vo);
+    if (type == LevelConst::TYPE_NORMAL || type == LevelConst::TYPE_HARD) {
+        // As a level launch sets them (the bosses find their lines by them).
+        GameSceneUtil::_groupID = _options.groupID;
+        GameSceneUtil::_levelID = _options.levelID;
+    }
     GameSceneUtil::fillMyInfoDatas();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "inGame/ui/WallHpBar.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "HudFixture.h"
+#include "support/TraceCapture.h"
 
 using namespace varnholt;
 
@@ -23,6 +24,8 @@ namespace {
 using HudBars = vtest::HudFixture;
 
 std::shared_ptr<Boss> boss(double maxHP) {
+    // A general without lines of its own here: silent.
+    vtest::TraceCapture silent;
     auto b = GameObject::create<Boss>(10020, std::make_shared<SimRoleView>(10020, SimRoleView::defaultTable()), 3);
     b->setMaxHP(maxHP);
     b->setCurHP(maxHP);

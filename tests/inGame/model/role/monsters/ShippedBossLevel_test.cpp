@@ -1,0 +1,71 @@
+// A shipped boss level run by the battle driver (seed 6, the simulator's
+// views) on the game's own tables: the chapter boss joins as a boss and finds
+// its lines by the launch's chapter and level; the not-found rule fails the
+// test for any row the battle asks for and lacks.
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/StaticDataLoader.h"
+#include "data/staticData/sds/BossDialogSDS.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "inGame/GameFactory.h"
+#include "inGame/model/role/monsters/Boss.h"
+#include "support/BattleHarness.h"
+#include "tutorial/TutorialLogic.h"
+#include "utils/GameUtils.h"
+
+using namespace varnholt;
+
+namespace {
+
+class ShippedBossLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& file : std::filesystem::directory_iterator(VARNHOLT_TEST_DATA)) {
+            if (file.path().extension() != ".xml") continue;
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file(file.path().c_str(), StaticDataLoader::PARSE_OPTIONS)) << file.path();
+            StaticData::initMap(doc, file.path().stem().string());
+        }
+        TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
+        TutorialLogic::curStep = 0;
+    }
+    void TearDown() override {
+        TutorialLogic::curServerStep = 0;
+        GameUtils::resetMyInfo();
+    }
+};
+
+TEST_F(ShippedBossLevel, TheChapterBossFindsItsLines) {
+    BattleDriver::Options options;
+    options.levelFile = "res/data/level/1/1015.xml";
+    options.levelID = 1015;
+    options.groupID = 1;
+    options.seed = 6;
+    vtest::DriverHarness battle(options);
+    // The first crossbow, as a fresh player has it.
+    auto& player = GameUtils::myInfo();
+    player.setCurBowLevel(1);
+    player.setBowAtkLv(1);
+    player.setBowSpdLv(1);
+    ASSERT_TRUE(battle.driver().start());
+    std::shared_ptr<Boss> boss;
+    for (int i = 0; i < 30 * 60 && !boss; ++i) {
+        battle.driver().frame();
+        for (const auto& m : GameFactory::monsters)
+            if (auto b = std::dynamic_pointer_cast<Boss>(m)) boss = b;
+    }
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->heroSds()->id(), 6001);
+    EXPECT_FALSE(boss->bossSkill().empty());
+    ASSERT_TRUE(boss->dialog()) << "the row of chapter 1, level 1015";
+    EXPECT_EQ(boss->dialog()->levelID(), 1015);
+    battle.driver().run(300);
+}
+
+}  // namespace
