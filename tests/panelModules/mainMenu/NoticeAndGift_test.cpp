@@ -2,6 +2,8 @@
 // gift, against the loopback game server.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <chrono>
 #include <thread>
 
@@ -68,9 +70,11 @@ TEST_F(NoticeAndGiftTest, ALongRowScrollsAtFiftyPixelsASecondThenFades) {
 
 TEST_F(NoticeAndGiftTest, OnlineTheBarPollsOnceAMinuteNeverTwiceInFlightAndIgnoresLateReplies) {
     goOnline();
-    // A reply that takes its time, so the minute's tick comes while it is in flight.
-    server.on("/game/Notice/getNotice", [](const vtest::LoopbackServer::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // A reply held back until the test lets it go, so the minute's tick comes
+    // while it is in flight however slow the machine is.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    server.on("/game/Notice/getNotice", [release](const vtest::LoopbackServer::Request&, httplib::Response& res) {
+        for (int i = 0; i < 20000 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         res.set_content(R"({"status":200,"data":["迟到的公告"]})", "application/json");
     });
     auto bar = std::make_shared<ServerAnnTip>();
@@ -82,6 +86,7 @@ TEST_F(NoticeAndGiftTest, OnlineTheBarPollsOnceAMinuteNeverTwiceInFlightAndIgnor
     EXPECT_EQ(sent("/Notice/getNotice"), 1);
     // Leaving the menu: the late reply changes nothing.
     bar->removeFromParent(true);
+    *release = true;
     ASSERT_TRUE(settle());
     EXPECT_FALSE(bar->visible());
     EXPECT_TRUE(bar->row()->items().empty());
