@@ -101,6 +101,13 @@ protected:
         driver = std::make_unique<varnholt::BattleDriver>(hs.runtime(), hs.stage(), o);
         ASSERT_TRUE(driver->start());
         varnholt::GameSceneUtil::vo->key = "battle-key";
+        // A story level never won plays its begin dialogues first, holding the
+        // field: these battles start once the player has tapped through them.
+        auto& hud = driver->sim().hud();
+        if (hud.count("showAvatarDialog") == 0) return;
+        for (int i = 0; i < 300 && hud.count("showAvatarDialog") > hud.count("avatarDialogTapped"); ++i)
+            driver->run(1);
+        driver->run(1);
     }
     // The wall falls and the scene ends the battle (online: offline it never falls).
     void loseByWall() {
@@ -117,9 +124,16 @@ protected:
             if (const auto* c = hud.last(name)) return std::string(name) + " " + c->args;
         return "";
     }
-    // A hero role of the player on the field (the line-up's heroes join with
-    // their own issue); dead when asked.
+    // The player's hero role of that sid on the field (the fight's start puts
+    // the line-up there; one is made for a hero outside it); dead when asked.
     std::shared_ptr<varnholt::Hero> heroOnField(int sid, bool dead) {
+        for (const auto& h : varnholt::GameFactory::heros) {
+            if (!h || h->sid != sid) continue;
+            h->setMaxHP(1000);
+            h->setCurHP(dead ? 0 : 1000);
+            h->isDead = dead;
+            return h;
+        }
         auto info = varnholt::GameUtils::myInfo().getHeroBySID(sid);
         auto hero = varnholt::GameObject::create<varnholt::Hero>(info, 2);
         hero->setMaxHP(1000);
