@@ -25,8 +25,11 @@
 #include "inGame/model/base/LinesGameObject.h"
 #include "inGame/model/base/MovingGameObject.h"
 #include "inGame/sim/BattleSim.h"
+#include "SimBench.h"
 
 using namespace varnholt;
+using simbench::minOf;
+using simbench::simHolder;
 
 namespace {
 
@@ -58,13 +61,8 @@ public:
     }
 };
 
-// One simulator for the process (its map atlas loads once); each benchmark
-// starts a new battle on it, which tears the previous one down.
-std::unique_ptr<BattleSim>& simHolder() {
-    static std::unique_ptr<BattleSim> sim;
-    return sim;
-}
-
+// Each benchmark starts a new battle on the shared simulator, which tears the
+// previous one down.
 BattleSim& sharedSim() {
     auto& sim = simHolder();
     if (!sim) {
@@ -110,7 +108,6 @@ struct Battle {
     }
 };
 
-double minOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
 
@@ -155,12 +152,4 @@ BENCHMARK(BM_BattleFrameObjects)
     ->Repetitions(9)
     ->ComputeStatistics("min", minOf);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    // The simulator (runtime, stage, battle) goes before the program's statics.
-    simHolder().reset();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return simbench::runBenchmarks(argc, argv); }

@@ -38,9 +38,12 @@
 #include "inGame/model/bullet/Arrow.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/sim/BattleSim.h"
+#include "SimBench.h"
 #include "inGame/sim/SimTables.h"
 
 using namespace varnholt;
+using simbench::minOf;
+using simbench::simHolder;
 
 namespace {
 
@@ -48,11 +51,6 @@ namespace {
 constexpr int kKinds[] = {1001, 1002, 1003, 1004, 1005, 1007, 1008};
 constexpr double kArrowSpeed = 900;
 constexpr int kArrowDamage = 30;
-
-std::unique_ptr<BattleSim>& simHolder() {
-    static std::unique_ptr<BattleSim> sim;
-    return sim;
-}
 
 BattleSim& sharedSim() {
     auto& sim = simHolder();
@@ -147,7 +145,6 @@ private:
     std::vector<std::weak_ptr<Arrow>> _flying;
 };
 
-double minOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
 
@@ -183,12 +180,4 @@ BENCHMARK(BM_BattleSimRoles)
     ->Repetitions(9)
     ->ComputeStatistics("min", minOf);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    // The simulator (runtime, stage, battle) goes before the program's statics.
-    simHolder().reset();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return simbench::runBenchmarks(argc, argv); }
