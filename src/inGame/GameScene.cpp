@@ -917,6 +917,4 @@ void GameScene::dispose() {
     engine::Sprite::dispose();
 }
 
-double GameScene::maskAlpha() const { return _mask ? _mask->alpha() : 0; }
-
 }  // namespace varnholt

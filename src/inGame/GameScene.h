@@ -200,9 +200,6 @@ public:
     // The per-frame battle step with dt in ms (what the frame handler runs).
     void update(double dt);
 
-    // The field mask's darkness now (0 … 0.5).
-    [[nodiscard]] double maskAlpha() const;
-
 private:
     void onEnterFrame(double elapsedMs);
     void onTouch(engine::Event& event);
