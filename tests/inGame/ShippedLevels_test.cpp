@@ -23,6 +23,7 @@
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/logic/NormalGameLogic.h"
+#include "managers/TextureManager.h"
 #include "support/ArtManifest.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
@@ -88,15 +89,14 @@ protected:
     // from the shared in-battle atlas and loads nothing.
     static std::string missingArt(const PreGameLoadingData& item) {
         const auto& art = vtest::ArtManifest::get();
-        auto sheet = [](const std::string& folder, const std::string& res) {
-            return StaticData::getSheetPath(folder + res);
-        };
-        auto skeleton = [&](const std::string& base) -> std::string {
+        // An atlas by the key the loader files it under; a skeleton set by its folder.
+        auto atlas = [&](const std::string& key) { return art.hasAtlas(key) ? std::string() : key; };
+        auto skeleton = [&](const std::string& folder, const std::string& res) -> std::string {
+            const auto base = StaticData::getSheetPath(folder + res);
             if (!art.hasAtlas(base + "/texture.atf")) return base + "/texture.atf";
             if (!art.hasFile(base + "/skeleton.xml")) return base + "/skeleton.xml";
             return {};
         };
-        auto atlas = [&](const std::string& base) { return art.hasAtlas(base + ".atf") ? std::string() : base + ".atf"; };
         if (item.type == PreGameLoadingData::TYPE_AVATAR) {
             const auto path = StaticData::getHeroAvatarPath(item.id);
             return art.hasPicture(path) ? std::string() : path;
@@ -104,12 +104,12 @@ protected:
         if (item.type == PreGameLoadingData::TYPE_CHAR) {
             const auto hero = StaticData::getHero(item.id);
             if (hero && hero->isBaseMonster()) return {};
-            if (hero && hero->useBones()) return skeleton(sheet("character/", item.res));
-            return atlas(sheet("character/", item.res));
+            if (hero && hero->useBones()) return skeleton("character/", item.res);
+            return atlas(TextureManager::characterTextureKey(item.res));
         }
-        if (item.type == PreGameLoadingData::TYPE_SKILL) return atlas(sheet("skill/", item.res));
-        if (item.type == PreGameLoadingData::TYPE_SKILL_SKELETON) return skeleton(sheet("skill/", item.res));
-        if (item.type == PreGameLoadingData::TYPE_MAP) return atlas(sheet("inGameScenes/", item.res));
+        if (item.type == PreGameLoadingData::TYPE_SKILL) return atlas(TextureManager::skillTextureKey(item.res));
+        if (item.type == PreGameLoadingData::TYPE_SKILL_SKELETON) return skeleton("skill/", item.res);
+        if (item.type == PreGameLoadingData::TYPE_MAP) return atlas(TextureManager::sceneTextureKey(item.res));
         return "an entry of kind " + item.type;
     }
 
