@@ -15,20 +15,19 @@ class GameLab;
 
 class DifficultyBtn : public GameBtn {
 public:
-  static constexpr double DARKEN = -100;
+    static constexpr double DARKEN = -100;
 
-  DifficultyBtn(std::shared_ptr<engine::Texture> texture,
-                const std::string &text, std::uint32_t color,
-                std::uint32_t glowColor);
+    DifficultyBtn(std::shared_ptr<engine::Texture> texture, const std::string& text, std::uint32_t color,
+                  std::uint32_t glowColor);
 
-  // The toolkit's chosen look, then the filter: none when chosen, the
-  // darkening otherwise.
-  void setSelected(bool selected);
+    // The toolkit's chosen look, then the filter: none when chosen, the
+    // darkening otherwise.
+    void setSelected(bool selected);
 
-  [[nodiscard]] const std::shared_ptr<GameLab> &lab() const { return _lab; }
+    [[nodiscard]] const std::shared_ptr<GameLab>& lab() const { return _lab; }
 
 private:
-  std::shared_ptr<GameLab> _lab;
+    std::shared_ptr<GameLab> _lab;
 };
 
-} // namespace varnholt
+}  // namespace varnholt
