@@ -29,6 +29,7 @@
 #include "panelModules/gameEvent/giftExchange/GiftExchangePanel.h"
 #include "panelModules/gameEvent/monthCard/MonthCardPanel.h"
 #include "panelModules/gameEvent/mulityLogin/MulityLoginPanel.h"
+#include "panelModules/gameEvent/payReward/PayRewardPanel.h"
 #include "panelModules/mainMenu/MainMenuTips.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -155,6 +156,7 @@ GameEventPanel::SubPanelFactory GameEventPanel::subPanelFactory(int type) {
     // title area alone.
     switch (type) {
         case 1: return [](int id) { return std::make_shared<MulityLoginPanel>(id); };
+        case 2: return [](int id) { return std::make_shared<PayRewardPanel>(id); };
         case 8: return [](int id) { return std::make_shared<MonthCardPanel>(id); };
         case 9: return [](int id) { return std::make_shared<FirstPayPanel>(id); };
         case 11: return [](int id) { return std::make_shared<CouponsPanel>(id); };

@@ -1,5 +1,7 @@
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 
+#include <vector>
+
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
@@ -19,7 +21,32 @@ void put(engine::Sprite& parent, const std::shared_ptr<engine::DisplayObject>& p
     parent.addChild(part);
 }
 
+std::vector<std::string> split(const std::string& text, char a, char b) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == a || c == b)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
 }  // namespace
+
+std::string activityDateText(const std::string& stored) {
+    auto cut = stored.find('T');
+    if (cut == std::string::npos) cut = stored.find(' ');
+    const std::string date = stored.substr(0, cut);
+    const std::string time = cut == std::string::npos ? "" : stored.substr(cut + 1);
+    const auto parts = split(date, '-', '/');
+    if (parts.size() != 3) return stored;
+    return parts[0] + "年" + parts[1] + "月" + parts[2] + "日" + time;
+}
+
+std::string activityPeriodText(const std::string& start, const std::string& end) {
+    return "活动时间: " + activityDateText(start) + " - " + activityDateText(end);
+}
 
 void addCornerOrnaments(engine::Sprite& parent, const std::string& name, double x, double y, double w, double h) {
     for (int corner = 0; corner < 4; ++corner) {

@@ -19,6 +19,14 @@ namespace detail {
 // Adds the board's parts to the panel (its origin is the hub's content origin).
 void buildClaimBoard(engine::Sprite& panel, const std::string& titleImage);
 
+// An activity's time as the dates line shows it: "2015-04-24 00:00:00" →
+// "2015年04月24日00:00:00", the parts as stored (zeros kept); the date may be
+// cut from the time by "T" or a blank and its parts by "-" or "/". Text of any
+// other form is shown as it stands.
+[[nodiscard]] std::string activityDateText(const std::string& stored);
+// "活动时间: " + the start + " - " + the end.
+[[nodiscard]] std::string activityPeriodText(const std::string& start, const std::string& end);
+
 // The ornament of that name mirrored into the four corners of a w × h box at (x, y).
 void addCornerOrnaments(engine::Sprite& parent, const std::string& name, double x, double y, double w, double h);
 
