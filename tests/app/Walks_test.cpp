@@ -32,6 +32,25 @@ using namespace varnholt;
 using Q = QelPanelManager;
 using TM = TextureManager;
 
+namespace {
+
+// A new player's two screens: a name from the dice, then the second starter
+// hero, on into the main menu.
+void nameAndHero(vtest::Walker& w, const std::string& nicknameShot, const std::string& heroShot) {
+    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
+    w.keep(nicknameShot);
+    ASSERT_TRUE(w.tapLabel("创建账号"));
+
+    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
+    ASSERT_TRUE(w.tapLabel("曹操"));
+    w.keep(heroShot);
+    ASSERT_TRUE(w.tapLabel("确定"));
+    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+}
+
+}  // namespace
+
 TEST(Walk, OfflineFromTheLoginIntoAnAssistedBattle) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
@@ -39,17 +58,7 @@ TEST(Walk, OfflineFromTheLoginIntoAnAssistedBattle) {
     w.keep("walk1-01-login-ready");
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
 
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    w.keep("walk1-02-nickname");
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    w.keep("walk1-03-hero-choice");
-    ASSERT_TRUE(w.tapLabel("确定"));
-
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+    ASSERT_NO_FATAL_FAILURE(nameAndHero(w, "walk1-02-nickname", "walk1-03-hero-choice"));
     w.wait(500);
     w.keep("walk1-04-main-menu");
     ASSERT_TRUE(w.tapLabel("涿郡"));
@@ -157,17 +166,7 @@ TEST(Walk, OnlineANewPlayerIsLedIntoTheFirstBattle) {
     w.keep("walk2-02-movie");
     ASSERT_TRUE(w.tap(CreatePlayerProc::movie()->skipButton(), "the movie's skip button"));
 
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    w.keep("walk2-03-nickname");
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    w.keep("walk2-04-hero-choice");
-    ASSERT_TRUE(w.tapLabel("确定"));
-
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+    ASSERT_NO_FATAL_FAILURE(nameAndHero(w, "walk2-03-nickname", "walk2-04-hero-choice"));
     EXPECT_EQ(TutorialLogic::curServerStep, 1);
     ASSERT_TRUE(w.until([] { return rowShown(1); }, "tutorial row 1"));
     w.wait(300);
