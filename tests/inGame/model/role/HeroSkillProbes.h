@@ -12,6 +12,8 @@
 //     EXPECT_EQ(vtest::lost(*m), hero->getSkillDamage(*StaticData::getSkill(710002)));
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/gameConst/RoleState.h"
 #include "inGame/model/role/HeroProbes.h"
@@ -27,6 +29,10 @@ struct CastProbe : varnholt::ABaseHeroRole {
     }
     static void anima(varnholt::ABaseHeroRole& role, int skillId) {
         (role.*(&CastProbe::castSkillAnima))(skillId);
+    }
+    // The points a Wushuang cast struck from.
+    static void jumps(varnholt::ABaseHeroRole& role, std::vector<std::pair<double, double>> points) {
+        role.*(&CastProbe::_wushuangPoint) = std::move(points);
     }
 };
 inline void castLogic(varnholt::ABaseHeroRole& role, int skillId) { CastProbe::logic(role, skillId); }

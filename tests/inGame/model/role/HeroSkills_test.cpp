@@ -106,6 +106,23 @@ TEST(HeroSkills, EachBranchHitsItsCellsAndRowsForItsDamage) {
     }
 }
 
+TEST(HeroSkills, WushuangStrikesTheFrontAreaFromEachJumpPoint) {
+    SkillField f;
+    f.skill(SKILL, 15, "<areaHCount>3</areaHCount><areaVCount>1</areaVCount>");
+    auto hero = f.b.hero(vtest::WARRIOR, 0, 0);
+    auto first = f.b.monster(vtest::SOLDIER, 3, 485);   // column 4
+    auto both = f.b.monster(vtest::SOLDIER, 3, 555);    // column 5
+    auto second = f.b.monster(vtest::SOLDIER, 3, 695);  // column 7
+    auto elsewhere = f.b.monster(vtest::SOLDIER, 2, 555);
+    vtest::CastProbe::jumps(*hero, {{415, 370}, {485, 370}});
+    vtest::castLogic(*hero, SKILL);
+    const int damage = skillDamage(*hero, SKILL);
+    EXPECT_DOUBLE_EQ(vtest::lost(*first), damage);
+    EXPECT_DOUBLE_EQ(vtest::lost(*both), 2.0 * damage) << "inside both rectangles";
+    EXPECT_DOUBLE_EQ(vtest::lost(*second), damage);
+    EXPECT_DOUBLE_EQ(vtest::lost(*elsewhere), 0);
+}
+
 TEST(HeroSkills, CharmedMonstersAreNeverHit) {
     SkillField f;
     f.skill(SKILL, 4);
