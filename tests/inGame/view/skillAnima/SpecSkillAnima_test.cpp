@@ -338,6 +338,8 @@ TEST(SkillAnimaTable, EveryShippedRowWithAShowNamesTheGraphicsItsMemberReadsAndT
         {"王异", {true, {"resShow"}, false, false, true}}, {"步练师", {true, {"resShow", "resBG"}, false, false, true}},
         {"曹丕", {true, {"resShow"}}},            {"曹节", {true, {"resShow"}}},
         {"吕布", {true, {"resShow"}}},
+        {"诸葛亮", {false, {"resShow", "resBG"}}}, {"黄月英", {false, {"resShow", "resBG"}, true}},
+        {"陆逊", {false, {"resBG"}}},             {"于吉", {true, {"resShow", "resBG"}}},
     };
     const std::filesystem::path art = std::filesystem::path(VARNHOLT_TEST_APP_DIR) / "res/sheet/skill";
     std::set<std::string> keysShipped;
