@@ -215,3 +215,28 @@ TEST_F(ActingAnimas, YuJisCentresStandWhereTheLogicChoseThemAndAShortTrapTimeSki
     run(0.5);
     for (const auto& v : views) EXPECT_NE(v->armature()->animation().lastAnimationName(), "rest");
 }
+
+TEST_F(ActingAnimas, EachShowsOnTheFieldAtItsBusiestMoment) {
+    monster(500, 1);
+    monster(600, 1);
+    monster(700, 4);
+    struct Shot {
+        std::string key;
+        int skill;
+        double seconds;
+    };
+    const std::vector<Shot> shots = {
+        {"诸葛亮", ZHUGE, 1.9}, {"黄月英", HUANG, 1.4}, {"陆逊", LUXUN, 0.5}, {"于吉", YUJI, 0.9}};
+    const auto empty = battle.headless().frame();
+    for (const auto& shot : shots) {
+        (void)act(shot.key, shot.skill);
+        run(shot.seconds);
+        const auto frame = battle.headless().frame();
+        int changed = 0;
+        for (int y = 0; y < 640; y += 4)
+            for (int x = 0; x < 960; x += 4) changed += frame.color(x, y) != empty.color(x, y);
+        EXPECT_GT(changed, 8) << shot.key;
+        battle.headless().keep("anima-" + shot.key);
+        run(3);
+    }
+}
