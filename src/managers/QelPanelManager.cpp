@@ -20,6 +20,7 @@
 #include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
+#include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/instance/InstancePanel.h"
@@ -216,6 +217,11 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("hero picker", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_SELECT_HERO_IN_LIST, "SelectHeroInListPanel");
         return std::make_shared<SelectHeroInListPanel>(name);
+    });
+    s.classMap.add(PANEL_SELECT_ASSIST_FRIEND, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("assist choice", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_SELECT_ASSIST_FRIEND, "SelectAssistFriendPanel");
+        return std::make_shared<SelectAssistFriendPanel>(name);
     });
     s.classMap.add(PANEL_HERO_EVO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         if (!menuArtLoaded("hero evolution", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
