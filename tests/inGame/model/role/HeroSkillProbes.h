@@ -38,26 +38,26 @@ struct CastProbe : varnholt::ABaseHeroRole {
 inline void castLogic(varnholt::ABaseHeroRole& role, int skillId) { CastProbe::logic(role, skillId); }
 inline void castAnima(varnholt::ABaseHeroRole& role, int skillId) { CastProbe::anima(role, skillId); }
 
-// A boss that stands and never casts: the hit rules of the Boss class only.
-class StillBoss : public varnholt::Boss {
+// A role of that monster class that stands where it is put and never thinks.
+template <class Base>
+class Still : public Base {
 public:
-    using Boss::Boss;
-    void addToScene() override { LinesGameObject::addToScene(); }
+    using Base::Base;
+    void addToScene() override { varnholt::LinesGameObject::addToScene(); }
     bool think() override { return false; }
     void updateMove(double) override {}
+    void stop() override { varnholt::MovingGameObject::stop(); }
+};
+
+// A boss that stands and never casts: the hit rules of the Boss class only.
+class StillBoss : public Still<varnholt::Boss> {
+public:
+    using Still::Still;
     void updateCDSkills(double) override {}
-    void stop() override { MovingGameObject::stop(); }
 };
 
 // A raid boss that stands still.
-class StillRaidBoss : public varnholt::RaidBoss {
-public:
-    using RaidBoss::RaidBoss;
-    void addToScene() override { LinesGameObject::addToScene(); }
-    bool think() override { return false; }
-    void updateMove(double) override {}
-    void stop() override { MovingGameObject::stop(); }
-};
+using StillRaidBoss = Still<varnholt::RaidBoss>;
 
 // HP lost since the 10000 a test monster starts with.
 inline double lost(const varnholt::ARole& role, double from = 10000) { return from - role.curHP(); }

@@ -20,8 +20,6 @@
 #include "inGame/view/skillAnima/SpecSkillAnimaFixture.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaYuJi.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaZhugeliang.h"
-#include "managers/TextureManager.h"
-#include "toolkit/asset/SkeletonLoader.h"
 
 using namespace varnholt;
 
@@ -58,17 +56,11 @@ protected:
                 skill(YUJI_SHORT, "于吉",
                       "<castType>40</castType><useSkeleton>1</useSkeleton><trapLastTime>600</trapLastTime>"
                       "<resBG>yujiCentre</resBG><resShow>yujiTrap</resShow>"));
-        int waiting = static_cast<int>(kSheets.size() + kSets.size());
-        const auto done = [&waiting] { --waiting; };
-        for (const auto& name : kSheets) TextureManager::initSkillTexture(name, done);
-        for (const auto& name : kSets) SkeletonLoader(StaticData::getSheetPath("skill/" + name), name, done);
-        for (int i = 0; i < 200 && waiting > 0; ++i) battle.runtime().step();
-        ASSERT_EQ(waiting, 0);
+        loadArt(kSheets, kSets);
         caster = hero(415, 3);
     }
     void TearDown() override {
-        for (const auto& name : kSheets) TextureManager::disposeSkillTexture(name);
-        for (const auto& name : kSets) SkeletonLoader::removeData(name);
+        unloadArt(kSheets, kSets);
         AnimaBattle::TearDown();
     }
     // The cast as a hero's view step makes it: the logic, then the show.
@@ -232,10 +224,7 @@ TEST_F(ActingAnimas, EachShowsOnTheFieldAtItsBusiestMoment) {
         (void)act(shot.key, shot.skill);
         run(shot.seconds);
         const auto frame = battle.headless().frame();
-        int changed = 0;
-        for (int y = 0; y < 640; y += 4)
-            for (int x = 0; x < 960; x += 4) changed += frame.color(x, y) != empty.color(x, y);
-        EXPECT_GT(changed, 8) << shot.key;
+        EXPECT_GT(changedPixels(frame, empty), 8) << shot.key;
         battle.headless().keep("anima-" + shot.key);
         run(3);
     }

@@ -397,10 +397,7 @@ TEST_F(SkillAnimas, EachMemberAtItsBusiestMomentShowsOnTheField) {
     for (const auto& shot : shots) {
         cast(shot.key, shot.skill, 415, 300, 1, shot.seconds);
         const auto frame = battle.headless().frame();
-        int changed = 0;
-        for (int y = 0; y < 640; y += 4)
-            for (int x = 0; x < 960; x += 4) changed += frame.color(x, y) != empty.color(x, y);
-        EXPECT_GT(changed, 8) << shot.key;
+        EXPECT_GT(changedPixels(frame, empty), 8) << shot.key;
         battle.headless().keep("anima-" + shot.key);
         run(3);  // every graphic of the cast has ended
     }
