@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/info/ShopItemInfo.h"
+#include "panelModules/gameEvent/detail/ClaimBoard.h"
 #include "panelModules/gameEvent/giftExchange/GiftExchangeItemView.h"
 #include "panelModules/gameEvent/giftExchange/GiftExchangePanel.h"
 #include "panelModules/mainMenu/MenuFixture.h"
@@ -99,9 +100,10 @@ TEST_F(GiftExchange, InTheTutorialSilentlyAndACountThePlayerLacksEndsAtNothing) 
 }
 
 TEST_F(GiftExchange, TheDatesLineAndOffline) {
-    EXPECT_EQ(GiftExchangePanel::dateText("2015-4-24T0:00"), "2015年4月24日0:00");
-    EXPECT_EQ(GiftExchangePanel::dateText("2015/1/1 0:00"), "2015年1月1日0:00");
-    EXPECT_EQ(GiftExchangePanel::dateText("soon"), "soon");
+    EXPECT_EQ(detail::activityDateText("2015-4-24T0:00"), "2015年4月24日0:00");
+    EXPECT_EQ(detail::activityDateText("2015/1/1 0:00"), "2015年1月1日0:00");
+    EXPECT_EQ(detail::activityDateText("2015-04-24 00:00:00"), "2015年04月24日00:00:00");
+    EXPECT_EQ(detail::activityDateText("soon"), "soon");
     auto panel = place();
     EXPECT_TRUE(panel->rows().empty());
     EXPECT_EQ(panel->dateLab()->text(), "活动时间: 2026年1月1日00:00:00 - 2099年12月31日23:59:59");

@@ -23,17 +23,6 @@ namespace {
 
 using TM = TextureManager;
 
-std::vector<std::string> split(const std::string& text, char a, char b) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == a || c == b)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
-}
-
 }  // namespace
 
 GiftExchangePanel::GiftExchangePanel(int activityId) : GameEventSubPanel(activityId) {
@@ -45,8 +34,8 @@ GiftExchangePanel::GiftExchangePanel(int activityId) : GameEventSubPanel(activit
     place(_descLab, 10, -100);
     const std::string start = _sds ? _sds->startTime().value_or("") : "";
     const std::string end = _sds ? _sds->endTime().value_or("") : "";
-    _dateLab = std::make_shared<GameLab>(480, 22, "活动时间: " + dateText(start) + " - " + dateText(end),
-                                         TM::DEFAULT_FONT, 15, GameLab::COLOR_WHITE);
+    _dateLab = std::make_shared<GameLab>(480, 22, detail::activityPeriodText(start, end), TM::DEFAULT_FONT, 15,
+                                         GameLab::COLOR_WHITE);
     _dateLab->setHAlign(engine::HAlign::LEFT);
     place(_dateLab, 306, -45);
 
@@ -65,16 +54,6 @@ GiftExchangePanel::GiftExchangePanel(int activityId) : GameEventSubPanel(activit
 }
 
 GiftExchangePanel::~GiftExchangePanel() = default;
-
-std::string GiftExchangePanel::dateText(const std::string& stored) {
-    auto cut = stored.find('T');
-    if (cut == std::string::npos) cut = stored.find(' ');
-    const std::string date = stored.substr(0, cut);
-    const std::string time = cut == std::string::npos ? "" : stored.substr(cut + 1);
-    const auto parts = split(date, '-', '/');
-    if (parts.size() != 3) return stored;
-    return parts[0] + "年" + parts[1] + "月" + parts[2] + "日" + time;
-}
 
 void GiftExchangePanel::builDesc(VScrollContainer&) {}
 

@@ -22,10 +22,6 @@ public:
     explicit GiftExchangePanel(int activityId);
     ~GiftExchangePanel() override;
 
-    // "2015-4-24T0:00" → "2015年4月24日0:00", each part as stored; "2015/1/1
-    // 0:00" reads alike. Text of any other form is shown as it stands.
-    [[nodiscard]] static std::string dateText(const std::string& stored);
-
     void loadOffers(const nlohmann::json& data);
     void dispose() override;
 
