@@ -41,7 +41,10 @@ class Quad;
 namespace varnholt {
 
 class Bolt;
+class Boss;
+class Monster;
 class IBattleHud;
+struct MonsterPoolItemData;
 class SceneLevelSDS;
 class Wall;
 
@@ -213,6 +216,9 @@ private:
     void updateMonsterBorn(int dt);
     // The arena: no opponent hero left to come or alive empties the pool.
     void updateMonsterPool();
+    // An arena opponent's hero entered: its HUD icon bound to it, the icon
+    // row moved on.
+    void pvpBossBorn(const MonsterPoolItemData& entry);
     // The protected allies of the level row.
     void initNPCs();
     void toActivityHub();
