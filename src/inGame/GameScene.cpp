@@ -265,6 +265,10 @@ void GameScene::initData() {
     AntiHackData::init();
     initBG();
     setWallState(1);
+    if (isTutorialType()) {
+        initTutorialBattle();
+        return;
+    }
     if (_ui) {
         _ui->show();
         _ui->showSettingHeroPanel();
@@ -322,8 +326,7 @@ void GameScene::startTheGame() {
             if (!_dialogIDs.empty()) showAvatarDialog();
         }
     }
-    // The opening battle's own start (its object pause and first scripted
-    // dialogue) comes with that battle.
+    if (isTutorialType()) startTutorialScript();
 }
 
 void GameScene::initHeros() {
@@ -904,6 +907,7 @@ void GameScene::updateAutoBattle(int dt) {
 }
 
 void GameScene::dispose() {
+    clearTutorialScript();
     if (_frameHandle.id != 0 && engine::Runtime::exists()) engine::Runtime::instance().removePhaseHandler(_frameHandle);
     _frameHandle = {};
     if (_touchHandle.valid() && _touchStage) _touchStage->removeEventListener(_touchHandle);
