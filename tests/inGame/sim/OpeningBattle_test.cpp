@@ -178,6 +178,13 @@ TEST_F(OpeningBattle, SkippingDuringTheLongStretchCancelsEverythingAfter) {
     ASSERT_TRUE(button);
     EXPECT_DOUBLE_EQ(button->x() + button->width(), 960 - 10);
     EXPECT_DOUBLE_EQ(button->y() + button->height(), 640 - 10);
+    // Drawn over the field in the bottom right corner.
+    const int cx = static_cast<int>(button->x() + 8), cy = static_cast<int>(button->y() + button->height() / 2);
+    const auto shown = battle.headless().pixel(cx, cy);
+    battle.headless().keep("opening-battle-skip");
+    button->setVisible(false);
+    EXPECT_NE(battle.headless().pixel(cx, cy), shown) << "the button's face, not the field";
+    button->setVisible(true);
 
     for (int i = 0; i < 30 * 20 && hud.count("avatarDialogTapped") < 5; ++i) battle.driver().frame();
     ASSERT_EQ(hud.count("avatarDialogTapped"), 5);
