@@ -10,6 +10,7 @@
 
 #include "BossProbes.h"
 #include "data/gameConst/HitConst.h"
+#include "data/gameConst/LevelConst.h"
 #include "data/gameConst/SkillConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/event/MyEvent.h"
@@ -224,6 +225,46 @@ TEST_F(PvpBossTest, Type2StartingLeftOfColumn0HurtsTheWallFirst) {
     EXPECT_DOUBLE_EQ(heroAtWallHit, 10000) << "the wall first";
     EXPECT_EQ(wallHP(), 750);
     EXPECT_DOUBLE_EQ(h->curHP(), 9000);
+}
+
+TEST_F(PvpBossTest, LuBusStrikesHitTheFirstHeroRawAndRoundTrapsGoUnderTeamMates) {
+    // 34: half the current HP plus the skill damage, whatever the defence.
+    castSkill(SkillConst::CAST_TYPE_LV_BU_ADV);
+    auto caster = opponent(O_CASTER, 8, 3);
+    auto first = heroAt(2, 1);
+    auto second = heroAt(3, 4);
+    frames(1);
+    first->setDef(40000);
+    first->setCurHP(8000);
+    caster->castSkillLogic(S_CAST);
+    EXPECT_DOUBLE_EQ(first->curHP(), 8000 - (4000 + 1000));
+    EXPECT_DOUBLE_EQ(second->curHP(), 10000) << "the first hittable hero only";
+    // 36: the whole max HP.
+    castSkill(SkillConst::CAST_TYPE_LV_BU_ADV2);
+    caster->castSkillLogic(S_CAST);
+    EXPECT_TRUE(first->isDead);
+    caster->castSkillLogic(S_CAST);
+    EXPECT_TRUE(second->isDead) << "then the next one";
+
+    // 31: randomHitCount distinct live opponents lay a trap where they stand.
+    castSkill(SkillConst::CAST_TYPE_HERO_AROUND_TRAP, {{"randomHitCount", "2"}, {"starRadio", "1"}, {"trapLastTime", "5000"}});
+    auto mate = opponent(O_MATE, 6, 5);
+    auto& vo = *GameSceneUtil::vo;
+    const auto type = vo.type;
+    vo.type = LevelConst::TYPE_PVP;  // the registry draws arena opponents only in an arena fight
+    caster->castSkillLogic(S_CAST);
+    vo.type = type;
+    std::vector<std::pair<int, int>> laid;
+    for (const auto& line : GameFactory::lineTraps)
+        for (const auto& trap : line)
+            if (trap->isFromBoss && trap->r() == 1) laid.emplace_back(trap->vIndex(), static_cast<int>(trap->x()));
+    frames(1);
+    for (const auto& line : GameFactory::lineTraps)
+        for (const auto& trap : line)
+            if (trap->isFromBoss && trap->r() == 1) laid.emplace_back(trap->vIndex(), static_cast<int>(trap->x()));
+    std::sort(laid.begin(), laid.end());
+    laid.erase(std::unique(laid.begin(), laid.end()), laid.end());
+    EXPECT_EQ(laid, (std::vector<std::pair<int, int>>{{3, static_cast<int>(caster->x())}, {5, static_cast<int>(mate->x())}}));
 }
 
 TEST_F(PvpBossTest, Type99ResetsAtMostItsCountOfOtherMatesBelowQuality5) {
