@@ -49,10 +49,14 @@ std::shared_ptr<GameLab> label(int width, int height, const std::string& text, i
 
 }  // namespace
 
+std::shared_ptr<const BowLevelSDS> BowLvUpPanel::gradeRow(int grade) {
+    return grade >= 1 ? StaticData::getBow(grade) : nullptr;
+}
+
 BowLvUpPanel::BowLvUpPanel() {
     const int grade = GameUtils::myInfo().curBowLevel();
-    _cur = StaticData::getBow(grade);
-    if (grade < StaticData::getMaxBowLevel()) _next = StaticData::getBow(grade + 1);
+    _cur = BowLvUpPanel::gradeRow(grade);
+    if (_cur && grade < StaticData::getMaxBowLevel()) _next = BowLvUpPanel::gradeRow(grade + 1);
     build();
 }
 
@@ -188,7 +192,7 @@ void BowLvUpPanel::onConfirm() {
         TextAlert::showTextTips("射速等级不足!");
         return;
     }
-    const auto row = StaticData::getBow(my.curBowLevel());
+    const auto row = BowLvUpPanel::gradeRow(my.curBowLevel());
     if (my.diamond() < (row ? row->upgradeDiamond() : 0)) {
         hide();
         GameUtils::showDiamondNotEnough();
@@ -212,7 +216,7 @@ void BowLvUpPanel::onConfirm() {
         // Closed with "取消" while the request was out: the server raised the
         // crossbow all the same.
         auto& me = GameUtils::myInfo();
-        const auto paid = StaticData::getBow(me.curBowLevel());
+        const auto paid = BowLvUpPanel::gradeRow(me.curBowLevel());
         me.setDiamond(me.diamond() - (paid ? paid->upgradeDiamond() : 0));
         me.setCurBowLevel(me.curBowLevel() + 1);
     });
@@ -222,7 +226,7 @@ void BowLvUpPanel::succeed() {
     _endWatch.reset();
     _requesting = false;
     auto& my = GameUtils::myInfo();
-    const auto row = StaticData::getBow(my.curBowLevel());
+    const auto row = BowLvUpPanel::gradeRow(my.curBowLevel());
     my.setDiamond(my.diamond() - (row ? row->upgradeDiamond() : 0));
     my.setCurBowLevel(my.curBowLevel() + 1);
     const auto keep = shared_from_this();

@@ -47,6 +47,10 @@ public:
     void onConfirm();
     void onCancel();
 
+    // The row of a crossbow grade; none before the login fill gives the
+    // crossbow a grade (0), so that no fall-back row is looked up.
+    [[nodiscard]] static std::shared_ptr<const BowLevelSDS> gradeRow(int grade);
+
     [[nodiscard]] bool requesting() const { return _requesting; }
     [[nodiscard]] const std::shared_ptr<GameLab>& atkReqLab() const { return _atkReq; }
     [[nodiscard]] const std::shared_ptr<GameLab>& spdReqLab() const { return _spdReq; }

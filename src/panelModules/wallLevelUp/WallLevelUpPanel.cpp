@@ -61,7 +61,7 @@ constexpr double kSpinSeconds = 0.8;
 constexpr double kPulseScale = 1.0 / 20;
 
 std::string bowPicture(int grade) {
-    const auto row = StaticData::getBow(grade);
+    const auto row = BowLvUpPanel::gradeRow(grade);
     return row && row->res() ? StaticData::getBoltPath(*row->res()) : "";
 }
 
@@ -247,7 +247,7 @@ void WallLevelUpPanel::updateView() {
     _hpLab->setText("城墙耐久: \n" + std::to_string(hp));
 
     const int grade = my.curBowLevel();
-    const auto row = StaticData::getBow(grade);
+    const auto row = BowLvUpPanel::gradeRow(grade);
     _nameLab->setText("Lv" + std::to_string(grade) + " " + (row && row->name() ? *row->name() : ""));
     const int crit = my.baseCritRate(), weight = my.baseArrowQuality(), arrows = my.baseMulityArrowCount();
     _critLab->setHtmlText(valueLine(crit, my.critRate() - crit, "%"));
