@@ -17,6 +17,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/TextAlert.h"
+#include "panelModules/wallLevelUp/WallLevelUpPanel.h"
 #include "ui/components/AddNumEffect.h"
 #include "utils/GameUtils.h"
 
@@ -31,12 +32,6 @@ constexpr double kEffectX = 700;
 constexpr double kAtkEffectY = 170;
 constexpr double kSpdEffectY = 290;
 constexpr double kEffectScale = 0.65;
-
-std::string valueText(int base, int bonus) {
-    std::string text = GameLab::coffee(std::to_string(base));
-    if (bonus != 0) text += GameLab::red("+" + std::to_string(bonus));
-    return text;
-}
 
 }  // namespace
 
@@ -86,25 +81,18 @@ int AtkSpdLvupContainer::maxLevel() const {
     return _type == ATK ? StaticData::getMaxBowAtkLv() : StaticData::getMaxBowSpdLv();
 }
 
-int AtkSpdLvupContainer::valueAt(int lv) const {
-    if (lv < 1 || lv > maxLevel()) return 0;
+AtkSpdLvupContainer::Row AtkSpdLvupContainer::rowAt(int lv) const {
+    if (lv < 1 || lv > maxLevel()) return {};
     if (_type == ATK) {
         const auto row = StaticData::getBowAtkLevel(lv);
-        return row ? row->atk() : 0;
+        return row ? Row{row->atk(), row->gold()} : Row{};
     }
     const auto row = StaticData::getBowSpeedLevel(lv);
-    return row ? row->speed() : 0;
+    return row ? Row{row->speed(), row->gold()} : Row{};
 }
 
-int AtkSpdLvupContainer::priceAt(int lv) const {
-    if (lv < 1 || lv > maxLevel()) return 0;
-    if (_type == ATK) {
-        const auto row = StaticData::getBowAtkLevel(lv);
-        return row ? row->gold() : 0;
-    }
-    const auto row = StaticData::getBowSpeedLevel(lv);
-    return row ? row->gold() : 0;
-}
+int AtkSpdLvupContainer::valueAt(int lv) const { return rowAt(lv).value; }
+int AtkSpdLvupContainer::priceAt(int lv) const { return rowAt(lv).gold; }
 
 double AtkSpdLvupContainer::effectX() const { return kEffectX + GameConstData::getDetalX(); }
 double AtkSpdLvupContainer::effectY() const { return _type == ATK ? kAtkEffectY : kSpdEffectY; }
@@ -115,7 +103,7 @@ void AtkSpdLvupContainer::refresh() {
     const int base = _type == ATK ? my.baseArrowAtk() : my.baseShotFreq();
     const int with = static_cast<int>(_type == ATK ? my.arrowAtk() : my.shotFreq());
     _levelLab->setText("Lv" + std::to_string(lv));
-    _valueLab->setHtmlText(valueText(base, with - base));
+    _valueLab->setHtmlText(WallLevelUpPanel::valueLine(base, with - base));
     const int gain = lv < maxLevel() ? valueAt(lv + 1) - valueAt(lv) : 0;
     _nextLab->setText(gain > 0 ? "下一级 +" + std::to_string(gain) : "");
     _priceLab->setText(std::to_string(priceAt(lv)));

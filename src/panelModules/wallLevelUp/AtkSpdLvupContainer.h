@@ -60,6 +60,11 @@ public:
     void dispose() override;
 
 private:
+    struct Row {
+        int value = 0, gold = 0;
+    };
+    // The value and price of a level's row; zeros for a level the table lacks.
+    [[nodiscard]] Row rowAt(int level) const;
     void refresh();
     void succeed();
 
