@@ -27,6 +27,7 @@
 #include "panelModules/gameEvent/coupons/CouponsPanel.h"
 #include "panelModules/gameEvent/firstPay/FirstPayPanel.h"
 #include "panelModules/gameEvent/giftExchange/GiftExchangePanel.h"
+#include "panelModules/gameEvent/growthFund/GrowthFundPanel.h"
 #include "panelModules/gameEvent/monthCard/MonthCardPanel.h"
 #include "panelModules/gameEvent/mulityLogin/MulityLoginPanel.h"
 #include "panelModules/gameEvent/payReward/PayRewardPanel.h"
@@ -159,6 +160,7 @@ GameEventPanel::SubPanelFactory GameEventPanel::subPanelFactory(int type) {
         case 2: return [](int id) { return std::make_shared<PayRewardPanel>(id); };
         case 8: return [](int id) { return std::make_shared<MonthCardPanel>(id); };
         case 9: return [](int id) { return std::make_shared<FirstPayPanel>(id); };
+        case 10: return [](int id) { return std::make_shared<GrowthFundPanel>(id); };
         case 11: return [](int id) { return std::make_shared<CouponsPanel>(id); };
         case 13: return [](int id) { return std::make_shared<GiftExchangePanel>(id); };
         default: return {};

@@ -68,9 +68,9 @@ TEST_F(PayReward, TiersByTheMoneyPaidAndTheLastClaimAnnouncesIt) {
     const auto& rows = panel->rows();
     ASSERT_EQ(rows.size(), 4U);
     EXPECT_TRUE(rows[0]->taken());
-    EXPECT_TRUE(rows[0]->alreadyGetBtn()->visible());
+    EXPECT_TRUE(rows[0]->alreadyGetImage()->visible());
     EXPECT_TRUE(rows[1]->reached());
-    EXPECT_TRUE(rows[1]->getBtn()->visible());
+    EXPECT_TRUE(rows[1]->getImage()->visible());
     EXPECT_EQ(rows[2]->nextLab()->text(), "(已充值150元,还需充值50元)");
     EXPECT_EQ(rows[3]->nextLab()->text(), "(已充值150元,还需充值150元)");
     for (const auto& row : {rows[2], rows[3]}) {

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/controls/Scale9Image.h"
+#include "engine/display/ColorMatrixFilter.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/Scale9ImageBtn.h"
+#include "toolkit/slComponent/HBox.h"
 #include "ui/Scale9ImageFactory.h"
+#include "utils/GameUtils.h"
 
 namespace varnholt::detail {
 
@@ -76,6 +79,37 @@ ClaimRow::ClaimRow() {
         addChild(_bgBtn);
     }
     addCornerOrnaments(*this, "act_BoardArrow_2", 0, 0, W, H);
+}
+
+void ClaimRow::addRewards(const std::vector<std::string>& tokens, double spacing) {
+    constexpr double scale = 0.7;
+    put(*this, Scale9ImageFactory::getActivityBrownBG(280, 58), 375, 26);
+    auto rewards = GameUtils::getListViewByDropGroupItems(tokens, nullptr, spacing);
+    rewards->setScale(scale);
+    const auto bounds = rewards->getBounds(rewards.get());
+    put(*this, rewards, 390 - bounds.x * scale, 26 + 29 - (bounds.y + bounds.height / 2) * scale);
+}
+
+void ClaimRow::placeAtRight(const std::shared_ptr<engine::DisplayObject>& part) {
+    if (part) put(*this, part, W - 50 - part->width(), (H - part->height()) / 2);
+}
+
+void ClaimRow::addTakeImages() {
+    _getImage = TM::createImage(TM::ATLAS_MAIN_UI, "act_payReward_get");
+    placeAtRight(_getImage);
+    _alreadyGetImage = TM::createImage(TM::ATLAS_MAIN_UI, "act_payReward_got");
+    placeAtRight(_alreadyGetImage);
+    if (_alreadyGetImage) _alreadyGetImage->setVisible(false);
+}
+
+void ClaimRow::setLocked(bool locked) {
+    if (!locked) {
+        setFilter(nullptr);
+        return;
+    }
+    auto darken = std::make_shared<engine::ColorMatrixFilter>();
+    darken->adjustBrightness(LOCKED_BRIGHTNESS * 255);
+    setFilter(darken);
 }
 
 }  // namespace varnholt::detail

@@ -5,7 +5,6 @@
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/controls/Scale9Image.h"
-#include "engine/display/ColorMatrixFilter.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
@@ -43,22 +42,10 @@ PayRewardItemView::PayRewardItemView(int id, int count, const std::string& dropD
     _nextLab = std::make_shared<GameLab>(300, 22, "", TM::DEFAULT_FONT, 16, GameLab::COLOR_RED);
     _nextLab->setHAlign(engine::HAlign::LEFT);
     put(*this, _nextLab, 75, 70);
-    put(*this, Scale9ImageFactory::getActivityBrownBG(280, 58), 375, 26);
-    auto rewards = GameUtils::getListViewByDropGroupItems(_dropItemList, nullptr, 50);
-    rewards->setScale(0.7);
-    const auto bounds = rewards->getBounds(rewards.get());
-    put(*this, rewards, 390 - bounds.x * 0.7, 26 + 29 - (bounds.y + bounds.height / 2) * 0.7);
-
-    const auto right = [this](const std::shared_ptr<engine::DisplayObject>& part) {
-        if (part) put(*this, part, W - 50 - part->width(), (H - part->height()) / 2);
-    };
-    _getBtn = TM::createImage(TM::ATLAS_MAIN_UI, "act_payReward_get");
-    right(_getBtn);
-    _alreadyGetBtn = TM::createImage(TM::ATLAS_MAIN_UI, "act_payReward_got");
-    right(_alreadyGetBtn);
-    if (_alreadyGetBtn) _alreadyGetBtn->setVisible(false);
+    addRewards(_dropItemList, 50);
+    addTakeImages();
     _unreachedLab = std::make_shared<GameLab>(90, 26, "未达成", TM::DEFAULT_FONT, 20, TM::COLOR_FONT);
-    right(_unreachedLab);
+    placeAtRight(_unreachedLab);
     _unreachedLab->setVisible(false);
 }
 
@@ -66,27 +53,24 @@ PayRewardItemView::~PayRewardItemView() = default;
 
 void PayRewardItemView::setEnalbe(int paid) {
     _reached = paid >= _count;
-    if (_getBtn) EnableUtils::setButtonEnable(_getBtn, _reached);
+    if (_getImage) EnableUtils::setButtonEnable(_getImage, _reached);
     _unreachedLab->setVisible(!_reached);
     if (_bgBtn) _bgBtn->setTouchable(_reached && !_taken);
+    setLocked(!_reached);
     if (_reached) {
         _nextLab->setText("");
-        setFilter(nullptr);
-        if (_getBtn) _getBtn->setVisible(!_taken);
+        if (_getImage) _getImage->setVisible(!_taken);
         return;
     }
     _nextLab->setText("(已充值" + std::to_string(paid) + "元,还需充值" + std::to_string(_count - paid) + "元)");
-    auto darken = std::make_shared<engine::ColorMatrixFilter>();
-    darken->adjustBrightness(UNREACHED_BRIGHTNESS * 255);
-    setFilter(darken);
-    if (_getBtn) _getBtn->setVisible(false);
-    if (_alreadyGetBtn) _alreadyGetBtn->setVisible(false);
+    if (_getImage) _getImage->setVisible(false);
+    if (_alreadyGetImage) _alreadyGetImage->setVisible(false);
 }
 
 void PayRewardItemView::setAlreadyGetted() {
     _taken = true;
-    if (_getBtn) _getBtn->setVisible(false);
-    if (_alreadyGetBtn) _alreadyGetBtn->setVisible(true);
+    if (_getImage) _getImage->setVisible(false);
+    if (_alreadyGetImage) _alreadyGetImage->setVisible(true);
     if (_bgBtn) _bgBtn->setTouchable(false);
 }
 

@@ -10,20 +10,12 @@
 #include "engine/core/EventDispatcher.h"
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 
-namespace engine {
-class ColorMatrixFilter;
-class Image;
-}  // namespace engine
-
 namespace varnholt {
 
 class GameLab;
 
 class PayRewardItemView : public detail::ClaimRow {
 public:
-    // The unreached row's darkening, on the 0…1 scale of a colour.
-    static constexpr double UNREACHED_BRIGHTNESS = -0.3;
-
     PayRewardItemView(int id, int count, const std::string& dropDesc);
     ~PayRewardItemView() override;
 
@@ -33,8 +25,6 @@ public:
     [[nodiscard]] bool taken() const { return _taken; }
     [[nodiscard]] const std::shared_ptr<GameLab>& nextLab() const { return _nextLab; }
     [[nodiscard]] const std::shared_ptr<GameLab>& unreachedLab() const { return _unreachedLab; }
-    [[nodiscard]] const std::shared_ptr<engine::Image>& getBtn() const { return _getBtn; }
-    [[nodiscard]] const std::shared_ptr<engine::Image>& alreadyGetBtn() const { return _alreadyGetBtn; }
 
     // The reached or unreached look for the money paid.
     void setEnalbe(int paid);
@@ -49,7 +39,6 @@ private:
     bool _reached = false;
     bool _taken = false;
     std::shared_ptr<GameLab> _lab, _nextLab, _unreachedLab;
-    std::shared_ptr<engine::Image> _getBtn, _alreadyGetBtn;
     engine::ListenerHandle _tapL;
     bool _disposed = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
