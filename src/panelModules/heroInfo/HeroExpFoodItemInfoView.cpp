@@ -36,6 +36,12 @@ int pillExp(int pillId) {
     return row ? row->exp() : 0;
 }
 
+// The pill taken in by the hero and out of the player's stock.
+void feed(HeroInfo& hero, int pillId) {
+    hero.setExp(hero.exp() + pillExp(pillId));
+    if (auto stack = GameUtils::myInfo().getShopItem(pillId)) stack->setCount(std::max(0, stack->count() - 1));
+}
+
 template <class T>
 void centre(T& item, double y) {
     item.setPos((HeroExpFoodItemInfoView::WIDTH - item.width()) / 2, y);
@@ -111,16 +117,14 @@ void HeroExpFoodItemInfoView::onUseBtn() {
         // The popup went away meanwhile (a screen switch): the server fed
         // the hero all the same.
         LoadingSpinner::hide();
-        hero->setExp(hero->exp() + pillExp(pill));
-        if (auto stack = GameUtils::myInfo().getShopItem(pill)) stack->setCount(std::max(0, stack->count() - 1));
+        feed(*hero, pill);
     });
 }
 
 void HeroExpFoodItemInfoView::succeed() {
     LoadingSpinner::hide();
     const int exp = pillExp(_pillId);
-    _hero->setExp(_hero->exp() + exp);
-    if (auto stack = GameUtils::myInfo().getShopItem(_pillId)) stack->setCount(std::max(0, stack->count() - 1));
+    feed(*_hero, _pillId);
     _count = std::max(0, _count - 1);
     updateUseBtn();
     const auto& row = _hero->sds();

@@ -25,6 +25,12 @@ protected:
         panel->onAddExpBtn();
         return shownPopup<UseHeroExpFoodInfoPopup>();
     }
+    // Online, two small pills held, the popup of the main hero 刘备.
+    std::shared_ptr<UseHeroExpFoodInfoPopup> openOnline(const Hero& hero) {
+        goOnline();
+        items(kPill, 2);
+        return open(hero);
+    }
     void use(HeroExpFoodItemInfoView& view) {
         view.onUseBtn();
         hs.runtime().advance(250);
@@ -97,10 +103,8 @@ TEST_F(HeroExpFood, OnlyTheCloseButtonClosesIt) {
 }
 
 TEST_F(HeroExpFood, OnlineThePillIsFedOnTheServersYes) {
-    goOnline();
-    items(kPill, 2);
     auto hero = own(10001, 1, 0);
-    auto popup = open(hero);
+    auto popup = openOnline(hero);
     ASSERT_TRUE(popup);
     const int exp = hero->exp();
     popup->pills()[0]->onUseBtn();
@@ -119,11 +123,9 @@ TEST_F(HeroExpFood, OnlineThePillIsFedOnTheServersYes) {
 }
 
 TEST_F(HeroExpFood, ARefusalKeepsHeroAndStock) {
-    goOnline();
     server.on("/game/Hero/useHeroExpFood", vtest::LoopbackServer::reply(R"({"status":7,"info":"不行","keep":1})"));
-    items(kPill, 2);
     auto hero = own(10001, 1, 0);
-    auto popup = open(hero);
+    auto popup = openOnline(hero);
     ASSERT_TRUE(popup);
     const int exp = hero->exp();
     popup->pills()[0]->onUseBtn();
@@ -135,10 +137,8 @@ TEST_F(HeroExpFood, ARefusalKeepsHeroAndStock) {
 }
 
 TEST_F(HeroExpFood, InTheTutorialAPillIsFedWithoutARequestAndEachStepAdvances) {
-    goOnline();
-    items(kPill, 2);
     auto hero = own(10001, 1, 0);
-    auto popup = open(hero);
+    auto popup = openOnline(hero);
     ASSERT_TRUE(popup);
     TutorialLogic::curServerStep = 5;
     TutorialLogic::curStep = 1;
