@@ -19,6 +19,7 @@
 #include "panelModules/exchangeCode/ExchangeCodePanel.h"
 #include "panelModules/friends/FriendsPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
+#include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
@@ -231,6 +232,11 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("hero evolution", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_HERO_EVO, "HeroEvoPanel");
         return std::make_shared<HeroEvoPanel>(name);
+    });
+    s.classMap.add(PANEL_HERO_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("hero details", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_HERO_INFO, "HeroInfoPanel");
+        return std::make_shared<HeroInfoPanel>(name);
     });
     s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<CreatePlayerPanel>(name);
