@@ -4,6 +4,7 @@
 
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/ColorMatrixFilter.h"
+#include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/Scale9ImageBtn.h"
@@ -79,6 +80,21 @@ ClaimRow::ClaimRow() {
         addChild(_bgBtn);
     }
     addCornerOrnaments(*this, "act_BoardArrow_2", 0, 0, W, H);
+}
+
+void ClaimRow::onTap(std::function<void()> action) {
+    if (!_bgBtn) return;
+    if (_tapL.valid()) _bgBtn->removeEventListener(_tapL);
+    _tapL = _bgBtn->addEventListener(engine::DisplayEvent::TRIGGERED,
+                                     [action = std::move(action)](engine::Event&) { action(); });
+}
+
+void ClaimRow::dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _alive.reset();
+    if (_bgBtn && _tapL.valid()) _bgBtn->removeEventListener(_tapL);
+    engine::Sprite::dispose();
 }
 
 void ClaimRow::addRewards(const std::vector<std::string>& tokens, double spacing) {

@@ -6,10 +6,12 @@
 // growth fund: the 785 × 115 bar frame that is the row's tap target, with its
 // corner ornaments, the reward frame, the take and taken pictures and the
 // darkening of a locked row.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
 #include "toolkit/slComponent/IScrollListItem.h"
 
@@ -46,12 +48,19 @@ public:
 
     ClaimRow();
     void onShown() override {}
+    // Stops the row's tap and its replies' hold on it, then disposes it.
+    void dispose() override;
 
     [[nodiscard]] const std::shared_ptr<Scale9ImageBtn>& bgBtn() const { return _bgBtn; }
     [[nodiscard]] const std::shared_ptr<engine::Image>& getImage() const { return _getImage; }
     [[nodiscard]] const std::shared_ptr<engine::Image>& alreadyGetImage() const { return _alreadyGetImage; }
 
 protected:
+    // What a tap on the row does.
+    void onTap(std::function<void()> action);
+    // Held by the row's requests: a reply after the row went away changes
+    // only the player state.
+    [[nodiscard]] std::weak_ptr<int> alive() const { return _alive; }
     // The 280 × 58 frame at (375, 26) with the rewards of the reward tokens at
     // 0.7 scale from x 390, centred on it.
     void addRewards(const std::vector<std::string>& tokens, double spacing);
@@ -64,6 +73,11 @@ protected:
 
     std::shared_ptr<Scale9ImageBtn> _bgBtn;
     std::shared_ptr<engine::Image> _getImage, _alreadyGetImage;
+
+private:
+    engine::ListenerHandle _tapL;
+    bool _disposed = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace detail

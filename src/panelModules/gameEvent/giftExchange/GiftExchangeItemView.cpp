@@ -78,8 +78,7 @@ GiftExchangeItemView::Info GiftExchangeItemView::infoOf(const nlohmann::json& of
 }
 
 GiftExchangeItemView::GiftExchangeItemView(Info info) : _info(std::move(info)) {
-    if (_bgBtn)
-        _tapL = _bgBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onExchange(); });
+    onTap([this] { onExchange(); });
     put(*this, Scale9ImageFactory::getActivityBrownBG(static_cast<int>(kFrameW), static_cast<int>(kFrameH)), kFrameX,
         kFrameY);
 
@@ -130,22 +129,14 @@ void GiftExchangeItemView::onExchange() {
     if (_info.status != STATUS_OPEN) return;
     LoadingSpinner::show();
     UrlLoaderService::giftExchangeReward(
-        _info.id, [this, alive = std::weak_ptr<int>(_alive), items = _info.items](const nlohmann::json& data) {
+        _info.id, [this, held = alive(), items = _info.items](const nlohmann::json& data) {
             LoadingSpinner::hide();
             GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(data), !TutorialLogic::isInTutorial());
             handIn(items);
-            if (!alive.lock()) return;
+            if (!held.lock()) return;
             _info.status = STATUS_DONE;
             applyStatus();
         });
-}
-
-void GiftExchangeItemView::dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _alive.reset();
-    if (_bgBtn) _bgBtn->removeEventListener(_tapL);
-    detail::ClaimRow::dispose();
 }
 
 }  // namespace varnholt

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/EventDispatcher.h"
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 
 namespace varnholt {
@@ -41,16 +40,12 @@ public:
     [[nodiscard]] const Info& info() const { return _info; }
     [[nodiscard]] const std::shared_ptr<GameLab>& stateLab() const { return _stateLab; }
     void onExchange();
-    void dispose() override;
 
 private:
     void applyStatus();
 
     Info _info;
     std::shared_ptr<GameLab> _stateLab;
-    engine::ListenerHandle _tapL;
-    bool _disposed = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

@@ -41,7 +41,7 @@ GrowthFundItemView::GrowthFundItemView(const nlohmann::json& entry, const std::s
     _sds = StaticData::getGrowthFund(_id);
     const auto group = _sds ? StaticData::getDropGroup(_sds->dropGroup()) : nullptr;
     if (group) _dropItemList = group->items();
-    if (_bgBtn) _tapL = _bgBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onGet(); });
+    onTap([this] { onGet(); });
     const std::string level = std::to_string(_sds ? _sds->level() : 0);
     lab(level + "级" + _eventName, 24, TM::COLOR_BROWN, 100, 30, *this)->setTouchable(false);
     lab("主公等级达到" + level + "即可领取", 18, GameLab::COLOR_RED, 75, 60, *this)->setTouchable(false);
@@ -93,21 +93,13 @@ void GrowthFundItemView::applyState() {
 void GrowthFundItemView::onGet() {
     if (!claimable() || !ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::rcvGrowthFund(_id, [this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
+    UrlLoaderService::rcvGrowthFund(_id, [this, held = alive()](const nlohmann::json& data) {
         LoadingSpinner::hide();
         GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(data));
-        if (!alive.lock()) return;
+        if (!held.lock()) return;
         _isGetted = true;
         applyState();
     });
-}
-
-void GrowthFundItemView::dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _alive.reset();
-    if (_bgBtn) _bgBtn->removeEventListener(_tapL);
-    detail::ClaimRow::dispose();
 }
 
 }  // namespace varnholt

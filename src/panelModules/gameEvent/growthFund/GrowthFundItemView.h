@@ -9,7 +9,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/EventDispatcher.h"
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 
 namespace varnholt {
@@ -31,7 +30,6 @@ public:
     void setIsBuy(bool isBuy);
     void setAlreadyGetted();
     void onGet();
-    void dispose() override;
 
 private:
     void applyState();
@@ -43,9 +41,6 @@ private:
     bool _isBuy = false;
     std::string _eventName;
     std::shared_ptr<GameLab> _unReachLab;
-    engine::ListenerHandle _tapL;
-    bool _disposed = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

@@ -34,7 +34,7 @@ void put(engine::Sprite& parent, const std::shared_ptr<engine::DisplayObject>& p
 
 PayRewardItemView::PayRewardItemView(int id, int count, const std::string& dropDesc)
     : _id(id), _count(count), _dropItemList(GameUtils::splitRewardString(dropDesc)) {
-    if (_bgBtn) _tapL = _bgBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onGet(); });
+    onTap([this] { onGet(); });
     _lab = std::make_shared<GameLab>(200, 24, "充值满" + std::to_string(_count) + "元", TM::DEFAULT_FONT, 18,
                                      TM::COLOR_BROWN);
     _lab->setHAlign(engine::HAlign::LEFT);
@@ -77,20 +77,12 @@ void PayRewardItemView::setAlreadyGetted() {
 void PayRewardItemView::onGet() {
     if (!_reached || _taken) return;
     LoadingSpinner::show();
-    UrlLoaderService::rcvPayReward(_id, [this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
+    UrlLoaderService::rcvPayReward(_id, [this, held = alive()](const nlohmann::json& data) {
         LoadingSpinner::hide();
         GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(data));
         GameUtils::myInfo().dispatchEventWith(MyEvent::HAS_GET_PAY_REWARD);
-        if (alive.lock()) setAlreadyGetted();
+        if (held.lock()) setAlreadyGetted();
     });
-}
-
-void PayRewardItemView::dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _alive.reset();
-    if (_bgBtn) _bgBtn->removeEventListener(_tapL);
-    detail::ClaimRow::dispose();
 }
 
 }  // namespace varnholt

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EventDispatcher.h"
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 
 namespace varnholt {
@@ -30,7 +29,6 @@ public:
     void setEnalbe(int paid);
     void setAlreadyGetted();
     void onGet();
-    void dispose() override;
 
 private:
     int _id;
@@ -39,9 +37,6 @@ private:
     bool _reached = false;
     bool _taken = false;
     std::shared_ptr<GameLab> _lab, _nextLab, _unreachedLab;
-    engine::ListenerHandle _tapL;
-    bool _disposed = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt
