@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "data/gameConst/HitConst.h"
@@ -12,6 +13,7 @@
 #include "inGame/model/BuffModel.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "inGame/GameScene.h"
 #include "inGame/SupportFullScreenView.h"
@@ -210,9 +212,14 @@ TEST_F(Lightning, TheShowHoldsTheBattleThenStrikesOrdinaryMonstersPushesBossesAn
     EXPECT_TRUE(battle.scene().isPaused());
     EXPECT_EQ(show->parent(), GameFactory::topLayer.get());
     EXPECT_DOUBLE_EQ(show->backdrop()->alpha(), 0.5);
-    advance(1000);
-    EXPECT_GT(show->numChildren(), 1);  // the strikes over the backdrop
-    advance(SupportFullScreenView::LENGTH * 1000 - 1100);
+    advance(1500);
+    EXPECT_GT(show->numChildren(), 2);  // the strikes over the backdrop, the great bolt
+    ASSERT_TRUE(show->bolt());
+    battle.headless().frame();
+    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "battle" / "lightning.png";
+    std::filesystem::create_directories(out.parent_path());
+    EXPECT_TRUE(battle.stage().renderer()->savePng(out));
+    advance(SupportFullScreenView::LENGTH * 1000 - 1600);
     EXPECT_TRUE(battle.scene().isPaused());
     EXPECT_EQ(now(), clock);
     EXPECT_DOUBLE_EQ(soldier->x(), soldierAt);

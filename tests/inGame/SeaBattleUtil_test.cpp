@@ -17,6 +17,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/display/Renderer.h"
 #include "inGame/GameScene.h"
 #include "support/BattleHarness.h"
 #include "toolkit/utils/Random.h"
@@ -144,6 +146,11 @@ TEST_F(SeaLevel, TheBoardIsDrawnUnderTheRowsAndTheWaterOnTheScene) {
     EXPECT_DOUBLE_EQ(planks(0)[5]->x(), 170 + 70 * 5);
     EXPECT_DOUBLE_EQ(planks(0)[5]->y(), 125);
     EXPECT_DOUBLE_EQ(planks(2)[0]->y(), 125 + 140);
+    battle.driver().run(150);
+    battle.headless().frame();
+    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "battle" / "sea-board-2.png";
+    std::filesystem::create_directories(out.parent_path());
+    EXPECT_TRUE(battle.driver().sim().stage().renderer()->savePng(out));
 }
 
 TEST_F(SeaLevel, Board8Draws21PlanksAndNothingOutsideTheNine) {

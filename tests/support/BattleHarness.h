@@ -75,6 +75,7 @@ public:
     DriverHarness& operator=(const DriverHarness&) = delete;
 
     [[nodiscard]] varnholt::BattleDriver& driver() { return _driver; }
+    [[nodiscard]] HeadlessStage& headless() { return _stage; }
     [[nodiscard]] varnholt::SimHud& hud() { return _driver.sim().hud(); }
     [[nodiscard]] varnholt::GameScene& scene();
 

@@ -68,11 +68,8 @@ void RaidBoss::initProps() {
     _baseSpeed = 0;
     _acc = 0;
     _curHP = 0;
-    const double reported = vo ? vo->raidBossHP : 0;
-    const double tally = totalDamage;
-    // HP rises from 0 here: nothing is tallied (a server HP above the max is clamped).
-    setCurHP(reported);
-    totalDamage = tally;
+    // HP rises from 0 here, so nothing is tallied; a server HP above the max is clamped.
+    setCurHP(vo ? vo->raidBossHP : 0);
     _atkTimer = ATK_PERIOD;
     _dialogSDS = StaticData::getBossDialog(heroSds()->id(), 0, 0);
 }

@@ -7,7 +7,11 @@
 namespace varnholt {
 
 TankMonster::TankMonster(int heroId, RoleViewPtr view, int row, double hpMulityK)
-    : Monster(heroId, std::move(view), row, hpMulityK) {}
+    : Monster(heroId, std::move(view), row, hpMulityK) {
+    // It rides its tower, never a raft of its own, and is never held at a
+    // land edge while the tower is afloat.
+    forceNoBoat = true;
+}
 
 void TankMonster::setState(const std::string& s) { Monster::setState(s == RoleState::MOVE ? RoleState::IDLE : s); }
 
