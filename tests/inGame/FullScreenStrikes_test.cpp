@@ -60,6 +60,14 @@ protected:
         auto m = standing(heroId, row, x);
         return m;
     }
+    // One soldier standing on every strike point (190 + 70c, row r), filed.
+    std::vector<std::shared_ptr<Monster>> pointGrid() {
+        std::vector<std::shared_ptr<Monster>> grid;
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 7; ++r) grid.push_back(target(r, 190 + 70 * c));
+        frames(1);
+        return grid;
+    }
     // Each monster's HP lost so far, by monster.
     static double lost(const Monster& m) { return m.maxHP() - m.curHP(); }
 };
@@ -67,11 +75,7 @@ protected:
 }  // namespace
 
 TEST_F(FullScreen, AHundredStrikesHitEveryPointOnceTheLastAt988msAndNoneStrikesTwice) {
-    // One soldier standing on every strike point: (190 + 70c, row r).
-    std::vector<std::shared_ptr<Monster>> grid;
-    for (int c = 0; c < 12; ++c)
-        for (int r = 0; r < 7; ++r) grid.push_back(target(r, 190 + 70 * c));
-    frames(1);
+    const auto grid = pointGrid();
     battle.scene().createFullScreenMagic(EVERY_POINT);
     const auto struck = [&] {
         return std::count_if(grid.begin(), grid.end(), [](const auto& m) { return m->curHP() < m->maxHP(); });
@@ -85,10 +89,7 @@ TEST_F(FullScreen, AHundredStrikesHitEveryPointOnceTheLastAt988msAndNoneStrikesT
 }
 
 TEST_F(FullScreen, ACountOf0StrikesOnce) {
-    std::vector<std::shared_ptr<Monster>> grid;
-    for (int c = 0; c < 12; ++c)
-        for (int r = 0; r < 7; ++r) grid.push_back(target(r, 190 + 70 * c));
-    frames(1);
+    const auto grid = pointGrid();
     battle.scene().createFullScreenMagic(ONE_POINT);
     frames(40);
     double total = 0;

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "data/gameConst/LevelConst.h"
 #include "data/info/MonsterManual.h"
 #include "data/staticData/StaticData.h"
-#include "data/staticData/StaticDataLoader.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
@@ -82,22 +80,11 @@ namespace {
 
 // A shipped sea level (3007, board 2) run by the battle driver on the game's
 // own tables, the crossbow firing by itself.
-class SeaLevel : public ::testing::Test {
+class SeaLevel : public vtest::ShippedBattleTest {
 protected:
-    void SetUp() override {
-        for (const auto& file : std::filesystem::directory_iterator(VARNHOLT_TEST_DATA)) {
-            if (file.path().extension() != ".xml") continue;
-            pugi::xml_document doc;
-            ASSERT_TRUE(doc.load_file(file.path().c_str(), StaticDataLoader::PARSE_OPTIONS)) << file.path();
-            StaticData::initMap(doc, file.path().stem().string());
-        }
-        TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
-        TutorialLogic::curStep = 0;
-    }
     void TearDown() override {
-        TutorialLogic::curServerStep = 0;
         Random::unseed();
-        GameUtils::resetMyInfo();
+        ShippedBattleTest::TearDown();
     }
     static BattleDriver::Options level3007() {
         BattleDriver::Options options;
