@@ -296,7 +296,9 @@ void GameSceneUtil::loadResource(const PreGameLoadingData& item, std::function<v
         TextureManager::initCharacterAvatarTexture(item.id, done);
     } else if (item.type == PreGameLoadingData::TYPE_CHAR) {
         const auto hero = StaticData::getHero(item.id);
-        if (hero && hero->isBaseMonster()) {
+        // A base monster drawn by the in-battle object skeleton is loaded with
+        // it; one drawn by frame clips needs its own sheet like any other role.
+        if (hero && hero->isBaseMonster() && hero->useBones()) {
             engine::trace("base monster no need load " + std::to_string(item.id));
             done();
         } else if (hero && hero->useBones()) {
