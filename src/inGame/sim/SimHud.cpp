@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/info/HeroInfo.h"
+#include "data/vo/GameSceneVO.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "inGame/model/role/Hero.h"
 #include "inGame/ui/AvatarSkillShow.h"
+#include "utils/GameSceneUtil.h"
 
 namespace varnholt {
 
@@ -82,9 +88,36 @@ void SimHud::showNewMonsterType(int heroId) {
 
 void SimHud::addBossHPBar(const std::shared_ptr<Monster>&) { note("addBossHPBar"); }
 
+// An icon of the opponent's line-up: its showDead calls go to the HUD's log.
+class SimHud::SimPvpBossIcon : public IBattleHud::PvpBossIcon {
+public:
+    SimPvpBossIcon(SimHud& hud, int heroId) : _hud(hud), _heroId(heroId) {}
+    void showDead(bool dead) override {
+        this->dead = dead;
+        _hud.note("showDead", std::to_string(_heroId) + (dead ? " 1" : " 0"));
+    }
+    bool dead = false;
+
+private:
+    SimHud& _hud;
+    int _heroId;
+};
+
 std::shared_ptr<IBattleHud::PvpBossIcon> SimHud::getPvpBossIcon(int heroId) {
     note("getPvpBossIcon", std::to_string(heroId));
-    return nullptr;
+    // As the HUD's icon row: one icon per hero of the opponent's line-up.
+    const auto& vo = GameSceneUtil::vo;
+    if (!vo || std::none_of(vo->pvpBossList.begin(), vo->pvpBossList.end(),
+                            [heroId](const auto& hero) { return hero && hero->id() == heroId; }))
+        return nullptr;
+    auto& icon = _pvpIcons[heroId];
+    if (!icon) icon = std::make_shared<SimPvpBossIcon>(*this, heroId);
+    return icon;
+}
+
+bool SimHud::pvpIconDead(int heroId) const {
+    const auto found = _pvpIcons.find(heroId);
+    return found != _pvpIcons.end() && found->second->dead;
 }
 
 void SimHud::newPvpBossBorn() { note("newPvpBossBorn"); }
@@ -116,11 +149,38 @@ void SimHud::removeSkillAvatarShow() {
 void SimHud::skillBtnCoolDownBegin(int sid) { note("skillBtnCoolDownBegin", std::to_string(sid)); }
 void SimHud::updateHeroHpBar(int sid, double, double) { note("updateHeroHpBar", std::to_string(sid)); }
 void SimHud::updateSkillBtns() { note("updateSkillBtns"); }
+std::vector<std::shared_ptr<Hero>> SimHud::buttonHeroes() {
+    std::vector<std::shared_ptr<Hero>> heroes;
+    for (const auto& hero : GameFactory::heros)
+        if (hero->skillSDS()) heroes.push_back(hero);
+    return heroes;
+}
+
+std::vector<GameScene::SkillBtnState> SimHud::buttonStates(const std::vector<std::shared_ptr<Hero>>& heroes) {
+    std::vector<GameScene::SkillBtnState> states;
+    for (const auto& hero : heroes)
+        states.push_back({hero->skillSDS()->id(), hero->heroSds()->quality(), !hero->isDead});
+    return states;
+}
+
 void SimHud::resetHeroCDs(int skillId, int n, int exclude) {
     note("resetHeroCDs", std::to_string(skillId) + " " + std::to_string(n) + " " + std::to_string(exclude));
+    const auto heroes = buttonHeroes();
+    for (const std::size_t i : GameScene::drawHeroCDResets(buttonStates(heroes), skillId, n, exclude))
+        if (!heroes[i]->isDead) note("coolDownEnd", std::to_string(heroes[i]->sid));
 }
-void SimHud::resetSingleHeroCD(int skillId) { note("resetSingleHeroCD", std::to_string(skillId)); }
-void SimHud::resetAllHeroCDs() { note("resetAllHeroCDs"); }
+void SimHud::resetSingleHeroCD(int skillId) {
+    note("resetSingleHeroCD", std::to_string(skillId));
+    const auto heroes = buttonHeroes();
+    const auto states = buttonStates(heroes);
+    for (std::size_t i = 0; i < heroes.size(); ++i)
+        if (GameScene::endsSingleHeroCD(states[i], skillId)) note("coolDownEnd", std::to_string(heroes[i]->sid));
+}
+void SimHud::resetAllHeroCDs() {
+    note("resetAllHeroCDs");
+    for (const auto& hero : buttonHeroes())
+        if (!hero->isDead) note("coolDownEnd", std::to_string(hero->sid));
+}
 void SimHud::showHPWaring(bool on) { note("showHPWaring", on ? "1" : "0"); }
 void SimHud::playSupportItemBtnTween(bool on) { note("playSupportItemBtnTween", on ? "1" : "0"); }
 void SimHud::updateWoodKill() { note("updateWoodKill"); }
