@@ -78,7 +78,6 @@ public:
     [[nodiscard]] HeadlessStage& headless() { return _stage; }
     [[nodiscard]] varnholt::SimHud& hud() { return _driver.sim().hud(); }
     [[nodiscard]] varnholt::GameScene& scene();
-    [[nodiscard]] HeadlessStage& headless() { return _stage; }
 
 private:
     ShellReset _reset;
