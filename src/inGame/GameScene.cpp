@@ -47,6 +47,8 @@
 #include "inGame/model/role/Hero.h"
 #include "inGame/model/role/NPC.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "inGame/model/role/monsters/RaidBoss.h"
+#include "inGame/SupportFullScreenView.h"
 #include "inGame/model/role/monsters/PvpBoss.h"
 #include "inGame/ui/IBattleHud.h"
 #include "managers/QelPanelManager.h"
@@ -477,9 +479,11 @@ void GameScene::strikeAt(int skillId, double x, int row, double damage, bool byO
             }
         }
     } else {
+        // The point's row as well as its column: one strike pattern reaches a
+        // role once per point of its own row, never through the whole column.
         const auto roles = GameFactory::playerRoles;
         for (const auto& role : roles) {
-            if (!role->canHit() || !inReach(*role)) continue;
+            if (!role->canHit() || role->vIndex() != row || !inReach(*role)) continue;
             for (const auto& id : skill->hitDebuffs())
                 role->addBuff(std::atoi(id.c_str()), HitConst::TYPE_SKILL, static_cast<int>(damage));
             role->beHitted(damage, HitConst::TYPE_SKILL, skill->hitEffectQuality());
@@ -692,39 +696,51 @@ void GameScene::reGame() {
 
 void GameScene::useSupportItem(int supportItemId) {
     const auto item = StaticData::getSupportItem(supportItemId);
-    const int castType = StaticData::getSkill(item->skillId())->castType();
+    const auto skill = item ? StaticData::getSkill(item->skillId()) : nullptr;
+    if (!skill) {
+        engine::trace("GameScene: support item " + std::to_string(supportItemId) + " names no skill");
+        return;
+    }
+    const int castType = skill->castType();
     switch (castType) {
-        case SkillConst::CAST_TYPE_SUP_ITEM_HERO_BUFF:
-            for (const auto& hero : GameFactory::heros)
-                if (hero && !hero->isDead) hero->setCurHP(hero->maxHP());
-            break;
+        case SkillConst::CAST_TYPE_SUP_ITEM_HERO_BUFF: refillHeroes(*skill); break;
         case SkillConst::CAST_TYPE_SUP_ITEM_HERO_CD:
             if (_ui) _ui->resetAllHeroCDs();
+            GameSound::playFX("buff_on2.ogg");
             break;
-        case SkillConst::CAST_TYPE_SUP_ITEM_WALL_BUFF:
-            if (const auto& data = GameSceneUtil::myInfoDatas) data->setCurHP(data->maxHP());
-            break;
+        case SkillConst::CAST_TYPE_SUP_ITEM_WALL_BUFF: refillWall(*skill); break;
         case SkillConst::CAST_TYPE_SUP_ITEM_RESET_HEROES:
             if (_ui) _ui->showResetHeroPanel();
             break;
-        case SkillConst::CAST_TYPE_SUP_ITEM_RANDOM_TARGET: {
-            // The battle stays paused under the lightning; the resume is bound
-            // to this battle, so a battle left meanwhile is not touched.
-            pause();
-            std::weak_ptr<GameScene> weak = std::static_pointer_cast<GameScene>(shared_from_this());
-            engine::Stage::juggler().delayCall(
-                GameFactory::owner(),
-                [weak] {
-                    if (const auto scene = weak.lock(); scene && GameFactory::gameScene == scene) scene->play();
-                },
-                LIGHTNING_SECONDS);
+        case SkillConst::CAST_TYPE_SUP_ITEM_RANDOM_TARGET:
+            std::make_shared<SupportFullScreenView>()->show();
             break;
-        }
         default:
             engine::trace("GameScene: support item " + std::to_string(supportItemId) + " has no effect of cast type " +
                   std::to_string(castType));
             break;
     }
+}
+
+void GameScene::refillHeroes(const SkillSDS& skill) {
+    // The player's own heroes only: no assisting hero, no protected ally.
+    const auto heroes = GameFactory::heros;
+    for (const auto& hero : heroes) {
+        if (!hero || hero->isDead) continue;
+        hero->setCurHP(hero->maxHP());
+        for (const auto& id : skill.heroBuffs())
+            if (const int buff = std::atoi(id.c_str()); buff != 0) hero->addBuff(buff, HitConst::TYPE_SKILL);
+    }
+    GameSound::playFX("buff_on.ogg");
+}
+
+void GameScene::refillWall(const SkillSDS& skill) {
+    if (const auto& data = GameSceneUtil::myInfoDatas) data->setCurHP(data->maxHP());
+    // Forced: the buffs' own durations, no re-use window.
+    if (_wall)
+        for (const auto& id : skill.wallBuffs())
+            if (const int buff = std::atoi(id.c_str()); buff != 0) _wall->addBuff(buff, 0, true);
+    GameSound::playFX("buff_on.ogg");
 }
 
 void GameScene::showAvatarDialog() {
@@ -845,6 +861,7 @@ void GameScene::updateGameOver() {
         case LevelConst::WIN_COND_RAID_BOSS:
             // The wall's fall makes every raid boss retreat, and the raid boss
             // asks for raidEnd; the scene itself never ends a raid.
+            if (wallFallen()) retreatRaidBosses();
             break;
         case LevelConst::WIN_COND_PVP:
             if (wallFallen())
@@ -856,6 +873,12 @@ void GameScene::updateGameOver() {
             break;
         default: break;
     }
+}
+
+void GameScene::retreatRaidBosses() {
+    const auto monsters = GameFactory::monsters;
+    for (const auto& monster : monsters)
+        if (const auto boss = std::dynamic_pointer_cast<RaidBoss>(monster)) boss->fadeOut();
 }
 
 void GameScene::onEnterFrame(double elapsedMs) {

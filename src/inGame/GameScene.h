@@ -46,6 +46,7 @@ class Monster;
 class IBattleHud;
 struct MonsterPoolItemData;
 class SceneLevelSDS;
+class SkillSDS;
 class Wall;
 
 class GameScene : public engine::Sprite {
@@ -168,16 +169,18 @@ public:
     // A full-screen strike of the skill: randomHitCount strikes (1 … 84) on
     // the shuffled 84 points of the field, one every 1000 / 84 ms on the
     // battle juggler. The player's side strikes the hittable monsters of the
-    // point's row within 35 px (bosses × bossDamagePercent).
+    // point's row within 35 px (bosses × bossDamagePercent); an arena
+    // opponent's strikes the player's side's roles of that row within 35 px
+    // with the carried damage.
     void createFullScreenMagic(int skillId, bool useGivenDamage = false, double damage = 0, bool byOpponent = false);
     [[nodiscard]] double fadeTime() const { return _fadeTime; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& mask() const { return _mask; }
     // Applies a support item by its skill's cast type (its price, free use and
-    // report are the support popup's): 1011 the living heroes to full HP,
-    // 1012 every hero skill cooldown ended, 1010 the wall to full HP, 1013 the
-    // HUD's re-placement panel, 1005 the lightning, which holds the battle
-    // paused for its length and then resumes it. The skills' buffs and the
-    // lightning's strike join with the special enemies.
+    // report are the support popup's): 1011 the player's living heroes to
+    // full HP with the skill's hero buffs, 1012 every hero skill cooldown
+    // ended, 1010 the wall to full HP with the skill's wall buffs forced on,
+    // 1013 the HUD's re-placement panel, 1005 the lightning show
+    // (SupportFullScreenView). An unknown item or skill only traces.
     void useSupportItem(int supportItemId);
     // How long the lightning holds the battle, in seconds.
     static constexpr double LIGHTNING_SECONDS = 61.0 / 24;
@@ -268,6 +271,11 @@ private:
     void toActivityHub();
     void initHeros();
     void strikeAt(int skillId, double x, int row, double damage, bool byOpponent);
+    // The support items' refills (cast types 1011 and 1010).
+    void refillHeroes(const SkillSDS& skill);
+    void refillWall(const SkillSDS& skill);
+    // The raid's end rule: the wall has fallen, every raid boss retreats.
+    void retreatRaidBosses();
     // The end rules by game type and win condition.
     void updateGameOver();
     // The story dialogue sequence: the next queued dialogue, or its end.

@@ -24,7 +24,15 @@
 #include "inGame/model/role/monsters/Boss.h"
 #include "inGame/model/role/monsters/BossMirror.h"
 #include "inGame/model/role/monsters/Guard.h"
+#include "inGame/model/role/monsters/Catapult.h"
+#include "inGame/model/role/monsters/Elephant.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "inGame/model/role/monsters/MonsterBoat.h"
+#include "inGame/model/role/monsters/RaidBoss.h"
+#include "inGame/model/role/monsters/StepMonster.h"
+#include "inGame/model/role/monsters/Tank.h"
+#include "inGame/model/role/monsters/TankMonster.h"
+#include "inGame/model/role/monsters/WoodMan.h"
 #include "inGame/model/role/monsters/PvpBoss.h"
 #include "inGame/view/IBattleViewFactory.h"
 #include "utils/GameSceneUtil.h"
@@ -50,6 +58,14 @@ MonsterFactory::Maker summonMaker(RoleViewKind kind) {
     };
 }
 
+// A special enemy of one view kind, built from the order's hero id and row.
+template <class Kind>
+MonsterFactory::Maker kindMaker(RoleViewKind kind) {
+    return [kind](const MonsterOrder& order) -> std::shared_ptr<Monster> {
+        return GameObject::create<Kind>(order.heroId, viewOf(kind, order.heroId), order.row);
+    };
+}
+
 // The table of the classes built so far; the enemy classes add their rows.
 std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() {
     return {
@@ -72,6 +88,25 @@ std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() {
          }},
         {MonsterClass::Guard, summonMaker<Guard>(RoleViewKind::Guard)},
         {MonsterClass::BossMirror, summonMaker<BossMirror>(RoleViewKind::BossMirror)},
+        {MonsterClass::Catapult, kindMaker<Catapult>(RoleViewKind::Monster)},
+        {MonsterClass::StepMonster, kindMaker<StepMonster>(RoleViewKind::StepMonster)},
+        {MonsterClass::Elephant, kindMaker<Elephant>(RoleViewKind::Elephant)},
+        {MonsterClass::TankMonster, kindMaker<TankMonster>(RoleViewKind::Monster)},
+        {MonsterClass::WoodMan, kindMaker<WoodMan>(RoleViewKind::WoodMan)},
+        {MonsterClass::Tank,
+         [](const MonsterOrder& order) -> std::shared_ptr<Monster> {
+             return GameObject::create<Tank>(order.heroId, viewOf(RoleViewKind::Tank, order.heroId), order.row, 1,
+                                             order.crew);
+         }},
+        {MonsterClass::MonsterBoat,
+         [](const MonsterOrder& order) -> std::shared_ptr<Monster> {
+             return GameObject::create<MonsterBoat>(order.heroId, viewOf(RoleViewKind::Monster, order.heroId),
+                                                    order.row, order.crew);
+         }},
+        {MonsterClass::RaidBoss,
+         [](const MonsterOrder& order) -> std::shared_ptr<Monster> {
+             return GameObject::create<RaidBoss>(order.heroId, viewOf(RoleViewKind::RaidBoss, order.heroId));
+         }},
     };
 }
 

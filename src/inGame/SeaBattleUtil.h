@@ -28,8 +28,11 @@ public:
     // field (land all the way). Board numbers outside 1–9 give 170.
     [[nodiscard]] static int landEdge(int board, int row);
 
-    // Draws board n (water clips and plank images) into the battle scene. The
-    // drawing joins with the sea battles; for now it draws nothing.
+    // Draws board n into the battle scene, from the battle's map atlas: ten
+    // looping water clips ("anima_1_view", 24 a second, on the battle juggler,
+    // each from a start frame of the presentation stream) straight on the
+    // scene, then a "board_" + value image for every plank cell, on top of
+    // its row's bottom layer. Board numbers outside 1–9 draw nothing.
     static void addBoard(const std::shared_ptr<engine::DisplayObjectContainer>& scene, int n);
 };
 

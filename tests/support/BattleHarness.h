@@ -75,9 +75,9 @@ public:
     DriverHarness& operator=(const DriverHarness&) = delete;
 
     [[nodiscard]] varnholt::BattleDriver& driver() { return _driver; }
+    [[nodiscard]] HeadlessStage& headless() { return _stage; }
     [[nodiscard]] varnholt::SimHud& hud() { return _driver.sim().hud(); }
     [[nodiscard]] varnholt::GameScene& scene();
-    [[nodiscard]] HeadlessStage& headless() { return _stage; }
 
 private:
     ShellReset _reset;

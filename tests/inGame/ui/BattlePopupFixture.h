@@ -33,7 +33,7 @@ protected:
         _isNet = varnholt::ConfigInfo::ISNET;
         _release = varnholt::ConfigInfo::RELEASE;
         varnholt::ConfigInfo::ISNET = false;
-        for (const char* table : {"supportItem", "raid", "raidMeng", "item", "shopItem"}) loadShippedTable(table);
+        for (const char* table : {"supportItem", "raid", "raidMeng", "item", "shopItem", "bossDialog"}) loadShippedTable(table);
         HudFixture::SetUp();
         // The items' icons, as a battle has them once its popup has been open.
         int pending = 0;

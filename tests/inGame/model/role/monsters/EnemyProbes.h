@@ -123,6 +123,8 @@ inline varnholt::BattleSim::Options seed11(bool sea = false) {
 class EnemyBattle : public ::testing::Test {
 protected:
     explicit EnemyBattle(bool sea = false) : battle(seed11(sea)) {}
+    // Another battle set-up (seed, game type, description).
+    explicit EnemyBattle(varnholt::BattleSim::Options options) : battle(std::move(options)) {}
 
     void SetUp() override {
         fillEnemyRows();

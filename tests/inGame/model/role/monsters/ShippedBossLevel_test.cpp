@@ -2,20 +2,18 @@
 // views) on the game's own tables: the chapter boss joins as a boss and finds
 // its lines by the launch's chapter and level; the not-found rule fails the
 // test for any row the battle asks for and lacks.
-#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
-#include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/sds/BossDialogSDS.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/GameFactory.h"
 #include "inGame/model/role/monsters/Boss.h"
 #include "support/BattleHarness.h"
+#include "support/ShippedTables.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameUtils.h"
 
@@ -23,23 +21,7 @@ using namespace varnholt;
 
 namespace {
 
-class ShippedBossLevel : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const auto& file : std::filesystem::directory_iterator(VARNHOLT_TEST_DATA)) {
-            if (file.path().extension() != ".xml") continue;
-            pugi::xml_document doc;
-            ASSERT_TRUE(doc.load_file(file.path().c_str(), StaticDataLoader::PARSE_OPTIONS)) << file.path();
-            StaticData::initMap(doc, file.path().stem().string());
-        }
-        TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
-        TutorialLogic::curStep = 0;
-    }
-    void TearDown() override {
-        TutorialLogic::curServerStep = 0;
-        GameUtils::resetMyInfo();
-    }
-};
+class ShippedBossLevel : public vtest::ShippedBattleTest {};
 
 TEST_F(ShippedBossLevel, TheChapterBossFindsItsLines) {
     BattleDriver::Options options;
