@@ -296,7 +296,9 @@ void GameSceneUtil::loadResource(const PreGameLoadingData& item, std::function<v
         TextureManager::initCharacterAvatarTexture(item.id, done);
     } else if (item.type == PreGameLoadingData::TYPE_CHAR) {
         const auto hero = StaticData::getHero(item.id);
-        if (hero && hero->isBaseMonster()) {
+        // A base monster on bones is built from the shared object skeleton set;
+        // one drawn in frame clips needs its own character sheet like any role.
+        if (hero && hero->isBaseMonster() && hero->useBones()) {
             engine::trace("base monster no need load " + std::to_string(item.id));
             done();
         } else if (hero && hero->useBones()) {
@@ -396,7 +398,7 @@ void GameSceneUtil::hideGame() {
             TextureManager::disposeCharacterAvatarTexture(item.id);
         } else if (item.type == PreGameLoadingData::TYPE_CHAR) {
             const auto hero = StaticData::getHero(item.id);
-            if (hero && hero->isBaseMonster()) continue;
+            if (hero && hero->isBaseMonster() && hero->useBones()) continue;
             if (hero && hero->useBones())
                 SkeletonLoader::removeData(item.res);
             else
