@@ -16,11 +16,14 @@
 #include "panelModules/cashShop/CashShopPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/gameEvent/GameEventPanel.h"
+#include "panelModules/friends/FriendsPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
+#include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
+#include "panelModules/instance/InstancePanel.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/shop/ShopPanel.h"
@@ -215,6 +218,11 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_SELECT_HERO_IN_LIST, "SelectHeroInListPanel");
         return std::make_shared<SelectHeroInListPanel>(name);
     });
+    s.classMap.add(PANEL_SELECT_ASSIST_FRIEND, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("assist choice", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_SELECT_ASSIST_FRIEND, "SelectAssistFriendPanel");
+        return std::make_shared<SelectAssistFriendPanel>(name);
+    });
     s.classMap.add(PANEL_HERO_EVO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         if (!menuArtLoaded("hero evolution", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_HERO_EVO, "HeroEvoPanel");
@@ -243,6 +251,16 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("activity hub", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_GAME_EVENT, "GameEventPanel");
         return std::make_shared<GameEventPanel>(name);
+    });
+    s.classMap.add(PANEL_FRIENDS, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("friends", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_FRIENDS, "FriendsPanel");
+        return std::make_shared<FriendsPanel>(name);
+    });
+    s.classMap.add(PANEL_INSTANCE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("timed instances", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
+        return std::make_shared<InstancePanel>(name);
     });
     s.panels.clear();
     s.isInit = true;

@@ -28,8 +28,11 @@ PlayerInfoContentView::PlayerInfoContentView(std::shared_ptr<PlayerInfo> player,
     std::shared_ptr<engine::DisplayObject> face;
     if (hero) {
         _icon = std::make_shared<HeroIcon>(hero->id(), HeroIcon::SIZE_L, true, false, false, hero->grade(), mainHeroMark);
-        if (const auto& btn = _icon->frameBtn())
-            _iconListener = btn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) {
+        // The icon sends its button's taps on, bubbling; they go no further
+        // than the icon, so that one tap is one event of this row.
+        if (_icon->frameBtn())
+            _iconListener = _icon->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event& e) {
+                e.stopPropagation();
                 dispatchEventWith(engine::DisplayEvent::TRIGGERED);
             });
         face = _icon;
@@ -83,7 +86,7 @@ PlayerInfoContentView::PlayerInfoContentView(std::shared_ptr<PlayerInfo> player,
 }
 
 void PlayerInfoContentView::dispose() {
-    if (_icon && _icon->frameBtn()) _icon->frameBtn()->removeEventListener(_iconListener);
+    if (_icon) _icon->removeEventListener(_iconListener);
     engine::Sprite::dispose();
 }
 

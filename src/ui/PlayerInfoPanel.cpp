@@ -1,5 +1,6 @@
 #include "ui/PlayerInfoPanel.h"
 
+#include "data/config/ConfigInfo.h"
 #include "data/gameConst/ItemConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/ItemInfo.h"
@@ -40,6 +41,20 @@ std::shared_ptr<GameLab> label(const std::string& text, int size, std::uint32_t 
     return lab;
 }
 }  // namespace
+
+void PlayerInfoPanel::showWithLineUp(const std::shared_ptr<PlayerInfo>& player) {
+    if (!player) return;
+    if (!ConfigInfo::ISNET) {
+        std::make_shared<PlayerInfoPanel>(player)->show();
+        return;
+    }
+    LoadingSpinner::show();
+    UrlLoaderService::getUserDetail(player->uid, [player](const nlohmann::json& data) {
+        LoadingSpinner::hide();
+        if (data.is_object() && data.contains("btHeroList")) player->loadWorkHeroInfo(data["btHeroList"]);
+        std::make_shared<PlayerInfoPanel>(player)->show();
+    });
+}
 
 PlayerInfoPanel::PlayerInfoPanel(std::shared_ptr<PlayerInfo> player, bool addFriend, std::function<void()> onClose,
                                  bool arena)

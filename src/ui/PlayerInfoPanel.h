@@ -36,6 +36,13 @@ public:
 
     PlayerInfoPanel(std::shared_ptr<PlayerInfo> player, bool addFriend = false, std::function<void()> onClose = {},
                     bool arena = false);
+
+    // The plain popup of a player on a list row, opened by a tap on his hero
+    // icon: his line-up is fetched first behind the spinner
+    // ("/Social/getUserDetailInfo") and loaded into the record, then the popup
+    // opens. Offline no line-up can be fetched: it opens at once with the
+    // record as it is.
+    static void showWithLineUp(const std::shared_ptr<PlayerInfo>& player);
     ~PlayerInfoPanel() override;
     void hide() override;
     void dispose() override;

@@ -296,8 +296,8 @@ void GameSceneUtil::loadResource(const PreGameLoadingData& item, std::function<v
         TextureManager::initCharacterAvatarTexture(item.id, done);
     } else if (item.type == PreGameLoadingData::TYPE_CHAR) {
         const auto hero = StaticData::getHero(item.id);
-        // A base monster on bones is built from the shared object skeleton set;
-        // one drawn in frame clips needs its own character sheet like any role.
+        // A base monster drawn by the in-battle object skeleton is loaded with
+        // it; one drawn by frame clips needs its own sheet like any other role.
         if (hero && hero->isBaseMonster() && hero->useBones()) {
             engine::trace("base monster no need load " + std::to_string(item.id));
             done();

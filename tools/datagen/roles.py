@@ -59,6 +59,27 @@ HEROES = [
     (10510, "王异", WEI, ARCHER, 3, (5, 19, 19), "王异", 0, 1),
 ]
 
+# The main heroes of the four built-in players who offer to assist before a
+# campaign battle (offline and inside the tutorial). No tavern recruits them.
+# Their skills take ids of a block of their own, 301201 + 3j, so that heroes
+# added to the list above keep the ids they had.
+GUEST_HEROES = [
+    (10069, "马超", SHU, WARRIOR, 4, (15, 2, 24), "", 0, 0),
+    (10094, "周瑜", WU, MAGE, 5, (14, 28, 31), "", 0, 0),
+    (10060, "孙尚香", WU, ARCHER, 3, (1, 25, 19), "", 0, 0),
+    (10062, "许褚", WEI, WARRIOR, 3, (16, 2, 17), "", 0, 0),
+]
+GUEST_SKILL_BASE = 301201
+
+
+def all_heroes():
+    """(skill base, hero) of every ownable hero: the list above, then the guests."""
+    for index, hero in enumerate(HEROES):
+        yield skill_base(index), hero
+    for j, hero in enumerate(GUEST_HEROES):
+        yield GUEST_SKILL_BASE + 3 * j, hero
+
+
 # The graphics and counts that each special skill animation reads from its
 # skills' rows (the skill sheets "res/sheet/skill/<name>.atf" or the skeleton
 # sets "res/sheet/skill/<name>/" of tools/assetgen/manifest/*-skillanima.txt).
@@ -257,6 +278,16 @@ MSKILLS = [
     ("天下无双", 5, 1, WARRIOR, QUN, 108), ("神算", 5, 2, MAGE, SHU, 110),
 ]
 
+# The lord skills of the built-in assisting players' main heroes, with ids of
+# their own. (id, name, quality, type, classType, region, value)
+GUEST_MSKILLS = [
+    (10201, "西凉铁骑", 4, 1, WARRIOR, SHU, 106),
+    (30201, "赤壁火攻", 5, 2, MAGE, WU, 108),
+    (50101, "弓腰姬", 2, 4, ARCHER, 0, 105),
+    (20101, "虎痴", 3, 7, WARRIOR, WEI, 106),
+]
+GUEST_MSKILL_OF = {10069: 10201, 10094: 30201, 10060: 50101, 10062: 20101}
+
 # Grades 0 to 6 as the game ships them.
 EVOLUTION = [
     # grade, levelLimit, attributeK, souls, quality, skillChange, icon, counts, countsSSR, items
@@ -292,8 +323,7 @@ def skill_base(index):
 
 def hero_rows():
     rows = []
-    for index, (hid, name, region, htype, quality, casts, anima, variant_of, enable) in enumerate(HEROES):
-        base = skill_base(index)
+    for index, (base, (hid, name, region, htype, quality, casts, anima, variant_of, enable)) in enumerate(all_heroes()):
         atk = 60 + quality * 25 + (20 if htype == WARRIOR else 0)
         hp = 500 + quality * 150 + (300 if htype == WARRIOR else 0)
         rows.append({
@@ -312,7 +342,7 @@ def hero_rows():
             "hitPointFrame": 4, "skillPointFrame": 6,
             "avatar": "%d.png" % hid, "icon": "%d.png" % hid,
             "thinkPeriod": {WARRIOR: 1500, MAGE: 2200, ARCHER: 1800}[htype],
-            "defaultMSkill": 10301 + index % len(MSKILLS),
+            "defaultMSkill": GUEST_MSKILL_OF.get(hid, 10301 + index % len(MSKILLS)),
             "canRecruit": enable == 1, "useBones": quality >= 4, "isBaseMonster": False,
             "setInsteadHeroID": variant_of, "canAwaken": quality >= 4,
             "bossSkill": ["200021", "210009"] if hid == 10015 else [],
@@ -432,8 +462,7 @@ def skill_rows():
         row.update(ANIMA_ROWS.get(anima, {}))
         rows.append(row)
 
-    for index, (hid, hname, region, htype, quality, casts, anima, variant_of, enable) in enumerate(HEROES):
-        base = skill_base(index)
+    for base, (hid, hname, region, htype, quality, casts, anima, variant_of, enable) in all_heroes():
         for grade, cast in enumerate(casts):
             name = SKILL_NAMES[cast] + ("" if grade == 0 else ("·改" if grade == 1 else "·魂"))
             skill(base + grade, name, cast, 12000 - 1000 * grade, 150 + 50 * grade + 20 * quality, hname, anima)
@@ -498,11 +527,12 @@ def mskill_rows():
     from_type = {1: "伤害", 2: "技能伤害", 3: "普攻伤害", 4: "射程", 5: "攻击间隔", 6: "技能冷却",
                  7: "防御", 8: "对远程防御", 9: "对近战防御"}
     rows = []
-    for k, (name, quality, mtype, ctype, region, value) in enumerate(MSKILLS):
+    rows_in = [(10301 + k,) + m for k, m in enumerate(MSKILLS)] + GUEST_MSKILLS
+    for mid, name, quality, mtype, ctype, region, value in rows_in:
         who = ("%s国" % REGION_NAME[region] if region else "") + (TYPE_NAME[ctype] if ctype else "武将")
         change = "提升" if value > 100 else "降低"
         rows.append({
-            "id": 10301 + k, "name": name,
+            "id": mid, "name": name,
             "desc": "统领时，%s%s%s%d%%" % (who, from_type[mtype], change, abs(value - 100)),
             "quality": quality, "type": mtype, "classType": ctype, "region": region, "value": value,
         })
