@@ -26,7 +26,9 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
+#include "engine/display/DisplayEvent.h"
 #include "engine/display/Sprite.h"
+#include "inGame/ui/AvatarDialog.h"
 #include "engine/display/Stage.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/GameFactory.h"
@@ -73,7 +75,8 @@ const std::string& arrowPicture() {
 
 void fail(const std::string& why) {
     std::fprintf(stderr, "battle_render_bench: %s\n", why.c_str());
-    std::exit(1);
+    // Without the statics' teardown: the battle may be half set up.
+    std::_Exit(1);
 }
 
 // Turns the loop until `pending` has come down to 0.
@@ -157,11 +160,31 @@ public:
         GameSceneUtil::myInfoDatas->initByMyInfo();
         sim.start();
         GameFactory::viewFactory = _views;
-        // The HUD opened the placement: start the fight from it (offline, at once).
+        // The HUD opened the placement: start the fight from it (offline, at
+        // once), or as its confirmation does.
+        bool started = false;
         for (const auto& popup : PopupManager::getInstance().popups())
-            if (auto placement = std::dynamic_pointer_cast<SettingGamePanel>(popup)) placement->playTheGame();
+            if (auto placement = std::dynamic_pointer_cast<SettingGamePanel>(popup)) {
+                placement->playTheGame();
+                started = true;
+            }
+        if (!started && GameFactory::gameScene) {
+            GameFactory::gameScene->visibeInGameScene(true);
+            GameFactory::gameScene->startTheGame();
+        }
+        // The story's lines of a first attempt hold the field: tapped through.
+        const auto ui = GameFactory::gameScene ? std::dynamic_pointer_cast<GameSceneUI>(GameFactory::gameScene->ui())
+                                               : nullptr;
+        for (int i = 0; i < 20 && ui && ui->avatarDialog(); ++i) {
+            sim.frames(10);
+            if (ui->avatarDialog()) ui->avatarDialog()->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
+        }
         sim.frames(2);
-        if (!GameFactory::gameScene || GameFactory::heros.size() != std::size(kHeroes)) fail("the fight did not start");
+        if (!GameFactory::gameScene || GameFactory::heros.size() != std::size(kHeroes))
+            fail("the fight did not start: " + std::to_string(GameFactory::heros.size()) + " heroes, " +
+                 std::to_string(PopupManager::getInstance().popups().size()) + " popups, " +
+                 std::to_string(GameSceneUtil::myInfoDatas->workingHeroList().size()) + " in the line-up, scene " +
+                 (GameFactory::gameScene ? "on" : "off"));
         fill();
         for (int i = 0; i < 60; ++i) step();
     }
