@@ -179,6 +179,30 @@ public:
     // How long the lightning holds the battle, in seconds.
     static constexpr double LIGHTNING_SECONDS = 61.0 / 24;
 
+    // ---- cooldown resets of the hero skills (the HUD's skill buttons) ----
+    // One skill button as the reset draw sees it.
+    struct SkillBtnState {
+        int skillId = 0;
+        int quality = 0;  // of its hero's row
+        bool alive = false;
+    };
+    // The random reset draw, shared by every HUD: the candidates are, in
+    // button order, the buttons whose skill is not skillId, whose hero is
+    // alive and below quality 5; when alsoExceptSkillId is not 0 the first
+    // candidate of that skill is dropped; then up to count of them are drawn
+    // one after another without repetition (Random::battle().randomValueInArr).
+    // Returns the indices of the drawn buttons, in draw order.
+    [[nodiscard]] static std::vector<std::size_t> drawHeroCDResets(const std::vector<SkillBtnState>& buttons,
+                                                                   int skillId, int count, int alsoExceptSkillId = 0);
+    // Whether resetSingleHeroCD(skillId) ends this button's cooldown: its
+    // skill, its hero alive and below quality 5.
+    [[nodiscard]] static bool endsSingleHeroCD(const SkillBtnState& button, int skillId);
+    // Asks the HUD to end up to count cooldowns by the draw above (nothing
+    // without a HUD); the cooldown-resetting skills pass their own id twice.
+    void resetHeroCDs(int skillId, int count, int alsoExceptSkillId = 0);
+    // Asks the HUD to end the cooldown of the buttons of that skill.
+    void resetSingleHeroCD(int skillId);
+
     // The protected allies stand on the field: arms the protect rule. Set by
     // their placement at the start of the fight.
     void setNpcInited(bool on) { _isNpcInited = on; }

@@ -16,6 +16,7 @@
 #include "panelModules/cashShop/CashShopPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/gameEvent/GameEventPanel.h"
+#include "panelModules/exchangeCode/ExchangeCodePanel.h"
 #include "panelModules/friends/FriendsPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
@@ -26,6 +27,7 @@
 #include "panelModules/instance/InstancePanel.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
+#include "panelModules/questReward/QuestRewardPanel.h"
 #include "panelModules/shop/ShopPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
@@ -256,6 +258,16 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("friends", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_FRIENDS, "FriendsPanel");
         return std::make_shared<FriendsPanel>(name);
+    });
+    s.classMap.add(PANEL_QUEST_REWARD, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("quests", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_QUEST_REWARD, "QuestRewardPanel");
+        return std::make_shared<QuestRewardPanel>(name);
+    });
+    s.classMap.add(PANEL_EXCHANGECODE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("redeem code", {TextureManager::ATLAS_MAIN_UI}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_EXCHANGECODE, "ExchangeCodePanel");
+        return std::make_shared<ExchangeCodePanel>(name);
     });
     s.classMap.add(PANEL_INSTANCE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         if (!menuArtLoaded("timed instances", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))

@@ -8,7 +8,7 @@ REGION_NAME = {SHU: "蜀", WEI: "魏", WU: "吴", QUN: "群"}
 TYPE_NAME = {WARRIOR: "武将", MAGE: "谋士", ARCHER: "弓将"}
 
 # Ownable heroes. The place in this list fixes the skill ids: hero i owns skills
-# 300201 + 3i (default), + 1 (advanced), + 2 (ghost).
+# 300201 + 3i (default), + 1 (advanced), + 2 (ghost), but for the heroes of SKILL_IDS.
 # (id, name, region, type, quality, cast types, special animation, variant of, enable)
 HEROES = [
     (10001, "刘备", SHU, WARRIOR, 3, (7, 9, 3), "", 0, 1),
@@ -112,6 +112,16 @@ ANIMA_ROWS = {
     "曹丕": {"useSkeleton": True, "resShow": "caopiShow"},
     "曹节": {"useSkeleton": True, "resShow": "caojieShow"},
     "吕布": {"useSkeleton": True, "resShow": "lvbuShow"},
+    # The four that act on the battle: Zhuge Liang's swords, trigram disc and the rain of
+    # fire, ice and lightning (specRes: three triples in that order); Huang Yueyin's gate
+    # and ox (the ox's width makes its pushing front); Lu Xun's phoenix and the fire of his
+    # traps (a clip "luxunFire/luxunFire_view_" of the in-battle atlas); Yu Ji's centre
+    # and trap armatures.
+    "诸葛亮": {"useSkeleton": False, "resBG": "zhugeliangSword$0$0", "resShow": "zhugeliangBagua$0$0",
+            "specRes": ["zhugeliangFire", 40, 90, "zhugeliangIce", 40, 90, "zhugeliangThunder", 30, 140]},
+    "黄月英": {"useSkeleton": False, "resShow": "huangyueyinGate$30$80", "resBG": "huangyueyinOx$50$60"},
+    "陆逊": {"useSkeleton": False, "resBG": "luxunPhoenix$0$0", "resShow": "luxunFire$35$60"},
+    "于吉": {"useSkeleton": True, "resBG": "yujiCentre", "resShow": "yujiTrap"},
 }
 
 HERO_DESC = {
@@ -321,9 +331,22 @@ def skill_base(index):
     return 300201 + 3 * index
 
 
+# The heroes whose skills the battle rules name by id keep those ids instead: Yu Ji's cross
+# traps draw one, two and three centres for 300053, 300153 and 300253.
+SKILL_IDS = {10257: (300053, 300153, 300253)}
+
+
+def skill_ids(base, hid):
+    """The default, advanced and ghost skill ids of a hero whose block starts at base."""
+    if hid in SKILL_IDS:
+        return SKILL_IDS[hid]
+    return (base, base + 1, base + 2)
+
+
 def hero_rows():
     rows = []
     for index, (base, (hid, name, region, htype, quality, casts, anima, variant_of, enable)) in enumerate(all_heroes()):
+        default, advanced, ghost = skill_ids(base, hid)
         atk = 60 + quality * 25 + (20 if htype == WARRIOR else 0)
         hp = 500 + quality * 150 + (300 if htype == WARRIOR else 0)
         rows.append({
@@ -335,7 +358,7 @@ def hero_rows():
             "atk": atk, "HP": hp, "def": 10 + quality * 4,
             "atkIncr": round(atk / 20.0, 2), "HPIncr": round(hp / 20.0, 2), "defIncr": 0.5 + 0.1 * quality,
             "weight": 100, "speed": 0,
-            "defaultSkill": base, "advancedSkill": base + 1, "ghostSkill": base + 2,
+            "defaultSkill": default, "advancedSkill": advanced, "ghostSkill": ghost,
             "res": "hero%d" % hid, "bulletRes": BULLET[htype],
             "pivotX": 60, "bulletOffsetY": 40, "pivotY": 110,
             "hitAreaHeight": 90, "hitAreaWidth": 60, "hpHeight": 110,
@@ -463,9 +486,10 @@ def skill_rows():
         rows.append(row)
 
     for base, (hid, hname, region, htype, quality, casts, anima, variant_of, enable) in all_heroes():
+        ids = skill_ids(base, hid)
         for grade, cast in enumerate(casts):
             name = SKILL_NAMES[cast] + ("" if grade == 0 else ("·改" if grade == 1 else "·魂"))
-            skill(base + grade, name, cast, 12000 - 1000 * grade, 150 + 50 * grade + 20 * quality, hname, anima)
+            skill(ids[grade], name, cast, 12000 - 1000 * grade, 150 + 50 * grade + 20 * quality, hname, anima)
     for sid, name, cast in SUPPORT_SKILLS:
         skill(sid, name, cast, 0, 300 if cast == 1005 else 0, "", "")
     for sid, name, cast in BOSS_SKILLS:

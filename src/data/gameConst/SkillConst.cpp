@@ -14,10 +14,12 @@
 #include "inGame/view/skillAnima/SpecSkillAnimaDisunquan.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaFaZheng.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaGanning.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaHuangyueyin.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaJiangwei.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaLejin.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaLiuchan.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaLusu.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaLuxun.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaLvMeng.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaLvbu.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaPangde.h"
@@ -26,10 +28,12 @@
 #include "inGame/view/skillAnima/SpecSkillAnimaWangYi.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaXiahoudun.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaXunyu.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaYuJi.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaZhangchunhua.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaZhangliao.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaZhaoyun.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaZhouTai.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaZhugeliang.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaZhurong.h"
 #include "toolkit/ds/HashMap.h"
 
@@ -52,25 +56,25 @@ struct Entry {
 
 // The special skill animations by hero name ("弓箭" is the arrow), in the order
 // they are added. The four whose shows draw what the heroes' skill logic
-// decides (Zhuge Liang, Lu Xun, Huang Yueyin, Yu Ji) have no builder yet: the
-// caster then plays the skill by its cast type.
+// decides (Zhuge Liang, Lu Xun, Huang Yueyin, Yu Ji) read the logic's record
+// of the cast (SpecSkillLogic).
 constexpr std::array<Entry, 31> kEntries{{
     {"吕蒙", "SpecSkillAnimaLvMeng", &make<SpecSkillAnimaLvMeng>},
     {"赵云", "SpecSkillAnimaZhaoyun", &make<SpecSkillAnimaZhaoyun>},
     {"典韦", "SpecSkillAnimaDianwei", &make<SpecSkillAnimaDianwei>},
     {"鲁肃", "SpecSkillAnimaLusu", &make<SpecSkillAnimaLusu>},
     {"荀彧", "SpecSkillAnimaXunyu", &make<SpecSkillAnimaXunyu>},
-    {"陆逊", "SpecSkillAnimaLuxun", nullptr},
+    {"陆逊", "SpecSkillAnimaLuxun", &make<SpecSkillAnimaLuxun>},
     {"祝融", "SpecSkillAnimaZhurong", &make<SpecSkillAnimaZhurong>},
     {"姜维", "SpecSkillAnimaJiangwei", &make<SpecSkillAnimaJiangwei>},
     {"夏侯惇", "SpecSkillAnimaXiahoudun", &make<SpecSkillAnimaXiahoudun>},
     {"蔡文姬", "SpecSkillAnimaCaiwenji", &make<SpecSkillAnimaCaiwenji>},
     {"甘宁", "SpecSkillAnimaGanning", &make<SpecSkillAnimaGanning>},
     {"张辽", "SpecSkillAnimaZhangliao", &make<SpecSkillAnimaZhangliao>},
-    {"黄月英", "SpecSkillAnimaHuangyueyin", nullptr},
+    {"黄月英", "SpecSkillAnimaHuangyueyin", &make<SpecSkillAnimaHuangyueyin>},
     {"孙策", "SpecSkillAnimaSunce", &make<SpecSkillAnimaSunce>},
     {"弓箭", "SpecSkillAnimaArrow", &make<SpecSkillAnimaArrow>},
-    {"诸葛亮", "SpecSkillAnimaZhugeliang", nullptr},
+    {"诸葛亮", "SpecSkillAnimaZhugeliang", &make<SpecSkillAnimaZhugeliang>},
     {"步练师", "SpecSkillAnimaBulianshi", &make<SpecSkillAnimaBulianshi>},
     {"帝孙权", "SpecSkillAnimaDisunquan", &make<SpecSkillAnimaDisunquan>},
     {"乐进", "SpecSkillAnimaLejin", &make<SpecSkillAnimaLejin>},
@@ -83,7 +87,7 @@ constexpr std::array<Entry, 31> kEntries{{
     {"曹丕", "SpecSkillAnimaCaoPi", &make<SpecSkillAnimaCaoPi>},
     {"曹节", "SpecSkillAnimaCaoJie", &make<SpecSkillAnimaCaoJie>},
     {"周泰", "SpecSkillAnimaZhouTai", &make<SpecSkillAnimaZhouTai>},
-    {"于吉", "SpecSkillAnimaYuJi", nullptr},
+    {"于吉", "SpecSkillAnimaYuJi", &make<SpecSkillAnimaYuJi>},
     {"曹植", "SpecSkillAnimaCaoZhi", &make<SpecSkillAnimaCaoZhi>},
     {"王异", "SpecSkillAnimaWangYi", &make<SpecSkillAnimaWangYi>},
 }};

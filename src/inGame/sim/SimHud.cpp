@@ -9,6 +9,9 @@
 #include "engine/display/Stage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "inGame/model/role/Hero.h"
 #include "inGame/ui/AvatarSkillShow.h"
 
 namespace varnholt {
@@ -116,11 +119,38 @@ void SimHud::removeSkillAvatarShow() {
 void SimHud::skillBtnCoolDownBegin(int sid) { note("skillBtnCoolDownBegin", std::to_string(sid)); }
 void SimHud::updateHeroHpBar(int sid, double, double) { note("updateHeroHpBar", std::to_string(sid)); }
 void SimHud::updateSkillBtns() { note("updateSkillBtns"); }
+std::vector<std::shared_ptr<Hero>> SimHud::buttonHeroes() {
+    std::vector<std::shared_ptr<Hero>> heroes;
+    for (const auto& hero : GameFactory::heros)
+        if (hero->skillSDS()) heroes.push_back(hero);
+    return heroes;
+}
+
+std::vector<GameScene::SkillBtnState> SimHud::buttonStates(const std::vector<std::shared_ptr<Hero>>& heroes) {
+    std::vector<GameScene::SkillBtnState> states;
+    for (const auto& hero : heroes)
+        states.push_back({hero->skillSDS()->id(), hero->heroSds()->quality(), !hero->isDead});
+    return states;
+}
+
 void SimHud::resetHeroCDs(int skillId, int n, int exclude) {
     note("resetHeroCDs", std::to_string(skillId) + " " + std::to_string(n) + " " + std::to_string(exclude));
+    const auto heroes = buttonHeroes();
+    for (const std::size_t i : GameScene::drawHeroCDResets(buttonStates(heroes), skillId, n, exclude))
+        if (!heroes[i]->isDead) note("coolDownEnd", std::to_string(heroes[i]->sid));
 }
-void SimHud::resetSingleHeroCD(int skillId) { note("resetSingleHeroCD", std::to_string(skillId)); }
-void SimHud::resetAllHeroCDs() { note("resetAllHeroCDs"); }
+void SimHud::resetSingleHeroCD(int skillId) {
+    note("resetSingleHeroCD", std::to_string(skillId));
+    const auto heroes = buttonHeroes();
+    const auto states = buttonStates(heroes);
+    for (std::size_t i = 0; i < heroes.size(); ++i)
+        if (GameScene::endsSingleHeroCD(states[i], skillId)) note("coolDownEnd", std::to_string(heroes[i]->sid));
+}
+void SimHud::resetAllHeroCDs() {
+    note("resetAllHeroCDs");
+    for (const auto& hero : buttonHeroes())
+        if (!hero->isDead) note("coolDownEnd", std::to_string(hero->sid));
+}
 void SimHud::showHPWaring(bool on) { note("showHPWaring", on ? "1" : "0"); }
 void SimHud::playSupportItemBtnTween(bool on) { note("playSupportItemBtnTween", on ? "1" : "0"); }
 void SimHud::updateWoodKill() { note("updateWoodKill"); }

@@ -10,13 +10,17 @@
 //    juggler (which runs while the battle is paused);
 //  - the new-enemy popup (not in automatic battle) pauses the scene and closes
 //    `popupCloseMs` later on the global juggler, playing the scene again;
-//  - the result effects pause the scene.
+//  - the result effects pause the scene;
+//  - the skill buttons are the filed heroes with a skill, in filing order: a
+//    cooldown reset logs "coolDownEnd" with the server id of each button it
+//    ends (the random reset by the scene's shared draw).
 // Every timed answer is bound to the battle's owner, so teardown cancels it.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "inGame/GameScene.h"
 #include "inGame/ui/IBattleHud.h"
 
 namespace engine {
@@ -24,6 +28,8 @@ class Sprite;
 }
 
 namespace varnholt {
+
+class Hero;
 
 class SimHud : public IBattleHud {
 public:
@@ -85,6 +91,9 @@ public:
 
 private:
     void note(const std::string& name, std::string args = {});
+    [[nodiscard]] static std::vector<std::shared_ptr<Hero>> buttonHeroes();
+    [[nodiscard]] static std::vector<GameScene::SkillBtnState> buttonStates(
+        const std::vector<std::shared_ptr<Hero>>& heroes);
 
     Script _script;
     std::shared_ptr<engine::Sprite> _display;

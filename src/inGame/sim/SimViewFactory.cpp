@@ -20,6 +20,10 @@ std::shared_ptr<engine::DisplayObject> SimViewFactory::makeTrapView(const Res&) 
 
 std::shared_ptr<engine::DisplayObject> SimViewFactory::makeEffectView(const Res& res) { return makeTrapView(res); }
 
+std::shared_ptr<engine::DisplayObject> SimViewFactory::makeSkillArmature(const std::string& name, bool, bool) {
+    return name.empty() ? nullptr : makeTrapView({name});
+}
+
 IBattleViewFactory::Size SimViewFactory::sizeOf(const engine::DisplayObject&) const { return _size; }
 
 std::vector<std::shared_ptr<SimRoleView>> SimViewFactory::views() const {

@@ -26,6 +26,9 @@ public:
                                                           int masterHeroId = 0) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) override;
+    // A plain sprite standing for the armature (none for an empty name).
+    [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeSkillArmature(const std::string& name, bool removeAtEnd,
+                                                                           bool stopAtEnd) override;
     [[nodiscard]] Size sizeOf(const engine::DisplayObject& view) const override;
 
     // The role views made so far, in order (held weakly: a disposed role's view goes).

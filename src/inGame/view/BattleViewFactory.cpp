@@ -7,6 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "inGame/view/role/HeroView.h"
 #include "inGame/view/role/MonsterView.h"
+#include "inGame/view/skillAnima/SimpleDBSkillMC.h"
 #include "managers/TextureManager.h"
 #include "toolkit/asset/InGameObjPool.h"
 #include "utils/GameUtils.h"
@@ -78,6 +79,12 @@ std::shared_ptr<engine::DisplayObject> BattleViewFactory::makeEffectView(const R
     }
     engine::trace("BattleViewFactory: no effect " + name);
     return nullptr;
+}
+
+std::shared_ptr<engine::DisplayObject> BattleViewFactory::makeSkillArmature(const std::string& name, bool removeAtEnd,
+                                                                           bool stopAtEnd) {
+    if (name.empty()) return nullptr;
+    return std::make_shared<SimpleDBSkillMC>(name, removeAtEnd, stopAtEnd);
 }
 
 IBattleViewFactory::Size BattleViewFactory::sizeOf(const engine::DisplayObject& view) const {

@@ -11,6 +11,9 @@ public:
                                                           int masterHeroId = 0) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) override;
+    // A SimpleDBSkillMC of that name.
+    [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeSkillArmature(const std::string& name, bool removeAtEnd,
+                                                                           bool stopAtEnd) override;
     [[nodiscard]] Size sizeOf(const engine::DisplayObject& view) const override;
 };
 

@@ -60,6 +60,19 @@ public:
     // ("stone"), centred.
     [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) = 0;
     [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) = 0;
+    // A skill's skeletal effect of that armature name (traps, boulders and
+    // the acting skills' graphics of rows with useSkeleton): playing without
+    // end when neither flag is set, else once (removing itself at its end, or
+    // holding its last pose); null for an empty name. Without an override a
+    // factory makes none.
+    [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeSkillArmature(const std::string& name,
+                                                                                   bool removeAtEnd,
+                                                                                   bool stopAtEnd) {
+        (void)name;
+        (void)removeAtEnd;
+        (void)stopAtEnd;
+        return nullptr;
+    }
     // The width and height the rules read of a view (a projectile's half width).
     [[nodiscard]] virtual Size sizeOf(const engine::DisplayObject& view) const = 0;
 };

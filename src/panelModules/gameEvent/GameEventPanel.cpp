@@ -26,7 +26,11 @@
 #include "panelModules/gameEvent/GameEventSubPanel.h"
 #include "panelModules/gameEvent/coupons/CouponsPanel.h"
 #include "panelModules/gameEvent/firstPay/FirstPayPanel.h"
+#include "panelModules/gameEvent/giftExchange/GiftExchangePanel.h"
+#include "panelModules/gameEvent/growthFund/GrowthFundPanel.h"
 #include "panelModules/gameEvent/monthCard/MonthCardPanel.h"
+#include "panelModules/gameEvent/mulityLogin/MulityLoginPanel.h"
+#include "panelModules/gameEvent/payReward/PayRewardPanel.h"
 #include "panelModules/mainMenu/MainMenuTips.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -152,9 +156,13 @@ GameEventPanel::SubPanelFactory GameEventPanel::subPanelFactory(int type) {
     // The activities whose panels are not part of the game yet show their
     // title area alone.
     switch (type) {
+        case 1: return [](int id) { return std::make_shared<MulityLoginPanel>(id); };
+        case 2: return [](int id) { return std::make_shared<PayRewardPanel>(id); };
         case 8: return [](int id) { return std::make_shared<MonthCardPanel>(id); };
         case 9: return [](int id) { return std::make_shared<FirstPayPanel>(id); };
+        case 10: return [](int id) { return std::make_shared<GrowthFundPanel>(id); };
         case 11: return [](int id) { return std::make_shared<CouponsPanel>(id); };
+        case 13: return [](int id) { return std::make_shared<GiftExchangePanel>(id); };
         default: return {};
     }
 }

@@ -19,7 +19,9 @@
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "net/UrlLoaderService.h"
+#include "inGame/ui/GameResultPanel.h"
 #include "panelModules/levelSelect/LevelGradeBar.h"
+#include "panelModules/levelSelect/QuickBattleAnima.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -224,6 +226,7 @@ void LevelDetailContainer::buildView() {
 
     _sweepBtn = TM::createLab4Btn("三星后可扫荡", 20, false, 180, 48);
     _sweepBtn->setPos(60, START_Y);
+    _sweepListener = _sweepBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onSweep(); });
     addChild(_sweepBtn);
     _startBtn = TM::createLab3Btn("挑战", 26, false, 120, 48);
     _startBtn->setPos(START_X, START_Y);
@@ -292,11 +295,93 @@ void LevelDetailContainer::refreshLeftTimes() {
 }
 
 void LevelDetailContainer::refreshSweepBtn() {
-    // Sweeping opens with its own screen; until then the button only says
-    // when a level may be swept.
-    _sweepBtn->setContent("三星后可扫荡");
-    EnableUtils::setButtonEnable(_sweepBtn, false);
-    _ticketLab->setText("扫荡券:" + std::to_string(GameUtils::myInfo().freeQbNum));
+    auto& my = GameUtils::myInfo();
+    _ticketLab->setText("扫荡券:" + std::to_string(my.freeQbNum));
+    const bool threeStars = _levelId != 0 && my.getLevelInfoByLevel(_levelId) >= 3;
+    _sweepBtn->setContent(threeStars ? sweepText(my.quickBattleSec) : "三星后可扫荡");
+    EnableUtils::setButtonEnable(_sweepBtn, threeStars);
+}
+
+int LevelDetailContainer::sweepPrice(int cooldownSeconds) { return 20 * (std::max(0, cooldownSeconds) / 600 + 1); }
+
+std::string LevelDetailContainer::sweepText(int cooldownSeconds) {
+    if (cooldownSeconds >= 60) return std::to_string(cooldownSeconds / 60) + "分钟后可扫荡";
+    if (cooldownSeconds > 0) return std::to_string(cooldownSeconds) + "秒后可扫荡";
+    return "立即扫荡!";
+}
+
+void LevelDetailContainer::onSweep() {
+    if (_hard && leftTimes() <= 0) {
+        buyAttempt();
+        return;
+    }
+    if (!_row) return;
+    auto& my = GameUtils::myInfo();
+    if (my.curAP() < _row->apCost()) {
+        GameUtils::showApNotEnoughPanel();
+        return;
+    }
+    // Offline no server answers: a sweep would wait for ever behind its backdrop.
+    if (!ConfigInfo::ISNET) return;
+    std::weak_ptr<int> alive = _alive;
+    if (my.quickBattleSec > 0 && my.freeQbNum > 0) {
+        ConfirmPanel::show("主公，是否需要消耗1个扫荡券来进行扫荡？", [this, alive] {
+            if (alive.expired()) return;
+            auto& me = GameUtils::myInfo();
+            me.freeQbNum = std::max(0, me.freeQbNum - 1);
+            _ticketLab->setText("扫荡券:" + std::to_string(me.freeQbNum));
+            startSweep(QuickBattleAnima::TYPE_TICKET);
+        });
+        return;
+    }
+    if (my.quickBattleSec > 0) {
+        ConfirmPanel::show("主公，是否需要花费" + std::to_string(sweepPrice(my.quickBattleSec)) + "勾玉强制进行扫荡?",
+                           [this, alive] {
+                               if (alive.expired()) return;
+                               // The price of the moment of the answer: the cool-down ran on meanwhile.
+                               auto& me = GameUtils::myInfo();
+                               if (me.diamond() < sweepPrice(me.quickBattleSec)) {
+                                   TextAlert::showTextTips("勾玉不足");
+                                   return;
+                               }
+                               startSweep(QuickBattleAnima::TYPE_JADE);
+                           });
+        return;
+    }
+    startSweep(QuickBattleAnima::TYPE_FREE);
+}
+
+void LevelDetailContainer::startSweep(int type) {
+    std::weak_ptr<int> alive = _alive;
+    auto onDone = [this, alive](const nlohmann::json& reply) {
+        if (!alive.expired()) onSwept(reply);
+    };
+    // A refused sweep charged nothing; the ticket taken at the question is
+    // shown again (the server never took it).
+    auto onFailed = [this, alive, type] {
+        if (type != QuickBattleAnima::TYPE_TICKET) return;
+        auto& me = GameUtils::myInfo();
+        ++me.freeQbNum;
+        if (!alive.expired()) _ticketLab->setText("扫荡券:" + std::to_string(me.freeQbNum));
+    };
+    std::make_shared<QuickBattleAnima>(_levelId, type, std::move(onDone), std::move(onFailed))->show();
+}
+
+void LevelDetailContainer::onSwept(const nlohmann::json& reply) {
+    const int costJade = detail::recordInt(reply, "costJade");
+    const std::string name = _row && _row->name() ? *_row->name() : "";
+    std::string text = "扫荡【" + name + (_hard ? "(困难)" : "") + "】成功";
+    if (costJade > 0) text += "，消耗" + std::to_string(costJade) + "勾玉";
+    TextAlert::showTextTips(text);
+    auto& my = GameUtils::myInfo();
+    my.quickBattleSec = std::max(0, detail::recordInt(reply, "qbLeftTime"));
+    my.setDiamond(my.diamond() - std::max(0, costJade));
+    if (_row) my.setCurAP(my.curAP() - _row->apCost());
+    refreshSweepBtn();
+    const nlohmann::json prize =
+        reply.is_object() && reply.contains("prize") ? reply["prize"] : nlohmann::json::object();
+    std::make_shared<GameResultPanel>(true, true)->showQuickBattle(prize, _levelId);
+    refreshLeftTimes();
 }
 
 void LevelDetailContainer::onStart() {
@@ -356,6 +441,7 @@ void LevelDetailContainer::onBuyInfo(int levelId, int left, int price) {
 void LevelDetailContainer::dispose() {
     GameUtils::myInfo().removeEventListener(_qbListener);
     if (_startBtn) _startBtn->removeEventListener(_startListener);
+    if (_sweepBtn) _sweepBtn->removeEventListener(_sweepListener);
     if (_addBtn) _addBtn->removeEventListener(_addListener);
     _alive.reset();
     _dropSlots.clear();

@@ -8,11 +8,15 @@
 // stamina offers stamina; otherwise the battle (at the tutorial's first two
 // server steps) or the choice of an assisting player.
 //
-// Sweeping is not open yet: the sweep button reads "三星后可扫荡" and stays
-// disabled whatever the grade.
+// Sweep: a level with three stars is swept without a battle (QuickBattleAnima),
+// free once the cool-down has run out, else for one ticket or for jade,
+// 20 for every started 600 s of cool-down. The button tells when; below
+// three stars it is disabled and reads "三星后可扫荡". Offline nothing sweeps.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
@@ -76,6 +80,12 @@ public:
     void buyAttempt();
     // dailyLimit minus today's fights of the level.
     [[nodiscard]] int leftTimes() const;
+    // The sweep button's tap: attempts, stamina, then ticket, jade or free.
+    void onSweep();
+    // The jade price of a forced sweep with that much cool-down left.
+    [[nodiscard]] static int sweepPrice(int cooldownSeconds);
+    // The sweep button's text of a three-star level with that much cool-down left.
+    [[nodiscard]] static std::string sweepText(int cooldownSeconds);
 
     [[nodiscard]] int sceneId() const { return _sceneId; }
     [[nodiscard]] int levelId() const { return _levelId; }
@@ -101,6 +111,8 @@ private:
     void refreshLeftTimes();
     void refreshSweepBtn();
     void onBuyInfo(int levelId, int leftTimes, int price);
+    void startSweep(int type);
+    void onSwept(const nlohmann::json& reply);
 
     int _sceneId = 0;
     int _levelId = 0;
@@ -126,6 +138,7 @@ private:
     std::shared_ptr<LabBtn> _sweepBtn;
     std::shared_ptr<LabBtn> _startBtn;
     engine::ListenerHandle _startListener;
+    engine::ListenerHandle _sweepListener;
     engine::ListenerHandle _addListener;
     engine::ListenerHandle _qbListener;
 };

@@ -1,18 +1,13 @@
 #include "panelModules/selectAssistFriend/SelectAssistFriendContentView.h"
 
-#include <nlohmann/json.hpp>
-
-#include "data/config/ConfigInfo.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/PlayerInfo.h"
 #include "data/staticData/sds/MSkillSDS.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
-#include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "tutorial/TutorialLogic.h"
-#include "ui/LoadingSpinner.h"
 #include "ui/PlayerInfoPanel.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
@@ -72,25 +67,12 @@ SelectAssistFriendContentView::~SelectAssistFriendContentView() = default;
 
 void SelectAssistFriendContentView::onIconTap() {
     if (TutorialLogic::isInTutorial() || !_info) return;
-    auto open = [info = _info] { std::make_shared<PlayerInfoPanel>(info)->show(); };
-    // Offline no line-up can be fetched: the entry shows as it is.
-    if (!ConfigInfo::ISNET) {
-        open();
-        return;
-    }
-    LoadingSpinner::show();
-    std::weak_ptr<int> alive = _alive;
-    UrlLoaderService::getUserDetail(_info->uid, [alive, info = _info, open](const nlohmann::json& data) {
-        LoadingSpinner::hide();
-        if (alive.expired()) return;
-        if (data.is_object() && data.contains("btHeroList")) info->loadWorkHeroInfo(data["btHeroList"]);
-        open();
-    });
+    // Offline it opens at once with the entry as it is: no line-up can be fetched.
+    PlayerInfoPanel::showWithLineUp(_info);
 }
 
 void SelectAssistFriendContentView::dispose() {
     if (_icon) _icon->removeEventListener(_iconListener);
-    _alive.reset();
     engine::Sprite::dispose();
 }
 

@@ -41,7 +41,6 @@ private:
     std::shared_ptr<HeroIcon> _icon;
     engine::ListenerHandle _iconListener;
     std::shared_ptr<GameLab> _nameLab, _levelLab, _fpLab, _skillLab;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

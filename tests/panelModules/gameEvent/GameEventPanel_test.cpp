@@ -27,8 +27,12 @@ namespace {
 class GameEvent : public MenuFixture {
 protected:
     std::shared_ptr<GameEventPanel> enter(const json& titles, std::optional<int> index = std::nullopt) {
-        ConfigInfo::ISNET = true;
+        // Online against the loopback server; every activity's own request is
+        // answered with an empty state.
+        goOnline();
+        server.onAny(vtest::LoopbackServer::reply(R"({"status":200,"data":{}})"));
         Q::setPanelState(Q::STATE_GAME_EVENT, GameEventStateData{std::make_shared<const json>(titles), index});
+        settle();  // the open activity's spinner down
         return std::dynamic_pointer_cast<GameEventPanel>(Q::getPanel(Q::PANEL_GAME_EVENT));
     }
     static std::vector<int> tabIds(const GameEventPanel& hub) {

@@ -159,7 +159,8 @@ ArmatureData monsterRig(const std::string& name, const std::string& weapon, bool
     return a;
 }
 
-ArmatureData effectRig(const std::string& name, const std::string& motion, int plays) {
+ArmatureData effectRig(const std::string& name, const std::string& motion, int plays,
+                       const std::vector<std::string>& extraAnimations) {
     ArmatureData a;
     a.name = name;
     a.frameRate = 24;
@@ -234,7 +235,13 @@ ArmatureData effectRig(const std::string& name, const std::string& motion, int p
             anim.slotTimelines.push_back(fade(star, {{0, 1}, {20, 1}, {30, 0}}));
         }
     }
-    a.animations = {std::move(anim)};
+    // Further animations of the same motion under other names.
+    a.animations = {anim};
+    for (const auto& extra : extraAnimations) {
+        AnimationData more = anim;
+        more.name = extra;
+        a.animations.push_back(std::move(more));
+    }
     return a;
 }
 

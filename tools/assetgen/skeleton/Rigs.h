@@ -16,7 +16,9 @@ namespace assetgen {
 [[nodiscard]] engine::ArmatureData monsterRig(const std::string& name, const std::string& weapon,
                                               bool secondForm = false);
 // motion: "rays", "burst", "glow" or "stars"; plays 0 repeats without end.
-[[nodiscard]] engine::ArmatureData effectRig(const std::string& name, const std::string& motion, int plays);
+// extraAnimations: the same motion again under each of those names.
+[[nodiscard]] engine::ArmatureData effectRig(const std::string& name, const std::string& motion, int plays,
+                                             const std::vector<std::string>& extraAnimations = {});
 
 [[nodiscard]] bool knownWeapon(const std::string& weapon);
 [[nodiscard]] bool knownEffectMotion(const std::string& motion);

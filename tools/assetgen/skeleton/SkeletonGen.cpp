@@ -78,7 +78,16 @@ bool addEntry(const Entry& e, SkeletonFile& file) {
         if (!knownEffectMotion(motion)) return fail(e.where, "unknown motion \"" + motion + "\"");
         const double plays = e.number("plays", 1);
         if (plays < 0 || plays != static_cast<int>(plays)) return fail(e.where, "plays= is a whole number of 0 or more");
-        file.data.armatures.push_back(effectRig(name, motion, static_cast<int>(plays)));
+        // anims=rest,disp: the motion also under those names.
+        std::vector<std::string> extras;
+        std::string list = e.text("anims", "");
+        for (std::size_t at = 0; !list.empty();) {
+            const std::size_t comma = list.find(',', at);
+            extras.push_back(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        file.data.armatures.push_back(effectRig(name, motion, static_cast<int>(plays), extras));
     } else {
         return fail(e.where, "unknown skeleton kind \"" + e.kind + "\" (monster or effect)");
     }

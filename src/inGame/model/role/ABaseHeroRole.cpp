@@ -19,6 +19,7 @@
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/Bolt.h"
+#include "inGame/model/SpecSkillLogic.h"
 #include "inGame/model/StoneTrap.h"
 #include "inGame/model/Wall.h"
 #include "inGame/model/role/Hero.h"
@@ -61,15 +62,6 @@ int castTypeOf(int skillId) {
 void addBuffIds(const std::vector<std::string>& ids, const std::function<void(int)>& add) {
     for (const auto& id : ids)
         if (const int buffId = std::atoi(id.c_str()); buffId != 0) add(buffId);
-}
-
-// The first hittable boss in registry order, else the first hittable monster.
-std::shared_ptr<Monster> lvBuTarget() {
-    for (const auto& monster : GameFactory::monsters)
-        if (monster->canHit() && monster->isBoss()) return monster;
-    for (const auto& monster : GameFactory::monsters)
-        if (monster->canHit()) return monster;
-    return nullptr;
 }
 
 }  // namespace
@@ -171,7 +163,7 @@ void ABaseHeroRole::skillViewBegin(int skillId) {
 }
 
 void ABaseHeroRole::dash() {
-    const auto target = lvBuTarget();
+    const auto target = getLvBuHitTarget();
     if (_view && GameFactory::topLayer) GameFactory::topLayer->addChild(_view);
     _tempX = _x;
     _tempY = _y;
@@ -252,6 +244,8 @@ void ABaseHeroRole::castSkillAnima(int skillId) {
     const auto scene = GameFactory::gameScene;
     if (scene && !skill->wallBuffs().empty() && scene->wall()) scene->wall()->addSkillEffectMC(skill->resShow());
     if (scene && !skill->bowBuffs().empty() && scene->bolt()) (void)scene->bolt()->addSkillEffectMC(skill->resShow());
+    // The acting keys' effects are the model's, whether or not a view draws them.
+    (void)SpecSkillLogic::run(*this, *skill, getSkillDamage(*skill), 1);
     if (auto anima = SkillConst::getSpecSkillAnimaInstance(skill->specAnima())) {
         _specAnimas.push_back(anima);
         anima->call(skillId, _x, _y, getSkillDamage(*skill), 1);

@@ -37,6 +37,7 @@
 namespace varnholt {
 
 class HeroInfo;
+class Monster;
 class SkillSDS;
 
 class ABaseHeroRole : public ARole {
@@ -92,9 +93,11 @@ protected:
     // The logic of one cast: the skill's hero, wall and crossbow buffs, then
     // the cast type's branch (castTypeLogic); nothing for an unknown skill.
     virtual void castSkillLogic(int skillId);
-    // The branch of the cast type, after the buff lists. The heroes' skills
-    // fill it by type; here no type acts beyond its buffs and visuals.
-    virtual void castTypeLogic(const SkillSDS&) {}
+    // The branch of the cast type, after the buff lists (see
+    // ABaseHeroRoleSkills.cpp): strikes on areas, rows, cells and every
+    // monster, traps and boulders, heals, cooldown resets, the clones' resets,
+    // shadow warriors and the boss-killing strikes.
+    virtual void castTypeLogic(const SkillSDS& skill);
 
     void skillViewBegin(int skillId) override;
     void onSkillHitPointFrame() override;
@@ -128,6 +131,44 @@ private:
     void handleBowBuffs(const SkillSDS& skill);
     // The cell clip(s) of an area strike (types 2 and 15).
     void areaClip(const SkillSDS& skill);
+
+    // ---- the cast types' branches (ABaseHeroRoleSkills.cpp) ----
+    // Types 2 and 15: the front area worked out from (x, y).
+    void frontAreaHit(const SkillSDS& skill, double x, double y);
+    // Types 3, 4: every hittable monster, its debuffs, skill damage.
+    void allMonsterHit(const SkillSDS& skill);
+    // Type 99: every hittable monster with the debuff of the element drawn.
+    void allMonsterHitRandomBuff(const SkillSDS& skill);
+    // Type 19: the spread-out centres nearest the wall and all within 105 px.
+    void randomAreaHit(const SkillSDS& skill);
+    // Type 5: randomHitCount single-cell strikes 0.1 s apart (battle juggler).
+    void queueHitAllMonsters(const SkillSDS& skill);
+    void randomHitMonster(int skillId);
+    void aroundHit(const SkillSDS& skill);
+    void frontAndBackWingHit(const SkillSDS& skill);
+    void starAreaHit(const SkillSDS& skill, bool square);
+    void lineContainSelfLineHit(const SkillSDS& skill);
+    void lineTrap(const SkillSDS& skill);
+    void addRoundTrap(const SkillSDS& skill, ARole& at, int damage);
+    void lineStone(const SkillSDS& skill);
+    // Heals: to full HP with the row's resHit on the target.
+    void healHero(ARole& role, const SkillSDS& skill);
+    void heallAllHeros(const SkillSDS& skill);
+    void heallAllNpcs(const SkillSDS& skill);
+    // The live hero (and, with npcs, protected ally) of the lowest HP
+    // fraction, the earlier on a tie; never an assist hero.
+    [[nodiscard]] std::shared_ptr<ABaseHeroRole> getLowestHpHero(bool npcs) const;
+    // Types 33, 34, 36: the two shadow warriors.
+    void createShadowLvBu();
+    void createSingleShadowLvbu(int row);
+    // The row among 0, 3 and 6 with the fewest monsters (the lower on a tie).
+    [[nodiscard]] static int getLeastMonsterLine();
+    // The target of Lü Bu's strike: the first hittable Boss, else the first
+    // hittable monster; null when none.
+    [[nodiscard]] static std::shared_ptr<Monster> getLvBuHitTarget();
+    void lvBuStrike(const SkillSDS& skill);
+    void caoPiStrike(const SkillSDS& skill);
+    void caoJieStrike(const SkillSDS& skill);
     [[nodiscard]] std::weak_ptr<ABaseHeroRole> weakSelf();
     // The skill of a lender drawn for a clone cast; null when none may lend.
     [[nodiscard]] std::shared_ptr<const SkillSDS> drawLenderSkill() const;

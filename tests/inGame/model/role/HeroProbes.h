@@ -1,7 +1,7 @@
 #pragma once
 // The player's side on the simulator: hero rows of the three classes with
-// round stats and chosen skills, and a battle (BattleHarness, seed 9) whose
-// heroes the tests make from records and put on the field.
+// round stats and chosen skills, and a battle (BattleHarness, seed 9 unless
+// given) whose heroes the tests make from records and put on the field.
 //
 //     HeroBattle b;                       // tables filled, battle fighting
 //     auto archer = b.hero(ARCHER, 2, 3); // column 2, row 3, on the field
@@ -39,6 +39,7 @@ enum HeroRow {
     SKILLESS = 9105, // a record without a skill
     CASTER = 9106,   // a warrior casting the portrait skill
     LENDER5 = 9107,  // quality 5 with the zero-pause skill
+    SKILLED = 9108,  // a warrior casting OWN_SKILL, whose row the test writes
 };
 
 // Skill rows: hero buff ATK_ADD on every cast's logic, so the buff count
@@ -51,6 +52,7 @@ enum HeroSkill {
     BULLETS = 700105,       // type 1, 3 rows, special key "弓箭"
     WUSHUANG = 700106,      // type 15 with the portrait
     TWIN = 300201,          // type 2, the twin clip
+    OWN_SKILL = 700107,     // the SKILLED hero's, written by the test
 };
 
 inline std::string skillRow(int id, int castType, const std::string& extra = "") {
@@ -72,7 +74,8 @@ inline void fillHeroRows() {
     fillRows("hero", heroRow(SOLDIER, 1, 100, true, 1, "<HP>50</HP>") + heroRow(GENERAL, 0, 100) + playerHeroRow(WARRIOR, 1, ZERO_PAUSE) +
                          playerHeroRow(MAGE, 2, ZERO_PAUSE) + playerHeroRow(ARCHER, 3, ZERO_PAUSE) +
                          playerHeroRow(CLONER, 1, CLONE, 5) + playerHeroRow(SKILLESS, 1, 0) +
-                         playerHeroRow(CASTER, 1, PORTRAIT) + playerHeroRow(LENDER5, 1, ZERO_PAUSE, 5));
+                         playerHeroRow(CASTER, 1, PORTRAIT) + playerHeroRow(LENDER5, 1, ZERO_PAUSE, 5) +
+                         playerHeroRow(SKILLED, 1, OWN_SKILL));
     fillRows("skill", skillRow(ZERO_PAUSE, 4) +
                           skillRow(PORTRAIT, 4, "<pauseTime>1000</pauseTime><needAvatarShown>1</needAvatarShown>") +
                           skillRow(PLAIN_PAUSE, 4, "<pauseTime>500</pauseTime>") + skillRow(CLONE, 29) +
@@ -115,7 +118,7 @@ inline std::vector<std::shared_ptr<varnholt::HeroInfo>> lineUp(const std::vector
 }
 
 struct HeroBattle {
-    HeroBattle() : battle(options()) {
+    explicit HeroBattle(int seed = 9) : battle(options(seed)) {
         fillHeroRows();
         varnholt::GameSceneUtil::myInfoDatas = std::make_shared<varnholt::MyInGameDataInfo>();
         varnholt::GameSceneUtil::myInfoDatas->initByMyInfo();
@@ -133,9 +136,9 @@ struct HeroBattle {
         varnholt::GameUtils::resetMyInfo();
         varnholt::TutorialLogic::curServerStep = 0;
     }
-    static varnholt::BattleSim::Options options() {
+    static varnholt::BattleSim::Options options(int seed) {
         varnholt::BattleSim::Options o;
-        o.seed = 9;
+        o.seed = seed;
         return o;
     }
 

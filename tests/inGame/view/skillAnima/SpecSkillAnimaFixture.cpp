@@ -79,18 +79,31 @@ void AnimaBattle::SetUp() {
     fillSkills();
     battle.start();
     battle.runUntilFighting();
-    int waiting = static_cast<int>(kSheets.size() + kSets.size());
-    const auto done = [&waiting] { --waiting; };
-    for (const auto& name : kSheets) TextureManager::initSkillTexture(name, done);
-    for (const auto& name : kSets) SkeletonLoader(StaticData::getSheetPath("skill/" + name), name, done);
-    for (int i = 0; i < 200 && waiting > 0; ++i) battle.runtime().step();
-    ASSERT_EQ(waiting, 0);
+    loadArt(kSheets, kSets);
     ASSERT_TRUE(GameFactory::monsters.empty());
 }
 
-void AnimaBattle::TearDown() {
-    for (const auto& name : kSheets) TextureManager::disposeSkillTexture(name);
-    for (const auto& name : kSets) SkeletonLoader::removeData(name);
+void AnimaBattle::TearDown() { unloadArt(kSheets, kSets); }
+
+void AnimaBattle::loadArt(const std::vector<std::string>& sheets, const std::vector<std::string>& sets) {
+    int waiting = static_cast<int>(sheets.size() + sets.size());
+    const auto done = [&waiting] { --waiting; };
+    for (const auto& name : sheets) TextureManager::initSkillTexture(name, done);
+    for (const auto& name : sets) SkeletonLoader(StaticData::getSheetPath("skill/" + name), name, done);
+    for (int i = 0; i < 200 && waiting > 0; ++i) battle.runtime().step();
+    ASSERT_EQ(waiting, 0);
+}
+
+void AnimaBattle::unloadArt(const std::vector<std::string>& sheets, const std::vector<std::string>& sets) {
+    for (const auto& name : sheets) TextureManager::disposeSkillTexture(name);
+    for (const auto& name : sets) SkeletonLoader::removeData(name);
+}
+
+int AnimaBattle::changedPixels(const engine::Pixels& a, const engine::Pixels& b) {
+    int changed = 0;
+    for (int y = 0; y < 640; y += 4)
+        for (int x = 0; x < 960; x += 4) changed += a.color(x, y) != b.color(x, y);
+    return changed;
 }
 
 SpecSkillAnimaPtr AnimaBattle::make(const std::string& key) {

@@ -79,6 +79,12 @@ protected:
     std::vector<Seen> cast(const std::string& key, int skillId, double x, double y, int dir, double seconds);
     // Records what is new under the top layer since the last look.
     void look(double time);
+    // Loads those skill sheets and skeleton sets (a failure fails the test);
+    // unloadArt takes them out again.
+    void loadArt(const std::vector<std::string>& sheets, const std::vector<std::string>& sets);
+    static void unloadArt(const std::vector<std::string>& sheets, const std::vector<std::string>& sets);
+    // How many of every fourth pixel of every fourth row differ.
+    [[nodiscard]] static int changedPixels(const engine::Pixels& a, const engine::Pixels& b);
     void run(double seconds);
 
     std::shared_ptr<TestRole> monster(double x, int row, int heroId = SOLDIER);

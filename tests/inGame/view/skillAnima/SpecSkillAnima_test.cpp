@@ -338,6 +338,8 @@ TEST(SkillAnimaTable, EveryShippedRowWithAShowNamesTheGraphicsItsMemberReadsAndT
         {"王异", {true, {"resShow"}, false, false, true}}, {"步练师", {true, {"resShow", "resBG"}, false, false, true}},
         {"曹丕", {true, {"resShow"}}},            {"曹节", {true, {"resShow"}}},
         {"吕布", {true, {"resShow"}}},
+        {"诸葛亮", {false, {"resShow", "resBG"}}}, {"黄月英", {false, {"resShow", "resBG"}, true}},
+        {"陆逊", {false, {"resBG"}}},             {"于吉", {true, {"resShow", "resBG"}}},
     };
     const std::filesystem::path art = std::filesystem::path(VARNHOLT_TEST_APP_DIR) / "res/sheet/skill";
     std::set<std::string> keysShipped;
@@ -395,10 +397,7 @@ TEST_F(SkillAnimas, EachMemberAtItsBusiestMomentShowsOnTheField) {
     for (const auto& shot : shots) {
         cast(shot.key, shot.skill, 415, 300, 1, shot.seconds);
         const auto frame = battle.headless().frame();
-        int changed = 0;
-        for (int y = 0; y < 640; y += 4)
-            for (int x = 0; x < 960; x += 4) changed += frame.color(x, y) != empty.color(x, y);
-        EXPECT_GT(changed, 8) << shot.key;
+        EXPECT_GT(changedPixels(frame, empty), 8) << shot.key;
         battle.headless().keep("anima-" + shot.key);
         run(3);  // every graphic of the cast has ended
     }
