@@ -59,11 +59,8 @@ using simbench::simHolder;
 
 namespace {
 
-constexpr int kKinds[] = {1001, 1002, 1003, 1004, 1005, 1007, 1008};
 constexpr int kHeroes[] = {10001, 10002, 10003, 10020, 10021};
 constexpr int kArrows = 300;
-constexpr double kArrowSpeed = 900;
-constexpr int kArrowDamage = 30;
 
 // The crossbow's own arrow picture (its level's row).
 const std::string& arrowPicture() {
@@ -94,7 +91,7 @@ void loadArt(BattleSim& sim) {
     TextureManager::initIcons(done);
     TextureManager::initInGameUI(done);
     InGameObjPool::init(done);
-    for (int kind : kKinds) {
+    for (int kind : simbench::FieldLoad::KINDS) {
         const auto row = StaticData::getHero(kind);
         if (!row || !row->res() || row->useBones()) continue;
         ++pending;
@@ -153,7 +150,7 @@ BattleSim& sharedSim() {
 
 class Field {
 public:
-    explicit Field(int monsters) : _monsters(monsters) {
+    explicit Field(int monsters) : _load(monsters, kArrows, arrowView) {
         ConfigInfo::ISNET = false;
         GameSceneUtil::_levelID = 1001;
         GameSceneUtil::myInfoDatas = std::make_shared<MyInGameDataInfo>();
@@ -185,71 +182,34 @@ public:
                  std::to_string(PopupManager::getInstance().popups().size()) + " popups, " +
                  std::to_string(GameSceneUtil::myInfoDatas->workingHeroList().size()) + " in the line-up, scene " +
                  (GameFactory::gameScene ? "on" : "off"));
-        fill();
+        _load.fill();
         for (int i = 0; i < 60; ++i) step();
     }
     ~Field() { sim.teardown(); }
 
     void step() {
-        fill();
+        _load.fill();
         sim.frames(1);
     }
 
-    [[nodiscard]] std::size_t liveMonsters() {
-        std::erase_if(_alive, [](const std::weak_ptr<Monster>& w) {
-            auto m = w.lock();
-            return !m || m->isDead;
-        });
-        return _alive.size();
-    }
+    [[nodiscard]] std::size_t liveMonsters() { return _load.liveMonsters(); }
 
     BattleSim& sim = sharedSim();
 
 private:
-    void fill() {
-        for (auto live = liveMonsters(); live < static_cast<std::size_t>(_monsters); ++live) {
-            const int kind = kKinds[_made % std::size(kKinds)];
-            auto m = MonsterFactory::createSingleMonster(kind, HeroConst::ENEMY_TYPE_MONSTER, _made % 7,
-                                                         (_made * 37) % 400);
-            ++_made;
-            if (!m) continue;
-            m->addToScene();
-            _alive.push_back(m);
-        }
-        std::erase_if(_flying, [](const std::weak_ptr<Arrow>& a) {
-            auto arrow = a.lock();
-            return !arrow || arrow->isDisposed;
-        });
-        while (_flying.size() < static_cast<std::size_t>(kArrows)) fire();
-    }
-
-    // One arrow of the crossbow's picture toward a row's line.
-    void fire() {
-        const double targetX = 400 + (_fired * 53) % 560;
-        const double targetY = 160 + 70.0 * (_fired % 7);
-        ++_fired;
-        const double angle = std::atan((GameConstData::BOLT_Y - targetY) / (GameConstData::BOLT_X - targetX));
+    // One arrow of the crossbow's picture, turned to its flight.
+    static std::shared_ptr<engine::DisplayObject> arrowView(double angle) {
         auto image = InGameObjPool::createImage(arrowPicture());
         if (!image) fail("no arrow picture " + arrowPicture());
         image->setPivotX(image->width() / 2);
         image->setPivotY(image->height() / 2);
         image->setRotation(angle);
         GameFactory::topLayer->addChild(image);
-        ConfigInfo::ISNET = true;
-        auto arrow = GameObject::create<Arrow>(image, kArrowDamage, 1, 1);
-        ConfigInfo::ISNET = false;
-        arrow->setPos(GameConstData::BOLT_X, GameConstData::BOLT_Y);
-        arrow->velocityX = std::cos(angle) * kArrowSpeed;
-        arrow->velocityY = std::sin(angle) * kArrowSpeed;
-        _flying.push_back(arrow);
+        return image;
     }
 
     std::shared_ptr<BattleViewFactory> _views = std::make_shared<BattleViewFactory>();
-    int _monsters;
-    int _made = 0;
-    int _fired = 0;
-    std::vector<std::weak_ptr<Monster>> _alive;
-    std::vector<std::weak_ptr<Arrow>> _flying;
+    simbench::FieldLoad _load;
 };
 
 }  // namespace
