@@ -10,6 +10,7 @@
 #include "data/gameConst/LevelConst.h"
 #include "inGame/model/role/Hero.h"
 #include "managers/QelPanelManager.h"
+#include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/SupportItemSDS.h"
 #include "data/staticData/sds/SkillSDS.h"
 #include "data/gameConst/SkillConst.h"
@@ -46,6 +47,7 @@
 #include "inGame/model/role/Hero.h"
 #include "inGame/model/role/NPC.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "inGame/model/role/monsters/PvpBoss.h"
 #include "inGame/ui/IBattleHud.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
@@ -263,6 +265,10 @@ void GameScene::initData() {
     AntiHackData::init();
     initBG();
     setWallState(1);
+    if (isTutorialType()) {
+        initTutorialBattle();
+        return;
+    }
     if (_ui) {
         _ui->show();
         _ui->showSettingHeroPanel();
@@ -320,8 +326,7 @@ void GameScene::startTheGame() {
             if (!_dialogIDs.empty()) showAvatarDialog();
         }
     }
-    // The opening battle's own start (its object pause and first scripted
-    // dialogue) comes with that battle.
+    if (isTutorialType()) startTutorialScript();
 }
 
 void GameScene::initHeros() {
@@ -777,12 +782,18 @@ void GameScene::updateMonsterBorn(int dt) {
                 monster->updateByLv(entry->level);
                 monster->addToScene();
             }
-            // The arena opponent's icon row moves on; binding the icon to the
-            // hero joins with the arena opponents.
-            if (entry->data && gameType() == LevelConst::TYPE_PVP && _ui) _ui->newPvpBossBorn();
+            if (entry->data && gameType() == LevelConst::TYPE_PVP) pvpBossBorn(*entry);
             return;
         }
     }
+}
+
+void GameScene::pvpBossBorn(const MonsterPoolItemData& entry) {
+    if (!_ui) return;
+    for (const auto& monster : entry.monsters)
+        if (auto opponent = std::dynamic_pointer_cast<PvpBoss>(monster))
+            opponent->registerIcon(_ui->getPvpBossIcon(opponent->heroSds()->id()));
+    _ui->newPvpBossBorn();
 }
 
 void GameScene::updateMonsterPool() {
@@ -896,6 +907,7 @@ void GameScene::updateAutoBattle(int dt) {
 }
 
 void GameScene::dispose() {
+    clearTutorialScript();
     if (_frameHandle.id != 0 && engine::Runtime::exists()) engine::Runtime::instance().removePhaseHandler(_frameHandle);
     _frameHandle = {};
     if (_touchHandle.valid() && _touchStage) _touchStage->removeEventListener(_touchHandle);

@@ -41,7 +41,10 @@ class Quad;
 namespace varnholt {
 
 class Bolt;
+class Boss;
+class Monster;
 class IBattleHud;
+struct MonsterPoolItemData;
 class SceneLevelSDS;
 class Wall;
 
@@ -216,6 +219,26 @@ public:
     // Read by the crossbow (continuous fire in the opening battle).
     bool tutorialAutoShot = false;
 
+    // ---- the scripted opening battle (TYPE_TUTORIAL) ----
+    // The script's timed steps (s after the tap on the line before them, on
+    // the global juggler, so the scene pause stops none of them).
+    static constexpr double TUTORIAL_FLASH_WAIT = 2;
+    // Ends the scripted battle: the skip button and the dialogue box go, every
+    // timed call of the script is cancelled, the battle is torn down and the
+    // second opening movie plays.
+    void tutorialSceneEnd();
+    void tutorialBoltShot(bool on) { tutorialAutoShot = on; }
+    // The player's hero of that id (its buffs taken off) begins its cast; a
+    // general of the monster pool of that id casts its hero skill.
+    void castTutorialHeroSkill(int heroId);
+    // The three generals flash onto the field: 10122 at (9, 3), 10120 at
+    // (8, 1), 10121 at (8, 5).
+    void tutorialBossFlashToScene();
+    // The line on show (0 … 11) and how many timed calls of the script wait.
+    [[nodiscard]] int tutorialDlgCount() const { return _tutorialDlgCount; }
+    [[nodiscard]] int tutorialPendingCalls() const;
+    [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& tutorialSkipBtn() const { return _tutorialSkipBtn; }
+
     // Makes the battle's one crossbow at (BOLT_X, BOLT_Y), straight on the
     // scene; a second call keeps the first.
     void initBolt();
@@ -237,6 +260,9 @@ private:
     void updateMonsterBorn(int dt);
     // The arena: no opponent hero left to come or alive empties the pool.
     void updateMonsterPool();
+    // An arena opponent's hero entered: its HUD icon bound to it, the icon
+    // row moved on.
+    void pvpBossBorn(const MonsterPoolItemData& entry);
     // The protected allies of the level row.
     void initNPCs();
     void toActivityHub();
@@ -251,6 +277,18 @@ private:
     [[nodiscard]] std::shared_ptr<const SceneLevelSDS> levelRow() const;
     [[nodiscard]] bool fieldCleared() const;
     [[nodiscard]] bool isTutorialType() const;
+    // The opening battle's set-up (the invisible HUD, the fight at once, the
+    // skip button) and its start (the object pause and line 0).
+    void initTutorialBattle();
+    void startTutorialScript();
+    void showTutorialDialog();
+    void onTutorialDialogTapped(int line);
+    // A timed step of the script, recorded for cancelling.
+    void tutorialDelay(double seconds, std::function<void()> step);
+    // The skip button and the dialogue box taken away, the timed calls cancelled.
+    void clearTutorialScript();
+    // The pool's general of that id; one that flashed out is built anew.
+    [[nodiscard]] std::shared_ptr<Boss> tutorialGeneral(int heroId);
 
     static inline int _heroReviveCount = 0;
     static inline bool _isAutoBattle = false;
@@ -266,6 +304,11 @@ private:
     bool _isNpcInited = false;
     int _autoBattleTimer = 0;
     int _tutorialDlgCount = 0;
+    std::shared_ptr<engine::DisplayObject> _tutorialSkipBtn;
+    engine::ListenerHandle _tutorialSkipHandle;
+    std::vector<std::shared_ptr<engine::DelayedCall>> _tutorialDelayCalls;
+    // The generals taken off the field by their flash out.
+    std::vector<std::shared_ptr<Monster>> _tutorialGone;
     std::shared_ptr<IBattleHud> _ui;
     int _gameTime = 0;
     std::shared_ptr<Wall> _wall;

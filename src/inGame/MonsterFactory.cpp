@@ -25,6 +25,7 @@
 #include "inGame/model/role/monsters/BossMirror.h"
 #include "inGame/model/role/monsters/Guard.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "inGame/model/role/monsters/PvpBoss.h"
 #include "inGame/view/IBattleViewFactory.h"
 #include "utils/GameSceneUtil.h"
 
@@ -59,6 +60,15 @@ std::map<MonsterClass, MonsterFactory::Maker> defaultMakers() {
         {MonsterClass::Boss,
          [](const MonsterOrder& order) -> std::shared_ptr<Monster> {
              return GameObject::create<Boss>(order.heroId, viewOf(RoleViewKind::Boss, order.heroId), order.row);
+         }},
+        {MonsterClass::PvpBoss,
+         [](const MonsterOrder& order) -> std::shared_ptr<Monster> {
+             // An arena opponent is its hero record; none without one.
+             if (!order.data) return nullptr;
+             std::shared_ptr<IRoleView> view;
+             if (GameFactory::viewFactory && GameFactory::skeletonClock)
+                 view = GameFactory::viewFactory->makeRoleView(RoleViewKind::PvpBoss, order.heroId, order.data->level());
+             return GameObject::create<PvpBoss>(order.data, view, order.row);
          }},
         {MonsterClass::Guard, summonMaker<Guard>(RoleViewKind::Guard)},
         {MonsterClass::BossMirror, summonMaker<BossMirror>(RoleViewKind::BossMirror)},

@@ -19,6 +19,7 @@
 #include "panelModules/exchangeCode/ExchangeCodePanel.h"
 #include "panelModules/friends/FriendsPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
+#include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
@@ -29,6 +30,8 @@
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
 #include "panelModules/shop/ShopPanel.h"
+#include "panelModules/wallLevelUp/WallLevelUpPanel.h"
+#include "panelModules/wallTalent/WallTalentPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/IAppPanel.h"
@@ -230,6 +233,11 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_HERO_EVO, "HeroEvoPanel");
         return std::make_shared<HeroEvoPanel>(name);
     });
+    s.classMap.add(PANEL_HERO_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("hero details", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_HERO_INFO, "HeroInfoPanel");
+        return std::make_shared<HeroInfoPanel>(name);
+    });
     s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         return std::make_shared<CreatePlayerPanel>(name);
     });
@@ -253,6 +261,16 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("activity hub", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_GAME_EVENT, "GameEventPanel");
         return std::make_shared<GameEventPanel>(name);
+    });
+    s.classMap.add(PANEL_WALL_LEVELUP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("wall screen", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_WALL_LEVELUP, "WallLevelUpPanel");
+        return std::make_shared<WallLevelUpPanel>(name);
+    });
+    s.classMap.add(PANEL_WALL_TALENT, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("wall talents", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_WALL_TALENT, "WallTalentPanel");
+        return std::make_shared<WallTalentPanel>(name);
     });
     s.classMap.add(PANEL_FRIENDS, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
         if (!menuArtLoaded("friends", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))

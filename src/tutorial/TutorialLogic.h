@@ -52,6 +52,30 @@ public:
     static constexpr std::array<int, 12> _sceneIDs{1001, 1002, 1003, 1004, 1005, 1006,
                                                    1007, 1008, 1009, 1010, 1011, 1012};
 
+    // One line of the scripted opening battle: the speaker's hero id (whose
+    // portrait and name the dialogue box shows), the line, and the side (1 the
+    // portrait on the left, −1 mirrored on the right).
+    struct TutorialLine {
+        int heroId;
+        const char* text;
+        int side;
+    };
+    // The opening battle's dialogue, read in order by its script.
+    static constexpr std::array<TutorialLine, 12> TUTORIAL_CONTENTS{{
+        {10021, "主公，城外烟尘蔽日，似有大军压境！", 1},
+        {10020, "来者不善。诸位将军，随关某上城御敌！", 1},
+        {10122, "城上鼠辈听着！吕奉先在此，速速开城受降！", -1},
+        {10001, "吕布勇冠三军，不可轻敌。\n众将依城而守，弩手准备！", 1},
+        {10120, "陷阵营听令：先让小卒探探虚实，我等稍后再来！", -1},
+        {10001, "敌兵退了？不，这只是先锋，恶战还在后头。", 1},
+        {10257, "贫道夜观天象，今日煞星临城。主公勿忧，贫道自有符法相助。", 1},
+        {10121, "温侯，城中守备森严，不如三路合击，一举破之！", -1},
+        {10120, "陷阵之志，有死无生！弟兄们，随我冲锋！", -1},
+        {10002, "来得好！玄德，你我合兵一处，叫他有来无回！", 1},
+        {10122, "哼，凭你们也想拦我？\n看我方天画戟，横扫千军！", -1},
+        {10122, "好一座坚城……今日暂且退兵，他日必取尔等首级！", -1},
+    }};
+
     [[nodiscard]] static bool isInTutorial() { return curServerStep >= 0 && curServerStep <= LAST_SERVER_STEP; }
 
     // The login's server step: 0 (no step from the server) means finished.

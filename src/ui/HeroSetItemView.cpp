@@ -36,7 +36,7 @@ int countLines(const std::string& text, int width) {
 }
 }  // namespace
 
-HeroSetItemView::HeroSetItemView(int heroSetId, int width, const std::vector<int>& workingHeroIds) {
+HeroSetItemView::Text HeroSetItemView::textOf(int heroSetId, const std::vector<int>& workingHeroIds) {
     auto set = StaticData::getHeroSet(heroSetId);
     std::vector<int> ids;
     if (set)
@@ -44,27 +44,35 @@ HeroSetItemView::HeroSetItemView(int heroSetId, int width, const std::vector<int
     const std::string name = set ? set->name() : "";
     const std::string tail = "同时上阵时" + HeroConst::getHeroSetDesc(heroSetId);
 
-    std::string plain = name + "：";
+    Text out;
+    out.plain = name + "：";
     std::vector<std::string> names;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         names.push_back(HeroConst::getHeroNameByID(ids[i]) + (i + 1 < ids.size() ? "，" : ""));
-        plain += names.back();
+        out.plain += names.back();
     }
-    plain += tail;
+    out.plain += tail;
 
     const auto activeSets = StaticData::getHeroSetIDsByWorkingHeros(workingHeroIds);
-    _active = std::find(activeSets.begin(), activeSets.end(), heroSetId) != activeSets.end();
-    std::string html;
-    if (_active) {
-        html = GameLab::color(plain, kRed);
+    out.active = std::find(activeSets.begin(), activeSets.end(), heroSetId) != activeSets.end();
+    if (out.active) {
+        out.html = GameLab::color(out.plain, kRed);
     } else {
-        html = GameLab::color(name + "：", kBrown);
+        out.html = GameLab::color(name + "：", kBrown);
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const bool in = std::find(workingHeroIds.begin(), workingHeroIds.end(), ids[i]) != workingHeroIds.end();
-            html += GameLab::color(names[i], in ? kRed : kBrown);
+            out.html += GameLab::color(names[i], in ? kRed : kBrown);
         }
-        html += GameLab::color(tail, kBrown);
+        out.html += GameLab::color(tail, kBrown);
     }
+    return out;
+}
+
+HeroSetItemView::HeroSetItemView(int heroSetId, int width, const std::vector<int>& workingHeroIds) {
+    const auto text = textOf(heroSetId, workingHeroIds);
+    _active = text.active;
+    const std::string& plain = text.plain;
+    const std::string& html = text.html;
 
     _lines = countLines(plain, width);
     _lab = std::make_shared<GameLab>(width, 26 * _lines, "", TM::DEFAULT_FONT, 18, 0, false, 4);

@@ -21,6 +21,7 @@
 #include "engine/storage/FileStorage.h"
 #include "inGame/GameScene.h"
 #include "inGame/logic/NormalGameLogic.h"
+#include "login/CreatePlayerProc.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "toolkit/asset/SkeletonLoader.h"
@@ -165,8 +166,26 @@ void GameSceneUtil::showPvp(const std::string& key, const std::any& param, const
         heroes = *b;
     else if (bossList.has_value())
         engine::trace("[battle] showPvp: the opponent's heroes are not a hero list");
+    // Offline no challenger list ever came: the test line-up.
+    if (!ConfigInfo::ISNET && heroes.empty()) heroes = testPvpBossList();
     vo->updateByPvp(std::move(heroes), pvpLevel, userLevel, std::move(params));
     startTheGame();
+}
+
+std::vector<std::shared_ptr<HeroInfo>> GameSceneUtil::testPvpBossList() {
+    std::vector<std::shared_ptr<HeroInfo>> heroes;
+    for (const auto& text : ConfigInfo::testHeros) {
+        const int id = StaticData::changeType(0, text);
+        const auto row = id != 0 ? StaticData::getHero(id) : nullptr;
+        if (!row || row->id() != id) {
+            engine::trace("[battle] testHeros: no hero " + text + "; left out of the offline arena");
+            continue;
+        }
+        auto hero = std::make_shared<HeroInfo>(id, 0);
+        hero->forceNpcLevel(CreatePlayerProc::OFFLINE_HERO_LEVEL);
+        heroes.push_back(std::move(hero));
+    }
+    return heroes;
 }
 
 void GameSceneUtil::showTutorialGameScene() {

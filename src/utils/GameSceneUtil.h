@@ -32,6 +32,7 @@ namespace varnholt {
 
 class GameScene;
 class GameSceneVO;
+class HeroInfo;
 class IBattleHud;
 class MyInGameDataInfo;
 
@@ -57,6 +58,10 @@ public:
     static void showRaidSouth(int lv, const std::string& key, double hp);
     static void showPvp(const std::string& key, const std::any& param, const std::any& bossList, int pvpLevel,
                         int userLevel);
+    // The offline arena opponents: one hero record per id of the
+    // configuration's "testHeros" (ids the hero table lacks are skipped with a
+    // trace line), at the offline roster's level.
+    [[nodiscard]] static std::vector<std::shared_ptr<HeroInfo>> testPvpBossList();
     static void showInstance(int levelID);
     // The scripted opening battle (no screen state starts it).
     static void showTutorialGameScene();

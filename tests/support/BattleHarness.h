@@ -77,6 +77,7 @@ public:
     [[nodiscard]] varnholt::BattleDriver& driver() { return _driver; }
     [[nodiscard]] varnholt::SimHud& hud() { return _driver.sim().hud(); }
     [[nodiscard]] varnholt::GameScene& scene();
+    [[nodiscard]] HeadlessStage& headless() { return _stage; }
 
 private:
     ShellReset _reset;

@@ -224,6 +224,17 @@ def boss_dialog_rows():
             "dead": ["本王还会回来的！"], "wallHPLow": ["城破在即！"],
         })
         number += 1
+    # Arena opponents (chapter and level 0); the others say nothing.
+    for hero, name, hello, cast in ((10007, "张飞", "燕人张翼德在此！", "喝！"),
+                                    (10010, "夏侯惇", "夏侯元让，前来讨教！", "看我厉害！"),
+                                    (10122, "吕布", "人中吕布在此，谁敢与我一战！", "尝尝方天画戟的厉害！")):
+        rows.append({
+            "id": number, "monsterID": hero, "name": name, "sceneID": 0, "levelID": 0,
+            "hello": [hello], "hitEffect": ["", "好大的力气！"], "arrowHitted": ["雕虫小技！"],
+            "normalAtk": [""], "hitWall": ["破城就在今日！"], "castSkill": [cast],
+            "dead": ["技不如人……"], "wallHPLow": ["城墙快撑不住了！"],
+        })
+        number += 1
     return rows
 
 

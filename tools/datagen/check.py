@@ -200,6 +200,15 @@ def main():
             fault("no consumable of kind %d" % kind)
     if sorted(t["wallTalent"]) != list(range(1, 11)):
         fault("wall talents must be 1 to 10")
+    # The wall screen draws its four columns and their unlock captions for this tree.
+    tree = {1: (1, []), 2: (10, [1]), 3: (10, [1]), 4: (40, [1, 2]), 5: (40, [1, 2]), 6: (40, [1, 3]),
+            7: (40, [1, 3]), 8: (80, [2, 4]), 9: (80, [2, 5]), 10: (80, [6, 7])}
+    for tid, (req, pre) in tree.items():
+        row = t["wallTalent"].get(tid)
+        if row is None:
+            continue
+        if num(row["requireLevel"]) != req or [num(p) for p in parts(row["preTalentId"])] != pre:
+            fault("wall talent %d must unlock at level %d after talents %s" % (tid, req, pre))
     if 91002 not in t["dropGroup"]:
         fault("first-purchase drop group 91002 missing")
     grades = sorted(num(e["evolutionNum"]) for e in t["heroEvolution"].values())

@@ -60,7 +60,7 @@ INSTANCE_POOLS = {
 # The scripted opening battle: the player only watches, so a steady march of the first
 # chapter's soldiers and two-stage monsters (which cannot fall during the script's long
 # stretch) keeps the heroes and the crossbow busy.
-CUTSCENE_POOL = [1001, 1002, 1004, 3301]
+CUTSCENE_POOL = [1001, 1002, 1004, 3001, 3301]
 
 # The offline test level 1000 (read for level 1001 in a development build run offline): one
 # wave of each common monster of the campaign, in id order, two seconds apart.
@@ -318,7 +318,8 @@ def cutscene_level():
     level = Level("开场战斗", 60000, 0, 1, [])
     plan = [(1000, 3301, 0, "1*1", 3), (2000, 1001, 1, "3*2", 1), (4000, 1002, 2, "3*3", 2),
             (7000, 1004, 3, "3*5", 1), (10000, 3301, 0, "1*1", 5), (12000, 1001, 1, "4*2", 4),
-            (16000, 1002, 2, "3*5", 1), (20000, 1004, 1, "3*1", 0), (24000, 3301, 0, "1*1", 1),
+            (16000, 1002, 2, "3*5", 1), (18000, 3001, 0, "1*1", 3), (20000, 1004, 1, "3*1", 0),
+            (24000, 3301, 0, "1*1", 1),
             (30000, 1001, 3, "3*5", 2), (38000, 1002, 1, "4*3", 2), (46000, 1004, 2, "3*3", 4)]
     for time, mid, formation, wave, start in plan:
         level.add(Entry(time, mid, formation, wave, start=start, distance=60 if formation else 0))

@@ -327,6 +327,12 @@ HERO_SETS = [
 ]
 
 
+
+# The generals of the opening battle cast the first skill of their boss list of
+# cast type 2, 5 or 1 when its script says so: 高顺 the sweep (2), 陈宫 the
+# thunder (5), 吕布 the arrows (1).
+OPENING_GENERAL_SKILLS = {10120: ["200081"], 10121: ["200091"], 10122: ["200071"]}
+
 def skill_base(index):
     return 300201 + 3 * index
 
@@ -368,7 +374,7 @@ def hero_rows():
             "defaultMSkill": GUEST_MSKILL_OF.get(hid, 10301 + index % len(MSKILLS)),
             "canRecruit": enable == 1, "useBones": quality >= 4, "isBaseMonster": False,
             "setInsteadHeroID": variant_of, "canAwaken": quality >= 4,
-            "bossSkill": ["200021", "210009"] if hid == 10015 else [],
+            "bossSkill": OPENING_GENERAL_SKILLS.get(hid, ["200021", "210009"] if hid == 10015 else []),
             "boatMonsters": [], "boatMonstersCount": [],
         })
     return rows

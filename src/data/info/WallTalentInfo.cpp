@@ -12,10 +12,21 @@ namespace varnholt {
 
 namespace {
 
-// Truncated toward zero to two decimals; a value that is not finite gives 0.
+// The binary error a few operations leave in a scaled value, in its ulps.
+constexpr double kCutToleranceUlps = 8;
+
+// Truncated toward zero to two decimals, as decimal arithmetic would: the
+// table's figures have at most two decimals, but (2 + 3 × 0.1) × 100 is
+// 229.99999999999997 in doubles, which a bare cut would make 2.29. A scaled
+// value within a few ulps of a whole number is that number before the cut.
+// A value that is not finite gives 0.
 double twoDecimals(double v) {
-    const double hundredths = std::trunc(v * 100);
-    return std::isfinite(hundredths) ? hundredths / 100 : 0;
+    double scaled = v * 100;
+    if (!std::isfinite(scaled)) return 0;
+    const double whole = std::nearbyint(scaled);
+    const double ulp = std::nextafter(std::fabs(whole), INFINITY) - std::fabs(whole);
+    if (std::fabs(scaled - whole) <= kCutToleranceUlps * ulp) scaled = whole;
+    return std::trunc(scaled) / 100;
 }
 
 void replaceAll(std::string& text, const std::string& token, const std::string& by) {

@@ -1,8 +1,9 @@
 #pragma once
 // One of the player's ten wall talents: its row, its level (0 = not learnt) and
 // the value and rate of that level. Both are truncated toward zero to two
-// decimals, as the server computes them: talent 2 at level 3 has the value
-// 2.29, since (2 + 3 × 0.1) × 100 is 229.99999999999997 in doubles.
+// decimals in decimal terms: talent 2 at level 3 has the value 2.3, though
+// (2 + 3 × 0.1) × 100 is 229.99999999999997 in doubles (the cut forgives a
+// few ulps of binary error). The battle reads the same values.
 #include <memory>
 #include <string>
 

@@ -610,8 +610,13 @@ void GameSceneVO::caluteResToDownload() {
     // 7. The five support items.
     if (isSupportEnable())
         for (int id = 100001; id <= 100005; ++id) list.skill(id);
-    // 8. The arena's break-invisibility skill.
-    if (type == LevelConst::TYPE_PVP) list.skill(SkillConst::ID_BREAK_INVI);
+    // 8. The arena's break-invisibility skill, and the opponent heroes'
+    // own skills and portraits, which they cast as the player's heroes do.
+    if (type == LevelConst::TYPE_PVP) {
+        list.skill(SkillConst::ID_BREAK_INVI);
+        for (const auto& hero : pvpBossList)
+            if (hero) list.hero(*hero, false);
+    }
     // 9. Arrow talents.
     if (const auto& data = GameSceneUtil::myInfoDatas) {
         if (data->getWallTalentLevel(WallTalentConst::ID_FIRE_ARROW) > 0) list.buff(1020000);

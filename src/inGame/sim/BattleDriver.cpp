@@ -90,7 +90,9 @@ bool BattleDriver::describe() {
     } else if (type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS) {
         vo->updateByRaidSouthMan(_options.raidLv);
     } else if (type == LevelConst::TYPE_PVP) {
-        vo->updateByPvp({}, 1, 1, std::nullopt);
+        // The offline arena's opponents unless the options bring their own.
+        vo->updateByPvp(_options.pvpBossList.empty() ? GameSceneUtil::testPvpBossList() : _options.pvpBossList,
+                        _options.pvpLevel, _options.userLevel, std::nullopt);
     } else {
         engine::trace("[battle driver] " + type + " needs a level file");
         return false;

@@ -29,6 +29,7 @@ class Stage;
 namespace varnholt {
 
 class GameSceneVO;
+class HeroInfo;
 struct MonsterPoolItemData;
 
 class BattleDriver {
@@ -45,6 +46,11 @@ public:
         int levelID = 0;
         // Generated modes: the raid level, the arena's levels.
         int raidLv = 1;
+        // The arena: the opponent's heroes (none: the offline test line-up),
+        // the opponent's arena level and the player's level.
+        std::vector<std::shared_ptr<HeroInfo>> pvpBossList;
+        int pvpLevel = 1;
+        int userLevel = 1;
         std::uint64_t seed = 5;
         // Frames to run; 0 runs until the battle ends or maxFrames have run.
         int frames = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/info/HeroInfo.h"
+#include "data/vo/GameSceneVO.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Sprite.h"
@@ -13,6 +15,7 @@
 #include "data/staticData/sds/SkillSDS.h"
 #include "inGame/model/role/Hero.h"
 #include "inGame/ui/AvatarSkillShow.h"
+#include "utils/GameSceneUtil.h"
 
 namespace varnholt {
 
@@ -85,9 +88,36 @@ void SimHud::showNewMonsterType(int heroId) {
 
 void SimHud::addBossHPBar(const std::shared_ptr<Monster>&) { note("addBossHPBar"); }
 
+// An icon of the opponent's line-up: its showDead calls go to the HUD's log.
+class SimHud::SimPvpBossIcon : public IBattleHud::PvpBossIcon {
+public:
+    SimPvpBossIcon(SimHud& hud, int heroId) : _hud(hud), _heroId(heroId) {}
+    void showDead(bool dead) override {
+        this->dead = dead;
+        _hud.note("showDead", std::to_string(_heroId) + (dead ? " 1" : " 0"));
+    }
+    bool dead = false;
+
+private:
+    SimHud& _hud;
+    int _heroId;
+};
+
 std::shared_ptr<IBattleHud::PvpBossIcon> SimHud::getPvpBossIcon(int heroId) {
     note("getPvpBossIcon", std::to_string(heroId));
-    return nullptr;
+    // As the HUD's icon row: one icon per hero of the opponent's line-up.
+    const auto& vo = GameSceneUtil::vo;
+    if (!vo || std::none_of(vo->pvpBossList.begin(), vo->pvpBossList.end(),
+                            [heroId](const auto& hero) { return hero && hero->id() == heroId; }))
+        return nullptr;
+    auto& icon = _pvpIcons[heroId];
+    if (!icon) icon = std::make_shared<SimPvpBossIcon>(*this, heroId);
+    return icon;
+}
+
+bool SimHud::pvpIconDead(int heroId) const {
+    const auto found = _pvpIcons.find(heroId);
+    return found != _pvpIcons.end() && found->second->dead;
 }
 
 void SimHud::newPvpBossBorn() { note("newPvpBossBorn"); }

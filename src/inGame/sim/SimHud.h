@@ -16,6 +16,7 @@
 //    ends (the random reset by the scene's shared draw).
 // Every timed answer is bound to the battle's owner, so teardown cancels it.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,10 +87,14 @@ public:
     [[nodiscard]] int count(const std::string& name) const;
     [[nodiscard]] const Call* last(const std::string& name) const;
     void clearCalls() { _calls.clear(); }
+    // Whether the icon of that opponent hero shows the dead mark (false for
+    // one never handed out).
+    [[nodiscard]] bool pvpIconDead(int heroId) const;
     // The frames the HUD was updated in (update is not logged call by call).
     [[nodiscard]] int updates() const { return _updates; }
 
 private:
+    class SimPvpBossIcon;
     void note(const std::string& name, std::string args = {});
     [[nodiscard]] static std::vector<std::shared_ptr<Hero>> buttonHeroes();
     [[nodiscard]] static std::vector<GameScene::SkillBtnState> buttonStates(
@@ -103,6 +108,7 @@ private:
     std::shared_ptr<std::function<void(int)>> _banner;
     int _bannerSkill = 0;
     std::shared_ptr<std::function<void()>> _dialog;
+    std::map<int, std::shared_ptr<SimPvpBossIcon>> _pvpIcons;
     // Timed answers run only while the HUD exists.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

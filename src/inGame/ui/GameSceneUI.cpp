@@ -60,7 +60,6 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "toolkit/sound/GameSound.h"
-#include "toolkit/utils/Random.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/SmallWidgets.h"
@@ -570,35 +569,27 @@ void GameSceneUI::updateSkillBtns() {
     for (const auto& btn : _skillBtns) btn->updateRebornLab();
 }
 
-void GameSceneUI::resetHeroCDs(int skillId, int count, int excludeSkillId) {
-    const auto qualityBelow5 = [](const Hero& hero) { return !hero.heroSds() || hero.heroSds()->quality() < 5; };
-    std::vector<std::shared_ptr<SkillInGameBtn>> candidates;
+// The buttons as the scene's shared reset draw sees them.
+std::vector<GameScene::SkillBtnState> GameSceneUI::skillBtnStates() const {
+    std::vector<GameScene::SkillBtnState> states;
     for (const auto& btn : _skillBtns) {
         const auto hero = aliveHero(*btn);
-        if (hero && btn->info()->sds()->id() != skillId && qualityBelow5(*hero)) candidates.push_back(btn);
+        const int quality = hero && hero->heroSds() ? hero->heroSds()->quality() : 0;
+        states.push_back({btn->info()->sds()->id(), quality, hero != nullptr});
     }
-    if (excludeSkillId != 0) {
-        auto it = std::find_if(candidates.begin(), candidates.end(),
-                               [excludeSkillId](const auto& btn) { return btn->info()->sds()->id() == excludeSkillId; });
-        if (it != candidates.end()) candidates.erase(it);
-    }
+    return states;
+}
+
+void GameSceneUI::resetHeroCDs(int skillId, int count, int excludeSkillId) {
     // A ready button drawn still uses up its draw.
-    while (count > 0 && !candidates.empty()) {
-        const auto index = static_cast<std::size_t>(Random::battle().integer(static_cast<double>(candidates.size())));
-        const auto btn = candidates[index];
-        if (aliveHero(*btn)) btn->coolDownEnd();
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
-        --count;
-    }
+    for (const std::size_t index : GameScene::drawHeroCDResets(skillBtnStates(), skillId, count, excludeSkillId))
+        if (aliveHero(*_skillBtns[index])) _skillBtns[index]->coolDownEnd();
 }
 
 void GameSceneUI::resetSingleHeroCD(int skillId) {
-    for (const auto& btn : _skillBtns) {
-        const auto hero = aliveHero(*btn);
-        if (!hero || btn->info()->sds()->id() != skillId) continue;
-        if (hero->heroSds() && hero->heroSds()->quality() >= 5) continue;
-        btn->coolDownEnd();
-    }
+    const auto states = skillBtnStates();
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (GameScene::endsSingleHeroCD(states[i], skillId)) _skillBtns[i]->coolDownEnd();
 }
 
 void GameSceneUI::resetAllHeroCDs() {

@@ -42,6 +42,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
+#include "inGame/GameScene.h"
 #include "inGame/ui/IBattleHud.h"
 
 namespace engine {
@@ -187,6 +188,7 @@ private:
     void showResultOrDraw(bool win, int reason, bool draw);
     void hideControls();
     void stopListening();
+    [[nodiscard]] std::vector<GameScene::SkillBtnState> skillBtnStates() const;
     // The button's hero: on the field and alive, else null.
     [[nodiscard]] static std::shared_ptr<class Hero> aliveHero(const SkillInGameBtn& btn);
 

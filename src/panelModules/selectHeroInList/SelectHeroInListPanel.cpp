@@ -21,6 +21,7 @@
 #include "net/ServiceLoader.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/pvpInfo/PvpInfoPanel.h"
+#include "panelModules/selectHeroInList/LineUpSnapshot.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanelView.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/VScrollContainer.h"
@@ -78,38 +79,6 @@ UrlLoaderService::Ids sidsOf(const std::vector<Hero>& heroes) {
     for (const auto& h : heroes) ids.push_back(h->sid());
     return ids;
 }
-
-// The line-up as it stood before a pick: put back when the server refuses it.
-struct LineUpSnapshot {
-    int mainSid = 0;
-    std::vector<std::pair<int, int>> working;  // sid, loc
-
-    static LineUpSnapshot take() {
-        LineUpSnapshot s;
-        auto& my = GameUtils::myInfo();
-        if (my.mainHero) s.mainSid = my.mainHero->sid();
-        for (const auto& h : my.heroList())
-            if (h && h->isWorking()) s.working.emplace_back(h->sid(), h->loc);
-        return s;
-    }
-
-    void restore() const {
-        auto& my = GameUtils::myInfo();
-        if (mainSid && (!my.mainHero || my.mainHero->sid() != mainSid)) my.setMainHero(mainSid);
-        auto kept = [this](int sid) {
-            return std::any_of(working.begin(), working.end(), [sid](const auto& w) { return w.first == sid; });
-        };
-        for (const auto& h : my.heroList())
-            if (h && h->isWorking() && !kept(h->sid())) my.setHeroWorking(h->sid(), false);
-        for (const auto& [sid, loc] : working) {
-            auto hero = my.getHeroBySID(sid);
-            if (!hero) continue;
-            if (!hero->isWorking()) my.setHeroWorking(sid, true, true, loc);
-            hero->loc = loc;
-        }
-        my.updateMyAttrByHeros();
-    }
-};
 
 // A line-up or arena save waiting for its reply: when it ends without success
 // (a refusal, a reply that does not decode) the request layer has shown its

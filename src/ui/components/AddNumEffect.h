@@ -5,41 +5,24 @@
 // rising another 50 px in 0.75 s, and then takes itself off and is released.
 #include <memory>
 
-#include "engine/display/Sprite.h"
-
-namespace engine {
-class DisplayObjectContainer;
-class Tween;
-}  // namespace engine
+#include "ui/components/RiseAndFadeEffect.h"
 
 namespace varnholt {
 
 class HBox;
 
-class AddNumEffect : public engine::Sprite {
+class AddNumEffect : public RiseAndFadeEffect {
 public:
     static constexpr double STEP_SECONDS = 0.75;
     static constexpr double STEP_RISE = 50;
 
     // The first movement starts at once on the shared clock.
     explicit AddNumEffect(int value, double scale = 1);
-    ~AddNumEffect() override;
-
-    // At (x, y) on top of the parent's children, or of the screen layer.
-    void show(double x, double y, engine::DisplayObjectContainer* parent = nullptr);
-    // Both movements off the clock, then released.
-    void dispose() override;
 
     [[nodiscard]] const std::shared_ptr<HBox>& row() const { return _box; }
-    // Whether a movement of the effect is still on the clock.
-    [[nodiscard]] bool moving() const;
 
 private:
-    void start();
-    void second();
-
     std::shared_ptr<HBox> _box;
-    std::shared_ptr<engine::Tween> _tween1, _tween2;
 };
 
 }  // namespace varnholt

@@ -38,6 +38,8 @@
 #include "data/staticData/sds/SkillSDS.h"
 #include "data/staticData/sds/SupportItemSDS.h"
 #include "data/staticData/sds/TutorialSDS.h"
+#include "data/staticData/sds/WallTalentSDS.h"
+#include "data/info/WallTalentInfo.h"
 #include "support/TraceCapture.h"
 #include "ui/Alert.h"
 
@@ -317,6 +319,88 @@ TEST_F(DataSet, HasTheShapeTheGameReliesOn) {
     EXPECT_EQ(StaticData::getMapByKey("localNotification").length(), 5);
     expectRow("activity", 0, "the activity fall-back row");
     EXPECT_FALSE(StaticData::getAllPayIDs().empty());
+}
+
+TEST_F(DataSet, TheCrossbowGradesAreTheShippedOnes) {
+    struct Grade {
+        const char* name;
+        int atk, spd, weight, crit, arrows, jade;
+    };
+    const Grade grades[] = {{"木弩", 2, 2, 300, 5, 2, 10},          {"铁皮弩", 15, 15, 350, 10, 3, 150},
+                            {"银煌弩", 35, 35, 400, 15, 3, 320},     {"青蝠弩", 60, 60, 450, 20, 4, 720},
+                            {"翠晶弩", 90, 90, 500, 25, 4, 1280},    {"天芒弩", 125, 125, 550, 30, 5, 2000},
+                            {"紫烨弩", 165, 165, 650, 35, 5, 2880},  {"燕翼圣弩", 210, 210, 750, 40, 6, 3920},
+                            {"诸葛连弩", 260, 260, 850, 45, 6, 5120}, {"太极弩", 315, 315, 950, 50, 6, 9720},
+                            {"光辉灵弩", 370, 370, 1050, 55, 7, -1}};
+    ASSERT_EQ(StaticData::getMaxBowLevel(), 11);
+    for (int id = 1; id <= 11; ++id) {
+        SCOPED_TRACE(id);
+        const auto& g = grades[id - 1];
+        const auto row = StaticData::getBow(id);
+        ASSERT_TRUE(row && row->name() && row->res());
+        EXPECT_EQ(*row->name(), g.name);
+        EXPECT_EQ(row->reqAtkLv(), g.atk);
+        EXPECT_EQ(row->reqSpeedLv(), g.spd);
+        EXPECT_EQ(row->weight(), g.weight);
+        EXPECT_EQ(row->crit(), g.crit);
+        EXPECT_EQ(row->arrowNum(), g.arrows);
+        EXPECT_EQ(row->upgradeDiamond(), g.jade);
+        EXPECT_EQ(*row->res(), "bow" + std::to_string(id));
+    }
+    EXPECT_EQ(StaticData::getMaxBowAtkLv(), 400);
+    EXPECT_EQ(StaticData::getMaxBowSpdLv(), 400);
+}
+
+// Every talent at every level: the value and rate cut to two decimals as in
+// decimal arithmetic (the table's figures have at most two decimals), and the
+// prices of the next level.
+TEST_F(DataSet, TheWallTalentsAreTheShippedOnesAtEveryLevel) {
+    struct Talent {
+        const char* name;
+        int unlock, top, gold, goldStep, jade, jadeStep;
+        // In hundredths.
+        long value, valueStep, rate, rateStep;
+        std::vector<std::string> pre, preLevel;
+    };
+    const Talent talents[] = {
+        {"耐久", 1, 500, 500, 500, 5, 5, 0, 10000, 0, 0, {}, {}},
+        {"火箭", 10, 150, 5000, 2000, 40, 20, 200, 10, 100, 10, {"1"}, {"20"}},
+        {"铜墙", 10, 150, 5000, 2000, 40, 20, 1000, 60, 0, 0, {"1"}, {"20"}},
+        {"强力一击", 40, 150, 20000, 10000, 180, 90, 0, 0, 500, 50, {"1", "2"}, {"50", "30"}},
+        {"雷霆箭", 40, 150, 20000, 10000, 180, 90, 500, 10, 100, 10, {"1", "2"}, {"50", "30"}},
+        {"倒刺", 40, 150, 20000, 10000, 180, 90, 1000, 50, 0, 0, {"1", "3"}, {"50", "30"}},
+        {"铁壁", 40, 150, 20000, 10000, 180, 90, 1000, 60, 0, 0, {"1", "3"}, {"50", "30"}},
+        {"终结箭", 80, 100, 100000, 50000, 800, 400, 0, 0, 10, 2, {"2", "4"}, {"50", "50"}},
+        {"冰箭", 80, 100, 100000, 50000, 800, 400, 250, 5, 50, 5, {"2", "5"}, {"50", "50"}},
+        {"据守", 80, 100, 100000, 50000, 800, 400, 50, 10, 0, 0, {"6", "7"}, {"50", "50"}},
+    };
+    for (int id = 1; id <= 10; ++id) {
+        SCOPED_TRACE(id);
+        const auto& t = talents[id - 1];
+        const auto row = StaticData::getWallTalent(id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->name(), t.name);
+        EXPECT_EQ(row->requireLevel(), t.unlock);
+        EXPECT_EQ(row->maxLevel(), t.top);
+        EXPECT_EQ(row->preTalentId(), t.pre);
+        EXPECT_EQ(row->preTalentLevel(), t.preLevel);
+        EXPECT_EQ(row->icon(), "talent" + std::to_string(id));
+        for (int level = 0; level <= t.top; ++level) {
+            const WallTalentInfo info(id, level);
+            const double value = double(t.value + level * t.valueStep) / 100;
+            const double rate = double(t.rate + level * t.rateStep) / 100;
+            if (info.value() != value || info.rate() != rate || info.goldNeed() != t.gold + level * t.goldStep ||
+                info.diamondNeed() != t.jade + level * t.jadeStep) {
+                ADD_FAILURE() << "level " << level << ": value " << info.value() << " (" << value << "), rate "
+                              << info.rate() << " (" << rate << "), gold " << info.goldNeed() << ", jade "
+                              << info.diamondNeed();
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(WallTalentInfo(2, 3).desc(), "1.3%几率射出火箭，附带2.3秒的灼烧效果。");
+    EXPECT_EQ(WallTalentInfo(1, 0).desc(), "增加0点城墙血量。");
+    EXPECT_EQ(WallTalentInfo(8, 1).desc(), "0.12%几率射出终结箭，秒杀敌兵，对敌将伤害X5。");
 }
 
 TEST_F(DataSet, ArenaTitlesFollowTheWins) {

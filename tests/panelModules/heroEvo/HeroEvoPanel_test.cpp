@@ -39,13 +39,7 @@ protected:
     HeroEvo() {
         TextAlert::clear();
         setLevel(30);
-        // The effect sets, preloaded as the login screen does.
-        std::size_t loaded = 0;
-        for (const auto& name : GamePreLoader::effects())
-            SkeletonLoader(
-                "res/sheet/effect/" + name, name, [&] { ++loaded; }, false, true);
-        for (int i = 0; i < 100 && loaded < GamePreLoader::effects().size(); ++i) hs.runtime().advance(16);
-        EXPECT_EQ(loaded, GamePreLoader::effects().size());
+        loadEffectSets();
     }
     ~HeroEvo() override {
         ConfirmPanel::hide();

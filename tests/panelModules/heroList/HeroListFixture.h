@@ -13,6 +13,8 @@
 #include "data/info/ShopItemInfo.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
+#include "login/GamePreLoader.h"
+#include "toolkit/asset/SkeletonLoader.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/mainMenu/MenuFixture.h"
 #include "support/TraceCapture.h"
@@ -54,6 +56,16 @@ protected:
     static std::shared_ptr<varnholt::HeroSoulInfo> souls(int heroId, int count) {
         my().addHeroSoul(varnholt::HeroPool::createHeroSoul(heroId, count));
         return my().getHeroSoul(heroId);
+    }
+    // The effect sets, preloaded as the login screen does (cards of grade 5
+    // and up play one).
+    void loadEffectSets() {
+        std::size_t loaded = 0;
+        for (const auto& name : varnholt::GamePreLoader::effects())
+            varnholt::SkeletonLoader(
+                "res/sheet/effect/" + name, name, [&] { ++loaded; }, false, true);
+        for (int i = 0; i < 100 && loaded < varnholt::GamePreLoader::effects().size(); ++i) hs.runtime().advance(16);
+        EXPECT_EQ(loaded, varnholt::GamePreLoader::effects().size());
     }
     static void items(int id, int count) { my().addShopItem(std::make_shared<varnholt::ShopItemInfo>(id, count), true); }
 

@@ -147,7 +147,7 @@ class TalentTest : public vtest::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        // Talents 1 and 2 as the game ships them; 4 behind 2 at level 5 and 3 at level 1.
+        // Talents 1 and 2 of a small table; 4 behind 2 at level 5 and 3 at level 1.
         vtest::fillTable("wallTalent",
                   "<row><id>1</id><desc>城墙耐久提升$value$点。</desc><requireLevel>10</requireLevel>"
                   "<maxLevel>50</maxLevel><baseGold>1000</baseGold><goldPerLevel>200</goldPerLevel>"
@@ -173,8 +173,8 @@ TEST_F(TalentTest, ValuesAndPricesByLevel) {
     const Case cases[] = {
         {1, 0, 0, 0, 1000, 0, "城墙耐久提升0点。"},
         {1, 12, 2400, 0, 3400, 0, "城墙耐久提升2400点。"},
-        // (2 + 3 × 0.1) × 100 is 229.99999999999997: truncated to 2.29, as the server has it.
-        {2, 3, 2.29, 1.3, 2400, 0, "弩箭有1.3%几率点燃敌人，每秒造成2.29%攻击力的伤害。"},
+        // (2 + 3 × 0.1) × 100 is 229.99999999999997 in doubles: still 2.3, as in decimals.
+        {2, 3, 2.3, 1.3, 2400, 0, "弩箭有1.3%几率点燃敌人，每秒造成2.3%攻击力的伤害。"},
         {2, 10, 3, 2, 4500, 0, "弩箭有2%几率点燃敌人，每秒造成3%攻击力的伤害。"},
         {3, 0, 12.5, 0.35, 0, 0, ""},
         {4, 2, 0, 0, 0, 20, ""},
@@ -191,7 +191,7 @@ TEST_F(TalentTest, ValuesAndPricesByLevel) {
     WallTalentInfo grown(2, 2);
     grown.upGrade();
     EXPECT_EQ(grown.level(), 3);
-    EXPECT_EQ(grown.value(), 2.29);
+    EXPECT_EQ(grown.value(), 2.3);
 }
 
 TEST_F(TalentTest, LevelUpNeedsThePlayerLevelAndThePrerequisites) {

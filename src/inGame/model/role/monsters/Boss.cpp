@@ -93,13 +93,19 @@ Boss::Boss(int heroId, RoleViewPtr view, int row) : Monster(heroId, std::move(vi
 void Boss::init() {
     Monster::init();
     initBossSkill();
-    _dialogSDS = StaticData::getBossDialog(heroSds()->id(), GameSceneUtil::_groupID, GameSceneUtil::_levelID % 1000000);
+    _dialogSDS = findDialog();
     if (_view) {
         std::weak_ptr<Boss> weak = std::static_pointer_cast<Boss>(shared_from_this());
         _flashHandle = _view->addEventListener(RoleEvent::FLASH_COMPLETE, [weak](engine::Event&) {
             if (auto self = weak.lock()) self->onFlashComplete();
         });
     }
+}
+
+std::shared_ptr<const BossDialogSDS> Boss::findDialog() const {
+    // The opening battle's generals speak through its script only.
+    if (isTutorial()) return nullptr;
+    return StaticData::getBossDialog(heroSds()->id(), GameSceneUtil::_groupID, GameSceneUtil::_levelID % 1000000);
 }
 
 int Boss::castTypeOf(int skillId) const { return skillId == 0 ? 0 : StaticData::getSkill(skillId)->castType(); }
@@ -649,11 +655,12 @@ void Boss::setHitPointAction(std::function<void(int)> action, int skillId) {
 
 void Boss::skillHero(int skillId) { castSkillBegin(skillId); }
 
-void Boss::castSkillBegin(int skillId) {
+void Boss::castSkillBegin(int skillId) { beginCast(skillId, getSkillPauseTime(*StaticData::getSkill(skillId))); }
+
+void Boss::beginCast(int skillId, int pause) {
     // A cast that takes over ends a flash attack under way.
     if (_flashAtkCount > 0) endFlashAtk();
     const auto skill = StaticData::getSkill(skillId);
-    const int pause = getSkillPauseTime(*skill);
     if (pause > 0) {
         if (GameFactory::gameScene) GameFactory::gameScene->fade(0);
         GameFactory::pauseAllObjExcept(shared_from_this());
@@ -778,24 +785,7 @@ void Boss::castSkill(int skillId) {
 void Boss::castSkillView(int skillId) {
     const auto skill = StaticData::getSkill(skillId);
     switch (skill->castType()) {
-        case SkillConst::CAST_TYPE_AREA_AT_FONT: {
-            const int g = MonsterFactory::getCurGridXByPosx2(_x - 70) - skill->areaHCount();
-            const int column = g + (skill->areaHCount() + 1) / 2;
-            const auto res = skill->resShow();
-            if (skillId == 300001 || skillId == 300101 || skillId == 300201) {
-                createGridAnima(res, column + 2, _vIndex - 2, 1, 1, -1, false);
-                const int later = _vIndex + 1;
-                auto self = std::static_pointer_cast<Boss>(shared_from_this());
-                // The global juggler runs while the battle is paused; the
-                // owner drops the call when the battle is torn down first.
-                engine::ValueTween::delayedCall(GameFactory::owner(), 0.4, [self, res, column, later] {
-                    self->createGridAnima(res, column + 2, later, 1, 1, -1, false);
-                });
-            } else {
-                createGridAnima(res, column, _vIndex, 1, 1, -1, skill->useSkeleton());
-            }
-            break;
-        }
+        case SkillConst::CAST_TYPE_AREA_AT_FONT: frontAreaView(*skill); break;
         case SkillConst::CAST_TYPE_BOSS_ANTI_INVI: {
             const auto res = skill->resShow();
             if (res.empty() || res[0].empty() || !GameFactory::topLayer || !GameFactory::skeletonClock) break;
@@ -806,6 +796,25 @@ void Boss::castSkillView(int skillId) {
             break;
         }
         default: break;
+    }
+}
+
+void Boss::frontAreaView(const SkillSDS& skill) {
+    const int skillId = skill.id();
+    const int g = MonsterFactory::getCurGridXByPosx2(_x - 70) - skill.areaHCount();
+    const int column = g + (skill.areaHCount() + 1) / 2;
+    const auto res = skill.resShow();
+    if (skillId == 300001 || skillId == 300101 || skillId == 300201) {
+        createGridAnima(res, column + 2, _vIndex - 2, 1, 1, -1, false);
+        const int later = _vIndex + 1;
+        auto self = std::static_pointer_cast<Boss>(shared_from_this());
+        // The global juggler runs while the battle is paused; the
+        // owner drops the call when the battle is torn down first.
+        engine::ValueTween::delayedCall(GameFactory::owner(), 0.4, [self, res, column, later] {
+            self->createGridAnima(res, column + 2, later, 1, 1, -1, false);
+        });
+    } else {
+        createGridAnima(res, column, _vIndex, 1, 1, -1, skill.useSkeleton());
     }
 }
 

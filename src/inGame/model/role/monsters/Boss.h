@@ -41,6 +41,7 @@ class DisplayObject;
 namespace varnholt {
 
 class BossDialogSDS;
+class SkillSDS;
 
 class Boss : public Monster {
 public:
@@ -104,6 +105,8 @@ protected:
 
     // Builds _bossSkill and the slots from the battle description.
     virtual void initBossSkill();
+    // The lines of this boss: its row for the chapter and level played.
+    [[nodiscard]] virtual std::shared_ptr<const BossDialogSDS> findDialog() const;
     virtual void updateCDSkills(double dt);
     // The boss's field pause, then the slots.
     virtual void updateSkillPauseTime(double dt);
@@ -115,10 +118,15 @@ protected:
     // The hero-like cast flow.
     virtual void skillHero(int skillId);
     virtual void castSkillBegin(int skillId);
+    // The cast's start with a given field pause (ms; 0 none): the dimming,
+    // the held field, the portrait show, the hit-point action and the line.
+    void beginCast(int skillId, int pause);
     void skillViewBegin(int skillId) override;
     void onSkillHitPointFrame() override;
     virtual void castSkill(int skillId);
     virtual void castSkillView(int skillId);
+    // The mirrored clip(s) of a front-area strike (the twin-clip skills twice).
+    void frontAreaView(const SkillSDS& skill);
     virtual void castSkillLogic(int skillId);
     virtual void skillWallHit(int skillId);
     void hitHeroInFrontArea(int skillId, int column, int row, int width, int height);

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] int cd() const;
     [[nodiscard]] int id() const;
     [[nodiscard]] int timer() const { return _timer; }
+    // A remaining time set from outside (an arena team-mate's reset).
+    void setTimer(int ms) { _timer = ms; }
     [[nodiscard]] const std::shared_ptr<const SkillSDS>& sds() const { return _sds; }
 
 private:

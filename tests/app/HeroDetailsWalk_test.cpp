@@ -1,0 +1,84 @@
+// A walk over the real shell into the hero details, as a player taps through
+// it offline on the shipped configuration: a new player's main menu, "武将",
+// the main hero's card, the details, "+" and its pill popup closed again, the
+// card's description popup opened and closed. Each screen is kept as a PNG under walk/.
+#include <gtest/gtest.h>
+
+#include "data/info/myInfos/MyInfo.h"
+#include "managers/QelPanelManager.h"
+#include "managers/TextureManager.h"
+#include "panelModules/heroInfo/HeroInfoDetailPanel.h"
+#include "panelModules/heroInfo/HeroInfoPanel.h"
+#include "panelModules/heroInfo/UseHeroExpFoodInfoPopup.h"
+#include "panelModules/heroList/HeroCards.h"
+#include "panelModules/heroList/HeroListPanel.h"
+#include "panelModules/heroList/WorkingHeroListContainer.h"
+#include "support/Walker.h"
+#include "toolkit/slComponent/AlphaGameBtn.h"
+#include "toolkit/slComponent/GameBtn.h"
+#include "toolkit/slComponent/LabBtn.h"
+#include "toolkit/slComponent/PopupManager.h"
+#include "utils/GameUtils.h"
+
+using namespace varnholt;
+using Q = QelPanelManager;
+using TM = TextureManager;
+
+namespace {
+template <class T>
+std::shared_ptr<T> panelOf(const std::string& name) {
+    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
+}
+bool pillsUp() {
+    for (const auto& p : PopupManager::getInstance().popups())
+        if (std::dynamic_pointer_cast<UseHeroExpFoodInfoPopup>(p)) return true;
+    return false;
+}
+bool descriptionUp() {
+    for (const auto& p : PopupManager::getInstance().popups())
+        if (std::dynamic_pointer_cast<HeroInfoDetailPanel>(p)) return true;
+    return false;
+}
+}  // namespace
+
+TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
+    vtest::Walker w;
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
+    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
+    ASSERT_TRUE(w.tapLabel("创建账号"));
+    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
+    ASSERT_TRUE(w.tapLabel("曹操"));
+    ASSERT_TRUE(w.tapLabel("确定"));
+    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+    w.wait(500);
+
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
+    ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
+    w.wait(300);
+    auto list = panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    ASSERT_TRUE(list && list->workingView() && list->workingView()->mainCard());
+    ASSERT_TRUE(w.tap(list->workingView()->mainCard()->tapArea(), "the main hero's card"));
+
+    ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
+    w.wait(300);
+    w.keep("walk3-01-hero-details");
+    auto details = panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->hero(), GameUtils::myInfo().mainHero);
+    ASSERT_TRUE(w.tap(details->addExpBtn(), "\"+\""));
+    ASSERT_TRUE(w.until(pillsUp, "the pill popup"));
+    w.keep("walk3-02-pills");
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_MAIN_UI, "close"));
+    ASSERT_TRUE(w.until([] { return !pillsUp(); }, "the pill popup closed"));
+
+    // The offline player's main hero stands at its last grade.
+    EXPECT_FALSE(details->evoBtn()->touchable());
+    ASSERT_TRUE(w.tap(details->cardTapArea(), "the card"));
+    ASSERT_TRUE(w.until(descriptionUp, "the description popup"));
+    w.keep("walk3-03-description");
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_MAIN_UI, "close"));
+    ASSERT_TRUE(w.until([] { return !descriptionUp(); }, "the description closed"));
+}
