@@ -47,11 +47,6 @@ using simbench::simHolder;
 
 namespace {
 
-// Common monsters of the hero table, walkers and shooters of every speed.
-constexpr int kKinds[] = {1001, 1002, 1003, 1004, 1005, 1007, 1008};
-constexpr double kArrowSpeed = 900;
-constexpr int kArrowDamage = 30;
-
 BattleSim& sharedSim() {
     auto& sim = simHolder();
     if (!sim) {
@@ -70,79 +65,28 @@ BattleSim& sharedSim() {
 
 class Field {
 public:
-    Field(int monsters, int arrows) : _monsters(monsters), _arrows(arrows) {
+    Field(int monsters, int arrows)
+        : _load(monsters, arrows, [](double) { return std::make_shared<engine::Sprite>(); }) {
         ConfigInfo::ISNET = false;
         sim.start();
         sim.runUntilFighting();
-        fill();
+        _load.fill();
         // Let the first arrivals spread over the field before timing.
         for (int i = 0; i < 60; ++i) step();
     }
 
     // Tops the field up, then runs one frame.
     void step() {
-        fill();
+        _load.fill();
         sim.frames(1);
     }
 
-    // Those made here still alive (new ones join the registry at the frame's end).
-    [[nodiscard]] std::size_t liveMonsters() {
-        _alive.erase(std::remove_if(_alive.begin(), _alive.end(),
-                                    [](const std::weak_ptr<Monster>& w) {
-                                        auto m = w.lock();
-                                        return !m || m->isDead;
-                                    }),
-                     _alive.end());
-        return _alive.size();
-    }
+    [[nodiscard]] std::size_t liveMonsters() { return _load.liveMonsters(); }
 
     BattleSim& sim = sharedSim();
 
 private:
-    void fill() {
-        for (auto live = liveMonsters(); live < static_cast<std::size_t>(_monsters); ++live) {
-            const int kind = kKinds[_made % std::size(kKinds)];
-            // Spread the entries over the right half so they do not arrive together.
-            auto m = MonsterFactory::createSingleMonster(kind, HeroConst::ENEMY_TYPE_MONSTER, _made % 7,
-                                                         (_made * 37) % 400);
-            ++_made;
-            if (!m) continue;
-            m->addToScene();
-            _alive.push_back(m);
-        }
-        _flying.erase(std::remove_if(_flying.begin(), _flying.end(),
-                                     [](const std::weak_ptr<Arrow>& a) {
-                                         auto arrow = a.lock();
-                                         return !arrow || arrow->isDisposed;
-                                     }),
-                      _flying.end());
-        while (_flying.size() < static_cast<std::size_t>(_arrows)) fire();
-    }
-
-    // One arrow from the crossbow toward a row's line, as the crossbow aims.
-    void fire() {
-        const double targetX = 400 + (_fired * 53) % 560;
-        const double targetY = 160 + 70.0 * (_fired % 7);
-        ++_fired;
-        const double angle =
-            std::atan((GameConstData::BOLT_Y - targetY) / (GameConstData::BOLT_X - targetX));
-        // An arrow of the online game, which deals its own damage: hits wound
-        // the monsters rather than kill them outright (the offline aid).
-        ConfigInfo::ISNET = true;
-        auto arrow = GameObject::create<Arrow>(std::make_shared<engine::Sprite>(), kArrowDamage, 1, 1);
-        ConfigInfo::ISNET = false;
-        arrow->setPos(GameConstData::BOLT_X, GameConstData::BOLT_Y);
-        arrow->velocityX = std::cos(angle) * kArrowSpeed;
-        arrow->velocityY = std::sin(angle) * kArrowSpeed;
-        _flying.push_back(arrow);
-    }
-
-    int _monsters;
-    int _arrows;
-    int _made = 0;
-    int _fired = 0;
-    std::vector<std::weak_ptr<Monster>> _alive;
-    std::vector<std::weak_ptr<Arrow>> _flying;
+    simbench::FieldLoad _load;
 };
 
 

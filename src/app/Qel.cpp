@@ -19,6 +19,7 @@
 #include "engine/native/NativeAlert.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/GameFactory.h"
+#include "inGame/ui/GameSceneUI.h"
 #include "inGame/view/BattleViewFactory.h"
 #include "managers/QelPanelManager.h"
 #include "net/UrlLoaderService.h"
@@ -29,6 +30,7 @@
 #include "toolkit/slComponent/Splash.h"
 #include "toolkit/sound/SoundManager.h"
 #include "ui/ConfirmPanel.h"
+#include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
 #ifndef VARNHOLT_RELEASE
@@ -165,6 +167,7 @@ Qel::Qel(engine::Runtime& runtime, std::shared_ptr<engine::Stage> stage, QelEnvi
     ConfigInfo::applyAddressSettings();
     // 2. Platform.
     Mobile::init(_env.runtimeVersion, _stage->stageWidth(), _stage->stageHeight());
+    Mobile::initPlayerType();
     Platform::type = Mobile::isIOS()       ? Platform::TYPE_IOS
                      : Mobile::isAndroid() ? Platform::TYPE_ANDROID
                                            : Platform::TYPE_NORMAL;
@@ -185,6 +188,8 @@ Qel::Qel(engine::Runtime& runtime, std::shared_ptr<engine::Stage> stage, QelEnvi
     // The battles of the run draw the real role, trap and effect views.
     _views = std::make_shared<BattleViewFactory>();
     GameFactory::viewFactory = _views;
+    // … and the battle HUD.
+    GameSceneUtil::hudFactory = [] { return std::make_shared<GameSceneUI>(); };
     // 8, 9. The shell is on the stage from the start.
     onAddedToStage();
 }
@@ -200,6 +205,7 @@ Qel::~Qel() {
     if (_root) _root->removeFromParent();
     if (STAGE == _stage.get()) STAGE = nullptr;
     if (GameFactory::viewFactory == _views) GameFactory::viewFactory = nullptr;
+    GameSceneUtil::hudFactory = nullptr;
 }
 
 void Qel::onAddedToStage() {

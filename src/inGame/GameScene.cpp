@@ -940,6 +940,7 @@ void GameScene::dispose() {
     _hpHandle = {};
     if (_ui) {
         _ui->removeAvatarDialog();
+        _ui->hide();
         if (auto display = _ui->displayObject()) display->removeFromParent();
     }
     _ui = nullptr;

@@ -206,6 +206,13 @@ std::shared_ptr<CircleEffectGameBtn> TextureManager::createCircleEffectGameBtn(c
                                                  forcePos);
 }
 
+std::shared_ptr<SwitchButton> TextureManager::createAutoBattleLabBtn() {
+    auto button = std::make_shared<SwitchButton>();
+    button->addButton(AUTO_BATTLE_ON, createGameBtn(ATLAS_INGAME, "托管"));
+    button->addButton(AUTO_BATTLE_OFF, createGameBtn(ATLAS_INGAME, "取消"));
+    return button;
+}
+
 std::shared_ptr<GameBtn> TextureManager::getIconFrameBtn(int quality) {
     return createGameBtn(ATLAS_ICONS, "frame/frame" + std::to_string(quality));
 }

@@ -32,6 +32,7 @@ class GameBtn;
 class GameLab;
 class LabBtn;
 class LeftIndexLabBtn;
+class SwitchButton;
 
 class TextureManager {
 public:
@@ -127,6 +128,11 @@ public:
                                                                                        const std::string& up,
                                                                                        const std::string& down = "",
                                                                                        bool forcePos = false);
+    // The battle's auto-battle switch: state "on" (the button that turns auto
+    // battle on) shows "托管", state "off" shows "取消"; neither is shown yet.
+    static inline const std::string AUTO_BATTLE_ON = "on";
+    static inline const std::string AUTO_BATTLE_OFF = "off";
+    [[nodiscard]] static std::shared_ptr<SwitchButton> createAutoBattleLabBtn();
     [[nodiscard]] static std::shared_ptr<GameBtn> createEvoLabBtn(const std::string& text);
     [[nodiscard]] static std::shared_ptr<GameBtn> createTheRichLabBtn(const std::string& text, int size = 30);
     [[nodiscard]] static std::shared_ptr<AlphaGameBtn> createAlphaGameBtn(int width, int height);

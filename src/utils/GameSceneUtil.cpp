@@ -417,7 +417,7 @@ void GameSceneUtil::hideGame() {
             TextureManager::disposeCharacterAvatarTexture(item.id);
         } else if (item.type == PreGameLoadingData::TYPE_CHAR) {
             const auto hero = StaticData::getHero(item.id);
-            if (hero && hero->isBaseMonster()) continue;
+            if (hero && hero->isBaseMonster() && hero->useBones()) continue;
             if (hero && hero->useBones())
                 SkeletonLoader::removeData(item.res);
             else

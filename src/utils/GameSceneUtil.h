@@ -104,9 +104,9 @@ public:
     static inline int _groupID = 0;
     static inline int _levelID = 0;
 
-    // The battle HUD each new scene gets; none (null) until the battle HUD is
-    // installed: the battle then builds and waits at the placement. Tests,
-    // the battle driver and tools install the simulator's HUD.
+    // The battle HUD each new scene gets: the shell installs the product's
+    // (GameSceneUI). Without one the battle builds and waits at the placement.
+    // Tests, the battle driver and tools give the simulator's HUD instead.
     static inline std::function<std::shared_ptr<IBattleHud>()> hudFactory;
     // Loads one listed resource and calls done once (during the call when it
     // is there already); null: the game's loaders by kind. Tests put their own.

@@ -17,6 +17,9 @@ public:
     static constexpr const char* DEACTIVATE = "deactivate";
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* CHANGE = "change";
+    // On the stage when a key goes down (repeats left out); the data is the
+    // key's character code as an int ('1' for the key 1).
+    static constexpr const char* KEY_DOWN = "keyDown";
 
     explicit Event(std::string type, bool bubbles = false, std::any data = {})
         : _type(std::move(type)), _bubbles(bubbles), _data(std::move(data)) {}

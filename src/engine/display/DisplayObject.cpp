@@ -30,6 +30,8 @@ constexpr double kPulseSeconds = 0.5;
 struct DisplayObject::Tweens {
     std::shared_ptr<Tween> pulse;
     double pulseScaleX = 1, pulseScaleY = 1;
+    std::shared_ptr<Tween> slide;
+    double slideToX = 0, slideToY = 0;
 };
 
 DisplayObject::DisplayObject() = default;
@@ -222,6 +224,27 @@ void DisplayObject::stopScaleTween() {
 
 bool DisplayObject::isPulsing() const {
     return _tweens && _tweens->pulse && Stage::juggler().contains(_tweens->pulse);
+}
+
+void DisplayObject::slideBy(double dx, double dy, double seconds) {
+    auto self = weak_from_this().lock();
+    if (!self) return;
+    if (!_tweens) _tweens = std::make_unique<Tweens>();
+    const bool sliding = _tweens->slide && Stage::juggler().contains(_tweens->slide);
+    const double toX = (sliding ? _tweens->slideToX : _x) + dx;
+    const double toY = (sliding ? _tweens->slideToY : _y) + dy;
+    if (sliding) Stage::juggler().remove(_tweens->slide);
+    _tweens->slideToX = toX;
+    _tweens->slideToY = toY;
+    if (seconds <= 0) {
+        _tweens->slide.reset();
+        setX(toX);
+        setY(toY);
+        return;
+    }
+    TweenSpec spec;
+    spec.properties = {{"x", toX}, {"y", toY}};
+    _tweens->slide = Stage::juggler().tween(self, seconds, std::move(spec));
 }
 
 void DisplayObject::drawDebugArea(bool on) {

@@ -113,6 +113,10 @@ public:
     // Ends the pulse and puts the scale back to what it was before.
     void stopScaleTween();
     [[nodiscard]] bool isPulsing() const;
+    // A relative slide by (dx, dy) over `seconds` on the shared clock. A slide
+    // started while one runs goes on from where that one would have ended, so
+    // quick slides add up and none is cut short.
+    void slideBy(double dx, double dy, double seconds);
     // Outlines the object's bounds when drawn (debug aid).
     void drawDebugArea(bool on = true);
     [[nodiscard]] bool debugArea() const { return _debugArea; }

@@ -146,6 +146,8 @@ void Stage::handleSdlEvent(const SDL_Event& e) {
             // Escape on the desktop is the phones' back key.
             if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && e.key.repeat == 0)
                 BackKey::press();
+            else if (e.key.repeat == 0 && e.key.keysym.sym > 0 && e.key.keysym.sym < 128)
+                dispatchEventWith(Event::KEY_DOWN, false, static_cast<int>(e.key.keysym.sym));
             break;
         default:
             break;

@@ -72,7 +72,9 @@ void BattleSim::start() {
     _previousViews = GameFactory::viewFactory;
     GameFactory::viewFactory = _views;
     _hud = std::make_shared<SimHud>(_options.hud);
-    _scene = std::make_shared<GameScene>(_hud);
+    _battleHud = _options.makeHud ? _options.makeHud() : nullptr;
+    if (!_battleHud) _battleHud = _hud;
+    _scene = std::make_shared<GameScene>(_battleHud);
     GameSceneUtil::_gameScene = _scene;
     _stage->addChildAt(_scene, 0);
     _scene->initData();

@@ -14,6 +14,7 @@
 // end rules never find the field cleared; tests end such a battle themselves. Tests (tests/support BattleHarness),
 // benchmarks and tools build on it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,9 @@ public:
         bool loadMap = true;
         // How the HUD answers (placement, dialogues, popups).
         SimHud::Script hud;
+        // Another HUD for the scene (the product's, in its tests); the
+        // simulator's HUD is then made but not called.
+        std::function<std::shared_ptr<IBattleHud>()> makeHud;
         // Whether the stage draws each frame; off, a frame costs only the
         // battle (a test can still draw one on request).
         bool render = false;
@@ -81,6 +85,8 @@ public:
     [[nodiscard]] const std::shared_ptr<GameScene>& scene() const { return _scene; }
     [[nodiscard]] SimHud& hud() { return *_hud; }
     [[nodiscard]] const SimHud& hud() const { return *_hud; }
+    // The HUD the scene calls (the simulator's unless Options::makeHud).
+    [[nodiscard]] const std::shared_ptr<IBattleHud>& battleHud() const { return _battleHud; }
     [[nodiscard]] SimViewFactory& views() { return *_views; }
     [[nodiscard]] const Options& options() const { return _options; }
     // The description the next start() uses (see Options::description).
@@ -96,6 +102,7 @@ private:
     engine::Stage* _stage;
     std::shared_ptr<GameScene> _scene;
     std::shared_ptr<SimHud> _hud;
+    std::shared_ptr<IBattleHud> _battleHud;
     std::shared_ptr<SimViewFactory> _views;
     std::shared_ptr<IBattleViewFactory> _previousViews;  // put back at teardown
     bool _mapLoaded = false;

@@ -602,6 +602,8 @@ void GameResultPanel::openGate() {
 }
 
 void GameResultPanel::onRetry() {
+    // hide() drops the popup manager's reference, which may be the last.
+    const auto keep = shared_from_this();
     if (_isQuickBattle) return;
     const auto& vo = GameSceneUtil::vo;
     const auto row = vo ? StaticData::getSceneLevel(vo->levelID) : nullptr;
@@ -615,6 +617,8 @@ void GameResultPanel::onRetry() {
 }
 
 void GameResultPanel::onConfirm() {
+    // hide() drops the popup manager's reference, which may be the last.
+    const auto keep = shared_from_this();
     const auto scene = GameFactory::gameScene;
     const bool firstWin = _isFirstWin;
     hide();
@@ -628,6 +632,8 @@ void GameResultPanel::onConfirm() {
 }
 
 void GameResultPanel::onSuggest() {
+    // hide() drops the popup manager's reference, which may be the last.
+    const auto keep = shared_from_this();
     const auto scene = GameFactory::gameScene;
     hide();
     if (scene) scene->gameEnd();

@@ -95,6 +95,10 @@ public:
     virtual void showGameDraw() = 0;
     virtual void showEndlessWin() = 0;
     virtual void showRaidEnd() = 0;
+
+    // The scene is being released: the HUD lets go of what it started
+    // (listeners, popups, banners) and leaves the interface layer.
+    virtual void hide() {}
 };
 
 }  // namespace varnholt

@@ -1,5 +1,6 @@
 #include "toolkit/platform/Mobile.h"
 
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -39,5 +40,10 @@ bool Mobile::isIphone5() {
 }
 
 int Mobile::mobileContentsScaleFactor() { return static_cast<int>(_contentsScale); }
+
+void Mobile::initPlayerType() {
+    const char* set = std::getenv("VARNHOLT_PLAYER_TYPE");
+    _playerType = set && *set ? set : PLAYER_DESKTOP;
+}
 
 }  // namespace varnholt

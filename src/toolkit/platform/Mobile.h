@@ -4,6 +4,7 @@
 // full-screen size and the contents scale factor. Only isIOS and isAndroid
 // steer the game; the rest describes the screen.
 #include <string>
+#include <utility>
 
 namespace varnholt {
 
@@ -32,11 +33,24 @@ public:
     [[nodiscard]] static bool isIphone5();
     [[nodiscard]] static int mobileContentsScaleFactor();
 
+    // The player the runtime reports running in. The desktop player is
+    // "Desktop": a battle pauses when its window loses the focus or is
+    // minimised. "StandAlone" is the stand-alone development player, under
+    // which battles ignore activation; the setting VARNHOLT_PLAYER_TYPE picks it.
+    static inline const std::string PLAYER_DESKTOP = "Desktop";
+    static inline const std::string PLAYER_STAND_ALONE = "StandAlone";
+    [[nodiscard]] static const std::string& playerType() { return _playerType; }
+    static void setPlayerType(std::string type) { _playerType = std::move(type); }
+    // The setting's value, else "Desktop".
+    static void initPlayerType();
+    [[nodiscard]] static bool isStandAlone() { return _playerType == PLAYER_STAND_ALONE; }
+
 private:
     static inline std::string _version;
     static inline int _width = 0;
     static inline int _height = 0;
     static inline double _contentsScale = 1;
+    static inline std::string _playerType = PLAYER_DESKTOP;
 };
 
 }  // namespace varnholt

@@ -25,7 +25,13 @@ std::shared_ptr<RealTimeMp3Loader> RealTimeMp3Loader::create(const std::string& 
 RealTimeMp3Loader::RealTimeMp3Loader(std::string url, bool loop, bool isFX)
     : _url(std::move(url)), _loop(loop), _isFX(isFX), _sound(std::make_shared<engine::Sound>()) {}
 
-RealTimeMp3Loader::~RealTimeMp3Loader() { dispose(); }
+// A loader being destroyed is no longer among the playing effects, or that
+// set itself is going (an effect still playing at exit): it must not be
+// walked then, only the sound is closed.
+RealTimeMp3Loader::~RealTimeMp3Loader() {
+    _isFX = false;
+    dispose();
+}
 
 int RealTimeMp3Loader::livingEffects() { return static_cast<int>(playingEffects().size()); }
 

@@ -105,3 +105,18 @@ TEST(DisplayObject, PulseStartsOnceAndStopsBackAtTheFormerScale) {
     q->dispose();
     EXPECT_FALSE(q->isPulsing());
 }
+
+TEST(DisplayObject, SlidesAddUpWhenOneStartsBeforeTheLastHasEnded) {
+    vtest::HeadlessStage h;
+    auto q = std::make_shared<Quad>(10, 10);
+    q->setPos(100, 20);
+    q->slideBy(-55, 0, 0.25);
+    Stage::juggler().advanceTime(0.125);
+    EXPECT_NEAR(q->x(), 72.5, 1e-9) << "half way after half the time";
+    q->slideBy(-55, 10, 0.25);  // a second arrival while the first runs
+    Stage::juggler().advanceTime(0.25);
+    EXPECT_NEAR(q->x(), -10, 1e-9) << "both slides, the first not cut short";
+    EXPECT_NEAR(q->y(), 30, 1e-9);
+    q->slideBy(5, 0, 0);
+    EXPECT_NEAR(q->x(), -5, 1e-9) << "no time: at once";
+}

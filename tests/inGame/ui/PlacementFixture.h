@@ -91,6 +91,7 @@ protected:
         options.levelID = levelID;
         options.isSeaBattle = sea;
         options.hud.confirmPlacement = false;
+        options.makeHud = makeHud;
         battle.emplace(options);
         auto& my = varnholt::GameUtils::myInfo();
         my.setExp(100000000);  // a level with five places in the line-up
@@ -170,6 +171,8 @@ protected:
     }
 
     std::optional<BattleHarness> battle;
+    // The scene's HUD, when not the simulator's (set before start).
+    std::function<std::shared_ptr<varnholt::IBattleHud>()> makeHud;
 
 private:
     bool _isNet = false;
