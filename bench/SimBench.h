@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -15,16 +18,29 @@
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/HeroConst.h"
+#include "engine/storage/FileStorage.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/bullet/Arrow.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/sim/BattleSim.h"
+#include "inGame/sim/SimTables.h"
 
 namespace simbench {
 
 inline std::unique_ptr<varnholt::BattleSim>& simHolder() {
     static std::unique_ptr<varnholt::BattleSim> sim;
     return sim;
+}
+
+// Points the storage at the application folder and loads the shipped tables
+// the battle reads; tables that do not load end the program with their faults.
+inline void loadShippedTables(const char* appDir, const char* who) {
+    engine::FileStorage::setApplicationDir(appDir);
+    std::vector<std::string> problems;
+    if (!varnholt::SimTables::load(appDir, problems) || !problems.empty()) {
+        for (const auto& p : problems) std::fprintf(stderr, "%s: %s\n", who, p.c_str());
+        std::exit(1);
+    }
 }
 
 inline double minOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }

@@ -30,7 +30,6 @@
 #include "engine/display/Sprite.h"
 #include "inGame/ui/AvatarDialog.h"
 #include "engine/display/Stage.h"
-#include "engine/storage/FileStorage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -39,7 +38,6 @@
 #include "inGame/model/bullet/Arrow.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/sim/BattleSim.h"
-#include "inGame/sim/SimTables.h"
 #include "inGame/ui/GameSceneUI.h"
 #include "inGame/ui/SettingGamePanel.h"
 #include "inGame/view/BattleViewFactory.h"
@@ -112,12 +110,7 @@ void loadArt(BattleSim& sim) {
 BattleSim& sharedSim() {
     auto& sim = simHolder();
     if (!sim) {
-        engine::FileStorage::setApplicationDir(VARNHOLT_BENCH_APP_DIR);
-        std::vector<std::string> problems;
-        if (!SimTables::load(VARNHOLT_BENCH_APP_DIR, problems) || !problems.empty()) {
-            for (const auto& p : problems) std::fprintf(stderr, "battle_render_bench: %s\n", p.c_str());
-            std::exit(1);
-        }
+        simbench::loadShippedTables(VARNHOLT_BENCH_APP_DIR, "battle_render_bench");
         BattleSim::Options options;
         options.seed = 5;
         options.render = true;

@@ -22,15 +22,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/HeroConst.h"
 #include "engine/display/Sprite.h"
-#include "engine/storage/FileStorage.h"
 #include "data/gameConst/GameConstData.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
@@ -39,7 +36,6 @@
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/sim/BattleSim.h"
 #include "SimBench.h"
-#include "inGame/sim/SimTables.h"
 
 using namespace varnholt;
 using simbench::minOf;
@@ -50,12 +46,7 @@ namespace {
 BattleSim& sharedSim() {
     auto& sim = simHolder();
     if (!sim) {
-        engine::FileStorage::setApplicationDir(VARNHOLT_BENCH_APP_DIR);
-        std::vector<std::string> problems;
-        if (!SimTables::load(VARNHOLT_BENCH_APP_DIR, problems) || !problems.empty()) {
-            for (const auto& p : problems) std::fprintf(stderr, "battle_sim_bench: %s\n", p.c_str());
-            std::exit(1);
-        }
+        simbench::loadShippedTables(VARNHOLT_BENCH_APP_DIR, "battle_sim_bench");
         BattleSim::Options options;
         options.seed = 5;
         sim = std::make_unique<BattleSim>(options);
