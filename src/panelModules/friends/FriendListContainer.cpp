@@ -69,8 +69,8 @@ void FriendListContainer::loadList(const nlohmann::json& data) {
     const auto& interact = detail::recordField(data, "interactInfo");
     auto& my = GameUtils::myInfo();
     my.setCurFriendNum(friendList.is_array() ? static_cast<int>(friendList.size()) : 0);
-    my.setCurSendNum(detail::intOf(detail::recordField(interact, "giveApNum")));
-    my.setCurRecvNum(detail::intOf(detail::recordField(interact, "rcvApNum")));
+    my.setCurSendNum(detail::recordInt(interact, "giveApNum"));
+    my.setCurRecvNum(detail::recordInt(interact, "rcvApNum"));
     LoadingSpinner::hide();
     const auto players = friends::playersOf(friendList, "friends");
     _emptyLab->setVisible(players.empty());

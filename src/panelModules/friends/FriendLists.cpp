@@ -19,7 +19,7 @@ std::vector<std::shared_ptr<PlayerInfo>> playersOf(const nlohmann::json& list, c
     for (const auto& record : list) {
         if (!detail::recordField(record, "mHero").is_object()) {
             engine::trace("[" + who + "] a player without a main hero is left out (uid " +
-                          std::to_string(detail::intOf(detail::recordField(record, "uid"))) + ")");
+                          std::to_string(detail::recordInt(record, "uid")) + ")");
             continue;
         }
         auto player = std::make_shared<PlayerInfo>();

@@ -66,13 +66,13 @@ void FriendMsgContainer::loadList(const nlohmann::json& data) {
                 engine::trace(
                     "[friend messages] a message whose sender has no main hero is left "
                     "out (id " +
-                    std::to_string(detail::intOf(detail::recordField(record, "id"))) + ")");
+                    std::to_string(detail::recordInt(record, "id")) + ")");
                 continue;
             }
             FriendMsgData message;
             message.info = std::make_shared<PlayerInfo>();
             message.info->loadInfo(sender);
-            message.type = detail::intOf(detail::recordField(record, "type"));
+            message.type = detail::recordInt(record, "type");
             const auto& time = detail::recordField(record, "sendTimeDesc");
             message.time = time.is_string() ? time.get<std::string>() : "";
             message.id = static_cast<long long>(detail::numberOf(detail::recordField(record, "id")).value_or(0));

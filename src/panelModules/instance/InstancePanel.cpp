@@ -76,8 +76,6 @@ constexpr DifficultyLook kDifficulties[InstancePanel::DIFFICULTIES] = {
     {"精英", "花纹按钮3", 0xFFFA66, 0x8E2100},
 };
 
-int field(const nlohmann::json& record, const char* key) { return detail::intOf(detail::recordField(record, key)); }
-
 std::shared_ptr<GameLab> brownLab(int w, int h, const std::string& text, int size = 20) {
     return std::make_shared<GameLab>(w, h, text, TM::DEFAULT_FONT, size, TM::COLOR_BROWN);
 }
@@ -200,13 +198,14 @@ void InstancePanel::loadList(const nlohmann::json& data) {
     double y = 0;
     for (const auto& record : list) {
         Entry entry;
-        entry.id = field(record, "id");
-        entry.beginLeft = field(record, "beginLeft");
-        entry.endLeft = field(record, "endLeft");
+        entry.id = detail::recordInt(record, "id");
+        entry.beginLeft = detail::recordInt(record, "beginLeft");
+        entry.endLeft = detail::recordInt(record, "endLeft");
         if (entry.beginLeft > OPEN_WINDOW_SECONDS) continue;
         const auto& fights = detail::recordField(record, "fightInfo");
         if (fights.is_array())
-            for (const auto& f : fights) entry.fights.push_back({field(f, "sceneLevel"), field(f, "num")});
+            for (const auto& f : fights)
+                entry.fights.push_back({detail::recordInt(f, "sceneLevel"), detail::recordInt(f, "num")});
         // An unknown id reads the table's first row (with its trace line).
         const auto sds = StaticData::getInstance(entry.id);
 

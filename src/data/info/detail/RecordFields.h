@@ -76,4 +76,13 @@ inline std::string recordText(const nlohmann::json& record, const char* key) {
     return {};
 }
 
+// Whether a list holds the number, written as a number or as decimal text; a
+// value that is no list holds nothing.
+inline bool listHoldsNumber(const nlohmann::json& list, double value) {
+    if (!list.is_array()) return false;
+    for (const auto& v : list)
+        if (const auto n = numberOf(v); n && *n == value) return true;
+    return false;
+}
+
 }  // namespace varnholt::detail

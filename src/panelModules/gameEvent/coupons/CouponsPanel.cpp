@@ -28,7 +28,6 @@ using TM = TextureManager;
 constexpr double kFrameX = 130, kFrameY = 63, kFrameW = 650, kFrameH = 175;
 constexpr double kBarX = 240, kBarY = 380, kBarFrameW = 330, kBarFrameH = 28, kBarH = 18;
 
-
 std::string gold(int value) { return GameLab::color(std::to_string(value), "#fffc00"); }
 std::string pale(const std::string& text) { return GameLab::color(text, "#ffd491"); }
 }  // namespace
@@ -64,8 +63,8 @@ CouponsPanel::CouponsPanel(int activityId) : GameEventSubPanel(activityId) {
     inGroup(Scale9ImageFactory::getBaseLoadingBarBG(int(kBarFrameW), int(kBarFrameH)), kBarX, kBarY);
     _bar = Scale9ImageFactory::getBaseLoadingBar(MAX_WIDTH, int(kBarH));
     inGroup(_bar, kBarX + 5, kBarY + 5);
-    _barLab = std::make_shared<GameLab>(int(kBarFrameW), int(kBarFrameH), "", TM::DEFAULT_FONT, 18, GameLab::COLOR_WHITE,
-                                        true);
+    _barLab = std::make_shared<GameLab>(int(kBarFrameW), int(kBarFrameH), "", TM::DEFAULT_FONT, 18,
+                                        GameLab::COLOR_WHITE, true);
     inGroup(_barLab, kBarX, kBarY);
     _tipLab = std::make_shared<GameLab>(500, 24, "", TM::DEFAULT_FONT, 18, TM::COLOR_BROWN);
     inGroup(_tipLab, kBarX + kBarFrameW / 2 - 250, kBarY + kBarFrameH + 20 - 5);
@@ -107,8 +106,8 @@ void CouponsPanel::setBar(int value) {
     setPercent(_needCostJade == 0 ? 1.0 : double(value) / _needCostJade);
     _barLab->setText(std::to_string(value) + "/" + std::to_string(_needCostJade));
     if (value < _needCostJade)
-        _tipLab->setText("只差" + std::to_string(_needCostJade - value) + "勾玉，就可以领取" + std::to_string(_returnJade) +
-                         "勾玉的返还奖励啦!");
+        _tipLab->setText("只差" + std::to_string(_needCostJade - value) + "勾玉，就可以领取" +
+                         std::to_string(_returnJade) + "勾玉的返还奖励啦!");
     else
         _tipLab->setText("主公，火速领取返还奖励啦！");
 }

@@ -18,13 +18,6 @@ namespace {
 
 using TM = TextureManager;
 
-void put(engine::Sprite& parent, const std::shared_ptr<engine::DisplayObject>& part, double x, double y) {
-    if (!part) return;
-    part->setPos(x, y);
-    part->setTouchable(false);
-    parent.addChild(part);
-}
-
 std::vector<std::string> split(const std::string& text, char a, char b) {
     std::vector<std::string> parts(1);
     for (char c : text) {
@@ -37,6 +30,13 @@ std::vector<std::string> split(const std::string& text, char a, char b) {
 }
 
 }  // namespace
+
+void placeUntouchable(engine::Sprite& parent, const std::shared_ptr<engine::DisplayObject>& part, double x, double y) {
+    if (!part) return;
+    part->setPos(x, y);
+    part->setTouchable(false);
+    parent.addChild(part);
+}
 
 std::string activityDateText(const std::string& stored) {
     auto cut = stored.find('T');
@@ -59,18 +59,18 @@ void addCornerOrnaments(engine::Sprite& parent, const std::string& name, double 
         const bool right = corner % 2 == 1, bottom = corner >= 2;
         ornament->setScaleX(right ? -1 : 1);
         ornament->setScaleY(bottom ? -1 : 1);
-        put(parent, ornament, right ? x + w : x, bottom ? y + h : y);
+        placeUntouchable(parent, ornament, right ? x + w : x, bottom ? y + h : y);
     }
 }
 
 void buildClaimBoard(engine::Sprite& panel, const std::string& titleImage) {
-    put(panel, Scale9ImageFactory::getActivityFullBG(820, 480), -10, -5);
-    put(panel, Scale9ImageFactory::getActivityFullBG(820, 120), -10, -125);
+    placeUntouchable(panel, Scale9ImageFactory::getActivityFullBG(820, 480), -10, -5);
+    placeUntouchable(panel, Scale9ImageFactory::getActivityFullBG(820, 120), -10, -125);
     addCornerOrnaments(panel, "act_BoardArrow_1", -10, -5, 820, 480);
-    put(panel, Scale9ImageFactory::getActivityBrownBG(800, 385), 0, 55);
-    put(panel, Scale9ImageFactory::getActivityBrownBG(278, 38), 268, 11);
-    put(panel, TM::createImage(TM::ATLAS_MAIN_UI, "act_month_speLab2"), 290, 22);
-    put(panel, TM::createImage(TM::ATLAS_MAIN_UI, titleImage), 360, 16);
+    placeUntouchable(panel, Scale9ImageFactory::getActivityBrownBG(800, 385), 0, 55);
+    placeUntouchable(panel, Scale9ImageFactory::getActivityBrownBG(278, 38), 268, 11);
+    placeUntouchable(panel, TM::createImage(TM::ATLAS_MAIN_UI, "act_month_speLab2"), 290, 22);
+    placeUntouchable(panel, TM::createImage(TM::ATLAS_MAIN_UI, titleImage), 360, 16);
 }
 
 ClaimRow::ClaimRow() {
@@ -99,15 +99,15 @@ void ClaimRow::dispose() {
 
 void ClaimRow::addRewards(const std::vector<std::string>& tokens, double spacing) {
     constexpr double scale = 0.7;
-    put(*this, Scale9ImageFactory::getActivityBrownBG(280, 58), 375, 26);
+    placeUntouchable(*this, Scale9ImageFactory::getActivityBrownBG(280, 58), 375, 26);
     auto rewards = GameUtils::getListViewByDropGroupItems(tokens, nullptr, spacing);
     rewards->setScale(scale);
     const auto bounds = rewards->getBounds(rewards.get());
-    put(*this, rewards, 390 - bounds.x * scale, 26 + 29 - (bounds.y + bounds.height / 2) * scale);
+    placeUntouchable(*this, rewards, 390 - bounds.x * scale, 26 + 29 - (bounds.y + bounds.height / 2) * scale);
 }
 
 void ClaimRow::placeAtRight(const std::shared_ptr<engine::DisplayObject>& part) {
-    if (part) put(*this, part, W - 50 - part->width(), (H - part->height()) / 2);
+    if (part) placeUntouchable(*this, part, W - 50 - part->width(), (H - part->height()) / 2);
 }
 
 void ClaimRow::addTakeImages() {

@@ -25,6 +25,9 @@ class Scale9ImageBtn;
 
 namespace detail {
 
+// Adds the part untouchable to the parent at (x, y); nothing for null.
+void placeUntouchable(engine::Sprite& parent, const std::shared_ptr<engine::DisplayObject>& part, double x, double y);
+
 // Adds the board's parts to the panel (its origin is the hub's content origin).
 void buildClaimBoard(engine::Sprite& panel, const std::string& titleImage);
 

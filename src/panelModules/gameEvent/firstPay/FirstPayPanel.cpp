@@ -45,7 +45,8 @@ FirstPayPanel::FirstPayPanel(int activityId) : GameEventSubPanel(activityId) {
     place(period, 630, 180);
     auto text = std::make_shared<GameLab>(560, 70, "", TM::DEFAULT_FONT, 24, GameLab::COLOR_WHITE);
     text->setHAlign(engine::HAlign::LEFT);
-    text->setHtmlText(GameLab::color("首次充值", "#fff04f") + "任意金额，即可领取超值奖励。帮助你<br>在征战中无往不利。");
+    text->setHtmlText(GameLab::color("首次充值", "#fff04f") +
+                      "任意金额，即可领取超值奖励。帮助你<br>在征战中无往不利。");
     place(text, 240, 330);
     auto hint = std::make_shared<GameLab>(540, 28, "提醒：充值金额越大，勾玉的翻倍才越划算。", TM::DEFAULT_FONT, 20,
                                           GameLab::COLOR_WHITE);

@@ -34,13 +34,6 @@ using TM = TextureManager;
 constexpr double kFrameX = 274, kFrameY = 26, kFrameW = 366, kFrameH = 62;
 constexpr double kFrameMid = kFrameY + kFrameH / 2;
 
-void put(engine::Sprite& parent, const std::shared_ptr<engine::DisplayObject>& part, double x, double y) {
-    if (!part) return;
-    part->setPos(x, y);
-    part->setTouchable(false);
-    parent.addChild(part);
-}
-
 std::shared_ptr<GameLab> brownLab(const std::string& text, int size) {
     auto lab = std::make_shared<GameLab>(40, size + 6, text, TM::DEFAULT_FONT, size, TM::COLOR_BROWN);
     lab->setAutoSize(engine::TextFieldAutoSize::BothDirections);
@@ -69,49 +62,49 @@ GiftExchangeItemView::Info GiftExchangeItemView::infoOf(const nlohmann::json& of
     const auto& items = detail::recordField(offer, "items");
     if (items.is_array())
         for (const auto& item : items)
-            info.items.push_back(
-                {detail::intOf(detail::recordField(item, "itemId")), detail::intOf(detail::recordField(item, "num"))});
+            info.items.push_back({detail::recordInt(item, "itemId"), detail::recordInt(item, "num")});
     const auto& gifts = detail::recordField(offer, "gifts");
     info.gifts = gifts.is_string() ? gifts.get<std::string>() : "";
-    info.status = detail::intOf(detail::recordField(offer, "status"));
+    info.status = detail::recordInt(offer, "status");
     return info;
 }
 
 GiftExchangeItemView::GiftExchangeItemView(Info info) : _info(std::move(info)) {
     onTap([this] { onExchange(); });
-    put(*this, Scale9ImageFactory::getActivityBrownBG(static_cast<int>(kFrameW), static_cast<int>(kFrameH)), kFrameX,
+    detail::placeUntouchable(
+        *this, Scale9ImageFactory::getActivityBrownBG(static_cast<int>(kFrameW), static_cast<int>(kFrameH)), kFrameX,
         kFrameY);
 
     auto needs = std::make_shared<HBox>();
     for (const auto& need : _info.items) needs->add(std::make_shared<ShopItemIcon>(need.itemId));
     needs->setSpacing(2);
     needs->setScale(0.8);
-    put(*this, needs, 298, kFrameMid - needs->height() / 2);
+    detail::placeUntouchable(*this, needs, 298, kFrameMid - needs->height() / 2);
     double x = needs->x() + needs->width();
     if (!_info.items.empty()) {
         const auto& last = _info.items.back();
         const auto row = StaticData::getShopItem(last.itemId);
         auto name = brownLab((row ? row->name().value_or("") : "") + "x" + std::to_string(last.num), 16);
-        put(*this, name, needs->x() + (needs->width() - name->width()) / 2, needs->y() + 45);
+        detail::placeUntouchable(*this, name, needs->x() + (needs->width() - name->width()) / 2, needs->y() + 45);
     }
 
     x += 55;
     if (auto arrow = TM::createImage(TM::ATLAS_MAIN_UI, "兑换箭头")) {
-        put(*this, arrow, x, kFrameMid - arrow->height() / 2);
+        detail::placeUntouchable(*this, arrow, x, kFrameMid - arrow->height() / 2);
         auto word = brownLab("兑换", 18);
-        put(*this, word, x + (arrow->width() - word->width()) / 2, arrow->y() - word->height());
+        detail::placeUntouchable(*this, word, x + (arrow->width() - word->width()) / 2, arrow->y() - word->height());
         x += arrow->width();
     }
     x += 55;
     auto gift = GameUtils::getListViewByDropGroupItems(GameUtils::splitRewardString(_info.gifts), nullptr, 10);
     gift->setScale(0.8);
     const auto bounds = gift->getBounds(gift.get());
-    put(*this, gift, x - bounds.x * 0.8, kFrameMid - (bounds.y + bounds.height / 2) * 0.8);
+    detail::placeUntouchable(*this, gift, x - bounds.x * 0.8, kFrameMid - (bounds.y + bounds.height / 2) * 0.8);
     x += bounds.width * 0.8 + 36;
 
     _stateLab = std::make_shared<GameLab>(80, 26, "", TM::DEFAULT_FONT, 20, GameLab::COLOR_YELLOW, true, 0,
                                           GameLab::COLOR_BROWN3);
-    put(*this, _stateLab, x, kFrameMid - _stateLab->height() / 2);
+    detail::placeUntouchable(*this, _stateLab, x, kFrameMid - _stateLab->height() / 2);
     applyStatus();
 }
 

@@ -35,9 +35,7 @@ std::shared_ptr<GameLab> lab(const std::string& text, int size, std::uint32_t co
 }  // namespace
 
 GrowthFundItemView::GrowthFundItemView(const nlohmann::json& entry, const std::string& eventName)
-    : _id(detail::intOf(detail::recordField(entry, "id"))),
-      _isGetted(detail::intOf(detail::recordField(entry, "isGet")) == 1),
-      _eventName(eventName) {
+    : _id(detail::recordInt(entry, "id")), _isGetted(detail::recordInt(entry, "isGet") == 1), _eventName(eventName) {
     _sds = StaticData::getGrowthFund(_id);
     const auto group = _sds ? StaticData::getDropGroup(_sds->dropGroup()) : nullptr;
     if (group) _dropItemList = group->items();

@@ -91,8 +91,8 @@ int GrowthFundPanel::totalJade() {
 void GrowthFundPanel::loadState(const nlohmann::json& data) {
     LoadingSpinner::hide();
     _buyBtn->setVisible(true);
-    _costJade = detail::intOf(detail::recordField(data, "costJade"));
-    _isBuy = detail::intOf(detail::recordField(data, "isBuy")) == 1;
+    _costJade = detail::recordInt(data, "costJade");
+    _isBuy = detail::recordInt(data, "isBuy") == 1;
     EnableUtils::setButtonEnable(_buyBtn, !_isBuy);
     _buyBtn->setContent(_isBuy ? "已购买" : "购买");
 

@@ -25,7 +25,6 @@ namespace varnholt {
 namespace {
 using TM = TextureManager;
 
-
 std::shared_ptr<GameLab> htmlLab(int width, int height, int size, const std::string& html) {
     auto lab = std::make_shared<GameLab>(width, height, "", TM::DEFAULT_FONT, size, GameLab::COLOR_WHITE);
     lab->setHAlign(engine::HAlign::LEFT);
@@ -64,14 +63,17 @@ void MonthCardPanel::readState(const nlohmann::json& data) {
 void MonthCardPanel::buildContent() {
     place(Scale9ImageFactory::getActivityFullBG(820, 480), -10, -5);
     place(Scale9ImageFactory::getActivityBG(680, 190), 65, 20);
-    for (const auto& [name, x, y] : std::initializer_list<std::tuple<const char*, double, double>>{
-             {"act_month_speLab2", 287, 45}, {"act_month_speLab", 355, 34}, {"act_month_smallBoard", 540, 40},
-             {"act_month_1zhe", 580, 72}, {"act_month_board", 108, 268}, {"act_month_hollow", 134, 294},
-             {"act_month_30yuan", 285, 316}})
+    for (const auto& [name, x, y] :
+         std::initializer_list<std::tuple<const char*, double, double>>{{"act_month_speLab2", 287, 45},
+                                                                        {"act_month_speLab", 355, 34},
+                                                                        {"act_month_smallBoard", 540, 40},
+                                                                        {"act_month_1zhe", 580, 72},
+                                                                        {"act_month_board", 108, 268},
+                                                                        {"act_month_hollow", 134, 294},
+                                                                        {"act_month_30yuan", 285, 316}})
         place(TM::createImage(TM::ATLAS_MAIN_UI, name), x, y);
-    place(htmlLab(420, 30, 22, "只需30元可获得" + GameLab::color("16500", "#fff04f") + "勾玉，勾玉折扣低于"), 135,
-          82);
-    place(          htmlLab(620, 50, 18,
+    place(htmlLab(420, 30, 22, "只需30元可获得" + GameLab::color("16500", "#fff04f") + "勾玉，勾玉折扣低于"), 135, 82);
+    place(htmlLab(620, 50, 18,
                   "说明：购买30天月卡后，立刻获得1500勾玉。<br>接下来30天每天可领取500勾玉。30天X500勾玉 = 15000勾玉"),
           135, 118);
     place(htmlLab(420, 30, 22, "额外获赠" + GameLab::color("20", "#fff04f") + "次免费扫荡/每天。"), 135, 168);
@@ -79,8 +81,8 @@ void MonthCardPanel::buildContent() {
     _buyBtn = TM::createLabBtn("立即购买", 130, 50, 20);
     _buyBtn->setPos(275, 355);
     addChild(_buyBtn);
-    auto note = std::make_shared<GameLab>(300, 22, "月卡福利与首充奖励不可同时享受。", TM::DEFAULT_FONT, 16,
-                                          TM::COLOR_BROWN);
+    auto note =
+        std::make_shared<GameLab>(300, 22, "月卡福利与首充奖励不可同时享受。", TM::DEFAULT_FONT, 16, TM::COLOR_BROWN);
     place(note, 275 + 65 - 150, 355 + 35 + 22);
     _getBtn = TM::createLabBtn("领取", 130, 50, 20);
     _getBtn->setPos(563, 357);

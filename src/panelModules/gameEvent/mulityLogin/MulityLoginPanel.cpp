@@ -25,15 +25,6 @@ namespace {
 
 using TM = TextureManager;
 
-// Whether the day is among the taken ones; numbers and numeric texts match alike.
-bool taken(const nlohmann::json& received, int day) {
-    if (!received.is_array()) return false;
-    return std::any_of(received.begin(), received.end(), [day](const nlohmann::json& v) {
-        const auto n = detail::numberOf(v);
-        return n && *n == day;
-    });
-}
-
 }  // namespace
 
 MulityLoginPanel::MulityLoginPanel(int activityId) : GameEventSubPanel(activityId) {
@@ -62,7 +53,7 @@ std::string MulityLoginPanel::monthTitle() { return std::to_string(engine::Syste
 void MulityLoginPanel::loadState(const nlohmann::json& data) {
     _receivedList = detail::recordField(data, "rcvReward");
     _totalList = detail::recordField(data, "rewardInfo");
-    _totalLogin = detail::intOf(detail::recordField(data, "totalLogin"));
+    _totalLogin = detail::recordInt(data, "totalLogin");
     if (!_totalList.is_array()) {
         if (!_totalList.is_null()) engine::trace("[check-in] the day list is not a list; no tile is shown");
         _totalList = nlohmann::json::array();
@@ -76,7 +67,7 @@ void MulityLoginPanel::loadState(const nlohmann::json& data) {
     for (std::size_t i = 0; i < _totalList.size(); ++i) {
         const auto& entry = _totalList[i];
         const auto& reward = detail::recordField(entry, "reward");
-        auto view = std::make_shared<MulityLoginItemView>(detail::intOf(detail::recordField(entry, "days")),
+        auto view = std::make_shared<MulityLoginItemView>(detail::recordInt(entry, "days"),
                                                           reward.is_string() ? reward.get<std::string>() : "");
         const int position = static_cast<int>(i);
         view->setPos((position % 5) * STEP, (position / 5) * STEP);
@@ -87,7 +78,7 @@ void MulityLoginPanel::loadState(const nlohmann::json& data) {
         _views.push_back(view);
     }
     for (const auto& view : _views)
-        if (taken(_receivedList, view->day())) {
+        if (detail::listHoldsNumber(_receivedList, view->day())) {
             view->setAlreadyGetted();
             ++_checkTime;
         }

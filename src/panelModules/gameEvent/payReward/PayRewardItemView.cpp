@@ -23,13 +23,6 @@ namespace {
 
 using TM = TextureManager;
 
-void put(engine::Sprite& parent, const std::shared_ptr<engine::DisplayObject>& part, double x, double y) {
-    if (!part) return;
-    part->setPos(x, y);
-    part->setTouchable(false);
-    parent.addChild(part);
-}
-
 }  // namespace
 
 PayRewardItemView::PayRewardItemView(int id, int count, const std::string& dropDesc)
@@ -38,10 +31,10 @@ PayRewardItemView::PayRewardItemView(int id, int count, const std::string& dropD
     _lab = std::make_shared<GameLab>(200, 24, "充值满" + std::to_string(_count) + "元", TM::DEFAULT_FONT, 18,
                                      TM::COLOR_BROWN);
     _lab->setHAlign(engine::HAlign::LEFT);
-    put(*this, _lab, 138, 45);
+    detail::placeUntouchable(*this, _lab, 138, 45);
     _nextLab = std::make_shared<GameLab>(300, 22, "", TM::DEFAULT_FONT, 16, GameLab::COLOR_RED);
     _nextLab->setHAlign(engine::HAlign::LEFT);
-    put(*this, _nextLab, 75, 70);
+    detail::placeUntouchable(*this, _nextLab, 75, 70);
     addRewards(_dropItemList, 50);
     addTakeImages();
     _unreachedLab = std::make_shared<GameLab>(90, 26, "未达成", TM::DEFAULT_FONT, 20, TM::COLOR_FONT);

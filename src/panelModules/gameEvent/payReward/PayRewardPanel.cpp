@@ -25,22 +25,6 @@ namespace {
 
 using TM = TextureManager;
 
-std::string textOf(const nlohmann::json& record, const char* key) {
-    const auto& v = detail::recordField(record, key);
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number()) return std::to_string(detail::intOf(v));
-    return "";
-}
-
-// Whether the tier's id is among the taken ones (ids as decimal text; numbers match too).
-bool taken(const nlohmann::json& received, int id) {
-    if (!received.is_array()) return false;
-    return std::any_of(received.begin(), received.end(), [id](const nlohmann::json& v) {
-        const auto n = detail::numberOf(v);
-        return n && *n == id;
-    });
-}
-
 }  // namespace
 
 PayRewardPanel::PayRewardPanel(int activityId) : GameEventSubPanel(activityId) {
@@ -68,9 +52,8 @@ void PayRewardPanel::loadState(const nlohmann::json& data) {
     MyScrollContainer::Items items;
     if (tiers.is_array())
         for (const auto& tier : tiers) {
-            auto row = std::make_shared<PayRewardItemView>(detail::intOf(detail::recordField(tier, "id")),
-                                                           detail::intOf(detail::recordField(tier, "count")),
-                                                           textOf(tier, "dropDesc"));
+            auto row = std::make_shared<PayRewardItemView>(
+                detail::recordInt(tier, "id"), detail::recordInt(tier, "count"), detail::recordText(tier, "dropDesc"));
             _rows.push_back(row);
             items.push_back(row);
         }
@@ -79,27 +62,27 @@ void PayRewardPanel::loadState(const nlohmann::json& data) {
     _container->forceUpdate();
 
     const auto& info = detail::recordField(data, "activityInfo");
-    _descLab =
-        std::make_shared<GameLab>(780, 24, textOf(info, "desc"), TM::DEFAULT_FONT, 18, 0xFFF04F, true, 0, 0x000000);
+    _descLab = std::make_shared<GameLab>(780, 24, detail::recordText(info, "desc"), TM::DEFAULT_FONT, 18, 0xFFF04F,
+                                         true, 0, 0x000000);
     _descLab->setHAlign(engine::HAlign::LEFT);
     _descLab->setVAlign(engine::VAlign::TOP);
     _descLab->setAutoSize(engine::TextFieldAutoSize::Vertical);
     place(_descLab, 20, -95);
-    _dateLab = std::make_shared<GameLab>(480, 22,
-                                         detail::activityPeriodText(textOf(info, "startTime"), textOf(info, "endTime")),
-                                         TM::DEFAULT_FONT, 16, GameLab::COLOR_WHITE);
+    _dateLab = std::make_shared<GameLab>(
+        480, 22, detail::activityPeriodText(detail::recordText(info, "startTime"), detail::recordText(info, "endTime")),
+        TM::DEFAULT_FONT, 16, GameLab::COLOR_WHITE);
     _dateLab->setHAlign(engine::HAlign::LEFT);
     place(_dateLab, 330, -50);
     LoadingSpinner::hide();
     GameSound::playFX("open.wav");
 
-    const int paid = detail::intOf(detail::recordField(data, "payMoney"));
+    const int paid = detail::recordInt(data, "payMoney");
     const auto& received = detail::recordField(data, "rcvReward");
     _canGetCount = 0;
     for (const auto& row : _rows) {
         row->setEnalbe(paid);
         if (paid >= row->count()) ++_canGetCount;
-        if (taken(received, row->id())) {
+        if (detail::listHoldsNumber(received, row->id())) {
             --_canGetCount;
             row->setAlreadyGetted();
         }

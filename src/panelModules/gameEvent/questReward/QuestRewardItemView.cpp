@@ -30,11 +30,6 @@ using TM = TextureManager;
 constexpr double kDividerX = 450, kDescX = 10, kDescW = 440;
 constexpr double kRewardScale = 0.7, kRewardSpacing = 25;
 
-std::string textOf(const nlohmann::json& record, const char* key) {
-    const auto& v = detail::recordField(record, key);
-    return v.is_string() ? v.get<std::string>() : "";
-}
-
 // The tutorial's claim: one hero exp pill.
 nlohmann::json tutorialClaim() {
     return {{"reward", nlohmann::json::array(
@@ -56,9 +51,9 @@ QuestRewardItemView::~QuestRewardItemView() = default;
 
 std::shared_ptr<QuestRewardItemView> QuestRewardItemView::fromRecord(const nlohmann::json& quest) {
     const auto id = static_cast<long long>(detail::numberOf(detail::recordField(quest, "id")).value_or(0));
-    return std::make_shared<QuestRewardItemView>(id, textOf(quest, "desc"),
-                                                 GameUtils::splitRewardString(textOf(quest, "display")),
-                                                 detail::intOf(detail::recordField(quest, "status")));
+    return std::make_shared<QuestRewardItemView>(id, detail::recordText(quest, "desc"),
+                                                 GameUtils::splitRewardString(detail::recordText(quest, "display")),
+                                                 detail::recordInt(quest, "status"));
 }
 
 void QuestRewardItemView::onShown() {
@@ -123,9 +118,9 @@ void QuestRewardItemView::onClaimed(const nlohmann::json& result) {
     const auto& next = detail::recordField(result, "next");
     if (next.is_object()) {
         _id = static_cast<long long>(detail::numberOf(detail::recordField(next, "id")).value_or(0));
-        _desc = textOf(next, "desc");
-        _rewards = GameUtils::splitRewardString(textOf(next, "display"));
-        _status = detail::intOf(detail::recordField(next, "status"));
+        _desc = detail::recordText(next, "desc");
+        _rewards = GameUtils::splitRewardString(detail::recordText(next, "display"));
+        _status = detail::recordInt(next, "status");
         showQuest();
         return;
     }
