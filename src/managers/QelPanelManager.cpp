@@ -22,6 +22,7 @@
 #include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
+#include "panelModules/pvpInfo/PvpInfoPanel.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
@@ -291,6 +292,11 @@ void QelPanelManager::init() {
         if (!menuArtLoaded("timed instances", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
         return std::make_shared<InstancePanel>(name);
+    });
+    s.classMap.add(PANEL_PVP_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("arena", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_PVP_INFO, "PvpInfoPanel");
+        return std::make_shared<PvpInfoPanel>(name);
     });
     s.panels.clear();
     s.isInit = true;
