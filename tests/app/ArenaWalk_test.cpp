@@ -42,12 +42,7 @@ using nlohmann::json;
 
 namespace {
 
-template <class Panel>
-std::shared_ptr<Panel> popup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
-    return nullptr;
-}
+using vtest::popup;
 
 std::shared_ptr<GameSceneUI> hud() {
     const auto& scene = GameFactory::gameScene;
@@ -103,15 +98,7 @@ TEST(Walk, OnlineFromTheWorldMapIntoAnArenaBattleAndBack) {
 
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+    ASSERT_TRUE(w.newOfflinePlayerToMainMenu());
     ASSERT_GE(GameUtils::myInfo().level(), 30) << "the arena opens at level 30";
 
     // From here on the game server is the loopback one.

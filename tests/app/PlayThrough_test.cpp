@@ -35,12 +35,7 @@ using TM = TextureManager;
 
 namespace {
 
-template <class Panel>
-std::shared_ptr<Panel> popup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
-    return nullptr;
-}
+using vtest::popup;
 
 std::shared_ptr<GameSceneUI> hud() {
     const auto& scene = GameFactory::gameScene;

@@ -50,66 +50,45 @@ void PvpInfoPanel::setIndex(int value) {
     content()->removeChildren();
     ++_load;
     switch (value) {
-        case TAB_BATTLE: loadBattleInfo(); break;
+        case TAB_BATTLE:
+            loadTab(UrlLoaderService::getArenaInfo, detail::pvpTestInfo, [this](const nlohmann::json& data) {
+                _isGetLvReward = detail::recordFlag(data, "isGetLvReward");
+                _battleInfo->updateData(data);
+                content()->addChild(_battleInfo);
+            });
+            break;
         case TAB_LV_BONUS:
             _lvBonus->updateData(_isGetLvReward);
             content()->addChild(_lvBonus);
             break;
-        case TAB_RANK_LIST: loadRankList(); break;
-        default: loadRecords(); break;
+        case TAB_RANK_LIST:
+            loadTab(UrlLoaderService::getArenaRankList, detail::pvpTestRankList, [this](const nlohmann::json& data) {
+                _rankList->updateData(data);
+                content()->addChild(_rankList);
+            });
+            break;
+        default:
+            loadTab(UrlLoaderService::getArenaFightRecord, detail::pvpTestRecords, [this](const nlohmann::json& data) {
+                _records->updateData(data);
+                content()->addChild(_records);
+            });
+            break;
     }
 }
 
-void PvpInfoPanel::loadBattleInfo() {
-    const auto show = [this](const nlohmann::json& data) {
-        _isGetLvReward = detail::recordFlag(data, "isGetLvReward");
-        _battleInfo->updateData(data);
-        content()->addChild(_battleInfo);
-    };
+void PvpInfoPanel::loadTab(void (*request)(UrlLoaderService::Callback), nlohmann::json (*offline)(),
+                           std::function<void(const nlohmann::json&)> show) {
     if (!ConfigInfo::ISNET) {
-        show(detail::pvpTestInfo());
+        show(offline());
         return;
     }
     LoadingSpinner::show();
-    const int load = _load;
-    UrlLoaderService::getArenaInfo([this, show, load, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
+    // A reply for a tab left meanwhile is dropped.
+    request([this, show = std::move(show), tab = _index, load = _load,
+             alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
         if (!alive.lock()) return;
         LoadingSpinner::hide();
-        if (stillOn(TAB_BATTLE, load)) show(data);
-    });
-}
-
-void PvpInfoPanel::loadRankList() {
-    if (!ConfigInfo::ISNET) {
-        _rankList->updateData(detail::pvpTestRankList());
-        content()->addChild(_rankList);
-        return;
-    }
-    LoadingSpinner::show();
-    const int load = _load;
-    UrlLoaderService::getArenaRankList([this, load, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        LoadingSpinner::hide();
-        if (!stillOn(TAB_RANK_LIST, load)) return;
-        _rankList->updateData(data);
-        content()->addChild(_rankList);
-    });
-}
-
-void PvpInfoPanel::loadRecords() {
-    if (!ConfigInfo::ISNET) {
-        _records->updateData(detail::pvpTestRecords());
-        content()->addChild(_records);
-        return;
-    }
-    LoadingSpinner::show();
-    const int load = _load;
-    UrlLoaderService::getArenaFightRecord([this, load, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        LoadingSpinner::hide();
-        if (!stillOn(TAB_RECORD, load)) return;
-        _records->updateData(data);
-        content()->addChild(_records);
+        if (_index == tab && _load == load) show(data);
     });
 }
 

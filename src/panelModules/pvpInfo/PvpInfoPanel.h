@@ -8,9 +8,13 @@
 // content area and loads that tab afresh. The screen is built anew on every
 // entry: {index} (an int) opens that tab, no data the tab open at the last
 // leave. Offline the tabs read local stand-ins of the replies and send nothing.
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "net/UrlLoaderService.h"
 #include "ui/BaseIndexAppLeftPanel.h"
 
 namespace varnholt {
@@ -57,11 +61,9 @@ protected:
     void onIndexBtnClick(int position) override;
 
 private:
-    void loadBattleInfo();
-    void loadRankList();
-    void loadRecords();
-    // The reply of a tab still open; a reply for a tab left meanwhile is dropped.
-    [[nodiscard]] bool stillOn(int tab, int load) const { return _index == tab && _load == load; }
+    // Online the request behind the spinner, offline the local stand-in; then show.
+    void loadTab(void (*request)(UrlLoaderService::Callback), nlohmann::json (*offline)(),
+                 std::function<void(const nlohmann::json&)> show);
 
     bool _isGetLvReward = false;
     int _load = 0;

@@ -7,11 +7,11 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/PvpExpSDS.h"
-#include "engine/controls/Scale3Image.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/TextureManager.h"
 #include "net/UrlLoaderService.h"
+#include "panelModules/pvpInfo/detail/TitledFrame.h"
 #include "panelModules/pvpInfo/levelBonus/PvpLvBonusItemView.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
@@ -30,7 +30,7 @@ namespace {
 using TM = TextureManager;
 
 constexpr double kListX = 14, kListY = 36;
-constexpr int kListW = 550, kListH = 436, kTitleH = 48;
+constexpr int kListW = 550, kListH = 436, kTitleH = detail::TITLED_FRAME_STRIP_H;
 constexpr double kRightX = kListX + kListW + 12;
 constexpr int kRightW = 250;
 constexpr double kRewardScale = 0.7;
@@ -49,16 +49,7 @@ PvpLvBonusContainer::PvpLvBonusContainer() {
     note->setHAlign(engine::HAlign::LEFT);
     note->setPos(kListX + 6, 6);
     addChild(note);
-    auto frame = Scale9ImageFactory::getTextArea2(kListW, kListH);
-    frame->setPos(kListX, kListY);
-    addChild(frame);
-    auto strip = Scale9ImageFactory::getRankTitle(kListW);
-    strip->setPos(kListX, kListY);
-    addChild(strip);
-    auto title = std::make_shared<GameLab>(kListW, kTitleH, "爵位加成效果", TM::DEFAULT_FONT, 26, TM::COLOR_FONT, true,
-                                           0, 0x661A00);
-    title->setPos(kListX, kListY);
-    addChild(title);
+    detail::addTitledFrame(*this, kListX, kListY, kListW, kListH, {{"爵位加成效果", kListW}}, 26);
 
     _list = std::make_shared<VScrollContainer>(5, PvpLvBonusItemView::H);
     _list->setSize(PvpLvBonusItemView::W, kListH - kTitleH - 6);

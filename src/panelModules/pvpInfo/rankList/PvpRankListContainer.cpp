@@ -1,17 +1,12 @@
 #include "panelModules/pvpInfo/rankList/PvpRankListContainer.h"
 
-#include <array>
-#include <utility>
-
 #include "data/info/detail/RecordFields.h"
-#include "engine/controls/Scale3Image.h"
-#include "engine/controls/Scale9Image.h"
 #include "engine/core/Trace.h"
 #include "managers/TextureManager.h"
+#include "panelModules/pvpInfo/detail/TitledFrame.h"
 #include "panelModules/pvpInfo/rankList/PvpRankListItemView.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/VScrollContainer.h"
-#include "ui/Scale9ImageFactory.h"
 
 namespace varnholt {
 
@@ -20,9 +15,7 @@ namespace {
 using TM = TextureManager;
 
 constexpr double kFrameX = 6, kFrameY = 38;
-constexpr int kFrameW = 810, kFrameH = 436, kTitleH = 48;
-constexpr std::array<std::pair<const char*, int>, 5> kColumns{
-    {{"排名", 90}, {"主公", 160}, {"爵位", 80}, {"功勋", 140}, {"上阵武将", 340}}};
+constexpr int kFrameW = 810, kFrameH = 436, kTitleH = detail::TITLED_FRAME_STRIP_H;
 
 }  // namespace
 
@@ -40,20 +33,8 @@ PvpRankListContainer::PvpRankListContainer() {
     delay->setPos(kFrameX + kFrameW - 248, 4);
     addChild(delay);
 
-    auto frame = Scale9ImageFactory::getTextArea2(kFrameW, kFrameH);
-    frame->setPos(kFrameX, kFrameY);
-    addChild(frame);
-    auto strip = Scale9ImageFactory::getRankTitle(kFrameW);
-    strip->setPos(kFrameX, kFrameY);
-    addChild(strip);
-    double x = kFrameX;
-    for (const auto& [text, width] : kColumns) {
-        auto lab = std::make_shared<GameLab>(width, kTitleH, text, TM::DEFAULT_FONT, 28, TM::COLOR_FONT, true, 0,
-                                             0x661A00);
-        lab->setPos(x, kFrameY);
-        addChild(lab);
-        x += width;
-    }
+    detail::addTitledFrame(*this, kFrameX, kFrameY, kFrameW, kFrameH,
+                           {{"排名", 90}, {"主公", 160}, {"爵位", 80}, {"功勋", 140}, {"上阵武将", 340}}, 28);
 
     _list = std::make_shared<VScrollContainer>(7, PvpRankListItemView::H);
     _list->setSize(PvpRankListItemView::W, kFrameH - kTitleH - 4);
