@@ -78,11 +78,14 @@ void PvpInfoPanel::setIndex(int value) {
 
 void PvpInfoPanel::loadTab(void (*request)(UrlLoaderService::Callback), nlohmann::json (*offline)(),
                            std::function<void(const nlohmann::json&)> show) {
+    LoadingSpinner::show();
     if (!ConfigInfo::ISNET) {
+        // The same road as a reply: the busy view a screen before left up
+        // (the hero picker's way back) ends here too.
         show(offline());
+        LoadingSpinner::hide();
         return;
     }
-    LoadingSpinner::show();
     // A reply for a tab left meanwhile is dropped.
     request([this, show = std::move(show), tab = _index, load = _load,
              alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {

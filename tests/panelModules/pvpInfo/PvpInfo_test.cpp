@@ -617,7 +617,7 @@ TEST_F(Arena, OfflineTheTabsReadLocalDataAndSendNothing) {
     my().setDiamond(1000);
     auto panel = enter();
     ASSERT_TRUE(panel);
-    const auto& tab = panel->battleInfo();
+    const auto tab = panel->battleInfo();
     ASSERT_EQ(tab->cards().size(), 4U);
     ASSERT_TRUE(tab->cards()[0]->heroIcon());
     EXPECT_EQ(tab->cards()[0]->heroIcon()->id(), StaticData::changeType(0, ConfigInfo::testHeros.front()));
@@ -637,10 +637,20 @@ TEST_F(Arena, OfflineTheTabsReadLocalDataAndSendNothing) {
     EXPECT_EQ(tab->cards()[0], card);
     EXPECT_FALSE(LoadingSpinner::isShown());
 
-    // The line-up the picker stored offline.
+    // The picker and back: the line-up it stored offline, and no busy view left up.
+    tap(*tab->lineUp()[0]);
+    hs.runtime().advance(200);
+    ASSERT_EQ(Q::curState(), Q::STATE_SELECT_HERO_IN_LIST);
+    auto picker = std::dynamic_pointer_cast<AppPanel>(Q::getPanel(Q::PANEL_SELECT_HERO_IN_LIST));
+    ASSERT_TRUE(picker && picker->backBtn());
     PvpInfoPanel::testlist = {my().getHeroBySID(13)};
-    tapTab(*panel, PvpInfoPanel::TAB_BATTLE);
-    first = std::dynamic_pointer_cast<HeroIcon>(tab->lineUp()[0]);
+    tap(*picker->backBtn());
+    hs.runtime().advance(200);
+    panel = shownPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(Q::curState(), Q::STATE_PVP_INFO);
+    EXPECT_FALSE(LoadingSpinner::isShown());
+    first = std::dynamic_pointer_cast<HeroIcon>(panel->battleInfo()->lineUp()[0]);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->id(), 10003);
 

@@ -72,7 +72,7 @@ nlohmann::json pvpTestInfo() {
                                {"uid", 9001 + i},
                                {"name", nameOf(i)},
                                {"fight", 12000 + 1500 * i},
-                               {"level", std::max(1, my.level() - 2 + i)},
+                               {"level", std::max(1, my.level() - 3 + i)},
                                {"pvpExp", StaticData::getPvpWholeLvExp(level) + 10 * i},
                                {"sid", 1 + i % 2},
                                {"winNum", 60 + 50 * i},
