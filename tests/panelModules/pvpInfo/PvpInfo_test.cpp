@@ -585,6 +585,26 @@ TEST_F(Arena, TheRecordsTellEachFightInOneSentence) {
     EXPECT_EQ(sent("/Arena/getFightRecord"), 2);
 }
 
+TEST_F(Arena, StrangeRepliesShowNothingAndKeepTheScreen) {
+    vtest::TraceCapture traces;
+    auto panel = enterOnline(json::array({1, 2}));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(traces.contains("[arena] the arena state is not an object"));
+    EXPECT_TRUE(panel->battleInfo()->cards().empty());
+    EXPECT_EQ(my().pvpCountLeft, 0);
+
+    answer("/Arena/getRankList", R"({"selfRank":3,"list":"x"})");
+    tapTab(*panel, PvpInfoPanel::TAB_RANK_LIST);
+    EXPECT_TRUE(traces.contains("[arena] the ranking is not a list"));
+    EXPECT_FALSE(panel->rankList()->rows()[0]->isInit());
+
+    answer("/Arena/getFightRecord", R"({"type":1})");
+    tapTab(*panel, PvpInfoPanel::TAB_RECORD);
+    EXPECT_TRUE(traces.contains("[arena] the fight records are not a list"));
+    EXPECT_TRUE(panel->records()->list()->items().empty());
+    EXPECT_EQ(Q::curState(), Q::STATE_PVP_INFO);
+}
+
 TEST_F(Arena, TheScreenReloadsEveryTapAndReopensOnTheLastTab) {
     auto panel = enterOnline(info(5, 5));
     ASSERT_TRUE(panel);

@@ -13,6 +13,7 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/controls/Scale9Image.h"
+#include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/QelPanelManager.h"
@@ -146,6 +147,7 @@ void PvpBattleInfoContainer::setMyInfo(const nlohmann::json& data) {
 }
 
 void PvpBattleInfoContainer::updateData(const nlohmann::json& data) {
+    if (!data.is_object()) engine::trace("[arena] the arena state is not an object; read as empty");
     setMyInfo(data);
     _fpLab->setText("战斗力：" + detail::recordText(data, "fightCapacity"));
     updateLabels();
