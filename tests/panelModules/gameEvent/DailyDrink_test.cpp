@@ -82,8 +82,14 @@ TEST_F(DailyDrink, BothOpenTheNoonDrinkInItsOrderAboveTheMaximum) {
     EXPECT_TRUE(playingWhenFired) << "button off and scene started before the event";
     EXPECT_FALSE(panel->btn()->touchable()) << "off although the evening window is open too";
     EXPECT_EQ(panel->stateLab(1)->text(), "饮酒时间");
-    for (int i = 0; i < 12; ++i) panel->avatar()->stepFrame();
-    vtest::savePanelShot(hs, "drink-frame12");
+    // Frame 12 exactly: drawn without letting time (and frames) pass.
+    panel->avatar()->playDrink();
+    for (int i = 0; i <= 12; ++i) panel->avatar()->stepFrame();
+    EXPECT_TRUE(panel->avatar()->stream()->visible());
+    hs.frame();
+    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "drink-frame12.png";
+    ASSERT_TRUE(hs.stage().renderer()->savePng(out));
+    hs.keep("drink-frame12");
 }
 
 TEST_F(DailyDrink, TheEveningWindowAloneSendsTypeTwoAndARefusalLeavesTheButtonOn) {

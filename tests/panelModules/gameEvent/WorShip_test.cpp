@@ -41,6 +41,7 @@ TEST_F(WorShip, TheInfoFormAWorshipAndTheRewardFormInOrder) {
     EXPECT_EQ(panel->labLeft()->text(), "武侯显灵，连续祭拜七天，有神秘奖励哦。");
     EXPECT_EQ(panel->btn()->lab()->text(), "祭  拜");
     ASSERT_TRUE(panel->btn()->touchable());
+    engine::Stage::juggler().advanceTime(4);  // the first lanterns up in the sky
     vtest::savePanelShot(hs, "worship");
 
     auto& my = GameUtils::myInfo();

@@ -42,9 +42,10 @@ DailyDrinkAvatar::DailyDrinkAvatar() {
     _jarY = 200;
     _jarBox->setPos(50, _jarY);
     addChild(_jarBox);
-    _stream = part(*this, "酒水条", 86, 170, false);
-    part(*this, "杯子", 70, 230);
-    _wine = part(*this, "酒水", 77, 233, false);
+    // The tipped jar's mouth stands over the cup.
+    _stream = part(*this, "酒水条", 84, 166, false);
+    part(*this, "杯子", 66, 230);
+    _wine = part(*this, "酒水", 73, 233, false);
 }
 
 DailyDrinkAvatar::~DailyDrinkAvatar() { listen(false); }

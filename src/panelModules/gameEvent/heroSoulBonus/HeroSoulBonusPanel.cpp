@@ -33,7 +33,6 @@ constexpr const char* kOffline = "离线模式无法连接服务器";
 
 HeroSoulBonusPanel::HeroSoulBonusPanel(int activityId) : GameEventSubPanel(activityId) {
     place(Scale9ImageFactory::getActivityHollowBG(830, 495), -15, -5);
-    if (auto diaochan = TM::createImage(TM::ATLAS_MAIN_UI, "貂蝉")) place(diaochan, -50, 150);
     _frame2 = Scale9ImageFactory::getActivityIndexBarBG(int(kTopW), int(kTopH));
     place(_frame2, kTopX, kTopY);
     auto title = std::make_shared<GameLab>(int(kTopW), 32, "今日热门", TM::DEFAULT_FONT, 24, TM::COLOR_BROWN);
@@ -45,6 +44,8 @@ HeroSoulBonusPanel::HeroSoulBonusPanel(int activityId) : GameEventSubPanel(activ
     place(desc, kTopX + (kTopW - desc->width()) / 2 + 60, kTopY + kTopH + 20);
 
     place(Scale9ImageFactory::getActivityBrownBG(int(kBarW), int(kBarH)), kBarX, kBarY);
+    // The lady leans in before the bar.
+    if (auto diaochan = TM::createImage(TM::ATLAS_MAIN_UI, "貂蝉")) place(diaochan, -50, 150);
     _getBtn = TM::createLab7Btn("抽奖");
     _getBtn->setPos(kBarX + (kBarW - _getBtn->width()) / 2, kBarY + (kBarH - _getBtn->height()) / 2 + 14);
     _getL = _getBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onDraw(); });

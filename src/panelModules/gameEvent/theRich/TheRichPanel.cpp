@@ -35,7 +35,7 @@ using TM = TextureManager;
 constexpr double kBoardX = 5, kBoardY = -2;
 constexpr double kInnerX = kBoardX + TheRichPanel::STEP_X, kInnerY = kBoardY + TheRichPanel::STEP_Y;
 constexpr double kInnerW = 6 * TheRichPanel::STEP_X - 4, kInnerH = 3 * TheRichPanel::STEP_Y - 4;
-constexpr double kUpperH = 140;
+constexpr double kUpperH = 124;
 
 // The paid and the free spin of the spin request.
 constexpr int kFree = 1, kJade = 2;
@@ -137,22 +137,22 @@ void TheRichPanel::loadInfo(const nlohmann::json& data) {
     // The upper board: the title, the period, the start button under its price.
     auto title = std::make_shared<GameLab>(360, 54, _sds ? _sds->name().value_or("") : "", TM::DEFAULT_FONT, 40,
                                            0xFFF04F, true, 0, 0xB03020);
-    place(title, kInnerX + 20, kInnerY + 18);
+    place(title, kInnerX + 20, kInnerY + 26);
     _periodLab = std::make_shared<GameLab>(int(kInnerW) - 200, 24,
                                            "活动时间: " + (_sds ? _sds->startTimeString() : std::string()) + "-" +
                                                (_sds ? _sds->endTimeString() : std::string()),
                                            TM::DEFAULT_FONT, 16, TM::COLOR_RED);
     _periodLab->setHAlign(engine::HAlign::LEFT);
-    place(_periodLab, kInnerX + 20, kInnerY + kUpperH - 40);
+    place(_periodLab, kInnerX + 20, kInnerY + kUpperH - 30);
 
     _startBtn = TM::createTheRichLabBtn("开始");
     const double btnX = kInnerX + kInnerW - 20 - _startBtn->width();
-    const double btnY = kInnerY + kUpperH - 12 - _startBtn->height();
+    const double btnY = kInnerY + kUpperH - 6 - _startBtn->height();
     _startBtn->setPos(btnX, btnY);
     _startL = _startBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onStart(); });
     addChild(_startBtn);
     auto jade = TM::createImage(TM::ATLAS_MAIN_UI, "icon_diamond");
-    const double priceY = btnY - 36;
+    const double priceY = btnY - 30;
     if (jade) {
         jade->setScaleX(0.6);
         jade->setScaleY(0.6);
@@ -164,13 +164,13 @@ void TheRichPanel::loadInfo(const nlohmann::json& data) {
     place(_costLab, btnX + 10 + (jade ? jade->width() + 6 : 0), priceY);
 
     // The lower board: the rules.
-    double y = kInnerY + kUpperH + 14;
+    double y = kInnerY + kUpperH + 6 + 28;
     for (const char* line : {"活动说明：", "1. 登录即可获得1次免费机会；", "2. 连续登录二天可获得2次免费机会；",
                              "3. 连续登录二天后持续登陆，每天都将获得", "   2次免费机会。"}) {
-        auto lab = std::make_shared<GameLab>(int(kInnerW) - 40, 22, line, TM::DEFAULT_FONT, 16, TM::COLOR_BROWN);
+        auto lab = std::make_shared<GameLab>(int(kInnerW) - 40, 21, line, TM::DEFAULT_FONT, 15, TM::COLOR_BROWN);
         lab->setHAlign(engine::HAlign::LEFT);
         place(lab, kInnerX + 20, y);
-        y += 23;
+        y += 21;
     }
     refreshStartBtn();
 }
