@@ -29,6 +29,7 @@
 #include "panelModules/mainMenu/MainMenuBtns.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "support/LoopbackServer.h"
+#include "support/BattlePopups.h"
 #include "support/Walker.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "tutorial/TutorialUI.h"
@@ -43,17 +44,8 @@ namespace {
 
 std::string ok(const json& data) { return json{{"status", 200}, {"data", data}}.dump(); }
 
-template <class Panel>
-std::shared_ptr<Panel> popup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
-    return nullptr;
-}
-
-std::shared_ptr<GameSceneUI> hud() {
-    const auto& scene = GameFactory::gameScene;
-    return scene ? std::dynamic_pointer_cast<GameSceneUI>(scene->ui()) : nullptr;
-}
+using vtest::hud;
+using vtest::popup;
 
 // The hub's open activity, or 0.
 int hubActivity() {
@@ -105,16 +97,7 @@ TEST(Walk, TrainingLevelFromTheMenuThroughTheWoodManBattleBackToTheHub) {
     };
 
     vtest::Walker w;
-    ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+    ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
     // Online from here on.

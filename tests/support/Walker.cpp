@@ -230,4 +230,13 @@ void Walker::keep(const std::string& name) {
     _stage.keep(name);
 }
 
+bool Walker::newPlayerToMainMenu() {
+    using Q = varnholt::QelPanelManager;
+    using TM = varnholt::TextureManager;
+    return start() && untilPicture(TM::ATLAS_BASE_UI, "点击开始") && tapPicture(TM::ATLAS_BASE_UI, "点击开始") &&
+           untilState(Q::STATE_CREATE_PLAYER) && tapPicture(TM::ATLAS_TUTORIAL, "shaizi") && tapLabel("创建账号") &&
+           untilState(Q::STATE_HERO_SELECTED) && tapLabel("曹操") && tapLabel("确定") &&
+           untilState(Q::STATE_MAIN_MENU);
+}
+
 }  // namespace vtest

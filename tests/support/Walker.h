@@ -47,6 +47,9 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
+    // Offline, a new player's road from the start to the main menu: the login
+    // screen's start, a name from the dice, the starter hero 曹操.
+    bool newPlayerToMainMenu();
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }

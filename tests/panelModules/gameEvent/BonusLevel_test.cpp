@@ -138,6 +138,34 @@ TEST_F(BonusLevel, AClaimShowsTheRewardsAndEndsOnTheDoneLine) {
     EXPECT_EQ(l.enterText, "已达成");
 }
 
+TEST_F(BonusLevel, TheJadeRetryChecksTheJadeThenPaysAndEnters) {
+    auto panel = open(trial(0));
+    ASSERT_TRUE(panel);
+    answer("/Trial/retry", "{}");
+    auto& my = GameUtils::myInfo();
+    my.setDiamond(29);
+    panel->retryByDiamondBtn()->btn()->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
+    EXPECT_TRUE(ConfirmPanel::isShown());
+    EXPECT_EQ(sent("/Trial/retry"), 0);
+    ConfirmPanel::hide();
+
+    GameSceneUtil::resourceLoader = [](const PreGameLoadingData&, std::function<void()>) {};
+    int fired = 0;
+    auto heard = my.addEventListener(MyEvent::HAS_TRY_BONUS_LEVEL, [&](engine::Event&) { ++fired; });
+    my.setDiamond(100);
+    panel->retryByDiamondBtn()->btn()->dispatchEventWith(engine::DisplayEvent::TRIGGERED);
+    settle();
+    my.removeEventListener(heard);
+    EXPECT_EQ(sent("/Trial/retry"), 1);
+    EXPECT_EQ(my.diamond(), 70);
+    EXPECT_EQ(Q::curState().value_or(""), Q::STATE_WOODMAN_GAME);
+    EXPECT_EQ(fired, 0) << "a retry is no first try";
+    GameSceneUtil::resourceLoader = nullptr;
+    GameSceneUtil::hideGame();
+    GameSceneUtil::vo = nullptr;
+    GameSceneUtil::myInfoDatas = nullptr;
+}
+
 TEST_F(BonusLevel, TheRetryCountdownLines) {
     EXPECT_EQ(BonusLevelRetryBtn::timeText(3600), "1小时0分钟");
     EXPECT_EQ(BonusLevelRetryBtn::timeText(3725), "1小时2分钟");

@@ -16,6 +16,7 @@
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/bonusLevel/BonusLevelRetryBtn.h"
 #include "panelModules/gameEvent/bonusLevel/TimeWood.h"
+#include "panelModules/gameEvent/detail/JadeRequest.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -37,7 +38,6 @@ constexpr double kCaptionX = 30, kValueX = 190;
 // The four rows: goal, difficulty, description, reward.
 constexpr double kRowTop[] = {0, 62, 124, 236};
 constexpr double kRowH[] = {62, 62, 112, 134};
-constexpr const char* kOffline = "离线模式无法连接服务器";
 
 }  // namespace
 
@@ -192,7 +192,7 @@ void BonusLevelPanel::enterBattle() {
 
 void BonusLevelPanel::onClaim() {
     if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips(kOffline);
+        TextAlert::showTextTips(detail::OFFLINE_TEXT);
         return;
     }
     LoadingSpinner::show();
@@ -204,22 +204,11 @@ void BonusLevelPanel::onClaim() {
 }
 
 void BonusLevelPanel::onRetryByDiamond() {
-    if (GameUtils::myInfo().diamond() < _retryCost) {
-        GameUtils::showDiamondNotEnough();
-        return;
-    }
-    if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips(kOffline);
-        return;
-    }
-    LoadingSpinner::show();
-    const int cost = _retryCost;
-    UrlLoaderService::trialRetryByDiamond([this, alive = std::weak_ptr<int>(_alive), cost](const nlohmann::json&) {
-        LoadingSpinner::hide();
-        auto& my = GameUtils::myInfo();
-        my.setDiamond(my.diamond() - cost);
-        if (alive.lock()) enterBattle();
-    });
+    detail::sendPaidWithJade(
+        _retryCost, [](UrlLoaderService::Callback onSuc) { UrlLoaderService::trialRetryByDiamond(std::move(onSuc)); },
+        [this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json&) {
+            if (alive.lock()) enterBattle();
+        });
 }
 
 void BonusLevelPanel::dispose() {

@@ -10,6 +10,7 @@
 #include "managers/TextureManager.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/dailyDrink/DailyDrinkAvatar.h"
+#include "panelModules/gameEvent/detail/JadeRequest.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/sound/GameSound.h"
@@ -27,7 +28,6 @@ using TM = TextureManager;
 
 constexpr double kFrameX = -10, kFrameY = -5, kFrameW = 820, kFrameH = 480;
 constexpr double kColumnW = 200;
-constexpr const char* kOffline = "离线模式无法连接服务器";
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void DailyDrinkPanel::loadInfo(const nlohmann::json& data) {
 
 void DailyDrinkPanel::onDrink() {
     if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips(kOffline);
+        TextAlert::showTextTips(detail::OFFLINE_TEXT);
         return;
     }
     const int type = _canDrunk1 ? 1 : 2;

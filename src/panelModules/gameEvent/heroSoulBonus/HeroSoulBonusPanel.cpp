@@ -9,6 +9,7 @@
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
 #include "net/UrlLoaderService.h"
+#include "panelModules/gameEvent/detail/JadeRequest.h"
 #include "panelModules/gameEvent/heroSoulBonus/BonusSoulIcon.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
@@ -27,7 +28,6 @@ using TM = TextureManager;
 
 constexpr double kTopX = 115, kTopY = 58, kTopW = 650, kTopH = 175;
 constexpr double kBarX = 35, kBarY = 335, kBarW = 730, kBarH = 130;
-constexpr const char* kOffline = "离线模式无法连接服务器";
 
 }  // namespace
 
@@ -106,22 +106,9 @@ void HeroSoulBonusPanel::loadInfo(const nlohmann::json& data) {
 }
 
 void HeroSoulBonusPanel::onDraw() {
-    if (GameUtils::myInfo().diamond() < _costJade) {
-        GameUtils::showDiamondNotEnough();
-        return;
-    }
-    if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips(kOffline);
-        return;
-    }
-    LoadingSpinner::show();
-    const int cost = _costJade;
-    UrlLoaderService::drawExtraSouls([cost](const nlohmann::json& data) {
-        LoadingSpinner::hide();
-        auto& my = GameUtils::myInfo();
-        my.setDiamond(my.diamond() - cost);
-        GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(data));
-    });
+    detail::sendPaidWithJade(
+        _costJade, [](UrlLoaderService::Callback onSuc) { UrlLoaderService::drawExtraSouls(std::move(onSuc)); },
+        [](const nlohmann::json& data) { GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(data)); });
 }
 
 void HeroSoulBonusPanel::dispose() {
