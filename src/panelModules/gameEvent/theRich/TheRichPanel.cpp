@@ -200,20 +200,24 @@ void TheRichPanel::onStart() {
     }
     const int spin = ++_spin;
     const int cost = _cost;
-    UrlLoaderService::playRichol(type, [this, alive = std::weak_ptr<int>(_alive), spin, type,
-                                        cost](const nlohmann::json& data) {
+    auto answered = std::make_shared<bool>(false);
+    UrlLoaderService::playRichol(type, [this, alive = std::weak_ptr<int>(_alive), spin, type, cost,
+                                        answered](const nlohmann::json& data) {
+        // A spin is granted once, however often its answer comes.
+        if (*answered) return;
+        *answered = true;
         if (!alive.lock()) {
             // The board is gone; what the server granted is kept all the same.
             if (type == kJade) GameUtils::myInfo().setDiamond(GameUtils::myInfo().diamond() - cost);
             GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(detail::recordField(data, "dropItem")));
             return;
         }
-        if (spin != _spin) return;
-        ++_spin;  // a second answer of the same spin changes nothing
-        if (_timedOut)
-            applyLate(data);
-        else
+        // The light runs for the spin it waits for; an answer after the light
+        // gave up, or of an earlier spin, only counts.
+        if (spin == _spin && !_timedOut)
             applySpin(data);
+        else
+            applyLate(data);
     });
     _timedOut = false;
     startRun(_curLoopIndex);

@@ -104,7 +104,7 @@ private:
     std::vector<int> _sevenDrop;
     BonusList _dropItem;
     std::vector<std::shared_ptr<engine::DelayedCall>> _delayCalls;
-    // The spin whose reply is awaited; a reply of an earlier one is dropped.
+    // The latest spin: the one whose answer the light waits for.
     int _spin = 0;
     bool _timedOut = false;
 
