@@ -98,7 +98,7 @@ TEST(Walk, OnlineFromTheWorldMapIntoAnArenaBattleAndBack) {
 
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.newOfflinePlayerToMainMenu());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
     ASSERT_GE(GameUtils::myInfo().level(), 30) << "the arena opens at level 30";
 
     // From here on the game server is the loopback one.

@@ -44,7 +44,7 @@ bool descriptionUp() {
 TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.newOfflinePlayerToMainMenu());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));

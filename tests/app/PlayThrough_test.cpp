@@ -35,12 +35,8 @@ using TM = TextureManager;
 
 namespace {
 
+using vtest::hud;
 using vtest::popup;
-
-std::shared_ptr<GameSceneUI> hud() {
-    const auto& scene = GameFactory::gameScene;
-    return scene ? std::dynamic_pointer_cast<GameSceneUI>(scene->ui()) : nullptr;
-}
 
 const std::string HOLD_HINT = "主公，按住屏幕弩机即可连续发射！";
 

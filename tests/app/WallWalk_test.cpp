@@ -39,7 +39,7 @@ std::shared_ptr<T> panelOf(const std::string& name) {
 TEST(Walk, OfflineThroughTheWallScreens) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.newOfflinePlayerToMainMenu());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
     auto menu = panelOf<MainMenuPanel>(Q::PANEL_MAIN_MENU);

@@ -13,6 +13,9 @@
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/storage/FileStorage.h"
+#include "inGame/GameFactory.h"
+#include "inGame/GameScene.h"
+#include "inGame/ui/GameSceneUI.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "login/CreatePlayerProc.h"
@@ -132,12 +135,17 @@ bool Walker::start(const std::function<void()>& configure) {
     return untilState(Q::STATE_LOGIN);
 }
 
-bool Walker::newOfflinePlayerToMainMenu() {
+bool Walker::newPlayerToMainMenu() {
     using TM = varnholt::TextureManager;
     return untilPicture(TM::ATLAS_BASE_UI, "点击开始") && tapPicture(TM::ATLAS_BASE_UI, "点击开始") &&
            untilState(Q::STATE_CREATE_PLAYER) && tapPicture(TM::ATLAS_TUTORIAL, "shaizi") && tapLabel("创建账号") &&
            untilState(Q::STATE_HERO_SELECTED) && tapLabel("曹操") && tapLabel("确定") &&
            untilState(Q::STATE_MAIN_MENU);
+}
+
+std::shared_ptr<varnholt::GameSceneUI> hud() {
+    const auto& scene = varnholt::GameFactory::gameScene;
+    return scene ? std::dynamic_pointer_cast<varnholt::GameSceneUI>(scene->ui()) : nullptr;
 }
 
 // ---- finding ----
@@ -236,6 +244,15 @@ void Walker::keep(const std::string& name) {
     std::filesystem::create_directories(out.parent_path());
     EXPECT_TRUE(stage().renderer()->savePng(out)) << out;
     _stage.keep(name);
+}
+
+bool Walker::newPlayerToMainMenu() {
+    using Q = varnholt::QelPanelManager;
+    using TM = varnholt::TextureManager;
+    return start() && untilPicture(TM::ATLAS_BASE_UI, "点击开始") && tapPicture(TM::ATLAS_BASE_UI, "点击开始") &&
+           untilState(Q::STATE_CREATE_PLAYER) && tapPicture(TM::ATLAS_TUTORIAL, "shaizi") && tapLabel("创建账号") &&
+           untilState(Q::STATE_HERO_SELECTED) && tapLabel("曹操") && tapLabel("确定") &&
+           untilState(Q::STATE_MAIN_MENU);
 }
 
 }  // namespace vtest

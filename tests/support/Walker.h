@@ -28,8 +28,9 @@ class Texture;
 }  // namespace engine
 
 namespace varnholt {
+class GameSceneUI;
 class Qel;
-}
+}  // namespace varnholt
 
 namespace vtest {
 
@@ -40,6 +41,9 @@ std::shared_ptr<Panel> popup() {
         if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
     return nullptr;
 }
+
+// The current battle's HUD, or null outside a battle.
+std::shared_ptr<varnholt::GameSceneUI> hud();
 
 class Walker {
 public:
@@ -59,7 +63,7 @@ public:
     // From the login screen of a started walker to the main menu as a new
     // offline player: the start, the dice's name, "创建账号", the starter
     // "曹操", "确定". True once the main menu is current.
-    bool newOfflinePlayerToMainMenu();
+    bool newPlayerToMainMenu();
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
