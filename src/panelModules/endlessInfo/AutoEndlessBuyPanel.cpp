@@ -23,7 +23,7 @@ namespace {
 using TM = TextureManager;
 
 constexpr const char* kPictures[] = {"以逸待劳_初级", "以逸待劳_高级"};
-constexpr double kBtnY = 90, kColumnW = 260, kColumnGap = 40;
+constexpr double kBtnY = 110, kColumnW = 260, kColumnGap = 40;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ AutoEndlessBuyPanel::AutoEndlessBuyPanel() {
     const auto& my = GameUtils::myInfo();
     _lastLevelLab = std::make_shared<GameLab>(W - 80, 30, "上次挑战层数:" + std::to_string(my.lastEndlessLevel()),
                                               TM::DEFAULT_FONT, 24, TM::COLOR_BROWN);
-    _lastLevelLab->setPos(40, 44);
+    _lastLevelLab->setPos(40, 56);
     _lastLevelLab->setTouchable(false);
     addChild(_lastLevelLab);
 

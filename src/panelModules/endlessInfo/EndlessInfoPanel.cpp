@@ -36,9 +36,9 @@ using TM = TextureManager;
 using Q = QelPanelManager;
 using Item = EndlessInfoBonusListItemView;
 
-constexpr double kTitleY = 70, kLabelsY = 116, kTeaserY = 156;
-constexpr double kTrackX = 52, kUpperY = 214, kLowerY = 352;
-constexpr double kButtonsY = 540, kButtonGap = 40;
+constexpr double kTitleY = 100, kLabelsY = 146, kTeaserY = 186;
+constexpr double kTrackX = 52, kUpperY = 236, kLowerY = 374;
+constexpr double kButtonsY = 548, kButtonGap = 40;
 constexpr int kLegendW = 830, kLegendH = 100;
 constexpr int kMilestonesPerRow = 10;
 

@@ -24,7 +24,7 @@ namespace {
 
 using TM = TextureManager;
 
-constexpr double kTableX = 55, kSelfY = 78, kHeaderY = 118, kHeaderH = 40;
+constexpr double kTableX = 55, kSelfX = 120, kSelfY = 72, kHeaderY = 108, kHeaderH = 40;
 constexpr double kNoteGap = 500;
 const char* const kValueTitles[] = {"战斗力", "最高记录"};
 
@@ -38,7 +38,7 @@ std::shared_ptr<GameLab> brownLab(int w, int h, const std::string& text, int siz
 
 RankListPanel::RankListPanel(const std::string& panelName) : BaseIndexAppPanel(panelName, false) {
     buildBackBtn("backBtn");
-    buildIndexBtns({"战斗力", "今日挑战"});
+    buildIndexBtns({"战斗力", "今日挑战"}, 0, false);
     _indexBtnContainer->setVisible(false);
 
     _content = std::make_shared<engine::Sprite>();
@@ -47,7 +47,7 @@ RankListPanel::RankListPanel(const std::string& panelName) : BaseIndexAppPanel(p
 
     _selfTitleLab = brownLab(160, 32, "您的当前排名", 24);
     _selfTitleLab->setHAlign(engine::HAlign::LEFT);
-    _selfTitleLab->setPos(kTableX + 10, kSelfY);
+    _selfTitleLab->setPos(kSelfX, kSelfY);
     _content->addChild(_selfTitleLab);
     _selfRankLab = std::make_shared<GameLab>(120, 32, "", TM::DEFAULT_FONT, 26, TM::COLOR_RED);
     _selfRankLab->setHAlign(engine::HAlign::LEFT);

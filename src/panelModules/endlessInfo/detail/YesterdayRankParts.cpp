@@ -20,7 +20,7 @@ constexpr std::uint32_t kHeaderColor = 0x684026;
 constexpr int kHeaderH = 36;
 constexpr double kRewardScale = 0.8;
 // The sections of the frame: each starts below a double line.
-constexpr double kLevelTop = 6, kRankTop = 92, kTieY = 164, kRewardTop = 200, kNoteTop = 334;
+constexpr double kLevelTop = 6, kRankTop = 92, kTieY = 160, kRewardTop = 200, kNoteTop = 334;
 constexpr double kValueOffset = 36;
 
 std::shared_ptr<GameLab> fixedLab(const std::string& text) {
