@@ -24,7 +24,7 @@ namespace {
 
 using TM = TextureManager;
 
-constexpr double kTableX = 55, kSelfX = 120, kSelfY = 72, kHeaderY = 108, kHeaderH = 40;
+constexpr double kTableX = 55, kSelfX = 120, kSelfY = 80, kHeaderY = 114, kHeaderH = 36;
 constexpr double kNoteGap = 500;
 const char* const kValueTitles[] = {"战斗力", "最高记录"};
 
