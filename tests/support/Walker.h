@@ -48,6 +48,11 @@ public:
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
 
+    // Offline, from the login screen through a new player's name (the dice)
+    // and the second starter hero into the main menu; false (with a test
+    // failure) where a step did not come.
+    bool newPlayerToMainMenu();
+
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
     engine::Stage& stage() { return _stage.stage(); }

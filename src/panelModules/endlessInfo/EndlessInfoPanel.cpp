@@ -233,18 +233,24 @@ void EndlessInfoPanel::buyTry(std::function<void()> then) {
     UrlLoaderService::buyEndlessCount([bought](const nlohmann::json&) { bought(); });
 }
 
-void EndlessInfoPanel::offerTryWithoutTries(std::function<void()> then) {
+std::optional<int> EndlessInfoPanel::priceOfATry(const std::function<void()>& onShortOfJade) {
     const auto& my = GameUtils::myInfo();
     if (my.endlessBuyCount >= MAX_BUY_COUNT) {
         Alert::show(TOO_MANY_TEXT);
-        return;
+        return std::nullopt;
     }
     const int price = my.getEndlessBuyCost();
     if (my.diamond() < price) {
-        TextAlert::showTextTips(NO_TRIES_TEXT);
-        return;
+        onShortOfJade();
+        return std::nullopt;
     }
-    ConfirmPanel::show("挑战次数不足, 主公，确认花费" + std::to_string(price) + "勾玉购买1次挑战次数么？",
+    return price;
+}
+
+void EndlessInfoPanel::offerTryWithoutTries(std::function<void()> then) {
+    const auto price = priceOfATry([] { TextAlert::showTextTips(NO_TRIES_TEXT); });
+    if (!price) return;
+    ConfirmPanel::show("挑战次数不足, 主公，确认花费" + std::to_string(*price) + "勾玉购买1次挑战次数么？",
                        [this, alive = std::weak_ptr<int>(_alive), then = std::move(then)] {
                            if (alive.lock()) buyTry(then);
                        });
@@ -276,17 +282,9 @@ void EndlessInfoPanel::onChallenge() {
 }
 
 void EndlessInfoPanel::onPlus() {
-    const auto& my = GameUtils::myInfo();
-    if (my.endlessBuyCount >= MAX_BUY_COUNT) {
-        Alert::show(TOO_MANY_TEXT);
-        return;
-    }
-    const int price = my.getEndlessBuyCost();
-    if (my.diamond() < price) {
-        GameUtils::showDiamondNotEnough();
-        return;
-    }
-    ConfirmPanel::show("主公，确认花费" + std::to_string(price) + "勾玉购买1次挑战次数么？",
+    const auto price = priceOfATry([] { GameUtils::showDiamondNotEnough(); });
+    if (!price) return;
+    ConfirmPanel::show("主公，确认花费" + std::to_string(*price) + "勾玉购买1次挑战次数么？",
                        [this, alive = std::weak_ptr<int>(_alive)] {
                            if (alive.lock()) buyTry({});
                        });

@@ -12,6 +12,7 @@
 // the automatic begin succeed at once.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ private:
     void buildLabels();
     void buildTrack();
     void buildButtons();
+    // The day's limit (its alert), then the jade (onShortOfJade): the price of
+    // one more try when it can be bought.
+    [[nodiscard]] static std::optional<int> priceOfATry(const std::function<void()>& onShortOfJade);
     // With no tries left: the day's limit, the jade, then the question; a
     // purchase made there runs `then`.
     void offerTryWithoutTries(std::function<void()> then);
