@@ -72,7 +72,7 @@ TowerGameRankListPanel::TowerGameRankListPanel(const std::string& panelName) : B
     _self->setPos(kHeaderX + WW + kSelfGap, kSelfY);
     _content->addChild(_self);
     // The claim button stands under the frame, near the foot of the screen.
-    _self->placeClaimBtn(Self::H + 16);
+    _self->placeClaimBtn(Self::H + 6);
     _claimListener =
         _self->claimBtn()->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onClaim(); });
 

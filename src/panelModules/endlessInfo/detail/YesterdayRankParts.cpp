@@ -20,8 +20,8 @@ constexpr std::uint32_t kHeaderColor = 0x684026;
 constexpr int kHeaderH = 36;
 constexpr double kRewardScale = 0.8;
 // The sections of the frame: each starts below a double line.
-constexpr double kLevelTop = 6, kRankTop = 92, kTieY = 160, kRewardTop = 200, kNoteTop = 334;
-constexpr double kValueOffset = 36;
+constexpr double kLevelTop = 6, kRankTop = 90, kTieY = 170, kRewardTop = 206, kNoteTop = 338;
+constexpr double kValueOffset = 32;
 
 std::shared_ptr<GameLab> fixedLab(const std::string& text) {
     auto lab = std::make_shared<GameLab>(YesterdayRankSelfView::W, 26, text, TM::DEFAULT_FONT, 20, TM::COLOR_BROWN);

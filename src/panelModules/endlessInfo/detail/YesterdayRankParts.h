@@ -24,7 +24,7 @@ namespace detail {
 class YesterdayRankSelfView : public engine::Sprite {
 public:
     static constexpr int W = 285;
-    static constexpr int H = 420;
+    static constexpr int H = 440;
     static inline const std::string UNPLAYED = "未挑战";
     static inline const std::string UNRANKED = "无排名";
     static inline const std::string NO_REWARD = "无奖励";
