@@ -74,18 +74,12 @@ void EndlessDailyBonusPanel::show() {
 }
 
 void EndlessDailyBonusPanel::loadRankList(const nlohmann::json& data) {
-    const auto& self = detail::recordField(data, "self");
-    _selfRank = self.is_object() ? detail::recordInt(self, "rank") : -1;
-    const int maxLevel = self.is_object() ? detail::recordInt(self, "maxEndlessLevel") : -1;
-    const auto& list = detail::recordField(data, "list");
-    if (list.is_array()) {
-        for (std::size_t i = 0; i < _rows.size(); ++i) {
-            EndlessDailyRankListItemView::Entry entry;
-            if (i < list.size() && list[i].is_object()) entry = std::make_shared<const nlohmann::json>(list[i]);
-            _rows[i]->updateData(0, entry);
-        }
-    }
-    _self->setFigures(maxLevel, _selfRank,
+    const auto reply = detail::readYesterdayRanking(data, "maxEndlessLevel", _rows.size(), "endless daily ranking");
+    _selfRank = reply.rank;
+    if (reply.hasList)
+        for (std::size_t i = 0; i < _rows.size(); ++i)
+            _rows[i]->updateData(0, i < reply.entries.size() ? reply.entries[i] : nullptr);
+    _self->setFigures(reply.maxLevel, _selfRank,
                       _selfRank == -1 ? 0 : EndlessDailyRankListItemView::dropGroupOf(0, _selfRank));
     _loaded = true;
     updateClaimBtn();

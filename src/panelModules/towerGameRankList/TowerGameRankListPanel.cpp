@@ -110,23 +110,17 @@ void TowerGameRankListPanel::setIndex(int value) {
 }
 
 void TowerGameRankListPanel::loadRankList(int towerId, const nlohmann::json& data) {
-    const auto& self = detail::recordField(data, "self");
-    _selfRank = self.is_object() ? detail::recordInt(self, "rank") : -1;
-    const int maxLevel = self.is_object() ? detail::recordInt(self, "maxLevel") : -1;
-    const auto& list = detail::recordField(data, "list");
-    for (std::size_t i = 0; i < _rows.size(); ++i) {
-        EndlessDailyRankListItemView::Entry entry;
-        if (list.is_array() && i < list.size() && list[i].is_object())
-            entry = std::make_shared<const nlohmann::json>(list[i]);
-        _rows[i]->updateData(towerId, entry);
-    }
-    _self->setFigures(maxLevel, _selfRank,
+    const auto reply = detail::readYesterdayRanking(data, "maxLevel", _rows.size(), "tower ranking");
+    _selfRank = reply.rank;
+    for (std::size_t i = 0; i < _rows.size(); ++i)
+        _rows[i]->updateData(towerId, i < reply.entries.size() ? reply.entries[i] : nullptr);
+    _self->setFigures(reply.maxLevel, _selfRank,
                       _selfRank == -1 ? 0 : EndlessDailyRankListItemView::dropGroupOf(towerId, _selfRank));
     if (_selfRank == -1) {
         // Unlike the endless daily ranking, the tower's button reads the claim again.
         _self->setClaim(Self::Claim::Unranked);
         _self->claimBtn()->setContent(Self::CLAIM);
-    } else if (detail::recordFlag(self, "isGet")) {
+    } else if (reply.claimed) {
         _self->setClaim(Self::Claim::Claimed);
     } else {
         _self->setClaim(Self::Claim::Open);

@@ -11,6 +11,7 @@
 #include "panelModules/endlessInfo/EndlessFixture.h"
 #include "panelModules/endlessInfo/detail/YesterdayRankParts.h"
 #include "panelModules/rankList/RankImage.h"
+#include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -163,6 +164,32 @@ TEST_F(EndlessDaily, ARefusedClaimLeavesTheButtonToTryAgain) {
     EXPECT_TRUE(settle());
     EXPECT_FALSE(GameUtils::myInfo().endlessDailyRankRewardGetted);
     EXPECT_TRUE(enabled(*panel->selfView()->claimBtn()));
+}
+
+TEST_F(EndlessDaily, ARankingReplyOfAnotherShapeReadsAsUnrankedWithATraceLine) {
+    const struct {
+        const char* what;
+        nlohmann::json reply;
+        const char* trace;
+        int rowsShown;
+    } cases[] = {
+        {"not a record", "oops", "the ranking reply is not a record", 0},
+        {"no own figures, a list that is no list", {{"self", 3}, {"list", {{"a", 1}}}}, "has no own figures", 0},
+        {"an entry that is no record", {{"self", {{"rank", 2}, {"maxEndlessLevel", 5}}}, {"list", {1, rankEntry(2, "乙", 5)}}},
+         "ranking entry 0 is not a record", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vtest::TraceCapture trace;
+        auto panel = std::make_shared<EndlessDailyBonusPanel>(Q::PANEL_ENDLESS_DAILY_BONUS);
+        panel->loadRankList(c.reply);
+        EXPECT_TRUE(trace.contains(c.trace));
+        int shown = 0;
+        for (const auto& row : panel->rows()) shown += row->content()->visible() ? 1 : 0;
+        EXPECT_EQ(shown, c.rowsShown);
+        EXPECT_TRUE(panel->selfView()->claimBtn()->visible());
+        panel->dispose();
+    }
 }
 
 TEST_F(EndlessDaily, OfflineNothingIsAskedAndTheClaimStaysHidden) {

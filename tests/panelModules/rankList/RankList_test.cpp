@@ -10,6 +10,7 @@
 #include "panelModules/rankList/RankImage.h"
 #include "panelModules/rankList/RankListItemView.h"
 #include "panelModules/rankList/RankListPanel.h"
+#include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/VScrollContainer.h"
@@ -141,6 +142,14 @@ TEST_F(RankLists, OfflineNothingIsAskedAndTheOwnRankStaysEmpty) {
     ASSERT_TRUE(panel);
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(panel->selfRankLab()->text(), "");
+    for (const auto& row : panel->rows(1)) EXPECT_FALSE(row->entry());
+
+    // A list that is no list, and entries that are no records, fill nothing.
+    vtest::TraceCapture trace;
+    panel->loadList(RankListPanel::ENDLESS, {{"list", 7}, {"self", {{"rank", -1}}}});
+    EXPECT_TRUE(trace.contains("the list is not a list"));
+    EXPECT_EQ(panel->selfRankLab()->text(), "--");
+    panel->loadList(RankListPanel::ENDLESS, {{"list", {1, "x"}}});
     for (const auto& row : panel->rows(1)) EXPECT_FALSE(row->entry());
 }
 

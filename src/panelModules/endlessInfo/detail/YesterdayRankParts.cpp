@@ -1,6 +1,10 @@
 #include "panelModules/endlessInfo/detail/YesterdayRankParts.h"
 
+#include <nlohmann/json.hpp>
+
+#include "data/info/detail/RecordFields.h"
 #include "engine/controls/Scale9Image.h"
+#include "engine/core/Trace.h"
 #include "managers/TextureManager.h"
 #include "panelModules/endlessInfo/EndlessDailyBonusPanel.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -38,6 +42,39 @@ std::shared_ptr<GameLab> valueLab(int size, std::uint32_t color, bool glow) {
 }
 
 }  // namespace
+
+YesterdayRanking readYesterdayRanking(const nlohmann::json& data, const char* levelKey, std::size_t rows,
+                                      const std::string& who) {
+    YesterdayRanking out;
+    if (!data.is_object()) {
+        engine::trace("[" + who + "] the ranking reply is not a record; nothing is shown");
+        return out;
+    }
+    const auto& self = recordField(data, "self");
+    if (self.is_object()) {
+        out.maxLevel = recordInt(self, levelKey);
+        out.rank = recordInt(self, "rank");
+        out.claimed = recordFlag(self, "isGet");
+    } else {
+        engine::trace("[" + who + "] the ranking reply has no own figures; shown as unranked");
+    }
+    const auto& list = recordField(data, "list");
+    if (list.is_null()) return out;
+    if (!list.is_array()) {
+        engine::trace("[" + who + "] the ranking list is not a list; no rows are shown");
+        return out;
+    }
+    out.hasList = true;
+    for (std::size_t i = 0; i < list.size() && i < rows; ++i) {
+        if (list[i].is_object()) {
+            out.entries.push_back(std::make_shared<const nlohmann::json>(list[i]));
+        } else {
+            engine::trace("[" + who + "] ranking entry " + std::to_string(i) + " is not a record; its row stays empty");
+            out.entries.push_back(nullptr);
+        }
+    }
+    return out;
+}
 
 std::shared_ptr<engine::Sprite> buildYesterdayRankHeader() {
     auto header = std::make_shared<engine::Sprite>();

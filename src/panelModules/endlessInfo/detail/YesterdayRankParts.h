@@ -5,6 +5,9 @@
 // the claim button "领取奖励".
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
@@ -16,6 +19,19 @@ class HBox;
 class LabBtn;
 
 namespace detail {
+
+// A reply of yesterday's rankings: the own figures (−1 for none) and the
+// first entries of the list. A reply of another shape reads as unranked
+// without a list, with a trace line naming the screen.
+struct YesterdayRanking {
+    int maxLevel = -1;
+    int rank = -1;
+    bool claimed = false;
+    bool hasList = false;
+    std::vector<std::shared_ptr<const nlohmann::json>> entries;
+};
+[[nodiscard]] YesterdayRanking readYesterdayRanking(const nlohmann::json& data, const char* levelKey,
+                                                    std::size_t rows, const std::string& who);
 
 // The header of the ranking table: "排名", "主公", "层数", "奖励" (24 pt) in
 // the columns of the daily ranking, on a frame as wide as the table.
