@@ -31,6 +31,7 @@ namespace vtest {
 namespace {
 
 using Q = varnholt::QelPanelManager;
+using TM = varnholt::TextureManager;
 
 bool onScreen(const engine::DisplayObject& object) {
     if (!object.stage()) return false;
@@ -136,7 +137,6 @@ bool Walker::start(const std::function<void()>& configure) {
 }
 
 bool Walker::newPlayerToMainMenu() {
-    using TM = varnholt::TextureManager;
     return untilPicture(TM::ATLAS_BASE_UI, "点击开始") && tapPicture(TM::ATLAS_BASE_UI, "点击开始") &&
            untilState(Q::STATE_CREATE_PLAYER) && tapPicture(TM::ATLAS_TUTORIAL, "shaizi") && tapLabel("创建账号") &&
            untilState(Q::STATE_HERO_SELECTED) && tapLabel("曹操") && tapLabel("确定") &&
@@ -244,15 +244,6 @@ void Walker::keep(const std::string& name) {
     std::filesystem::create_directories(out.parent_path());
     EXPECT_TRUE(stage().renderer()->savePng(out)) << out;
     _stage.keep(name);
-}
-
-bool Walker::newPlayerToMainMenu() {
-    using Q = varnholt::QelPanelManager;
-    using TM = varnholt::TextureManager;
-    return start() && untilPicture(TM::ATLAS_BASE_UI, "点击开始") && tapPicture(TM::ATLAS_BASE_UI, "点击开始") &&
-           untilState(Q::STATE_CREATE_PLAYER) && tapPicture(TM::ATLAS_TUTORIAL, "shaizi") && tapLabel("创建账号") &&
-           untilState(Q::STATE_HERO_SELECTED) && tapLabel("曹操") && tapLabel("确定") &&
-           untilState(Q::STATE_MAIN_MENU);
 }
 
 }  // namespace vtest

@@ -55,8 +55,17 @@ def endless_rows():
     return rows
 
 
+# Ranks 1 to 5 of a tower each have a reward of their own; ranks 6 to 10
+# share one, ranks 11 to 20 another, and every rank from 21 on has the default.
+TOWER_RANK_BANDS = [1, 2, 3, 4, 5, 6, 11]
+
+
+def tower_rank_band(rank):
+    return max(b for b in TOWER_RANK_BANDS if b <= rank)
+
+
 def tower_rank_group(tower, rank):
-    return 60000 + tower * 100 + rank
+    return 60000 + tower * 100 + tower_rank_band(rank)
 
 
 def tower_default_group(tower):
