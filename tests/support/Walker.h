@@ -65,11 +65,6 @@ public:
     // "曹操", "确定". True once the main menu is current.
     bool newPlayerToMainMenu();
 
-    // Offline, from the login screen through a new player's name (the dice)
-    // and the second starter hero into the main menu; false (with a test
-    // failure) where a step did not come.
-    bool newPlayerToMainMenu();
-
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
     engine::Stage& stage() { return _stage.stage(); }
