@@ -117,7 +117,7 @@ protected:
 TEST_F(TheRich, PrizeSlotsToCellsAndTheRing) {
     const std::pair<int, int> map[] = {{0, 1}, {3, 4}, {4, 6}, {13, 15}, {14, 17}, {18, 21}, {19, 0}, {-1, 0}};
     for (const auto& [slot, cell] : map) EXPECT_EQ(TheRichPanel::slotToCell(slot), cell) << slot;
-    const std::pair<int, std::pair<int, int>> grid[] = {{0, {4, 0}},  {3, {7, 0}},  {4, {7, 1}}, {7, {7, 4}},
+    const std::pair<int, std::pair<int, int>> grid[] = {{0, {4, 0}},  {3, {7, 0}},  {4, {7, 1}},  {7, {7, 4}},
                                                         {8, {6, 4}},  {14, {0, 4}}, {15, {0, 3}}, {18, {0, 0}},
                                                         {19, {1, 0}}, {21, {3, 0}}};
     for (const auto& [cell, place] : grid) EXPECT_EQ(TheRichPanel::cellGrid(cell), place) << cell;
@@ -141,7 +141,7 @@ TEST_F(TheRich, TheBoardItsPrizesAndTheButton) {
     // The icon table.
     TheRichItem item;
     const std::pair<const char*, const char*> icons[] = {
-        {"g:1000", "金币02"}, {"g:999", "金币70"}, {"d:1000", "勾玉02"}, {"d:999", "勾玉70"},
+        {"g:1000", "金币02"}, {"g:999", "金币70"},   {"d:1000", "勾玉02"},  {"d:999", "勾玉70"},
         {"a:5", "挑战币70"},  {"e#0:1", "随机宝物"}, {"s#0:2", "随机武将"}, {"h#0:1", "随机武将"}};
     for (const auto& [drop, icon] : icons) {
         item.update(drop);
@@ -211,8 +211,9 @@ TEST_F(TheRich, TheLuckyCellAddsFreeSpinsAtOnceAndShowsThemAtTheEnd) {
 TEST_F(TheRich, TheChainRunsAgainFromItsCellAndLightsItsPrizesOverASpecial) {
     auto panel = open(board(5));
     ASSERT_TRUE(panel);
-    answer("/Activity/playRichol",
-           json{{"special", 2}, {"extraDropbeginLoc", 3}, {"extraDropNum", 3}, {"dropItem", json::parse(kGold)}}.dump());
+    answer(
+        "/Activity/playRichol",
+        json{{"special", 2}, {"extraDropbeginLoc", 3}, {"extraDropNum", 3}, {"dropItem", json::parse(kGold)}}.dump());
     const auto log = spin(*panel, 200);
     // The first run halts on the chain cell; two seconds later the chain's own
     // run starts there, lit three prizes wide, and halts on slot 3's cell.
@@ -226,8 +227,7 @@ TEST_F(TheRich, TheChainRunsAgainFromItsCellAndLightsItsPrizesOverASpecial) {
     EXPECT_EQ(restart.lit, (std::vector<int>{6, 7, 8})) << "the run from the chain cell steps over it";
     const std::vector<Step> second(log.begin() + long(first.size()), log.end());
     // Two passes over slot 3's cell, then the slow-down onto it.
-    EXPECT_EQ(cells(second),
-              concat({ring(5, 21), ring(0, 4), ring(5, 21), ring(0, 4), ring(5, 21), ring(0, 4)}));
+    EXPECT_EQ(cells(second), concat({ring(5, 21), ring(0, 4), ring(5, 21), ring(0, 4), ring(5, 21), ring(0, 4)}));
     expectTiming(second);
     EXPECT_EQ(panel->litCells(), (std::vector<int>{4, 6, 7})) << "three prizes, the chain cell stepped over";
     EXPECT_TRUE(shownPopup<BonusPopup>());
@@ -246,8 +246,9 @@ TEST_F(TheRich, SevenLampsASecondApartAndTheRewardTwoSecondsAfterTheLast) {
     Random::seed(5);
     auto panel = open(board(1));
     ASSERT_TRUE(panel);
-    answer("/Activity/playRichol",
-           R"({"special":3,"sevenDrop":[0,7,12],"dropItem":[{"type":1,"num":10},{"type":2,"num":5},{"type":1,"num":30}]})");
+    answer(
+        "/Activity/playRichol",
+        R"({"special":3,"sevenDrop":[0,7,12],"dropItem":[{"type":1,"num":10},{"type":2,"num":5},{"type":1,"num":30}]})");
     press(*panel);
     settle();
     // To the halt on the seven-lamps cell: the second time the light leaves
@@ -343,6 +344,42 @@ TEST_F(TheRich, NoReplyTheAlertAtTwentyPassesTheBlockGoesALateReplyCountsOnce) {
     EXPECT_EQ(panel->curLoopIndex(), stoppedAt) << "no new run";
     EXPECT_EQ(panel->startText(), "开始");
     EXPECT_EQ(sent("/Activity/playRichol"), 1);
+}
+
+TEST_F(TheRich, TwoPaidSpinsInFlightArePaidAsTheyWereAskedWhateverComesFirst) {
+    // The first paid spin gives up; the second is sent while its answer is
+    // out; both come back lucky, in either order.
+    auto panel = open(board(0, 100));
+    ASSERT_TRUE(panel);
+    GameUtils::myInfo().setDiamond(500);
+    server.on("/game/Activity/playRichol", gated(R"({"special":1,"extraFreeNum":2,"dropItem":[]})"));
+    press(*panel);
+    for (double t = 0; !Alert::isShown() && t < 60; t += 0.001) engine::Stage::juggler().advanceTime(0.001);
+    ASSERT_TRUE(Alert::isShown());
+    Alert::hide();
+    press(*panel);
+    openGate();
+    settle();
+    run(*panel, 120);
+    EXPECT_EQ(sent("/Activity/playRichol"), 2);
+    EXPECT_EQ(GameUtils::myInfo().diamond(), 300) << "both were paid";
+    EXPECT_EQ(panel->freeNum(), 4) << "both gave two free spins";
+}
+
+TEST_F(TheRich, OfflineSpinsPastTheFreeOnesAskForTheJade) {
+    auto panel = openHub<TheRichPanel>(5);
+    ASSERT_TRUE(panel);
+    GameUtils::myInfo().setDiamond(0);
+    for (int i = 0; i < 3; ++i) {
+        press(*panel);
+        run(*panel, 120);
+        if (auto prize = shownPopup<BonusPopup>()) PopupManager::hide(prize);
+    }
+    EXPECT_EQ(panel->startText(), "开始");
+    EXPECT_EQ(GameUtils::myInfo().diamond(), 0);
+    press(*panel);
+    EXPECT_TRUE(ConfirmPanel::isShown()) << "too little jade for a paid spin";
+    EXPECT_EQ(GameUtils::myInfo().diamond(), 0);
 }
 
 TEST_F(TheRich, OfflineTheBuiltInBoardAndASpinRuns) {

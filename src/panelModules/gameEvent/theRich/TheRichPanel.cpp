@@ -184,18 +184,18 @@ void TheRichPanel::refreshStartBtn() {
 }
 
 void TheRichPanel::onStart() {
+    const int type = _freeNum != 0 ? kFree : kJade;
+    if (type == kJade && GameUtils::myInfo().diamond() < _cost) {
+        GameUtils::showDiamondNotEnough();
+        return;
+    }
     if (!ConfigInfo::ISNET) {
         ++_spin;
         _timedOut = false;
         _serverRes = true;
-        applySpin(offlineSpin());
+        applySpin(offlineSpin(), type == kJade, _cost);
         startRun(0);
         LoadingSpinner::show(false, 0);
-        return;
-    }
-    const int type = _freeNum != 0 ? kFree : kJade;
-    if (type == kJade && GameUtils::myInfo().diamond() < _cost) {
-        GameUtils::showDiamondNotEnough();
         return;
     }
     const int spin = ++_spin;
@@ -215,9 +215,9 @@ void TheRichPanel::onStart() {
         // The light runs for the spin it waits for; an answer after the light
         // gave up, or of an earlier spin, only counts.
         if (spin == _spin && !_timedOut)
-            applySpin(data);
+            applySpin(data, type == kJade, cost);
         else
-            applyLate(data);
+            applyLate(data, type == kJade, cost);
     });
     _timedOut = false;
     startRun(_curLoopIndex);
@@ -225,14 +225,18 @@ void TheRichPanel::onStart() {
     LoadingSpinner::show(false, 0);
 }
 
-void TheRichPanel::applySpin(const nlohmann::json& data) {
-    _serverRes = true;
+void TheRichPanel::pay(bool paid, int cost) {
     auto& my = GameUtils::myInfo();
-    if (_freeNum != 0) {
+    if (paid) {
+        my.setDiamond(my.diamond() - cost);
+    } else if (_freeNum > 0) {
         if (--_freeNum == 0) my.dispatchEventWith(MyEvent::HAS_USE_FREE_RICH_COUNT);
-    } else {
-        my.setDiamond(my.diamond() - _cost);
     }
+}
+
+void TheRichPanel::applySpin(const nlohmann::json& data, bool paid, int cost) {
+    _serverRes = true;
+    pay(paid, cost);
     _dropItem = GameUtils::bonusListFromJson(detail::recordField(data, "dropItem"));
     switch (detail::recordInt(data, "special")) {
         case 0:
@@ -268,14 +272,9 @@ void TheRichPanel::applySpin(const nlohmann::json& data) {
     }
 }
 
-void TheRichPanel::applyLate(const nlohmann::json& data) {
+void TheRichPanel::applyLate(const nlohmann::json& data, bool paid, int cost) {
     // The light has given up: the reply's count or jade and its rewards, no run.
-    auto& my = GameUtils::myInfo();
-    if (_freeNum != 0) {
-        if (--_freeNum == 0) my.dispatchEventWith(MyEvent::HAS_USE_FREE_RICH_COUNT);
-    } else {
-        my.setDiamond(my.diamond() - _cost);
-    }
+    pay(paid, cost);
     if (detail::recordInt(data, "special") == 1) _freeNum += detail::recordInt(data, "extraFreeNum");
     GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(detail::recordField(data, "dropItem")));
     refreshStartBtn();

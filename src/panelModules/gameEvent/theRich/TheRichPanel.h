@@ -75,8 +75,12 @@ public:
 
 private:
     void onStart();
-    void applySpin(const nlohmann::json& data);
-    void applyLate(const nlohmann::json& data);
+    // A spin is paid as it was asked for: a free one takes a free spin, a
+    // paid one the price it was sent at, whatever the board shows when the
+    // answer comes.
+    void applySpin(const nlohmann::json& data, bool paid, int cost);
+    void applyLate(const nlohmann::json& data, bool paid, int cost);
+    void pay(bool paid, int cost);
     void startRun(int cell);
     void step();
     void light(int cell);
