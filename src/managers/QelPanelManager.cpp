@@ -26,6 +26,8 @@
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/instance/InstancePanel.h"
+#include "panelModules/raid/RaidPanel.h"
+#include "panelModules/raidSouth/RaidSouthManPanl.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
@@ -180,6 +182,22 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
+// The two raid screens.
+template <class Map>
+void addRaidPanels(Map& classMap) {
+    using Q = QelPanelManager;
+    classMap.add(Q::PANEL_RAID, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("first raid", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, Q::STATE_RAID, "RaidPanel");
+        return std::make_shared<RaidPanel>(name);
+    });
+    classMap.add(Q::PANEL_RAID_SOUNTH_MAN, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("second raid", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, Q::STATE_RAID_SOUTH_MAN, "RaidSouthManPanl");
+        return std::make_shared<RaidSouthManPanl>(name);
+    });
+}
+
 }  // namespace
 
 void QelPanelManager::init() {
@@ -292,6 +310,7 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
         return std::make_shared<InstancePanel>(name);
     });
+    addRaidPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;
 }
