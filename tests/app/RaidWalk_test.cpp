@@ -14,6 +14,7 @@
 #include "engine/display/Stage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
+#include "inGame/model/role/monsters/RaidBoss.h"
 #include "inGame/ui/RaidEndPanel.h"
 #include "inGame/ui/RaidSouthEndPanel.h"
 #include "inGame/ui/SettingGamePanel.h"
@@ -118,8 +119,13 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
     w.keep("raid-walk-" + raid.controller.substr(1, 4) + "-3-battle");
 
     if (byRules) {
-        // The boss strikes every 10 s and the fifth strike fells the wall.
+        // The crossbow held on the boss; the boss strikes every 10 s and its
+        // fifth strike fells the wall, and it retreats.
+        w.touch().down(690, 460);
         ASSERT_TRUE(w.until([] { return popup<RaidEndPanel>() != nullptr; }, "the boss's retreat", 240000));
+        w.touch().up(690, 460);
+        EXPECT_GT(RaidBoss::totalDamage, 0) << "the arrows hit the boss";
+        EXPECT_TRUE(GameFactory::gameScene->isPaused());
     } else {
         w.stage().dispatchEventWith(engine::Event::KEY_DOWN, false, static_cast<int>('1'));
         ASSERT_TRUE(w.until([] { return popup<RaidEndPanel>() != nullptr; }, "the end popup"));
@@ -131,6 +137,7 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
     for (const auto& r : game.server.requests())
         if (r.path == "/game" + raid.controller + "endFight") {
             EXPECT_FALSE(r.field("sign").empty()) << "the strike's result is signed";
+            EXPECT_EQ(r.field("damage"), RaidEndPanel::strikeDamageText()) << "the battle stands still after it";
         }
     w.wait(300);
     w.keep("raid-walk-" + raid.controller.substr(1, 4) + "-4-end");
