@@ -448,8 +448,9 @@ std::optional<int> RaidProcContainer::beginStatus(const nlohmann::json& data) {
     engine::trace("[raid] the strike begin of " + path + " answers the status " +
                   (status ? detail::decimalText(*status) : std::string("none")) +
                   "; nothing is spent and the tab is loaded again");
+    // The reload disposes this tab (and its hook) on the way.
     auto keep = shared_from_this();
-    if (onReloadWanted) onReloadWanted();
+    if (auto reload = onReloadWanted) reload();
     return std::nullopt;
 }
 
