@@ -43,9 +43,7 @@ namespace {
 
 template <class Panel>
 std::shared_ptr<Panel> popup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
-    return nullptr;
+    return vtest::Walker::popup<Panel>();
 }
 
 int sent(vtest::GameServer& game, const std::string& path) {
@@ -60,21 +58,6 @@ struct Raid {
     std::string state, battleState, controller, infoPath, name;
     WorldMap::Entrance entrance;
 };
-
-// The player of the offline road, online from the main menu on.
-void toMainMenu(vtest::Walker& w) {
-    ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
-    w.wait(500);
-}
 
 void answerRaid(vtest::GameServer& game, const Raid& raid) {
     const nlohmann::json info{{"status", 1},     {"beginLeft", 0},  {"endLeft", 1800},  {"cooldownLeft", 0},
@@ -164,8 +147,10 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
 }  // namespace
 
 TEST(Walk, OnlineBothRaidsFromTheWorldMapThroughAStrikeAndBack) {
+    // The player of the offline road, online from the main menu on.
     vtest::Walker w;
-    ASSERT_NO_FATAL_FAILURE(toMainMenu(w));
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
     vtest::GameServer game(w.runtime());
     game.goOnline();
     game.answer("/Interface/getMainInfo", R"({"remind":{}})");

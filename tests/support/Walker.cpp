@@ -132,6 +132,16 @@ bool Walker::start(const std::function<void()>& configure) {
     return untilState(Q::STATE_LOGIN);
 }
 
+bool Walker::newPlayerToMainMenu() {
+    using TM = varnholt::TextureManager;
+    const bool reached = untilPicture(TM::ATLAS_BASE_UI, "点击开始") && tapPicture(TM::ATLAS_BASE_UI, "点击开始") &&
+                         untilState(Q::STATE_CREATE_PLAYER) && tapPicture(TM::ATLAS_TUTORIAL, "shaizi") &&
+                         tapLabel("创建账号") && untilState(Q::STATE_HERO_SELECTED) && tapLabel("曹操") &&
+                         tapLabel("确定") && untilState(Q::STATE_MAIN_MENU);
+    if (reached) wait(500);
+    return reached;
+}
+
 // ---- finding ----
 
 std::shared_ptr<engine::DisplayObject> Walker::findLabel(const std::string& text) const {

@@ -20,6 +20,7 @@
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
+#include "toolkit/slComponent/PopupManager.h"
 
 namespace engine {
 class DisplayObject;
@@ -47,6 +48,19 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
+    // The offline road of a new player, on a started shell: the start tap,
+    // the dice and "创建账号", 曹操 and "确定", to the main menu (the offline
+    // player at level 100), half a second of it shown. False (with a test
+    // failure) at the step that did not come.
+    bool newPlayerToMainMenu();
+
+    // The topmost open popup of that class, or null.
+    template <class T>
+    [[nodiscard]] static std::shared_ptr<T> popup() {
+        for (const auto& p : varnholt::PopupManager::getInstance().popups())
+            if (auto t = std::dynamic_pointer_cast<T>(p)) return t;
+        return nullptr;
+    }
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
