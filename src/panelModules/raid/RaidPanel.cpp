@@ -68,8 +68,10 @@ void RaidPanel::load(void (*send)(UrlLoaderService::Callback), void (RaidPanel::
     // Offline no request is sent and the tab stays empty.
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
+    _waiting = true;
     send([this, onReply, load = _load, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
         if (!alive.lock() || load != _load) return;
+        _waiting = false;
         LoadingSpinner::hide();
         (this->*onReply)(data);
     });
@@ -100,6 +102,9 @@ void RaidPanel::dispose() {
     if (_disposed) return;
     _disposed = true;
     _alive.reset();
+    // The reply that would have taken the spinner down is dropped.
+    if (_waiting) LoadingSpinner::hide();
+    _waiting = false;
     // The content's dispose stops the attack tab's timer.
     clearContent();
     BaseIndexAppLeftPanel::dispose();

@@ -70,6 +70,8 @@ private:
     void clearContent();
 
     int _load = 0;
+    // A tab's request is under way behind the spinner.
+    bool _waiting = false;
     bool _disposed = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

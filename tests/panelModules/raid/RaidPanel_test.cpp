@@ -7,6 +7,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/info/HeroPool.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "engine/core/Timer.h"
 #include "engine/display/Image.h"
 #include "panelModules/raid/RaidFixture.h"
 #include "panelModules/raid/RaidResultRankList.h"
@@ -74,10 +75,13 @@ TEST_F(RaidScreens, EachRaidOpensOnTheTabItWasLeftOnAndAReTapReloads) {
     ASSERT_EQ(dong->indexBtns().size(), 2u);
 
     // The report, then the report again: a re-tap reloads and rebuilds.
+    const auto timer = dong->procContainer()->timer();
+    ASSERT_TRUE(timer && timer->running());
     tap(*dong->indexBtns()[1]);
     settle();
     EXPECT_EQ(dong->index(), RaidPanel::TAB_RESULT);
     EXPECT_FALSE(dong->procContainer()) << "the attack tab was disposed";
+    EXPECT_FALSE(timer->running()) << "with its timer";
     const auto first = dong->resultContainer();
     ASSERT_TRUE(first);
     tap(*dong->indexBtns()[1]);
@@ -103,6 +107,18 @@ TEST_F(RaidScreens, EachRaidOpensOnTheTabItWasLeftOnAndAReTapReloads) {
     EXPECT_EQ(dong->index(), RaidPanel::TAB_RESULT);
     EXPECT_EQ(sent("/Dong/getLastFightInfo"), 3);
     EXPECT_EQ(sent("/Dong/getDongInfo"), 1);
+}
+
+TEST_F(RaidScreens, AReplyAfterTheScreenWentAwayBuildsNothing) {
+    answerAll();
+    Q::setPanelState(Q::STATE_RAID);
+    ASSERT_TRUE(LoadingSpinner::isShown());
+    Q::setPanelState(Q::STATE_WALL_LEVELUP);
+    EXPECT_FALSE(Q::hasPanel(Q::PANEL_RAID));
+    EXPECT_FALSE(LoadingSpinner::isShown()) << "the spinner of the dropped request is taken down";
+    settle();
+    EXPECT_EQ(sent("/Dong/getDongInfo"), 1);
+    EXPECT_EQ(sent("/Dong/getStatus"), 0) << "no attack tab was built for the late reply";
 }
 
 TEST_F(RaidScreens, TheBackButtonLeadsToTheMainMenuFromDeeperInTheStack) {
