@@ -41,11 +41,6 @@ using TM = TextureManager;
 
 namespace {
 
-template <class Panel>
-std::shared_ptr<Panel> popup() {
-    return vtest::Walker::popup<Panel>();
-}
-
 int sent(vtest::GameServer& game, const std::string& path) {
     int n = 0;
     for (const auto& r : game.server.requests())
@@ -71,6 +66,10 @@ void answerRaid(vtest::GameServer& game, const Raid& raid) {
                 R"({"hp":3500000,"statusInfo":{"status":1},"reward":[],"damage":60000,"fightNum":2,"selfRank":8})");
 }
 
+std::shared_ptr<RaidPanel> raidPanel(const Raid& raid) {
+    return std::dynamic_pointer_cast<RaidPanel>(Q::getPanel(raid.south ? Q::PANEL_RAID_SOUNTH_MAN : Q::PANEL_RAID));
+}
+
 // From the main menu through one raid's strike and back to its attack tab.
 void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool byRules) {
     auto menu = std::dynamic_pointer_cast<MainMenuPanel>(Q::getPanel(Q::PANEL_MAIN_MENU));
@@ -80,7 +79,7 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
     std::shared_ptr<RaidPanel> panel;
     ASSERT_TRUE(w.until(
         [&] {
-            panel = std::dynamic_pointer_cast<RaidPanel>(Q::getPanel(raid.south ? Q::PANEL_RAID_SOUNTH_MAN : Q::PANEL_RAID));
+            panel = raidPanel(raid);
             return panel && panel->procContainer() && !LoadingSpinner::isShown();
         },
         "the attack tab"));
@@ -91,7 +90,7 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
     // 讨伐: the begin request's key and HP go to the battle.
     ASSERT_TRUE(w.tap(panel->procContainer()->enterBtn(), "讨伐"));
     ASSERT_TRUE(w.untilState(raid.battleState));
-    ASSERT_TRUE(w.until([] { return popup<SettingGamePanel>() != nullptr; }, "the placement", 30000));
+    ASSERT_TRUE(w.until([] { return vtest::Walker::popup<SettingGamePanel>() != nullptr; }, "the placement", 30000));
     ASSERT_TRUE(GameSceneUtil::vo);
     EXPECT_EQ(GameSceneUtil::vo->raidBossHP, 3900000);
     w.wait(300);
@@ -105,15 +104,16 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
         // The crossbow held on the boss; the boss strikes every 10 s and its
         // fifth strike fells the wall, and it retreats.
         w.touch().down(690, 460);
-        ASSERT_TRUE(w.until([] { return popup<RaidEndPanel>() != nullptr; }, "the boss's retreat", 240000));
+        ASSERT_TRUE(w.until([] { return vtest::Walker::popup<RaidEndPanel>() != nullptr; }, "the boss's retreat",
+                            240000));
         w.touch().up(690, 460);
         EXPECT_GT(RaidBoss::totalDamage, 0) << "the arrows hit the boss";
         EXPECT_TRUE(GameFactory::gameScene->isPaused());
     } else {
         w.stage().dispatchEventWith(engine::Event::KEY_DOWN, false, static_cast<int>('1'));
-        ASSERT_TRUE(w.until([] { return popup<RaidEndPanel>() != nullptr; }, "the end popup"));
+        ASSERT_TRUE(w.until([] { return vtest::Walker::popup<RaidEndPanel>() != nullptr; }, "the end popup"));
     }
-    auto end = popup<RaidEndPanel>();
+    auto end = vtest::Walker::popup<RaidEndPanel>();
     EXPECT_EQ(raid.south, std::dynamic_pointer_cast<RaidSouthEndPanel>(end) != nullptr);
     ASSERT_TRUE(w.until([&] { return end->returnBtn() != nullptr; }, "the strike's result"));
     EXPECT_EQ(sent(game, raid.controller + "endFight"), 1);
@@ -130,7 +130,7 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
     ASSERT_TRUE(w.untilState(raid.state));
     ASSERT_TRUE(w.until(
         [&] {
-            panel = std::dynamic_pointer_cast<RaidPanel>(Q::getPanel(raid.south ? Q::PANEL_RAID_SOUNTH_MAN : Q::PANEL_RAID));
+            panel = raidPanel(raid);
             return panel && panel->procContainer() && !LoadingSpinner::isShown();
         },
         "the attack tab after the strike"));
