@@ -45,6 +45,7 @@ TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
 
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));

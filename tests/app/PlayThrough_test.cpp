@@ -35,10 +35,8 @@ using TM = TextureManager;
 
 namespace {
 
-std::shared_ptr<GameSceneUI> hud() {
-    const auto& scene = GameFactory::gameScene;
-    return scene ? std::dynamic_pointer_cast<GameSceneUI>(scene->ui()) : nullptr;
-}
+using vtest::hud;
+using vtest::popup;
 
 const std::string HOLD_HINT = "主公，按住屏幕弩机即可连续发射！";
 
@@ -50,7 +48,7 @@ bool dismissCard(vtest::Walker& w) {
         w.tapLabel("确定");
         return true;
     }
-    const auto card = vtest::Walker::popup<NewMonsterWarningPopup>();
+    const auto card = popup<NewMonsterWarningPopup>();
     if (!card) return false;
     if (!card->isEntering()) w.tapAt(60, 320);
     return true;
@@ -99,11 +97,11 @@ TEST(PlayThrough, ANewPlayerWinsLevel1001OnTheRealViewsAndComesBackToTheChapter)
 
     // The battle of level 1001 is set up and its placement is open.
     ASSERT_TRUE(w.untilState(Q::STATE_IN_GAME));
-    ASSERT_TRUE(w.until([] { return vtest::Walker::popup<SettingGamePanel>() != nullptr; }, "the placement", 30000));
+    ASSERT_TRUE(w.until([] { return popup<SettingGamePanel>() != nullptr; }, "the placement", 30000));
     ASSERT_TRUE(GameSceneUtil::vo);
     EXPECT_EQ(GameSceneUtil::vo->levelID, 1001);
     ASSERT_TRUE(hud()) << "the battle has the product's HUD";
-    auto placement = vtest::Walker::popup<SettingGamePanel>();
+    auto placement = popup<SettingGamePanel>();
     ASSERT_FALSE(placement->heroViewVec().empty());
     {
         // One of the player's heroes dragged one cell down and two to the right.
@@ -161,12 +159,12 @@ TEST(PlayThrough, ANewPlayerWinsLevel1001OnTheRealViewsAndComesBackToTheChapter)
     // (The HUD takes no touches while the cast holds the field.)
     ASSERT_TRUE(w.until([&] { return !dismissCard(w) && !GameFactory::isObjPause(); }, "the cast's hold over"));
     ASSERT_TRUE(w.tap(ui->pauseBtn(), "the pause button"));
-    ASSERT_TRUE(w.until([] { return vtest::Walker::popup<PausePanel>() != nullptr; }, "the pause popup"));
+    ASSERT_TRUE(w.until([] { return popup<PausePanel>() != nullptr; }, "the pause popup"));
     EXPECT_TRUE(GameFactory::gameScene->isPaused());
     w.wait(400);
     w.keep("08-pause");
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_INGAME, "jixu"));
-    EXPECT_FALSE(vtest::Walker::popup<PausePanel>());
+    EXPECT_FALSE(popup<PausePanel>());
     EXPECT_FALSE(GameFactory::gameScene->isPaused());
 
     // Fire until the scene ends the battle as a win (four minutes of battle
@@ -208,7 +206,7 @@ TEST(PlayThrough, ANewPlayerWinsLevel1001OnTheRealViewsAndComesBackToTheChapter)
     ASSERT_TRUE(w.until(
         [&] {
             if (w.findLabel("是否添加该玩家为好友？")) w.tapLabel("取 消");
-            return vtest::Walker::popup<GameResultPanel>() != nullptr;
+            return popup<GameResultPanel>() != nullptr;
         },
         "the result screen", 30000));
     ASSERT_TRUE(w.untilLabel("确定", 30000));

@@ -118,7 +118,7 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
     // 讨伐: the begin request's key and HP go to the battle.
     ASSERT_TRUE(w.tap(panel->procContainer()->enterBtn(), "讨伐"));
     ASSERT_TRUE(w.untilState(raid.battleState));
-    ASSERT_TRUE(w.until([] { return vtest::Walker::popup<SettingGamePanel>() != nullptr; }, "the placement", 30000));
+    ASSERT_TRUE(w.until([] { return vtest::popup<SettingGamePanel>() != nullptr; }, "the placement", 30000));
     ASSERT_TRUE(GameSceneUtil::vo);
     EXPECT_EQ(GameSceneUtil::vo->raidBossHP, 3900000);
     w.wait(300);
@@ -133,15 +133,15 @@ void strike(vtest::Walker& w, vtest::GameServer& game, const Raid& raid, bool by
         // fifth strike fells the wall, and it retreats.
         w.touch().down(690, 460);
         ASSERT_TRUE(
-            w.until([] { return vtest::Walker::popup<RaidEndPanel>() != nullptr; }, "the boss's retreat", 240000));
+            w.until([] { return vtest::popup<RaidEndPanel>() != nullptr; }, "the boss's retreat", 240000));
         w.touch().up(690, 460);
         EXPECT_GT(RaidBoss::totalDamage, 0) << "the arrows hit the boss";
         EXPECT_TRUE(GameFactory::gameScene->isPaused());
     } else {
         w.stage().dispatchEventWith(engine::Event::KEY_DOWN, false, static_cast<int>('1'));
-        ASSERT_TRUE(w.until([] { return vtest::Walker::popup<RaidEndPanel>() != nullptr; }, "the end popup"));
+        ASSERT_TRUE(w.until([] { return vtest::popup<RaidEndPanel>() != nullptr; }, "the end popup"));
     }
-    auto end = vtest::Walker::popup<RaidEndPanel>();
+    auto end = vtest::popup<RaidEndPanel>();
     EXPECT_EQ(raid.south, std::dynamic_pointer_cast<RaidSouthEndPanel>(end) != nullptr);
     ASSERT_TRUE(w.until([&] { return end->returnBtn() != nullptr; }, "the strike's result"));
     EXPECT_EQ(sent(game, raid.controller + "endFight"), 1);
@@ -180,6 +180,7 @@ TEST(Walk, OnlineBothRaidsFromTheWorldMapThroughAStrikeAndBack) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
     vtest::GameServer game(w.runtime());
     game.goOnline();
     game.answer("/Interface/getMainInfo", R"({"remind":{}})");
@@ -199,6 +200,7 @@ TEST(Walk, OfflineBothRaidsFromTheWorldMapShowEmptyTabsAndGoHome) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
     // The request layer points at the loopback server but stays offline, so
     // any request the screens sent would show there.
     vtest::GameServer game(w.runtime());

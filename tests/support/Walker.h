@@ -28,10 +28,22 @@ class Texture;
 }  // namespace engine
 
 namespace varnholt {
+class GameSceneUI;
 class Qel;
-}
+}  // namespace varnholt
 
 namespace vtest {
+
+// The shown popup of that class, or null.
+template <class Panel>
+std::shared_ptr<Panel> popup() {
+    for (const auto& p : varnholt::PopupManager::getInstance().popups())
+        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
+    return nullptr;
+}
+
+// The current battle's HUD, or null outside a battle.
+std::shared_ptr<varnholt::GameSceneUI> hud();
 
 class Walker {
 public:
@@ -48,19 +60,10 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
-    // The offline road of a new player, on a started shell: the start tap,
-    // the dice and "创建账号", 曹操 and "确定", to the main menu (the offline
-    // player at level 100), half a second of it shown. False (with a test
-    // failure) at the step that did not come.
+    // From the login screen of a started walker to the main menu as a new
+    // offline player: the start, the dice's name, "创建账号", the starter
+    // "曹操", "确定". True once the main menu is current.
     bool newPlayerToMainMenu();
-
-    // The topmost open popup of that class, or null.
-    template <class T>
-    [[nodiscard]] static std::shared_ptr<T> popup() {
-        for (const auto& p : varnholt::PopupManager::getInstance().popups())
-            if (auto t = std::dynamic_pointer_cast<T>(p)) return t;
-        return nullptr;
-    }
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
