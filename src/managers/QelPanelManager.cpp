@@ -29,6 +29,8 @@
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/instance/InstancePanel.h"
+#include "panelModules/raid/RaidPanel.h"
+#include "panelModules/raidSouth/RaidSouthManPanl.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
@@ -185,7 +187,8 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
-// The endless screens and the rankings.
+// A menu screen on the main UI and icon atlases (the endless screens, the
+// rankings, the raids); a placeholder names it when they did not load.
 template <class Panel>
 void addRankingPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel,
                      const std::string& state, const char* className, const char* who) {
@@ -324,6 +327,9 @@ void QelPanelManager::init() {
         return std::make_shared<PvpInfoPanel>(name);
     });
     addEndlessAndRankingPanels(s.classMap);
+    addRankingPanel<RaidPanel>(s.classMap, PANEL_RAID, STATE_RAID, "RaidPanel", "first raid");
+    addRankingPanel<RaidSouthManPanl>(s.classMap, PANEL_RAID_SOUNTH_MAN, STATE_RAID_SOUTH_MAN, "RaidSouthManPanl",
+                                      "second raid");
     s.panels.clear();
     s.isInit = true;
 }
