@@ -26,6 +26,8 @@
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/instance/InstancePanel.h"
+#include "panelModules/towerGame/TowerGameInfoPanel.h"
+#include "panelModules/towerGameShop/TowerGameShopPanel.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
@@ -180,6 +182,20 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
+// The tower hub and the tower shop.
+void addTowerClasses(HashMap<std::string, Q::PanelFactory>& classMap) {
+    classMap.add(Q::PANEL_TOWER_GAME_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("tower hub", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, Q::STATE_TOWER_GAME_INFO, "TowerGameInfoPanel");
+        return std::make_shared<TowerGameInfoPanel>(name);
+    });
+    classMap.add(Q::PANEL_TOWER_GAME_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("tower shop", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, Q::STATE_TOWER_GAME_SHOP, "TowerGameShopPanel");
+        return std::make_shared<TowerGameShopPanel>(name);
+    });
+}
+
 }  // namespace
 
 void QelPanelManager::init() {
@@ -292,6 +308,7 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
         return std::make_shared<InstancePanel>(name);
     });
+    addTowerClasses(s.classMap);
     s.panels.clear();
     s.isInit = true;
 }

@@ -55,8 +55,18 @@ def endless_rows():
     return rows
 
 
+# The rank bands of a tower's daily ranking: ranks 1 to 5 each a group of
+# their own, 6 to 10 one group, 11 to 20 one group (named by the band's first
+# rank); the default reward from rank 21 on.
+TOWER_RANK_BANDS = [1, 2, 3, 4, 5, 6, 11]
+
+
+def tower_rank_band(rank):
+    return max(band for band in TOWER_RANK_BANDS if band <= rank)
+
+
 def tower_rank_group(tower, rank):
-    return 60000 + tower * 100 + rank
+    return 60000 + tower * 100 + tower_rank_band(rank)
 
 
 def tower_default_group(tower):
