@@ -25,10 +25,7 @@ using Q = QelPanelManager;
 using TM = TextureManager;
 
 namespace {
-template <class T>
-std::shared_ptr<T> panelOf(const std::string& name) {
-    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
-}
+using vtest::panelOf;
 bool pillsUp() {
     for (const auto& p : PopupManager::getInstance().popups())
         if (std::dynamic_pointer_cast<UseHeroExpFoodInfoPopup>(p)) return true;
@@ -44,16 +41,7 @@ bool descriptionUp() {
 TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
-    w.wait(500);
+    ASSERT_TRUE(w.newPlayerToMainMenu());
 
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));

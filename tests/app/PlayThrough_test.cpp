@@ -37,9 +37,7 @@ namespace {
 
 template <class Panel>
 std::shared_ptr<Panel> popup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
-    return nullptr;
+    return vtest::shownPopup<Panel>();
 }
 
 std::shared_ptr<GameSceneUI> hud() {

@@ -37,14 +37,10 @@ namespace {
 
 template <class Panel>
 std::shared_ptr<Panel> popup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
-    return nullptr;
+    return vtest::shownPopup<Panel>();
 }
 
-std::shared_ptr<TowerGameInfoPanel> hub() {
-    return std::dynamic_pointer_cast<TowerGameInfoPanel>(Q::getPanel(Q::PANEL_TOWER_GAME_INFO));
-}
+std::shared_ptr<TowerGameInfoPanel> hub() { return vtest::panelOf<TowerGameInfoPanel>(Q::PANEL_TOWER_GAME_INFO); }
 
 std::string towerInfo(int status, int level, int revives = 0) {
     const json tower = {{"towerId", 1},   {"currRank", 0},           {"currLevel", level},   {"leftNum", 1},
@@ -95,16 +91,7 @@ bool endFloorWithKey(vtest::Walker& w, int key, const std::string& shot) {
 TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
-    w.wait(500);
+    ASSERT_TRUE(w.newPlayerToMainMenu());
 
     // From here the game server is the loopback one.
     vtest::GameServer game(w.runtime());

@@ -126,6 +126,18 @@ Walker::~Walker() {
     engine::FileStorage::setStorageDir(_storageBefore);
 }
 
+bool Walker::newPlayerToMainMenu() {
+    using Q = varnholt::QelPanelManager;
+    using TM = varnholt::TextureManager;
+    if (!untilPicture(TM::ATLAS_BASE_UI, "点击开始") || !tapPicture(TM::ATLAS_BASE_UI, "点击开始")) return false;
+    if (!untilState(Q::STATE_CREATE_PLAYER) || !tapPicture(TM::ATLAS_TUTORIAL, "shaizi") || !tapLabel("创建账号"))
+        return false;
+    if (!untilState(Q::STATE_HERO_SELECTED) || !tapLabel("曹操") || !tapLabel("确定")) return false;
+    if (!untilState(Q::STATE_MAIN_MENU)) return false;
+    wait(500);
+    return true;
+}
+
 bool Walker::start(const std::function<void()>& configure) {
     _shell = std::make_unique<varnholt::Qel>(runtime(), _stage.stagePtr());
     if (configure) configure();

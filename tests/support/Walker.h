@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "managers/QelPanelManager.h"
 #include "support/HeadlessStage.h"
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
+#include "toolkit/slComponent/PopupManager.h"
 
 namespace engine {
 class DisplayObject;
@@ -47,6 +49,10 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
+    // The offline road of a new player from the start: the start tap, a name
+    // from the dice, the second starter hero, into the main menu (and half a
+    // second there). False with a test failure at the step that did not come.
+    bool newPlayerToMainMenu();
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
@@ -100,5 +106,20 @@ private:
     TouchSim _touch;
     std::unique_ptr<varnholt::Qel> _shell;
 };
+
+// The first shown popup of that class, or null.
+template <class Popup>
+std::shared_ptr<Popup> shownPopup() {
+    for (const auto& p : varnholt::PopupManager::getInstance().popups())
+        if (auto popup = std::dynamic_pointer_cast<Popup>(p)) return popup;
+    return nullptr;
+}
+
+// The screen manager's panel of that name as that class, or null.
+template <class Panel>
+std::shared_ptr<Panel> panelOf(const std::string& name) {
+    using Q = varnholt::QelPanelManager;
+    return Q::hasPanel(name) ? std::dynamic_pointer_cast<Panel>(Q::getPanel(name)) : nullptr;
+}
 
 }  // namespace vtest

@@ -127,24 +127,16 @@ void TowerGameShopPanel::buildList(const nlohmann::json& goods) {
     _list->setPos(_frameX + 10, kListY);
     addChild(_list);
     if (!goods.is_array()) return;
-    std::vector<std::shared_ptr<IScrollListItem>> rows;
-    std::shared_ptr<VScrollListItemContainer> row;
     for (const auto& good : goods) {
-        if (!row || row->numChildren() == PER_ROW) {
-            row = std::make_shared<VScrollListItemContainer>();
-            rows.push_back(row);
-        }
         auto item = std::make_shared<Item>(detail::recordInt(good, "id"), detail::recordInt(good, "isSold") != 0,
                                            detail::recordText(good, "item"), detail::recordInt(good, "price"));
-        item->setX(row->numChildren() * static_cast<double>(Item::W + kCardGap));
         std::weak_ptr<Item> weak = item;
         item->button()->addEventListener(engine::DisplayEvent::TRIGGERED, [this, weak](engine::Event&) {
             if (auto card = weak.lock()) onBuy(card);
         });
-        row->addChild(item);
         _items.push_back(item);
     }
-    _list->addItems(rows);
+    addPerLine(*_list, _items, PER_ROW, Item::W, kCardGap);
 }
 
 std::vector<int> TowerGameShopPanel::rowSizes() const {
