@@ -1,5 +1,7 @@
-// A scripted walk over the real shell through the tower, online against the
-// loopback game server: from the main menu's world map into the tower hub,
+// Scripted walks over the real shell through the tower. Offline, as a player
+// of the desktop build goes: from the world map into the tower hub, the tower
+// choice opened and closed, the (empty) tower shop and back, "开始挑战" into a
+// floor's battle and back to the hub. Online against the loopback game server:
 // "开始挑战" into the placement (the begin request pays the fresh run), the
 // floor won with the development key, the result's way home to a hub that
 // reads the server's state again on floor 2; then a floor lost, "原地复活"
@@ -20,9 +22,12 @@
 #include "inGame/ui/SettingGamePanel.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "panelModules/towerGame/TowerGameDifficultySelectedPanel.h"
 #include "panelModules/towerGame/TowerGameInfoPanel.h"
+#include "panelModules/towerGameShop/TowerGameShopPanel.h"
 #include "support/GameServer.h"
 #include "support/Walker.h"
+#include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "utils/GameSceneUtil.h"
@@ -43,8 +48,13 @@ std::shared_ptr<Panel> popup() {
 std::shared_ptr<TowerGameInfoPanel> hub() { return vtest::panelOf<TowerGameInfoPanel>(Q::PANEL_TOWER_GAME_INFO); }
 
 std::string towerInfo(int status, int level, int revives = 0) {
-    const json tower = {{"towerId", 1},   {"currRank", 0},           {"currLevel", level},   {"leftNum", 1},
-                        {"rcvRewardLevel", json::array()}, {"currStatus", status}, {"reviveNum", revives}};
+    const json tower = {{"towerId", 1},
+                        {"currRank", 0},
+                        {"currLevel", level},
+                        {"leftNum", 1},
+                        {"rcvRewardLevel", json::array()},
+                        {"currStatus", status},
+                        {"reviveNum", revives}};
     json global = tower;
     global["towerId"] = 3;
     global["currStatus"] = 0;
@@ -86,7 +96,57 @@ bool endFloorWithKey(vtest::Walker& w, int key, const std::string& shot) {
     return w.tapLabel(home);
 }
 
+bool hubShown() { return hub() && hub()->content()->visible(); }
+
 }  // namespace
+
+TEST(Walk, OfflineThroughTheTowerHubItsChoiceAndShopIntoAFloorAndBack) {
+    vtest::Walker w;
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
+
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_MAIN_UI, "挑战_01"));  // the tower entrance
+    ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_INFO));
+    ASSERT_TRUE(w.until(hubShown, "the hub"));
+    w.wait(300);
+    w.keep("tower-play-00-hub");
+    EXPECT_EQ(hub()->shownId(), 1);
+
+    // The choice, closable here: closed, the hub is as it was.
+    ASSERT_TRUE(w.tapLabel("调整难度"));
+    ASSERT_TRUE(w.until([] { return popup<TowerGameDifficultySelectedPanel>() != nullptr; }, "the tower choice"));
+    w.wait(500);
+    w.keep("tower-play-01-choice");
+    ASSERT_TRUE(w.tap(popup<TowerGameDifficultySelectedPanel>()->closeBtn(), "the choice's close button"));
+    ASSERT_TRUE(w.until([] { return popup<TowerGameDifficultySelectedPanel>() == nullptr; }, "the choice closed"));
+    EXPECT_EQ(Q::curState(), Q::STATE_TOWER_GAME_INFO);
+    EXPECT_EQ(hub()->shownId(), 1);
+
+    // The shop: nothing to ask offline, so empty and without a countdown.
+    ASSERT_TRUE(w.tapLabel("战功商店"));
+    ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_SHOP));
+    auto shop = vtest::panelOf<TowerGameShopPanel>(Q::PANEL_TOWER_GAME_SHOP);
+    ASSERT_TRUE(shop);
+    w.wait(500);
+    w.keep("tower-play-02-shop");
+    EXPECT_TRUE(shop->items().empty());
+    EXPECT_FALSE(shop->timerRunning());
+    ASSERT_TRUE(w.tap(shop->backBtn(), "the shop's back button"));
+    shop.reset();
+    ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_INFO));
+    ASSERT_TRUE(w.until(hubShown, "the hub again"));
+
+    // A floor: the begin sends nothing offline; won, the way home is the hub.
+    ASSERT_TRUE(w.tapLabel("开始挑战"));
+    ASSERT_TRUE(startFloor(w));
+    w.wait(500);
+    w.keep("tower-play-03-battle");
+    ASSERT_TRUE(endFloorWithKey(w, '1', "tower-play-04-won"));
+    ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_INFO));
+    ASSERT_TRUE(w.until(hubShown, "the hub after the battle"));
+    w.wait(300);
+    w.keep("tower-play-05-hub");
+}
 
 TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     vtest::Walker w;
@@ -98,8 +158,8 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     game.goOnline();
     // The main menu's own requests: its notices, news and activities.
     game.answer("/Interface/getMainInfo", R"({"remind":{}})");
-    for (const char* path : {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo",
-                             "/Activity/getDoubleInfo"})
+    for (const char* path :
+         {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo", "/Activity/getDoubleInfo"})
         game.answer(path, "[]");
     game.answer("/Tower/getTowerInfo", towerInfo(TowerGameInfo::STATE_PRE_START, 0));
     game.answer("/Tower/beginLevel", R"({"key":"tower-key"})");
@@ -111,7 +171,7 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     w.keep("tower-00-world-map");
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_MAIN_UI, "挑战_01"));  // the tower entrance
     ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_INFO));
-    ASSERT_TRUE(w.until([] { return hub() && hub()->content()->visible(); }, "the hub"));
+    ASSERT_TRUE(w.until(hubShown, "the hub"));
     w.wait(300);
     w.keep("tower-01-hub");
     EXPECT_EQ(hub()->floorLab()->text(), "您现在处于第1层");
@@ -135,7 +195,7 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     ASSERT_TRUE(endFloorWithKey(w, '1', "tower-03-won"));
     EXPECT_EQ(sent(game.server, "/Tower/levelSuccess"), 1);
     ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_INFO));
-    ASSERT_TRUE(w.until([] { return hub() && hub()->content()->visible(); }, "the hub after the battle"));
+    ASSERT_TRUE(w.until(hubShown, "the hub after the battle"));
     EXPECT_EQ(sent(game.server, "/Tower/getTowerInfo"), 2) << "the hub reads the server's state again";
     EXPECT_EQ(hub()->floorLab()->text(), "您现在处于第2层");
     w.wait(300);

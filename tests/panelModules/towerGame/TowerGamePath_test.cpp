@@ -49,8 +49,9 @@ TEST_F(TowerPath, BoxesRunInASerpentineOverBarsOfTheTowersColour) {
         int index;
         double x, y;
     };
-    // Row 1 left to right, 7 alone at the right, row 2 back from 8 at the right
-    // end to 13 at the left end, 14 alone at the left, row 3 left to right.
+    // Row 1 (0 to 5) left to right, 6 alone at the right, row 2 back from 7 at
+    // the right end to 12 at the left end, 13 alone at the left, row 3 (14 to
+    // 19) left to right.
     const Case cases[] = {{0, 0, 0},     {5, 450, 0},   {6, 450, 75},  {7, 450, 150},
                           {12, 0, 150},  {13, 0, 225},  {14, 0, 300},  {19, 450, 300}};
     for (const auto& c : cases) {
