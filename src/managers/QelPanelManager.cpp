@@ -14,6 +14,8 @@
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
 #include "panelModules/cashShop/CashShopPanel.h"
+#include "panelModules/endlessInfo/EndlessDailyBonusPanel.h"
+#include "panelModules/endlessInfo/EndlessInfoPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/exchangeCode/ExchangeCodePanel.h"
@@ -22,6 +24,7 @@
 #include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
+#include "panelModules/pvpInfo/PvpInfoPanel.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
@@ -31,7 +34,9 @@
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
+#include "panelModules/rankList/RankListPanel.h"
 #include "panelModules/shop/ShopPanel.h"
+#include "panelModules/towerGameRankList/TowerGameRankListPanel.h"
 #include "panelModules/wallLevelUp/WallLevelUpPanel.h"
 #include "panelModules/wallTalent/WallTalentPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -182,18 +187,34 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
+// A menu screen, or its placeholder while the menu art is missing.
+template <class Panel>
+void addMenuPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel, const std::string& state,
+                  const char* className, const char* who) {
+    classMap.add(panel, [state, className, who](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded(who, {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, state, className);
+        return std::make_shared<Panel>(name);
+    });
+}
+
+// The endless screens and the rankings.
+void addEndlessAndRankingPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addMenuPanel<RankListPanel>(classMap, Q::PANEL_RANK_LIST, Q::STATE_RANK_LIST, "RankListPanel", "rankings");
+    addMenuPanel<EndlessInfoPanel>(classMap, Q::PANEL_ENDLESS_INFO, Q::STATE_ENDLESS_INFO, "EndlessInfoPanel",
+                                   "endless screen");
+    addMenuPanel<EndlessDailyBonusPanel>(classMap, Q::PANEL_ENDLESS_DAILY_BONUS, Q::STATE_ENDLESS_DAILY_BONUS,
+                                         "EndlessDailyBonusPanel", "endless daily ranking");
+    addMenuPanel<TowerGameRankListPanel>(classMap, Q::PANEL_TOWER_GAME_RANKLIST, Q::STATE_TOWER_GAME_RANKLIST,
+                                         "TowerGameRankListPanel", "tower ranking");
+}
+
 // The tower hub and the tower shop.
-void addTowerClasses(HashMap<std::string, Q::PanelFactory>& classMap) {
-    classMap.add(Q::PANEL_TOWER_GAME_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("tower hub", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, Q::STATE_TOWER_GAME_INFO, "TowerGameInfoPanel");
-        return std::make_shared<TowerGameInfoPanel>(name);
-    });
-    classMap.add(Q::PANEL_TOWER_GAME_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("tower shop", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, Q::STATE_TOWER_GAME_SHOP, "TowerGameShopPanel");
-        return std::make_shared<TowerGameShopPanel>(name);
-    });
+void addTowerPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addMenuPanel<TowerGameInfoPanel>(classMap, Q::PANEL_TOWER_GAME_INFO, Q::STATE_TOWER_GAME_INFO, "TowerGameInfoPanel",
+                                     "tower hub");
+    addMenuPanel<TowerGameShopPanel>(classMap, Q::PANEL_TOWER_GAME_SHOP, Q::STATE_TOWER_GAME_SHOP, "TowerGameShopPanel",
+                                     "tower shop");
 }
 
 }  // namespace
@@ -308,7 +329,13 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
         return std::make_shared<InstancePanel>(name);
     });
-    addTowerClasses(s.classMap);
+    s.classMap.add(PANEL_PVP_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("arena", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_PVP_INFO, "PvpInfoPanel");
+        return std::make_shared<PvpInfoPanel>(name);
+    });
+    addEndlessAndRankingPanels(s.classMap);
+    addTowerPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;
 }

@@ -25,7 +25,10 @@ using Q = QelPanelManager;
 using TM = TextureManager;
 
 namespace {
-using vtest::panelOf;
+template <class T>
+std::shared_ptr<T> panelOf(const std::string& name) {
+    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
+}
 bool pillsUp() {
     for (const auto& p : PopupManager::getInstance().popups())
         if (std::dynamic_pointer_cast<UseHeroExpFoodInfoPopup>(p)) return true;
@@ -42,6 +45,7 @@ TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
 
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));

@@ -35,15 +35,8 @@ using TM = TextureManager;
 
 namespace {
 
-template <class Panel>
-std::shared_ptr<Panel> popup() {
-    return vtest::shownPopup<Panel>();
-}
-
-std::shared_ptr<GameSceneUI> hud() {
-    const auto& scene = GameFactory::gameScene;
-    return scene ? std::dynamic_pointer_cast<GameSceneUI>(scene->ui()) : nullptr;
-}
+using vtest::hud;
+using vtest::popup;
 
 const std::string HOLD_HINT = "主公，按住屏幕弩机即可连续发射！";
 

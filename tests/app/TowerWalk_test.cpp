@@ -40,12 +40,14 @@ using json = nlohmann::json;
 
 namespace {
 
+using vtest::popup;
+
 template <class Panel>
-std::shared_ptr<Panel> popup() {
-    return vtest::shownPopup<Panel>();
+std::shared_ptr<Panel> panelOf(const std::string& name) {
+    return Q::hasPanel(name) ? std::dynamic_pointer_cast<Panel>(Q::getPanel(name)) : nullptr;
 }
 
-std::shared_ptr<TowerGameInfoPanel> hub() { return vtest::panelOf<TowerGameInfoPanel>(Q::PANEL_TOWER_GAME_INFO); }
+std::shared_ptr<TowerGameInfoPanel> hub() { return panelOf<TowerGameInfoPanel>(Q::PANEL_TOWER_GAME_INFO); }
 
 std::string towerInfo(int status, int level, int revives = 0) {
     const json tower = {{"towerId", 1},
@@ -104,6 +106,7 @@ TEST(Walk, OfflineThroughTheTowerHubItsChoiceAndShopIntoAFloorAndBack) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
 
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_MAIN_UI, "挑战_01"));  // the tower entrance
     ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_INFO));
@@ -125,7 +128,7 @@ TEST(Walk, OfflineThroughTheTowerHubItsChoiceAndShopIntoAFloorAndBack) {
     // The shop: nothing to ask offline, so empty and without a countdown.
     ASSERT_TRUE(w.tapLabel("战功商店"));
     ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_SHOP));
-    auto shop = vtest::panelOf<TowerGameShopPanel>(Q::PANEL_TOWER_GAME_SHOP);
+    auto shop = panelOf<TowerGameShopPanel>(Q::PANEL_TOWER_GAME_SHOP);
     ASSERT_TRUE(shop);
     w.wait(500);
     w.keep("tower-play-02-shop");
@@ -152,6 +155,7 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
 
     // From here the game server is the loopback one.
     vtest::GameServer game(w.runtime());

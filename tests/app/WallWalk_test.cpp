@@ -8,7 +8,6 @@
 #include "data/info/WallTalentInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "managers/QelPanelManager.h"
-#include "managers/TextureManager.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/mainMenu/MainMenuBtn.h"
 #include "panelModules/mainMenu/MainMenuBtns.h"
@@ -27,11 +26,13 @@
 
 using namespace varnholt;
 using Q = QelPanelManager;
-using TM = TextureManager;
 
 namespace {
 
-using vtest::panelOf;
+template <class T>
+std::shared_ptr<T> panelOf(const std::string& name) {
+    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
+}
 
 }  // namespace
 
@@ -39,6 +40,7 @@ TEST(Walk, OfflineThroughTheWallScreens) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
 
     auto menu = panelOf<MainMenuPanel>(Q::PANEL_MAIN_MENU);
     ASSERT_TRUE(menu);

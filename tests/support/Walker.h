@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "managers/QelPanelManager.h"
 #include "support/HeadlessStage.h"
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
@@ -29,10 +28,22 @@ class Texture;
 }  // namespace engine
 
 namespace varnholt {
+class GameSceneUI;
 class Qel;
-}
+}  // namespace varnholt
 
 namespace vtest {
+
+// The shown popup of that class, or null.
+template <class Panel>
+std::shared_ptr<Panel> popup() {
+    for (const auto& p : varnholt::PopupManager::getInstance().popups())
+        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
+    return nullptr;
+}
+
+// The current battle's HUD, or null outside a battle.
+std::shared_ptr<varnholt::GameSceneUI> hud();
 
 class Walker {
 public:
@@ -49,9 +60,9 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
-    // The offline road of a new player from the start: the start tap, a name
-    // from the dice, the second starter hero, into the main menu (and half a
-    // second there). False with a test failure at the step that did not come.
+    // From the login screen of a started walker to the main menu as a new
+    // offline player: the start, the dice's name, "创建账号", the starter
+    // "曹操", "确定". True once the main menu is current.
     bool newPlayerToMainMenu();
 
     HeadlessStage& headless() { return _stage; }
@@ -106,20 +117,5 @@ private:
     TouchSim _touch;
     std::unique_ptr<varnholt::Qel> _shell;
 };
-
-// The first shown popup of that class, or null.
-template <class Popup>
-std::shared_ptr<Popup> shownPopup() {
-    for (const auto& p : varnholt::PopupManager::getInstance().popups())
-        if (auto popup = std::dynamic_pointer_cast<Popup>(p)) return popup;
-    return nullptr;
-}
-
-// The screen manager's panel of that name as that class, or null.
-template <class Panel>
-std::shared_ptr<Panel> panelOf(const std::string& name) {
-    using Q = varnholt::QelPanelManager;
-    return Q::hasPanel(name) ? std::dynamic_pointer_cast<Panel>(Q::getPanel(name)) : nullptr;
-}
 
 }  // namespace vtest
