@@ -5,9 +5,12 @@
 // "开始挑战" into the placement (the begin request pays the fresh run), the
 // floor won with the development key, the result's way home to a hub that
 // reads the server's state again on floor 2; then a floor lost, "原地复活"
-// offered and a revive entering the battle again. Each screen on the way is
+// offered and a revive entering the battle again. The battles run on a seeded
+// battle stream. Each screen on the way is
 // kept as a PNG under the build's screenshot folder (walk/).
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +33,8 @@
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/PopupManager.h"
+#include "toolkit/utils/Random.h"
+#include "toolkit/utils/RandomStream.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -98,6 +103,14 @@ bool endFloorWithKey(vtest::Walker& w, int key, const std::string& shot) {
     return w.tapLabel(home);
 }
 
+// The battles of a walk on a seeded battle stream, unseeded again at its end.
+struct SeededBattles {
+    explicit SeededBattles(std::uint64_t seed) { Random::battle().seed(seed); }
+    ~SeededBattles() { Random::battle().unseed(); }
+    SeededBattles(const SeededBattles&) = delete;
+    SeededBattles& operator=(const SeededBattles&) = delete;
+};
+
 bool hubShown() { return hub() && hub()->content()->visible(); }
 
 }  // namespace
@@ -140,6 +153,7 @@ TEST(Walk, OfflineThroughTheTowerHubItsChoiceAndShopIntoAFloorAndBack) {
     ASSERT_TRUE(w.until(hubShown, "the hub again"));
 
     // A floor: the begin sends nothing offline; won, the way home is the hub.
+    const SeededBattles seeded(6);
     ASSERT_TRUE(w.tapLabel("开始挑战"));
     ASSERT_TRUE(startFloor(w));
     w.wait(500);
@@ -179,6 +193,7 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     w.wait(300);
     w.keep("tower-01-hub");
     EXPECT_EQ(hub()->floorLab()->text(), "您现在处于第1层");
+    const SeededBattles seeded(6);
     ASSERT_TRUE(w.tapLabel("开始挑战"));
 
     ASSERT_TRUE(startFloor(w));
