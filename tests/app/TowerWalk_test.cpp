@@ -6,8 +6,8 @@
 // floor won with the development key, the result's way home to a hub that
 // reads the server's state again on floor 2; then a floor lost, "原地复活"
 // offered and a revive entering the battle again. The battles run on a seeded
-// battle stream. Each screen on the way is
-// kept as a PNG under the build's screenshot folder (walk/).
+// battle stream. Each screen on the way is kept as a PNG under the build's
+// screenshot folder (walk/).
 #include <gtest/gtest.h>
 
 #include <cstdint>
