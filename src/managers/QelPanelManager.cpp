@@ -31,6 +31,8 @@
 #include "panelModules/instance/InstancePanel.h"
 #include "panelModules/raid/RaidPanel.h"
 #include "panelModules/raidSouth/RaidSouthManPanl.h"
+#include "panelModules/towerGame/TowerGameInfoPanel.h"
+#include "panelModules/towerGameShop/TowerGameShopPanel.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
@@ -188,10 +190,10 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
 }
 
 // A menu screen on the main UI and icon atlases (the endless screens, the
-// rankings, the raids); a placeholder names it when they did not load.
+// rankings, the raids, the tower); a placeholder names it when they did not load.
 template <class Panel>
-void addRankingPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel,
-                     const std::string& state, const char* className, const char* who) {
+void addMenuPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel, const std::string& state,
+                  const char* className, const char* who) {
     classMap.add(panel, [state, className, who](const std::string& name) -> std::shared_ptr<IAppPanel> {
         if (!menuArtLoaded(who, {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
             return std::make_shared<PlaceholderPanel>(name, state, className);
@@ -199,14 +201,23 @@ void addRankingPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std:
     });
 }
 
+// The endless screens and the rankings.
 void addEndlessAndRankingPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
-    addRankingPanel<RankListPanel>(classMap, Q::PANEL_RANK_LIST, Q::STATE_RANK_LIST, "RankListPanel", "rankings");
-    addRankingPanel<EndlessInfoPanel>(classMap, Q::PANEL_ENDLESS_INFO, Q::STATE_ENDLESS_INFO, "EndlessInfoPanel",
-                                      "endless screen");
-    addRankingPanel<EndlessDailyBonusPanel>(classMap, Q::PANEL_ENDLESS_DAILY_BONUS, Q::STATE_ENDLESS_DAILY_BONUS,
-                                            "EndlessDailyBonusPanel", "endless daily ranking");
-    addRankingPanel<TowerGameRankListPanel>(classMap, Q::PANEL_TOWER_GAME_RANKLIST, Q::STATE_TOWER_GAME_RANKLIST,
-                                            "TowerGameRankListPanel", "tower ranking");
+    addMenuPanel<RankListPanel>(classMap, Q::PANEL_RANK_LIST, Q::STATE_RANK_LIST, "RankListPanel", "rankings");
+    addMenuPanel<EndlessInfoPanel>(classMap, Q::PANEL_ENDLESS_INFO, Q::STATE_ENDLESS_INFO, "EndlessInfoPanel",
+                                   "endless screen");
+    addMenuPanel<EndlessDailyBonusPanel>(classMap, Q::PANEL_ENDLESS_DAILY_BONUS, Q::STATE_ENDLESS_DAILY_BONUS,
+                                         "EndlessDailyBonusPanel", "endless daily ranking");
+    addMenuPanel<TowerGameRankListPanel>(classMap, Q::PANEL_TOWER_GAME_RANKLIST, Q::STATE_TOWER_GAME_RANKLIST,
+                                         "TowerGameRankListPanel", "tower ranking");
+}
+
+// The tower hub and the tower shop.
+void addTowerPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addMenuPanel<TowerGameInfoPanel>(classMap, Q::PANEL_TOWER_GAME_INFO, Q::STATE_TOWER_GAME_INFO, "TowerGameInfoPanel",
+                                     "tower hub");
+    addMenuPanel<TowerGameShopPanel>(classMap, Q::PANEL_TOWER_GAME_SHOP, Q::STATE_TOWER_GAME_SHOP, "TowerGameShopPanel",
+                                     "tower shop");
 }
 
 }  // namespace
@@ -327,9 +338,10 @@ void QelPanelManager::init() {
         return std::make_shared<PvpInfoPanel>(name);
     });
     addEndlessAndRankingPanels(s.classMap);
-    addRankingPanel<RaidPanel>(s.classMap, PANEL_RAID, STATE_RAID, "RaidPanel", "first raid");
-    addRankingPanel<RaidSouthManPanl>(s.classMap, PANEL_RAID_SOUNTH_MAN, STATE_RAID_SOUTH_MAN, "RaidSouthManPanl",
-                                      "second raid");
+    addMenuPanel<RaidPanel>(s.classMap, PANEL_RAID, STATE_RAID, "RaidPanel", "first raid");
+    addMenuPanel<RaidSouthManPanl>(s.classMap, PANEL_RAID_SOUNTH_MAN, STATE_RAID_SOUTH_MAN, "RaidSouthManPanl",
+                                   "second raid");
+    addTowerPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;
 }
