@@ -14,6 +14,8 @@
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
 #include "panelModules/cashShop/CashShopPanel.h"
+#include "panelModules/endlessInfo/EndlessDailyBonusPanel.h"
+#include "panelModules/endlessInfo/EndlessInfoPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/exchangeCode/ExchangeCodePanel.h"
@@ -22,6 +24,7 @@
 #include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
+#include "panelModules/pvpInfo/PvpInfoPanel.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
@@ -29,7 +32,9 @@
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
+#include "panelModules/rankList/RankListPanel.h"
 #include "panelModules/shop/ShopPanel.h"
+#include "panelModules/towerGameRankList/TowerGameRankListPanel.h"
 #include "panelModules/wallLevelUp/WallLevelUpPanel.h"
 #include "panelModules/wallTalent/WallTalentPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -180,6 +185,27 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
+// The endless screens and the rankings.
+template <class Panel>
+void addRankingPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel,
+                     const std::string& state, const char* className, const char* who) {
+    classMap.add(panel, [state, className, who](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded(who, {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, state, className);
+        return std::make_shared<Panel>(name);
+    });
+}
+
+void addEndlessAndRankingPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addRankingPanel<RankListPanel>(classMap, Q::PANEL_RANK_LIST, Q::STATE_RANK_LIST, "RankListPanel", "rankings");
+    addRankingPanel<EndlessInfoPanel>(classMap, Q::PANEL_ENDLESS_INFO, Q::STATE_ENDLESS_INFO, "EndlessInfoPanel",
+                                      "endless screen");
+    addRankingPanel<EndlessDailyBonusPanel>(classMap, Q::PANEL_ENDLESS_DAILY_BONUS, Q::STATE_ENDLESS_DAILY_BONUS,
+                                            "EndlessDailyBonusPanel", "endless daily ranking");
+    addRankingPanel<TowerGameRankListPanel>(classMap, Q::PANEL_TOWER_GAME_RANKLIST, Q::STATE_TOWER_GAME_RANKLIST,
+                                            "TowerGameRankListPanel", "tower ranking");
+}
+
 }  // namespace
 
 void QelPanelManager::init() {
@@ -292,6 +318,12 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
         return std::make_shared<InstancePanel>(name);
     });
+    s.classMap.add(PANEL_PVP_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("arena", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_PVP_INFO, "PvpInfoPanel");
+        return std::make_shared<PvpInfoPanel>(name);
+    });
+    addEndlessAndRankingPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;
 }

@@ -44,15 +44,7 @@ bool descriptionUp() {
 TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+    ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));

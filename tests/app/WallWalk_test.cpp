@@ -8,7 +8,6 @@
 #include "data/info/WallTalentInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "managers/QelPanelManager.h"
-#include "managers/TextureManager.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/mainMenu/MainMenuBtn.h"
 #include "panelModules/mainMenu/MainMenuBtns.h"
@@ -27,7 +26,6 @@
 
 using namespace varnholt;
 using Q = QelPanelManager;
-using TM = TextureManager;
 
 namespace {
 
@@ -41,15 +39,7 @@ std::shared_ptr<T> panelOf(const std::string& name) {
 TEST(Walk, OfflineThroughTheWallScreens) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
+    ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
     auto menu = panelOf<MainMenuPanel>(Q::PANEL_MAIN_MENU);

@@ -20,6 +20,7 @@
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
+#include "toolkit/slComponent/PopupManager.h"
 
 namespace engine {
 class DisplayObject;
@@ -27,10 +28,22 @@ class Texture;
 }  // namespace engine
 
 namespace varnholt {
+class GameSceneUI;
 class Qel;
-}
+}  // namespace varnholt
 
 namespace vtest {
+
+// The shown popup of that class, or null.
+template <class Panel>
+std::shared_ptr<Panel> popup() {
+    for (const auto& p : varnholt::PopupManager::getInstance().popups())
+        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
+    return nullptr;
+}
+
+// The current battle's HUD, or null outside a battle.
+std::shared_ptr<varnholt::GameSceneUI> hud();
 
 class Walker {
 public:
@@ -47,6 +60,10 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
+    // From the login screen of a started walker to the main menu as a new
+    // offline player: the start, the dice's name, "创建账号", the starter
+    // "曹操", "确定". True once the main menu is current.
+    bool newPlayerToMainMenu();
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
