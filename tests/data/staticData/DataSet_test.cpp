@@ -277,9 +277,11 @@ TEST_F(DataSet, HasTheShapeTheGameReliesOn) {
         EXPECT_TRUE(skill->castType() == 2 || skill->castType() == 15) << id;
         EXPECT_FALSE(skill->resShow().empty()) << id;
     }
-    for (const auto& skill : rowsOf<SkillSDS>("skill"))
-        if (skill->castType() == 1 || skill->castType() == 13)
+    for (const auto& skill : rowsOf<SkillSDS>("skill")) {
+        if (skill->castType() == 1 || skill->castType() == 13) {
             EXPECT_TRUE(skill->specAnima().empty()) << skill->id() << " strikes nothing with its animation";
+        }
+    }
     for (int skill : {100001, 100005, 200021, 210009, 200063, 200111, 300217, 300220, 300253}) {
         expectRow("skill", skill, "shape");
     }
