@@ -12,8 +12,8 @@
 
 #include "app/Qel.h"
 #include "data/config/ConfigInfo.h"
-#include "data/info/PlayerInfo.h"
 #include "data/gameConst/LevelConst.h"
+#include "data/info/PlayerInfo.h"
 #include "data/staticData/StaticDataLoader.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/storage/FileStorage.h"
@@ -29,8 +29,8 @@
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
-#include "ui/Alert.h"
 #include "tutorial/TutorialLogic.h"
+#include "ui/Alert.h"
 #include "ui/GameLoading.h"
 
 using namespace varnholt;
@@ -303,6 +303,12 @@ TEST_F(Launcher, ARestartAfterABoughtReviveStartsAtCountZeroAndKeepsTheFriendOnl
     vtest::TraceCapture traces;  // the HUD's support items name skills these tables lack
     std::vector<std::shared_ptr<SimHud>> huds;
     GameSceneUtil::hudFactory = [&huds] { return huds.emplace_back(std::make_shared<SimHud>()); };
+    struct Restore {
+        ~Restore() {
+            GameSceneUtil::hudFactory = nullptr;
+            TutorialLogic::curServerStep = 0;
+        }
+    } restore;
     for (const bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial ? "in the tutorial" : "after the tutorial");
         TutorialLogic::curServerStep = tutorial ? 3 : TutorialLogic::FINISHED_SERVER_STEP;
@@ -321,8 +327,6 @@ TEST_F(Launcher, ARestartAfterABoughtReviveStartsAtCountZeroAndKeepsTheFriendOnl
         EXPECT_EQ(GameSceneUtil::vo->assistInfo != nullptr, tutorial);
         GameFactory::dispose();
     }
-    GameSceneUtil::hudFactory = nullptr;
-    TutorialLogic::curServerStep = 0;
 }
 
 TEST_F(Launcher, HidingTheGameReleasesTheBattle) {
