@@ -89,10 +89,7 @@ TEST(Walk, OnlineFromTheWorldMapIntoAnArenaBattleAndBack) {
 
     // From here on the game server is the loopback one.
     server.onAny(vtest::LoopbackServer::reply(ok(json::object())));
-    for (const char* path : {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo",
-                             "/Activity/getDoubleInfo"})
-        server.on(std::string("/game") + path, vtest::LoopbackServer::reply(ok(json::array())));
-    server.on("/game/Interface/getMainInfo", vtest::LoopbackServer::reply(ok({{"remind", json::object()}})));
+    game.answerMainMenu();
     server.on("/game/Arena/getInfo", vtest::LoopbackServer::reply(ok(arenaInfo())));
     server.on("/game/Arena/beginBattle",
               vtest::LoopbackServer::reply(ok({{"key", "walk-arena-key"}, {"param", json::array({{{"id", 3}, {"value", 2}}})}})));

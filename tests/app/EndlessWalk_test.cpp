@@ -62,10 +62,8 @@ TEST(Walk, AnEndlessRunFromTheMainMenuAgainstTheGameServer) {
     vtest::GameServer game(w.runtime());
     auto& server = game.server;
     ASSERT_TRUE(server.running());
-    for (const char* path : {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo",
-                             "/Activity/getDoubleInfo", "/Endless/endlessLevelFail", "/Endless/beginAutoFight"})
-        server.on(std::string("/game") + path, vtest::LoopbackServer::reply(ok(nlohmann::json::array())));
-    server.on("/game/Interface/getMainInfo", vtest::LoopbackServer::reply(ok({{"remind", nlohmann::json::object()}})));
+    game.answerMainMenu();
+    for (const char* path : {"/Endless/endlessLevelFail", "/Endless/beginAutoFight"}) game.answer(path, "[]");
     server.on("/game/Endless/endlessLevelStart", vtest::LoopbackServer::reply(ok({{"key", "endless-key"}})));
     server.on("/game/Endless/endlessLevelSuccess",
               vtest::LoopbackServer::reply(ok({{"currMaxRank", 5},

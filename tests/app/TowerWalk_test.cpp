@@ -166,11 +166,7 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     // From here the game server is the loopback one.
     vtest::GameServer game(w.runtime());
     game.goOnline();
-    // The main menu's own requests: its notices, news and activities.
-    game.answer("/Interface/getMainInfo", R"({"remind":{}})");
-    for (const char* path :
-         {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo", "/Activity/getDoubleInfo"})
-        game.answer(path, "[]");
+    game.answerMainMenu();
     game.answer("/Tower/getTowerInfo", towerInfo(TowerGameInfo::STATE_PRE_START, 0));
     game.answer("/Tower/beginLevel", R"({"key":"tower-key"})");
     game.answer("/Tower/levelSuccess", R"({"money":100,"jade":0,"exp":10,"heroExp":10,"extra":{"type":0}})");
