@@ -366,6 +366,24 @@ TEST_F(TheRich, TwoPaidSpinsInFlightArePaidAsTheyWereAskedWhateverComesFirst) {
     EXPECT_EQ(panel->freeNum(), 4) << "both gave two free spins";
 }
 
+TEST_F(TheRich, ASpinAnsweredAfterTheBoardWentIsStillPaidAndGranted) {
+    auto panel = open(board(0, 100));
+    ASSERT_TRUE(panel);
+    GameUtils::myInfo().setDiamond(500);
+    const double gold = GameUtils::myInfo().gold();
+    server.on("/game/Activity/playRichol", gated(R"({"special":0,"dropLoc":3,"dropItem":[{"type":1,"num":700}]})"));
+    press(*panel);
+    const std::weak_ptr<TheRichPanel> gone = panel;
+    panel.reset();
+    _hub.reset();
+    Q::setToMain();  // the hub and its board go while the answer is out
+    ASSERT_TRUE(gone.expired());
+    openGate();
+    settle();
+    EXPECT_EQ(GameUtils::myInfo().diamond(), 400) << "the server took the price";
+    EXPECT_EQ(GameUtils::myInfo().gold(), gold + 700) << "and granted the prize";
+}
+
 TEST_F(TheRich, OfflineSpinsPastTheFreeOnesAskForTheJade) {
     auto panel = openHub<TheRichPanel>(5);
     ASSERT_TRUE(panel);
