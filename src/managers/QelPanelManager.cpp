@@ -18,6 +18,9 @@
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/exchangeCode/ExchangeCodePanel.h"
 #include "panelModules/friends/FriendsPanel.h"
+#include "panelModules/gameManual/GameManualPanel.h"
+#include "panelModules/junji/JunjiPanel.h"
+#include "panelModules/skillLvUp/SkillLvUpPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
@@ -292,8 +295,28 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
         return std::make_shared<InstancePanel>(name);
     });
+    addHeroSkillAndManualPanels();
     s.panels.clear();
     s.isInit = true;
+}
+
+void QelPanelManager::addHeroSkillAndManualPanels() {
+    auto& s = st();
+    s.classMap.add(PANEL_GAME_MANUAL, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("collection manual", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_GAME_MANUAL, "GameManualPanel");
+        return std::make_shared<GameManualPanel>(name);
+    });
+    s.classMap.add(PANEL_SKILL_LEVELUP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("skill level-up", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_SKILL_LEVELUP, "SkillLvUpPanel");
+        return std::make_shared<SkillLvUpPanel>(name);
+    });
+    s.classMap.add(PANEL_JUNJI, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("main-hero skills", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_JUNJI, "JunjiPanel");
+        return std::make_shared<JunjiPanel>(name);
+    });
 }
 
 void QelPanelManager::setPanelClass(const std::string& panelName, PanelFactory factory) {
