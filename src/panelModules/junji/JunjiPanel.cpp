@@ -9,6 +9,7 @@
 #include "net/UrlLoaderService.h"
 #include "panelModules/junji/MSkillContainer.h"
 #include "toolkit/slComponent/GameBtn.h"
+#include "ui/LeftIndexLabBtn.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/LoadingSpinner.h"
 
@@ -39,6 +40,8 @@ void JunjiPanel::onIndexBtnClick(int position) { setIndex(position); }
 
 void JunjiPanel::setIndex(int value) {
     BaseIndexAppLeftPanel::setIndex(value);
+    // The chosen tab still takes taps: each asks the server again.
+    for (const auto& tab : indexBtns()) tab->setTouchable(true);
     load();
 }
 
