@@ -1,5 +1,7 @@
 #include "panelModules/gameManual/GameManualItemView.h"
 
+#include <algorithm>
+
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Quad.h"
 #include "managers/TextureManager.h"
@@ -41,8 +43,13 @@ void GameManualItemView::onShown() {
         });
     } else if (state == STATE_SEEN) {
         auto box = std::make_shared<engine::Sprite>();
-        box->addChild(makeIcon(false));
-        auto shade = std::make_shared<engine::Quad>(ICON_SIZE, ICON_SIZE, 0x000000);
+        auto icon = makeIcon(false);
+        box->addChild(icon);
+        // Over the whole icon, frame included.
+        const auto r = icon->getBounds(box.get());
+        auto shade = std::make_shared<engine::Quad>(std::max<double>(ICON_SIZE, r.width),
+                                                    std::max<double>(ICON_SIZE, r.height), 0x000000);
+        shade->setPos(std::min(0.0, r.x), std::min(0.0, r.y));
         shade->setAlpha(0.5);
         box->addChild(shade);
         box->setTouchable(false);
@@ -51,6 +58,8 @@ void GameManualItemView::onShown() {
     if (_icon) {
         _icon->setPos(0, ICON_Y);
         addChild(_icon);
+        // Centred under the picture as drawn.
+        _nameLab->setX((std::max<double>(ICON_SIZE, _icon->width()) - kNameWidth) / 2);
     }
     addChild(_nameLab);
 }

@@ -115,6 +115,8 @@ void MSkillContainer::setCurHero(int sid) {
     _card = std::make_shared<HeroCard>(hero->id(), false, hero->grade());
     _card->setPos(SLOT_X, SLOT_Y);
     _card->setTouchable(false);
+    // The portrait stands out below the card's foot; the slot shows the card alone.
+    _card->setClipRect(engine::Rectangle{-30, -40, HeroCard::W + 60.0, HeroCard::H + 50.0});
     addChild(_card);
     _plus->setVisible(false);
     _curMSkill->update(hero->mSkillID());

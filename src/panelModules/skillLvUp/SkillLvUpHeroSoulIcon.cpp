@@ -13,13 +13,16 @@ namespace varnholt {
 
 namespace {
 using TM = TextureManager;
-constexpr double kIconX = 2;
-constexpr int kBadge = 26;
+constexpr double kIconX = 1;
+constexpr double kIconSize = 70;
+constexpr int kBadge = 24;
 }  // namespace
 
 SkillLvUpHeroSoulIcon::SkillLvUpHeroSoulIcon(std::shared_ptr<HeroSoulInfo> info) : _info(std::move(info)) {
     const int heroId = _info ? _info->id() : 0;
     _icon = std::make_shared<HeroIcon>(heroId, HeroIcon::SIZE_L, true, true, true);
+    // Eight to a row: the icon, frame included, fits its 70-px square.
+    if (_icon->width() > kIconSize) _icon->setScale(kIconSize / _icon->width());
     _icon->setPos(kIconX, 4);
     addChild(_icon);
     _iconL = _icon->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event& e) {
@@ -30,7 +33,7 @@ SkillLvUpHeroSoulIcon::SkillLvUpHeroSoulIcon(std::shared_ptr<HeroSoulInfo> info)
 
     const auto& row = _info ? _info->sds() : nullptr;
     _nameLab = std::make_shared<GameLab>(W, 20, row ? row->name().value_or("") : "", TM::DEFAULT_FONT, 15,
-                                         TM::COLOR_BROWN);
+                                         TM::COLOR_FONT);
     _nameLab->setHAlign(engine::HAlign::CENTER);
     _nameLab->setPos(0, 76);
     _nameLab->setTouchable(false);
@@ -45,10 +48,10 @@ SkillLvUpHeroSoulIcon::SkillLvUpHeroSoulIcon(std::shared_ptr<HeroSoulInfo> info)
         badge->setTouchable(false);
         addChild(badge);
     }
-    _countLab = std::make_shared<GameLab>(kBadge + 14, kBadge, "", TM::DEFAULT_FONT, 15, 0xFFFFFF);
+    _countLab = std::make_shared<GameLab>(kBadge, kBadge, "", TM::DEFAULT_FONT, 14, 0xFFFFFF);
     _countLab->setHAlign(engine::HAlign::CENTER);
     _countLab->setVAlign(engine::VAlign::CENTER);
-    _countLab->setPos(badgeX - 7, badgeY);
+    _countLab->setPos(badgeX, badgeY);
     _countLab->setTouchable(false);
     addChild(_countLab);
     updateView();

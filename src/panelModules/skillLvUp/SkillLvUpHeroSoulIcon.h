@@ -24,7 +24,7 @@ class HeroSoulInfo;
 
 class SkillLvUpHeroSoulIcon : public engine::Sprite, public IScrollListItem {
 public:
-    static constexpr int W = 74;
+    static constexpr int W = 72;
 
     explicit SkillLvUpHeroSoulIcon(std::shared_ptr<HeroSoulInfo> info);
 

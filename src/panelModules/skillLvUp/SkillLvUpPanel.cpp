@@ -50,7 +50,7 @@ constexpr double kBoxY = 228, kBoxStep = 80, kBoxH = 70;
 constexpr double kRowH = 120;
 constexpr double kGridY = 300, kGridH = 320;
 constexpr int kGridRowsPerPage = 3;
-constexpr double kIconSpacing = 1;
+constexpr double kIconSpacing = 2;
 
 double dx() { return GameConstData::getDetalX(); }
 

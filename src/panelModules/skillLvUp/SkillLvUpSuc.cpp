@@ -34,9 +34,8 @@ namespace {
 using TM = TextureManager;
 
 const std::string kPath = "/Hero/upgradeHeroSkill";
-constexpr double kIconX = 64, kIconY = 92;
-constexpr int kIconBack = 84;
-constexpr double kRowX = 200, kLevelY = 108, kCdY = 168;
+constexpr double kIconX = 64, kIconY = 84;
+constexpr double kRowX = 200, kLevelY = 96, kCdY = 156;
 constexpr double kArrowX = 400, kNextX = 450;
 
 std::string seconds(int ms) { return GameUtils::getExpView(ms / 1000.0) + "秒"; }
@@ -61,16 +60,22 @@ SkillLvUpSuc::SkillLvUpSuc(std::shared_ptr<SkillInfo> info, int offeredExp, int 
     title->setPos((W - title->width()) / 2, 26);
     addChild(title);
 
-    if (auto back = TM::createImage(TM::ATLAS_MAIN_UI, "技能图标背景")) {
-        back->setPos(kIconX - (kIconBack - 70) / 2.0, kIconY - (kIconBack - 70) / 2.0);
-        back->setTouchable(false);
-        addChild(back);
-    }
     auto icon = std::make_shared<SkillIcon>(_info && _info->sds() ? _info->sds()->id() : 0, false);
     icon->setPos(kIconX, kIconY);
     addChild(icon);
-    _bar = std::make_shared<ExpBar>(kIconBack);
-    _bar->setPos(kIconX - (kIconBack - 70) / 2.0, kIconY + 70 + 16);
+    // The plate centred under the icon as drawn, the bar as wide under it.
+    const auto r = icon->getBounds(this);
+    double barX = r.x, barW = r.width, barY = r.y + r.height;
+    if (auto back = TM::createImage(TM::ATLAS_MAIN_UI, "技能图标背景")) {
+        back->setPos(r.x + (r.width - back->width()) / 2, r.y + (r.height - back->height()) / 2);
+        back->setTouchable(false);
+        addChildAt(back, getChildIndex(icon.get()));
+        barX = back->x();
+        barW = back->width();
+        barY = std::max(barY, back->y() + back->height());
+    }
+    _bar = std::make_shared<ExpBar>(int(barW));
+    _bar->setPos(barX, barY + 8);
     addChild(_bar);
 
     _levelLab = rowLab(*this, kRowX, kLevelY, 200);

@@ -36,7 +36,7 @@ public:
     static inline const std::string CANCEL = "CANCEL";
     static constexpr double MASK_ALPHA = 0.8;
     static constexpr int W = 560;
-    static constexpr int H = 380;
+    static constexpr int H = 260;
 
     SkillLvUpSuc(std::shared_ptr<SkillInfo> info, int offeredExp, int heroSid, std::vector<int> soulIds,
                  std::vector<int> counts);
