@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
+#include "panelModules/heroInfo/HeroInfoSkillArea.h"
 #include "ui/AppPanel.h"
 
 namespace varnholt {
@@ -31,8 +32,8 @@ class SkillLvUpPanel : public AppPanel {
 public:
     static constexpr int MAX_KINDS = 8;
     static constexpr int GOLD_PER_EXP = 10;
-    // The cap the confirm compares (the entry buttons of the hero details too).
-    static constexpr int MAX_LEVEL = 20;
+    // The cap the confirm compares, the same as the hero details' entry buttons.
+    static constexpr int MAX_LEVEL = HeroInfoSkillArea::MAX_SKILL_LEVEL;
     static constexpr int PER_ROW = 8;
 
     explicit SkillLvUpPanel(const std::string& panelName);
