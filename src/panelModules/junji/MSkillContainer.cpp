@@ -123,7 +123,8 @@ void MSkillContainer::setCurHero(int sid) {
 }
 
 void MSkillContainer::onSlot() {
-    Q::setPanelState(Q::STATE_SELECT_HERO_IN_LIST, nlohmann::json{{"count", 1}, {"flag", SelectHeroInListPanel::M_SKILL}});
+    Q::setPanelState(Q::STATE_SELECT_HERO_IN_LIST,
+                     nlohmann::json{{"count", 1}, {"flag", SelectHeroInListPanel::M_SKILL}});
 }
 
 void MSkillContainer::onReset() {
@@ -137,21 +138,10 @@ void MSkillContainer::onReset() {
         GameUtils::showDiamondNotEnough();
         return;
     }
-    if (_targetMSkill->mSkillID != 0 && qualityOf(_targetMSkill->mSkillID) == kTopQuality && !_forceReset) {
-        const std::weak_ptr<int> alive = _alive;
-        ConfirmPanel::show("主公，您已经刷新出最高级技能，确定要重置么？", [this, alive] {
-            if (!alive.lock()) return;
-            _forceReset = true;
-            onReset();
-        }, "继续重置", "取消");
+    if (askBeforeLosingTopSkill(_targetMSkill->mSkillID, _forceReset, "主公，您已经刷新出最高级技能，确定要重置么？",
+                                "继续重置", &MSkillContainer::onReset) ||
+        !startRequest())
         return;
-    }
-    _forceReset = false;
-    if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips(kOffline);
-        return;
-    }
-    LoadingSpinner::show();
     const std::weak_ptr<int> alive = _alive;
     UrlLoaderService::refreshMSkill(_freeCount != 0 ? 1 : 2, [this, alive](const nlohmann::json& data) {
         if (!alive.lock()) {
@@ -160,6 +150,34 @@ void MSkillContainer::onReset() {
         }
         applyReset(detail::recordInt(data, "mSkillId"));
     });
+}
+
+bool MSkillContainer::askBeforeLosingTopSkill(int mSkillID, bool& force, const std::string& question,
+                                              const std::string& yes, void (MSkillContainer::*again)()) {
+    if (mSkillID != 0 && qualityOf(mSkillID) == kTopQuality && !force) {
+        const std::weak_ptr<int> alive = _alive;
+        ConfirmPanel::show(
+            question,
+            [this, alive, &force, again] {
+                if (!alive.lock()) return;
+                force = true;
+                (this->*again)();
+            },
+            yes, "取消");
+        return true;
+    }
+    force = false;
+    return false;
+}
+
+bool MSkillContainer::startRequest() {
+    // Offline the request layer would drop the request and the spinner would stay.
+    if (!ConfigInfo::ISNET) {
+        TextAlert::showTextTips(kOffline);
+        return false;
+    }
+    LoadingSpinner::show();
+    return true;
 }
 
 void MSkillContainer::applyReset(int mSkillID) {
@@ -189,21 +207,10 @@ void MSkillContainer::onLearn() {
         Alert::show("没有可学习的技能");
         return;
     }
-    if (_curMSkill->mSkillID != 0 && qualityOf(_curMSkill->mSkillID) == kTopQuality && !_forceLearn) {
-        const std::weak_ptr<int> alive = _alive;
-        ConfirmPanel::show("确定要覆盖原有最高级技能么？", [this, alive] {
-            if (!alive.lock()) return;
-            _forceLearn = true;
-            onLearn();
-        }, "确定", "取消");
+    if (askBeforeLosingTopSkill(_curMSkill->mSkillID, _forceLearn, "确定要覆盖原有最高级技能么？", "确定",
+                                &MSkillContainer::onLearn) ||
+        !startRequest())
         return;
-    }
-    _forceLearn = false;
-    if (!ConfigInfo::ISNET) {
-        TextAlert::showTextTips(kOffline);
-        return;
-    }
-    LoadingSpinner::show();
     const std::weak_ptr<int> alive = _alive;
     const int sid = _curHeroSID, learnt = _targetMSkill->mSkillID;
     UrlLoaderService::learnMSkill(sid, [this, alive, sid, learnt](const nlohmann::json&) {

@@ -6,6 +6,7 @@
 // "确定学习" (teach the chosen hero the learnable skill). Replacing or
 // redrawing a quality-5 skill asks first. Offline nothing is drawn or learnt.
 #include <memory>
+#include <string>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
@@ -51,6 +52,12 @@ public:
 
 private:
     void updateResetLabel();
+    // A quality-5 skill about to be lost asks first; "yes" runs the action
+    // again once past this check. True while the question stands.
+    bool askBeforeLosingTopSkill(int mSkillID, bool& force, const std::string& question, const std::string& yes,
+                                 void (MSkillContainer::*again)());
+    // Online: the spinner, and true. Offline: the toast that the server cannot be reached.
+    bool startRequest();
 
     int _freeCount = 0;
     int _curHeroSID = 0;

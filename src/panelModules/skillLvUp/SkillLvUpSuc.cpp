@@ -53,7 +53,10 @@ std::shared_ptr<GameLab> rowLab(engine::Sprite& box, double x, double y, int wid
 
 SkillLvUpSuc::SkillLvUpSuc(std::shared_ptr<SkillInfo> info, int offeredExp, int heroSid, std::vector<int> soulIds,
                            std::vector<int> counts)
-    : _info(std::move(info)), _remain(offeredExp), _heroSid(heroSid), _soulIds(std::move(soulIds)),
+    : _info(std::move(info)),
+      _remain(offeredExp),
+      _heroSid(heroSid),
+      _soulIds(std::move(soulIds)),
       _counts(std::move(counts)) {
     if (auto frame = Scale9ImageFactory::getTancengFrame(W, H)) addChild(frame);
     auto title = TM::createTitleLab(30, "技能升级");
@@ -104,9 +107,8 @@ SkillLvUpSuc::SkillLvUpSuc(std::shared_ptr<SkillInfo> info, int offeredExp, int 
     _confirmL = _confirmBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) { onConfirm(); });
 
     if (_info) {
-        _expL = _info->addEventListener(SkillInfoEvent::EXP_CHANGE, [this](engine::Event&) {
-            _bar->setPercent(barPercent());
-        });
+        _expL = _info->addEventListener(SkillInfoEvent::EXP_CHANGE,
+                                        [this](engine::Event&) { _bar->setPercent(barPercent()); });
         _levelL = _info->addEventListener(SkillInfoEvent::LEVEL_CHANGE, [this](engine::Event&) { updateRows(); });
     }
     _bar->setPercent(barPercent());
@@ -150,8 +152,8 @@ void SkillLvUpSuc::updateRows() {
     _levelLab->setText("等级:" + std::to_string(_info->level()));
     _cdLab->setText("冷却时间:" + seconds(_info->cd()));
     const bool preview = !_result;
-    for (const auto& o : std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_levelArrow, _cdArrow,
-                                                                                        _levelNext, _cdNext})
+    for (const auto& o :
+         std::initializer_list<std::shared_ptr<engine::DisplayObject>>{_levelArrow, _cdArrow, _levelNext, _cdNext})
         if (o) o->setVisible(preview);
     if (!preview) return;
     const int next = previewLevel();
@@ -163,15 +165,7 @@ void SkillLvUpSuc::onConfirm() {
     if (TutorialLogic::timeLock() || _result) return;
     _confirmBtn->setVisible(false);
     _cancelBtn->setVisible(false);
-    if (TutorialLogic::isInTutorial()) {
-        succeed();
-        TutorialLogic::showNextStep();
-        return;
-    }
-    if (!ConfigInfo::ISNET) {
-        succeed();
-        return;
-    }
+    if (GameUtils::applyWithoutServer([this] { succeed(); })) return;
     LoadingSpinner::show();
     // A refusal or a given-up retry: back to the preview, nothing taken.
     _endWatch = ServiceLoader::watchUnsuccessfulEnd(kPath, [this] {
