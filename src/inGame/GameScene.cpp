@@ -85,6 +85,11 @@ constexpr double kHeartWarningSeconds = 2;
 // The tutorial's spawn hold: at this step, until this many kills.
 constexpr int kHoldStep = 11;
 constexpr int kHoldKills = 3;
+// The server tutorial's silent stretches of its first battle: the tip after
+// step 9 comes at this battle time, the one after 13 this long after the
+// third kill of step 11.
+constexpr int kTutorialFirstTipMs = 5500;
+constexpr double kTutorialLastTipDelayMs = 4200;
 // The field fade: the mask's alpha and each tween's length (s).
 constexpr double kFadeAlpha = 0.5;
 constexpr double kFadeSeconds = 0.2;
@@ -317,8 +322,10 @@ void GameScene::startTheGame() {
                                                                        if (auto alive = weak.lock()) onEnterFrame(elapsedMs);
                                                                    });
     }
-    {
-        // The first tutorial battle's start on its tip joins with the tutorial's battles.
+    if (TutorialLogic::curServerStep == 1) {
+        // The first tutorial battle starts when the player dismisses its tip.
+        pauseOnNextTutorialStep();
+    } else {
         play();
         const auto& vo = GameSceneUtil::vo;
         const auto row = levelRow();
@@ -329,6 +336,39 @@ void GameScene::startTheGame() {
         }
     }
     if (isTutorialType()) startTutorialScript();
+}
+
+void GameScene::pauseOnNextTutorialStep() {
+    pause();
+    std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
+    TutorialLogic::showNextStep([this, weak] {
+        if (weak.lock()) play();
+    });
+    // A step without its tip (a short tutorial table) would hold the field for ever.
+    const auto overlay = TutorialUI::instance();
+    if (!overlay || !overlay->isShown() || !overlay->hasPendingComplete()) {
+        engine::trace("[battle] tutorial step " + std::to_string(TutorialLogic::curStep) +
+                      " shows no tip to wait for; the battle goes on");
+        play();
+    }
+}
+
+void GameScene::updateTutorial() {
+    switch (TutorialLogic::curStep) {
+        case 9:
+            if (_gameTime > kTutorialFirstTipMs) pauseOnNextTutorialStep();
+            break;
+        case kHoldStep:
+            if (killCount >= kHoldKills) {
+                TutorialLogic::tempTime = _gameTime;
+                pauseOnNextTutorialStep();
+            }
+            break;
+        case 13:
+            if (_gameTime > TutorialLogic::tempTime.value_or(0) + kTutorialLastTipDelayMs) pauseOnNextTutorialStep();
+            break;
+        default: break;
+    }
 }
 
 void GameScene::initHeros() {
@@ -912,7 +952,7 @@ void GameScene::update(double dt) {
     updateMonsterBorn(_gameTime - before);
     if (gameType() == LevelConst::TYPE_PVP) updateMonsterPool();
     if (_wall) _wall->update(dt);
-    // The tutorial's timed tips inside its battles (steps 9, 11, 13) join with them.
+    if (TutorialLogic::isInTutorial()) updateTutorial();
     if (_ui) _ui->update(dt, _gameTime);
     GameFactory::doAddAndRemove();
     updateGameOver();

@@ -261,6 +261,11 @@ private:
     void initMonsterWave();
     // Spawning: at most one warning or one group a frame (see the cpp).
     void updateMonsterBorn(int dt);
+    // The server tutorial's tips inside its first battle (steps 9, 11, 13).
+    void updateTutorial();
+    // Pauses the scene on the tutorial's next step, which plays it again when
+    // the player dismisses it.
+    void pauseOnNextTutorialStep();
     // The arena: no opponent hero left to come or alive empties the pool.
     void updateMonsterPool();
     // An arena opponent's hero entered: its HUD icon bound to it, the icon

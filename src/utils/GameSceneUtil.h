@@ -111,6 +111,10 @@ public:
     // Loads one listed resource and calls done once (during the call when it
     // is there already); null: the game's loaders by kind. Tests put their own.
     static inline std::function<void(const PreGameLoadingData&, std::function<void()> done)> resourceLoader;
+    // Loads one resource of a launch's list (through resourceLoader when set)
+    // and calls done once. The battle driver loads a described battle's art
+    // with it.
+    static void loadResource(const PreGameLoadingData& item, std::function<void()> done);
     // How long a launch waits for its resources (a setting; 0: for ever).
     static inline double loadTimeoutSeconds = 30;
 
@@ -120,7 +124,6 @@ private:
     // Both raids: the boss's level, the per-battle key, its HP from the server.
     static void launchRaid(const std::string& type, int lv, const std::string& key, double hp);
     static void loadBlock();
-    static void loadResource(const PreGameLoadingData& item, std::function<void()> done);
     static void onResLoaded(unsigned launch);
     static void buildScene();
     static void playBattleMusic();

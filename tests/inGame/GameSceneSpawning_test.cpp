@@ -4,6 +4,7 @@
 // the first tutorial battle.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/config/ConfigInfo.h"
@@ -146,10 +147,41 @@ TEST_F(Spawning, ATowerConsumesOrdinaryWarningsSilentlyAndShowsTheBosss) {
     EXPECT_EQ(of(battle.driver(), "enter")[0].timeMs, firstFrameBeyond(4000));
 }
 
+namespace {
+
+// The tip art (the guide's portrait and frame), as the shell holds it.
+void loadTipArt(BattleDriver& driver) {
+    int loaded = 0;
+    TextureManager::initMainUI([&loaded] { ++loaded; });
+    TextureManager::initTutorial([&loaded] { ++loaded; });
+    for (int i = 0; i < 200 && loaded < 2; ++i) driver.sim().runtime().step();
+    ASSERT_EQ(loaded, 2);
+}
+
+// Rows 1 … last of server step 1; those listed show a tip.
+std::string tutorialRows(int last, const std::set<int>& tips) {
+    std::string rows;
+    for (int id = 1; id <= last; ++id)
+        rows += "<r><id>" + std::to_string(id) + "</id><serverStep>1</serverStep><tip>" +
+                (tips.count(id) ? "tip " + std::to_string(id) : "") + "</tip></r>";
+    return rows;
+}
+
+// What the player's touch on a tip does: the overlay goes, its completion
+// runs and the tutorial moves on.
+void dismissTip() {
+    TutorialUI::hide();
+    TutorialLogic::showNextStep();
+}
+
+}  // namespace
+
 TEST_F(Spawning, TheStep11HoldFreezesTheScheduleUntilTheThirdKill) {
+    vtest::fillRows("tutorial", tutorialRows(12, {12}));
     TutorialLogic::curServerStep = 2;
     TutorialLogic::curStep = 11;
     vtest::DriverHarness battle(options(enemy(1000, SOLDIER)));
+    loadTipArt(battle.driver());
     ASSERT_TRUE(battle.driver().start());
     battle.driver().run(60);  // to 2013 ms, held since it fell due
     EXPECT_TRUE(of(battle.driver(), "enter").empty());
@@ -165,20 +197,36 @@ TEST_F(Spawning, TheStep11HoldFreezesTheScheduleUntilTheThirdKill) {
     // Each held frame moved the schedule by the 33 ms the clock gained: the
     // group, due when the hold began, enters in the first frame after it.
     EXPECT_EQ(entered[0].timeMs, heldSince + 33);
+    // The same frame's third kill ends the step: the field waits on the next tip.
+    EXPECT_EQ(TutorialLogic::curStep, 12);
+    EXPECT_TRUE(battle.scene().isPaused());
+    EXPECT_EQ(TutorialLogic::tempTime, heldSince + 33);
 }
 
 TEST_F(Spawning, TheFirstTutorialBattleGivesNoWarningAndShowsALostWallAsAWin) {
-    // Two tip rows of the first server step: the battle's end shows the second.
-    vtest::fillRows("tutorial", "<r><id>1</id><serverStep>1</serverStep><next>2</next><tip>a</tip></r>"
-                                "<r><id>2</id><serverStep>1</serverStep><next>3</next><tip>b</tip></r>");
+    // The start tip, a silent stretch, and the tip the battle's end shows.
+    vtest::fillRows("tutorial",
+                    "<r><id>1</id><serverStep>1</serverStep><tip>a</tip></r>"
+                    "<r><id>2</id><serverStep>1</serverStep><tip>b</tip></r>"
+                    "<r><id>3</id><serverStep>1</serverStep><tip></tip></r>"
+                    "<r><id>4</id><serverStep>1</serverStep><tip>c</tip></r>");
     TutorialLogic::curServerStep = 1;
     TutorialLogic::curStep = 1;
     ConfigInfo::ISNET = true;  // offline the wall never falls
     // The tip's guide.
-    vtest::fillRows("hero", vtest::heroRow(SOLDIER, 1, 100) + vtest::heroRow(BOSS, 0, 100) +
-                                vtest::heroRow(10132, 1, 100));
+    vtest::fillRows("hero",
+                    vtest::heroRow(SOLDIER, 1, 100) + vtest::heroRow(BOSS, 0, 100) + vtest::heroRow(10132, 1, 100));
     vtest::DriverHarness battle(options(enemy(0, BOSS) + enemy(500, SOLDIER, 1)));
+    loadTipArt(battle.driver());
     ASSERT_TRUE(battle.driver().start());
+    // The fight waits for the start tip.
+    EXPECT_EQ(TutorialLogic::curStep, 2);
+    EXPECT_TRUE(battle.scene().isPaused());
+    battle.driver().run(10);
+    EXPECT_EQ(battle.scene().gameTime(), 0);
+    dismissTip();
+    EXPECT_FALSE(battle.scene().isPaused());
+    EXPECT_EQ(TutorialLogic::curStep, 3);
     battle.driver().run(30);
     EXPECT_EQ(battle.hud().count("showMonsterBornWarning"), 0);
     EXPECT_EQ(battle.hud().count("addBossHPBar"), 0);
@@ -187,20 +235,71 @@ TEST_F(Spawning, TheFirstTutorialBattleGivesNoWarningAndShowsALostWallAsAWin) {
     EXPECT_EQ(entered[0].timeMs, 33);
     EXPECT_EQ(entered[1].timeMs, firstFrameBeyond(500));
 
-    // The tip's art: the guide's portrait and frame.
-    int loaded = 0;
-    TextureManager::initMainUI([&loaded] { ++loaded; });
-    TextureManager::initTutorial([&loaded] { ++loaded; });
-    for (int i = 0; i < 200 && loaded < 2; ++i) battle.driver().sim().runtime().step();
-    ASSERT_EQ(loaded, 2);
     GameSceneUtil::myInfoDatas->setOrgCurHP(1000);
     GameSceneUtil::myInfoDatas->setOrgCurHP(0);
     battle.driver().run(1);
     EXPECT_TRUE(battle.scene().isGameOver());
-    EXPECT_EQ(TutorialLogic::curStep, 2) << "the tutorial's next tip";
+    EXPECT_EQ(TutorialLogic::curStep, 4) << "the tutorial's next tip";
     EXPECT_EQ(battle.hud().count("showGameResult"), 0) << "the tutorial's tip comes first";
     TutorialUI::hide();  // the tip is dismissed
     ASSERT_EQ(battle.hud().count("showGameResult"), 1);
     EXPECT_EQ(battle.hud().last("showGameResult")->args, "win 0");
     ConfigInfo::ISNET = false;
+}
+
+TEST_F(Spawning, TheFirstTutorialBattleStopsForItsTipsAfterItsSilentStretches) {
+    // The shipped shape: tips at 8, 10, 12 and 14, silent fighting at 9, 11 and 13.
+    vtest::fillRows("tutorial", tutorialRows(14, {8, 10, 12, 14}));
+    vtest::fillRows("hero",
+                    vtest::heroRow(SOLDIER, 1, 100) + vtest::heroRow(BOSS, 0, 100) + vtest::heroRow(10132, 1, 100));
+    TutorialLogic::curServerStep = 1;
+    TutorialLogic::curStep = 7;
+    vtest::DriverHarness battle(options(enemy(0, SOLDIER) + enemy(20000, SOLDIER)));
+    loadTipArt(battle.driver());
+    ASSERT_TRUE(battle.driver().start());
+    ASSERT_EQ(TutorialLogic::curStep, 8);
+    dismissTip();
+    ASSERT_EQ(TutorialLogic::curStep, 9);
+
+    // Step 9: the tip of step 10 in the first frame beyond 5500 ms.
+    const auto runUntilPaused = [&] {
+        for (int i = 0; i < 30 * 30 && !battle.scene().isPaused(); ++i) battle.driver().frame();
+        return battle.scene().gameTime();
+    };
+    EXPECT_EQ(runUntilPaused(), firstFrameBeyond(5500));
+    EXPECT_EQ(TutorialLogic::curStep, 10);
+    battle.driver().run(20);
+    EXPECT_EQ(battle.scene().gameTime(), firstFrameBeyond(5500)) << "held while the tip shows";
+    dismissTip();
+
+    // Step 11: the third kill brings the tip of 12 and stores the time.
+    battle.driver().run(10);
+    EXPECT_FALSE(battle.scene().isPaused());
+    GameScene::killCount = 3;
+    const int third = runUntilPaused();
+    EXPECT_EQ(TutorialLogic::curStep, 12);
+    ASSERT_TRUE(TutorialLogic::tempTime.has_value());
+    EXPECT_EQ(*TutorialLogic::tempTime, third);
+    dismissTip();
+
+    // Step 13: 4.2 s after that, the tip of 14.
+    EXPECT_EQ(runUntilPaused(), firstFrameBeyond(third + 4200));
+    EXPECT_EQ(TutorialLogic::curStep, 14);
+    dismissTip();
+    battle.driver().run(30);
+    EXPECT_FALSE(battle.scene().isPaused()) << "no hook past step 13";
+}
+
+TEST_F(Spawning, ATutorialStepWithoutItsTipLetsTheBattleGoOn) {
+    // A short table: step 9 leads nowhere.
+    vtest::fillRows("tutorial", "<r><id>9</id><serverStep>1</serverStep><next>10</next><tip></tip></r>");
+    TutorialLogic::curServerStep = 2;
+    TutorialLogic::curStep = 9;
+    vtest::DriverHarness battle(options(enemy(0, SOLDIER) + enemy(20000, SOLDIER)));
+    vtest::TraceCapture trace;
+    ASSERT_TRUE(battle.driver().start());
+    battle.driver().run(30 * 7);
+    EXPECT_TRUE(trace.contains("tutorial step 10 shows no tip to wait for"));
+    EXPECT_FALSE(battle.scene().isPaused());
+    EXPECT_GT(battle.scene().gameTime(), 6500);
 }

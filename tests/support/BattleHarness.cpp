@@ -23,6 +23,8 @@ void BattleHarness::clearBattleState() {
     GameSceneUtil::vo = nullptr;
     GameSceneUtil::myInfoDatas = nullptr;
     GameSceneUtil::_gameScene = nullptr;
+    // The launched level and chapter (the bosses find their lines by them).
+    GameSceneUtil::_groupID = GameSceneUtil::_levelID = 0;
     GameScene::killCount = GameScene::supportUseCount = GameScene::woodKillCount = 0;
     GameScene::heartCount = 3;
     GameScene::setHeroReviveCount(0);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/gameConst/LevelConst.h"
+#include "data/record/PreferenceInfo.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/core/Runtime.h"
@@ -21,9 +22,13 @@
 #include "inGame/logic/NormalGameLogic.h"
 #include "inGame/model/Bolt.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "inGame/view/BattleViewFactory.h"
+#include "managers/TextureManager.h"
+#include "toolkit/asset/Asset.h"
 #include "toolkit/asset/InGameObjPool.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
+#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -37,6 +42,11 @@ BattleSim::Options simOptions(const BattleDriver::Options& o) {
     s.loadMap = o.loadMap;
     s.render = false;
     s.hud = o.hud;
+    if (o.realViews) {
+        // The map comes with the battle's own list.
+        s.loadMap = false;
+        s.makeViews = [] { return std::make_shared<BattleViewFactory>(); };
+    }
     return s;
 }
 
@@ -52,7 +62,11 @@ BattleDriver::BattleDriver(Options options)
 BattleDriver::BattleDriver(engine::Runtime& runtime, engine::Stage& stage, Options options)
     : _options(std::move(options)), _sim(std::make_unique<BattleSim>(runtime, stage, simOptions(_options))) {}
 
-BattleDriver::~BattleDriver() { _sim->teardown(); }
+BattleDriver::~BattleDriver() {
+    _sim->teardown();
+    for (const auto& key : _ownAtlases) TextureManager::disposeAtlas(key);
+    if (_holdHintWas) GameUtils::preferenceInfo().setArrowInputCountTipForbidden(*_holdHintWas);
+}
 
 bool BattleDriver::describe() {
     Random::battle().seed(_options.seed);
@@ -70,8 +84,8 @@ bool BattleDriver::describe() {
         if (text.empty()) {
             auto read = engine::FileStorage::readText(engine::Root::Application, _options.levelFile);
             if (!read) {
-                engine::trace("[battle driver] the level file " + _options.levelFile + " does not read: " +
-                              read.error());
+                engine::trace("[battle driver] the level file " + _options.levelFile +
+                              " does not read: " + read.error());
                 return false;
             }
             text = std::move(*read);
@@ -115,18 +129,63 @@ bool BattleDriver::start() {
     _sim->teardown();
     if (!describe()) return false;
     _sim->setDescription(GameSceneUtil::vo);
-    if (_options.autoFire && !InGameObjPool::atlas()) {
+    if (!_holdHintWas) {
+        // The crossbow's hand starts a new touch for each new target; the hint
+        // to hold instead would stop the field for an answer it cannot give.
+        auto& preferences = GameUtils::preferenceInfo();
+        _holdHintWas = preferences.arrowInputCountTipForbidden();
+        preferences.setArrowInputCountTipForbidden(true);
+    }
+    if (_options.realViews) {
+        loadBattleArt();
+    } else if (!InGameObjPool::atlas()) {
         // The arrows' pictures.
-        bool loaded = false;
-        InGameObjPool::init([&loaded] { loaded = true; });
-        for (int i = 0; i < 100 && !loaded; ++i) _sim->runtime().step();
-        if (!loaded) engine::trace("[battle driver] the arrows' atlas did not load");
+        auto loaded = std::make_shared<bool>(false);
+        InGameObjPool::init([loaded] { *loaded = true; });
+        for (int i = 0; i < 100 && !*loaded; ++i) _sim->runtime().step();
+        if (!*loaded) engine::trace("[battle driver] the arrows' atlas did not load");
     }
     _sim->start();
     // The placement confirms, then the first frame hides the loading views;
     // the battle's first update is logged like every later one.
     for (int i = 0; i < 10 && _sim->scene() && _sim->scene()->gameTime() == 0; ++i) frame();
     return true;
+}
+
+void BattleDriver::loadBattleArt() {
+    // Shared: a load that completes after the wait below still has it.
+    auto pending = std::make_shared<int>(0);
+    const auto done = [pending] { --*pending; };
+    // What the shell holds by the time a battle launches; the driver releases
+    // those it brought.
+    using TM = TextureManager;
+    const std::pair<const std::string&, void (*)(TM::Done)> shell[] = {{TM::ATLAS_BASE_UI, &TM::initBaseUI},
+                                                                       {TM::ATLAS_MAIN_UI, &TM::initMainUI},
+                                                                       {TM::ATLAS_ICONS, &TM::initIcons},
+                                                                       {TM::ATLAS_INGAME, &TM::initInGameUI}};
+    for (const auto& [key, init] : shell) {
+        if (Asset::getAtlas(key)) continue;
+        ++*pending;
+        init(done);
+        // After the request: it names the atlas by its path.
+        _ownAtlases.push_back(key);
+    }
+    if (!InGameObjPool::atlas()) {
+        ++*pending;
+        InGameObjPool::init(done);
+    }
+    // The battle's own list, as the launcher loads it.
+    auto& vo = *GameSceneUtil::vo;
+    // The battle's own map, which the simulator would otherwise replace by its default.
+    vo.mapRes = vo.getMapRes();
+    vo.caluteResToDownload();
+    for (const auto& item : vo.loadingDatas()) {
+        ++*pending;
+        GameSceneUtil::loadResource(item, done);
+    }
+    for (int i = 0; i < 1000 && *pending > 0; ++i) _sim->runtime().step();
+    if (*pending > 0)
+        engine::trace("[battle driver] " + std::to_string(*pending) + " of the battle's art did not load");
 }
 
 int BattleDriver::entryIndex(const MonsterPoolItemData* entry) const {
@@ -144,12 +203,20 @@ void BattleDriver::aim() {
     if (!nearest.empty()) {
         const double x = nearest.front()->x(), y = nearest.front()->y();
         bolt->updateBoltRot(x, y);
-        if (!_touching) bolt->touchBegin(x, y);
+        // A pause of the field (a popup) lets go of the crossbow: touch again.
+        if (!_touching || !bolt->isShotting()) bolt->touchBegin(x, y);
         _touching = true;
     } else if (_touching) {
         bolt->touchEnd(0, 0);
         _touching = false;
     }
+}
+
+void BattleDriver::setAutoFire(bool on) {
+    _options.autoFire = on;
+    if (on || !_touching) return;
+    if (const auto& scene = _sim->scene(); scene && scene->bolt()) scene->bolt()->touchEnd(0, 0);
+    _touching = false;
 }
 
 void BattleDriver::frame() {

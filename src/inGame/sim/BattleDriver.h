@@ -11,11 +11,14 @@
 //    its monsters; and each warning given;
 //  - the result: whether the battle ended, won, drew, its lose reason, the
 //    frames and battle time it took, and the battle statistics record.
-// With autoFire the crossbow plays: it holds its touch on the nearest monster.
+// With autoFire the crossbow plays: it holds its touch on the nearest monster
+// (it shoots once the player has a crossbow level). With realViews the battle
+// stands on the product's views and art.
 // The tests' harness, the simulation benchmark and tools/battle_sim use it.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,11 @@ public:
         bool autoFire = true;
         // The map atlas (the scene draws its background from it).
         bool loadMap = true;
+        // The product's role views (BattleViewFactory) on the art the launcher
+        // loads for this battle (its map, roles, portraits and skills) and the
+        // UI atlases the shell holds, instead of the simulator's views; the
+        // listed art is released with the battle.
+        bool realViews = false;
         SimHud::Script hud;
         // Adjusts the description once it is set up (a test's time limit).
         std::function<void(GameSceneVO&)> prepare;
@@ -104,6 +112,8 @@ public:
     // One frame, logging what entered and what was warned.
     void frame();
     [[nodiscard]] Result result() const;
+    // Puts the crossbow's hand on or takes it off for the frames to come.
+    void setAutoFire(bool on);
 
     [[nodiscard]] const std::vector<Spawn>& spawns() const { return _spawns; }
     [[nodiscard]] BattleSim& sim() { return *_sim; }
@@ -115,6 +125,7 @@ public:
 
 private:
     bool describe();
+    void loadBattleArt();
     void aim();
     [[nodiscard]] int entryIndex(const MonsterPoolItemData* entry) const;
 
@@ -124,6 +135,10 @@ private:
     int _frames = 0;
     std::size_t _hudSeen = 0;
     bool _touching = false;
+    // The player's hold-hint setting before the driver's crossbow silenced it.
+    std::optional<bool> _holdHintWas;
+    // The UI atlases realViews loaded that were not there before.
+    std::vector<std::string> _ownAtlases;
 };
 
 }  // namespace varnholt

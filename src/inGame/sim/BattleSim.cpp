@@ -70,7 +70,9 @@ void BattleSim::start() {
     loadMap();
     _views = std::make_shared<SimViewFactory>();
     _previousViews = GameFactory::viewFactory;
-    GameFactory::viewFactory = _views;
+    _installedViews = _options.makeViews ? _options.makeViews() : nullptr;
+    if (!_installedViews) _installedViews = _views;
+    GameFactory::viewFactory = _installedViews;
     _hud = std::make_shared<SimHud>(_options.hud);
     _battleHud = _options.makeHud ? _options.makeHud() : nullptr;
     if (!_battleHud) _battleHud = _hud;
@@ -100,7 +102,8 @@ void BattleSim::teardown() {
     if (GameFactory::gameScene == _scene || GameSceneUtil::_gameScene == _scene) GameFactory::dispose();
     _scene.reset();
     // The factory installed before (the product's) comes back.
-    if (GameFactory::viewFactory == _views) GameFactory::viewFactory = std::exchange(_previousViews, nullptr);
+    if (GameFactory::viewFactory == _installedViews) GameFactory::viewFactory = std::exchange(_previousViews, nullptr);
+    _installedViews.reset();
 }
 
 }  // namespace varnholt

@@ -51,6 +51,9 @@ public:
         // Another HUD for the scene (the product's, in its tests); the
         // simulator's HUD is then made but not called.
         std::function<std::shared_ptr<IBattleHud>()> makeHud;
+        // Other role views for the scene (the product's); the simulator's
+        // factory is then made but not installed.
+        std::function<std::shared_ptr<IBattleViewFactory>()> makeViews;
         // Whether the stage draws each frame; off, a frame costs only the
         // battle (a test can still draw one on request).
         bool render = false;
@@ -104,7 +107,8 @@ private:
     std::shared_ptr<SimHud> _hud;
     std::shared_ptr<IBattleHud> _battleHud;
     std::shared_ptr<SimViewFactory> _views;
-    std::shared_ptr<IBattleViewFactory> _previousViews;  // put back at teardown
+    std::shared_ptr<IBattleViewFactory> _installedViews;  // _views unless Options::makeViews
+    std::shared_ptr<IBattleViewFactory> _previousViews;   // put back at teardown
     bool _mapLoaded = false;
 };
 

@@ -286,6 +286,8 @@ TEST_F(SettingGame, TheTutorialsFirstDragMustEndInTheMarkedCells) {
     EXPECT_EQ(TutorialLogic::curStep, shown + 2);
     // Inside the tutorial nothing is sent and nothing is kept in the record.
     panel->playTheGame();
+    EXPECT_FALSE(fighting()) << "the first tutorial battle waits on its opening tip";
+    TutorialUI::hide();
     EXPECT_TRUE(fighting());
     EXPECT_TRUE(storedCells().is_null());
 }

@@ -403,7 +403,7 @@ TEST_F(RoleViews, TheRaidDamageNumberAndTheHitImage) {
     double x = -1;
     for (int i = 0; i < 4; ++i) {
         auto digit = std::dynamic_pointer_cast<engine::Image>(number->digits()->getChildAt(i));
-        EXPECT_EQ(digit->texture(), TextureManager::getTexture("inGame", "needCount_" + std::to_string(i + 1)));
+        EXPECT_EQ(digit->texture(), TextureManager::getTexture(TextureManager::ATLAS_INGAME, "needCount_" + std::to_string(i + 1)));
         EXPECT_GT(digit->x(), x);
         x = digit->x();
     }

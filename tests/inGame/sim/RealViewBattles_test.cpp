@@ -1,0 +1,136 @@
+// Whole battles of the shipped data on the product's role views, run by the
+// battle driver at seed 6 with the art the launcher loads: a sea level (its
+// monsters on rafts), a chapter boss that clones itself, and the training
+// level's wood men. Each runs to its end without a missing picture or a role
+// view's complaint in the trace.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/gameConst/LevelConst.h"
+#include "data/info/MyInGameDataInfo.h"
+#include "data/info/myInfos/MyInfo.h"
+#include "data/vo/GameSceneVO.h"
+#include "inGame/GameFactory.h"
+#include "data/gameConst/HitConst.h"
+#include "inGame/model/role/monsters/Boss.h"
+#include "inGame/model/role/monsters/BossMirror.h"
+#include "inGame/model/role/monsters/WoodMan.h"
+#include "inGame/view/role/MonsterView.h"
+#include "support/BattleHarness.h"
+#include "support/ShippedTables.h"
+#include "support/TraceCapture.h"
+#include "utils/GameSceneUtil.h"
+#include "utils/GameUtils.h"
+
+using namespace varnholt;
+
+namespace {
+
+class RealViewBattles : public vtest::ShippedBattleTest {
+protected:
+    // A crossbow strong enough to bring a chapter boss to half its HP.
+    static void strongCrossbow() {
+        auto& player = GameUtils::myInfo();
+        player.setCurBowLevel(10);
+        player.setBowAtkLv(60);
+        player.setBowSpdLv(30);
+    }
+
+    // Lines that tell of art or a view that is missing.
+    static std::vector<std::string> complaints(const vtest::TraceCapture& trace) {
+        std::vector<std::string> out;
+        for (const auto& line : trace.lines())
+            for (const char* word : {"not found", "cannot", "missing", "did not load", "no view"})
+                if (line.find(word) != std::string::npos) out.push_back(line);
+        return out;
+    }
+};
+
+TEST_F(RealViewBattles, ASeaLevelPutsItsMonstersOnRafts) {
+    vtest::TraceCapture trace;
+    strongCrossbow();
+    BattleDriver::Options o;
+    o.levelFile = "res/data/level/3/3007.xml";
+    o.levelID = 3007;
+    o.groupID = 3;
+    o.seed = 6;
+    o.realViews = true;
+    vtest::DriverHarness battle(o);
+    ASSERT_TRUE(battle.driver().start());
+    ASSERT_TRUE(GameSceneUtil::vo->isSeaBattle);
+    bool rafted = false;
+    while (!battle.driver().result().ended && battle.driver().framesRun() < o.maxFrames) {
+        battle.driver().frame();
+        for (const auto& m : GameFactory::monsters)
+            if (auto view = std::dynamic_pointer_cast<MonsterView>(m->roleView)) rafted = rafted || view->isBoat();
+    }
+    const auto result = battle.driver().result();
+    EXPECT_TRUE(result.ended);
+    EXPECT_TRUE(rafted) << "a sea level's monsters walk in on rafts";
+    EXPECT_EQ(complaints(trace), std::vector<std::string>{});
+}
+
+TEST_F(RealViewBattles, AChapterBossClonesItselfOnItsViews) {
+    vtest::TraceCapture trace;
+    strongCrossbow();
+    BattleDriver::Options o;
+    o.levelFile = "res/data/level/1/1015.xml";
+    o.levelID = 1015;
+    o.groupID = 1;
+    o.seed = 6;
+    o.realViews = true;
+    // Offline arrows fell anything at one hit: the crossbow rests while the
+    // boss, wounded below half its HP by hand when it enters, splits; then it
+    // clears the field.
+    o.autoFire = false;
+    vtest::DriverHarness battle(o);
+    ASSERT_TRUE(battle.driver().start());
+    EXPECT_GT(GameSceneUtil::myInfoDatas->maxHP(), 0) << "the wall can fall";
+    std::shared_ptr<Boss> boss;
+    int clones = 0;
+    while (!battle.driver().result().ended && battle.driver().framesRun() < o.maxFrames) {
+        battle.driver().frame();
+        for (const auto& m : GameFactory::monsters) {
+            if (!boss)
+                if ((boss = std::dynamic_pointer_cast<Boss>(m))) {
+                    ASSERT_TRUE(std::dynamic_pointer_cast<BossView>(m->roleView));
+                    boss->beHitted(boss->maxHP() * 0.6, HitConst::TYPE_SKILL, 0, false, true);
+                }
+            if (std::dynamic_pointer_cast<BossMirror>(m)) {
+                EXPECT_TRUE(std::dynamic_pointer_cast<BossMirrorView>(m->roleView));
+                if (clones++ == 0) battle.driver().setAutoFire(true);
+            }
+        }
+    }
+    ASSERT_TRUE(boss);
+    EXPECT_TRUE(battle.driver().result().ended);
+    EXPECT_GT(clones, 0) << "张角 splits below half his HP";
+    EXPECT_EQ(complaints(trace), std::vector<std::string>{});
+}
+
+TEST_F(RealViewBattles, TheTrainingLevelRunsOutItsTimeOnTheWoodMen) {
+    vtest::TraceCapture trace;
+    strongCrossbow();
+    BattleDriver::Options o;
+    o.gameType = LevelConst::TYPE_WOODMAN;
+    o.levelID = 20001;
+    o.groupID = 0;
+    o.seed = 6;
+    o.realViews = true;
+    vtest::DriverHarness battle(o);
+    ASSERT_TRUE(battle.driver().start());
+    bool woodMen = false;
+    while (!battle.driver().result().ended && battle.driver().framesRun() < o.maxFrames) {
+        battle.driver().frame();
+        for (const auto& m : GameFactory::monsters)
+            if (std::dynamic_pointer_cast<WoodMan>(m))
+                woodMen = woodMen || std::dynamic_pointer_cast<WoodManView>(m->roleView);
+    }
+    EXPECT_TRUE(battle.driver().result().ended);
+    EXPECT_TRUE(woodMen);
+    EXPECT_EQ(complaints(trace), std::vector<std::string>{});
+}
+
+}  // namespace
