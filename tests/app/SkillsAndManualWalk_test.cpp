@@ -28,7 +28,6 @@
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
-#include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/VScrollContainer.h"
 #include "ui/HeroCard.h"
 #include "ui/SettingPanel.h"
@@ -41,18 +40,6 @@ using Q = QelPanelManager;
 using TM = TextureManager;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> panelOf(const std::string& name) {
-    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> openPopup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto popup = std::dynamic_pointer_cast<T>(p)) return popup;
-    return nullptr;
-}
 
 // The first owned hero cell of the manual's hero grid.
 std::shared_ptr<HeroIcon> ownedHeroIcon(const GameManualPanel& manual) {
@@ -69,27 +56,17 @@ std::shared_ptr<HeroIcon> ownedHeroIcon(const GameManualPanel& manual) {
 
 TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     vtest::Walker w;
-    ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
-    w.wait(500);
+    ASSERT_TRUE(w.toMainMenu());
 
     // Settings → "图鉴": offline every hero and treasure is owned.
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "settingBtn"));
     ASSERT_TRUE(w.untilLabel("图鉴"));
-    auto settings = openPopup<SettingPanel>();
+    auto settings = vtest::Walker::openPopup<SettingPanel>();
     ASSERT_TRUE(settings);
     ASSERT_TRUE(w.tap(settings->manualArea(), "\"图鉴\""));
     ASSERT_TRUE(w.untilState(Q::STATE_GAME_MANUAL));
     w.wait(300);
-    auto manual = panelOf<GameManualPanel>(Q::PANEL_GAME_MANUAL);
+    auto manual = vtest::Walker::panelOf<GameManualPanel>(Q::PANEL_GAME_MANUAL);
     ASSERT_TRUE(manual);
     w.keep("walk-manual-01-heroes");
     const std::string heroCount = manual->countLab()->text();
@@ -109,12 +86,12 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
     w.wait(300);
     w.keep("walk-manual-03-hero-details");
-    auto shown = panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    auto shown = vtest::Walker::panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->isSelf());
     ASSERT_TRUE(w.tap(shown->backBtn(), "the details' back"));
     ASSERT_TRUE(w.untilState(Q::STATE_GAME_MANUAL));
-    manual = panelOf<GameManualPanel>(Q::PANEL_GAME_MANUAL);
+    manual = vtest::Walker::panelOf<GameManualPanel>(Q::PANEL_GAME_MANUAL);
     ASSERT_TRUE(manual);
     ASSERT_TRUE(w.tap(manual->backBtn(), "the manual's back"));
     ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
@@ -124,38 +101,38 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(300);
-    auto list = panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    auto list = vtest::Walker::panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(list && list->workingView() && list->workingView()->mainCard());
     ASSERT_TRUE(w.tap(list->workingView()->mainCard()->tapArea(), "the main hero's card"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
     w.wait(300);
-    auto details = panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    auto details = vtest::Walker::panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details && details->skillArea() && details->hero());
     const auto skill = details->hero()->skillInfo();
     ASSERT_TRUE(w.tap(details->skillArea()->lvUpBtn(), "the skill's \"升级\""));
     ASSERT_TRUE(w.untilState(Q::STATE_SKILL_LEVELUP));
     w.wait(300);
     w.keep("walk-manual-04-skill-level-up");
-    auto lvUp = panelOf<SkillLvUpPanel>(Q::PANEL_SKILL_LEVELUP);
+    auto lvUp = vtest::Walker::panelOf<SkillLvUpPanel>(Q::PANEL_SKILL_LEVELUP);
     ASSERT_TRUE(lvUp);
     EXPECT_EQ(lvUp->info(), skill);
     EXPECT_TRUE(lvUp->gridIcons().empty()) << "the offline player holds no souls";
     EXPECT_TRUE(w.findLabel("酒馆招募，战斗胜利可获得武魂!"));
     ASSERT_TRUE(w.tap(lvUp->backBtn(), "the level-up's back"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
-    details = panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    details = vtest::Walker::panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details);
     ASSERT_TRUE(w.tap(details->backBtn(), "the details' back"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(300);
 
     // The line-up's "学习" → the main-hero skills of the main hero.
-    list = panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    list = vtest::Walker::panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(list && list->workingView());
     ASSERT_TRUE(w.tap(list->workingView()->learnBtn(), "\"学习\""));
     ASSERT_TRUE(w.untilState(Q::STATE_JUNJI));
     w.wait(300);
-    auto junji = panelOf<JunjiPanel>(Q::PANEL_JUNJI);
+    auto junji = vtest::Walker::panelOf<JunjiPanel>(Q::PANEL_JUNJI);
     ASSERT_TRUE(junji && junji->mSkill());
     const int mainSID = GameUtils::myInfo().mainHero->sid();
     EXPECT_EQ(junji->mSkill()->curHeroSID(), mainSID);
@@ -168,7 +145,7 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.untilState(Q::STATE_SELECT_HERO_IN_LIST));
     w.wait(300);
     w.keep("walk-manual-07-picker");
-    auto picker = panelOf<SelectHeroInListPanel>(Q::PANEL_SELECT_HERO_IN_LIST);
+    auto picker = vtest::Walker::panelOf<SelectHeroInListPanel>(Q::PANEL_SELECT_HERO_IN_LIST);
     ASSERT_TRUE(picker);
     std::shared_ptr<SelectHeroInListPanelView> other;
     for (const auto& row : picker->rows())
@@ -181,7 +158,7 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.tap(other->background(), "another hero's row"));
     ASSERT_TRUE(w.untilState(Q::STATE_JUNJI));
     w.wait(300);
-    junji = panelOf<JunjiPanel>(Q::PANEL_JUNJI);
+    junji = vtest::Walker::panelOf<JunjiPanel>(Q::PANEL_JUNJI);
     ASSERT_TRUE(junji && junji->mSkill());
     EXPECT_EQ(junji->mSkill()->curHeroSID(), pickedSID);
     w.keep("walk-manual-08-picked-hero");

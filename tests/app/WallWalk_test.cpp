@@ -29,36 +29,17 @@ using namespace varnholt;
 using Q = QelPanelManager;
 using TM = TextureManager;
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> panelOf(const std::string& name) {
-    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
-}
-
-}  // namespace
-
 TEST(Walk, OfflineThroughTheWallScreens) {
     vtest::Walker w;
-    ASSERT_TRUE(w.start());
-    ASSERT_TRUE(w.untilPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_BASE_UI, "点击开始"));
-    ASSERT_TRUE(w.untilState(Q::STATE_CREATE_PLAYER));
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_TUTORIAL, "shaizi"));
-    ASSERT_TRUE(w.tapLabel("创建账号"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_SELECTED));
-    ASSERT_TRUE(w.tapLabel("曹操"));
-    ASSERT_TRUE(w.tapLabel("确定"));
-    ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
-    w.wait(500);
+    ASSERT_TRUE(w.toMainMenu());
 
-    auto menu = panelOf<MainMenuPanel>(Q::PANEL_MAIN_MENU);
+    auto menu = vtest::Walker::panelOf<MainMenuPanel>(Q::PANEL_MAIN_MENU);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(w.tap(menu->btns()->wallBtn(), "城防"));
     ASSERT_TRUE(w.untilState(Q::STATE_WALL_LEVELUP));
     w.wait(300);
     w.keep("wall-01-screen");
-    auto wall = panelOf<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
+    auto wall = vtest::Walker::panelOf<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
     ASSERT_TRUE(wall);
     auto& my = GameUtils::myInfo();
 
@@ -83,7 +64,7 @@ TEST(Walk, OfflineThroughTheWallScreens) {
     ASSERT_TRUE(w.tap(wall->talentBtn(), "the talent button"));
     ASSERT_TRUE(w.untilState(Q::STATE_WALL_TALENT));
     w.wait(300);
-    auto tree = panelOf<WallTalentPanel>(Q::PANEL_WALL_TALENT);
+    auto tree = vtest::Walker::panelOf<WallTalentPanel>(Q::PANEL_WALL_TALENT);
     ASSERT_TRUE(tree);
     const int level = my.getWallTalentInfo(1)->level();
     ASSERT_TRUE(w.tap(tree->detail()->coinBtn(), "the gold 升级"));
@@ -95,12 +76,12 @@ TEST(Walk, OfflineThroughTheWallScreens) {
     w.wait(300);
 
     // The line-up row opens the hero screen on its line-up tab.
-    wall = panelOf<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
+    wall = vtest::Walker::panelOf<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
     ASSERT_TRUE(wall);
     ASSERT_TRUE(w.tap(wall->lineUpBtn(), "the line-up row"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(500);
-    auto heroes = panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    auto heroes = vtest::Walker::panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(heroes);
     EXPECT_EQ(heroes->index(), 0);
     ASSERT_TRUE(w.untilLabel("上阵"));

@@ -132,6 +132,17 @@ bool Walker::start(const std::function<void()>& configure) {
     return untilState(Q::STATE_LOGIN);
 }
 
+bool Walker::toMainMenu() {
+    if (!start() || !untilPicture(varnholt::TextureManager::ATLAS_BASE_UI, "点击开始") ||
+        !tapPicture(varnholt::TextureManager::ATLAS_BASE_UI, "点击开始") || !untilState(Q::STATE_CREATE_PLAYER) ||
+        !tapPicture(varnholt::TextureManager::ATLAS_TUTORIAL, "shaizi") || !tapLabel("创建账号") ||
+        !untilState(Q::STATE_HERO_SELECTED) || !tapLabel("曹操") || !tapLabel("确定") ||
+        !untilState(Q::STATE_MAIN_MENU))
+        return false;
+    wait(500);
+    return true;
+}
+
 // ---- finding ----
 
 std::shared_ptr<engine::DisplayObject> Walker::findLabel(const std::string& text) const {

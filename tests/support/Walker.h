@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "managers/QelPanelManager.h"
 #include "support/HeadlessStage.h"
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
+#include "toolkit/slComponent/PopupManager.h"
 
 namespace engine {
 class DisplayObject;
@@ -47,6 +49,9 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
+    // Offline from the start: the login's "点击开始", a name from the dice and
+    // the starter hero "曹操", until the main menu has settled.
+    bool toMainMenu();
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
@@ -64,6 +69,19 @@ public:
     // lacks the picture.
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> findPicture(const std::string& atlas,
                                                                      const std::string& name) const;
+    // The cached panel of that name as its class, or null.
+    template <class T>
+    [[nodiscard]] static std::shared_ptr<T> panelOf(const std::string& name) {
+        using Q = varnholt::QelPanelManager;
+        return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
+    }
+    // The open popup of that class, or null.
+    template <class T>
+    [[nodiscard]] static std::shared_ptr<T> openPopup() {
+        for (const auto& p : varnholt::PopupManager::getInstance().popups())
+            if (auto popup = std::dynamic_pointer_cast<T>(p)) return popup;
+        return nullptr;
+    }
     // Every label on screen, top last (for a failure's message and for looking).
     [[nodiscard]] std::vector<std::string> labels() const;
 
