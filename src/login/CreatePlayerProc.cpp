@@ -50,6 +50,8 @@ void seedOfflineTestData(MyInfo& me) {
     me.setCurHSceneLevel(1006025);
     me.setCurEndlessLevel(1);
     me.setMaxEndlessLevel(1);
+    // A finished run to floor 10, so that the automatic runs can be tried.
+    me.setLastEndlessLevel(10);
 
     auto levelRow = StaticData::getHeroExp(CreatePlayerProc::OFFLINE_HERO_LEVEL);
     const int exp = levelRow ? levelRow->value() : 0;

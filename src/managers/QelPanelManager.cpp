@@ -14,6 +14,8 @@
 #include "engine/display/Texture.h"
 #include "login/LoginPanel.h"
 #include "panelModules/cashShop/CashShopPanel.h"
+#include "panelModules/endlessInfo/EndlessDailyBonusPanel.h"
+#include "panelModules/endlessInfo/EndlessInfoPanel.h"
 #include "panelModules/createPlayer/CreatePlayerPanel.h"
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/exchangeCode/ExchangeCodePanel.h"
@@ -25,6 +27,7 @@
 #include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/itemList/ItemListPanel.h"
+#include "panelModules/pvpInfo/PvpInfoPanel.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
@@ -32,7 +35,9 @@
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
+#include "panelModules/rankList/RankListPanel.h"
 #include "panelModules/shop/ShopPanel.h"
+#include "panelModules/towerGameRankList/TowerGameRankListPanel.h"
 #include "panelModules/wallLevelUp/WallLevelUpPanel.h"
 #include "panelModules/wallTalent/WallTalentPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -183,6 +188,37 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
+// A built screen, behind its placeholder while the menu art is not loaded.
+template <class Panel>
+void addMenuPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel, const std::string& state,
+                  const char* className, const char* who) {
+    classMap.add(panel, [state, className, who](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded(who, {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, state, className);
+        return std::make_shared<Panel>(name);
+    });
+}
+
+// The endless screens and the rankings.
+void addEndlessAndRankingPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addMenuPanel<RankListPanel>(classMap, Q::PANEL_RANK_LIST, Q::STATE_RANK_LIST, "RankListPanel", "rankings");
+    addMenuPanel<EndlessInfoPanel>(classMap, Q::PANEL_ENDLESS_INFO, Q::STATE_ENDLESS_INFO, "EndlessInfoPanel",
+                                   "endless screen");
+    addMenuPanel<EndlessDailyBonusPanel>(classMap, Q::PANEL_ENDLESS_DAILY_BONUS, Q::STATE_ENDLESS_DAILY_BONUS,
+                                         "EndlessDailyBonusPanel", "endless daily ranking");
+    addMenuPanel<TowerGameRankListPanel>(classMap, Q::PANEL_TOWER_GAME_RANKLIST, Q::STATE_TOWER_GAME_RANKLIST,
+                                         "TowerGameRankListPanel", "tower ranking");
+}
+
+// The collection manual, the skill level-up and the main-hero skills.
+void addHeroSkillAndManualPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addMenuPanel<GameManualPanel>(classMap, Q::PANEL_GAME_MANUAL, Q::STATE_GAME_MANUAL, "GameManualPanel",
+                                  "collection manual");
+    addMenuPanel<SkillLvUpPanel>(classMap, Q::PANEL_SKILL_LEVELUP, Q::STATE_SKILL_LEVELUP, "SkillLvUpPanel",
+                                 "skill level-up");
+    addMenuPanel<JunjiPanel>(classMap, Q::PANEL_JUNJI, Q::STATE_JUNJI, "JunjiPanel", "main-hero skills");
+}
+
 }  // namespace
 
 void QelPanelManager::init() {
@@ -295,28 +331,15 @@ void QelPanelManager::init() {
             return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
         return std::make_shared<InstancePanel>(name);
     });
-    addHeroSkillAndManualPanels();
+    s.classMap.add(PANEL_PVP_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
+        if (!menuArtLoaded("arena", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
+            return std::make_shared<PlaceholderPanel>(name, STATE_PVP_INFO, "PvpInfoPanel");
+        return std::make_shared<PvpInfoPanel>(name);
+    });
+    addEndlessAndRankingPanels(s.classMap);
+    addHeroSkillAndManualPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;
-}
-
-void QelPanelManager::addHeroSkillAndManualPanels() {
-    auto& s = st();
-    s.classMap.add(PANEL_GAME_MANUAL, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("collection manual", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_GAME_MANUAL, "GameManualPanel");
-        return std::make_shared<GameManualPanel>(name);
-    });
-    s.classMap.add(PANEL_SKILL_LEVELUP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("skill level-up", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_SKILL_LEVELUP, "SkillLvUpPanel");
-        return std::make_shared<SkillLvUpPanel>(name);
-    });
-    s.classMap.add(PANEL_JUNJI, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("main-hero skills", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_JUNJI, "JunjiPanel");
-        return std::make_shared<JunjiPanel>(name);
-    });
 }
 
 void QelPanelManager::setPanelClass(const std::string& panelName, PanelFactory factory) {

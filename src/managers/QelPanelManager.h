@@ -235,8 +235,6 @@ private:
     static void showState(const std::string& state, const std::any& data);
     static void hideAllPanel();
     static void startBattle(const std::string& state, const std::any& data);
-    // The collection manual, the skill level-up and the main-hero skills.
-    static void addHeroSkillAndManualPanels();
 };
 
 }  // namespace varnholt

@@ -24,25 +24,27 @@ using Q = QelPanelManager;
 using TM = TextureManager;
 
 namespace {
-bool pillsUp() { return vtest::Walker::openPopup<UseHeroExpFoodInfoPopup>() != nullptr; }
-bool descriptionUp() { return vtest::Walker::openPopup<HeroInfoDetailPanel>() != nullptr; }
+bool pillsUp() { return vtest::popup<UseHeroExpFoodInfoPopup>() != nullptr; }
+bool descriptionUp() { return vtest::popup<HeroInfoDetailPanel>() != nullptr; }
 }  // namespace
 
 TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     vtest::Walker w;
-    ASSERT_TRUE(w.toMainMenu());
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
 
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(300);
-    auto list = vtest::Walker::panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    auto list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(list && list->workingView() && list->workingView()->mainCard());
     ASSERT_TRUE(w.tap(list->workingView()->mainCard()->tapArea(), "the main hero's card"));
 
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
     w.wait(300);
     w.keep("walk3-01-hero-details");
-    auto details = vtest::Walker::panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    auto details = vtest::panel<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details);
     EXPECT_EQ(details->hero(), GameUtils::myInfo().mainHero);
     ASSERT_TRUE(w.tap(details->addExpBtn(), "\"+\""));

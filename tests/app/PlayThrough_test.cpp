@@ -35,17 +35,8 @@ using TM = TextureManager;
 
 namespace {
 
-template <class Panel>
-std::shared_ptr<Panel> popup() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
-    return nullptr;
-}
-
-std::shared_ptr<GameSceneUI> hud() {
-    const auto& scene = GameFactory::gameScene;
-    return scene ? std::dynamic_pointer_cast<GameSceneUI>(scene->ui()) : nullptr;
-}
+using vtest::hud;
+using vtest::popup;
 
 const std::string HOLD_HINT = "主公，按住屏幕弩机即可连续发射！";
 

@@ -56,17 +56,19 @@ std::shared_ptr<HeroIcon> ownedHeroIcon(const GameManualPanel& manual) {
 
 TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     vtest::Walker w;
-    ASSERT_TRUE(w.toMainMenu());
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(500);
 
     // Settings → "图鉴": offline every hero and treasure is owned.
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "settingBtn"));
     ASSERT_TRUE(w.untilLabel("图鉴"));
-    auto settings = vtest::Walker::openPopup<SettingPanel>();
+    auto settings = vtest::popup<SettingPanel>();
     ASSERT_TRUE(settings);
     ASSERT_TRUE(w.tap(settings->manualArea(), "\"图鉴\""));
     ASSERT_TRUE(w.untilState(Q::STATE_GAME_MANUAL));
     w.wait(300);
-    auto manual = vtest::Walker::panelOf<GameManualPanel>(Q::PANEL_GAME_MANUAL);
+    auto manual = vtest::panel<GameManualPanel>(Q::PANEL_GAME_MANUAL);
     ASSERT_TRUE(manual);
     w.keep("walk-manual-01-heroes");
     const std::string heroCount = manual->countLab()->text();
@@ -86,12 +88,12 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
     w.wait(300);
     w.keep("walk-manual-03-hero-details");
-    auto shown = vtest::Walker::panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    auto shown = vtest::panel<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->isSelf());
     ASSERT_TRUE(w.tap(shown->backBtn(), "the details' back"));
     ASSERT_TRUE(w.untilState(Q::STATE_GAME_MANUAL));
-    manual = vtest::Walker::panelOf<GameManualPanel>(Q::PANEL_GAME_MANUAL);
+    manual = vtest::panel<GameManualPanel>(Q::PANEL_GAME_MANUAL);
     ASSERT_TRUE(manual);
     ASSERT_TRUE(w.tap(manual->backBtn(), "the manual's back"));
     ASSERT_TRUE(w.untilState(Q::STATE_MAIN_MENU));
@@ -101,38 +103,38 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(300);
-    auto list = vtest::Walker::panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    auto list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(list && list->workingView() && list->workingView()->mainCard());
     ASSERT_TRUE(w.tap(list->workingView()->mainCard()->tapArea(), "the main hero's card"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
     w.wait(300);
-    auto details = vtest::Walker::panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    auto details = vtest::panel<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details && details->skillArea() && details->hero());
     const auto skill = details->hero()->skillInfo();
     ASSERT_TRUE(w.tap(details->skillArea()->lvUpBtn(), "the skill's \"升级\""));
     ASSERT_TRUE(w.untilState(Q::STATE_SKILL_LEVELUP));
     w.wait(300);
     w.keep("walk-manual-04-skill-level-up");
-    auto lvUp = vtest::Walker::panelOf<SkillLvUpPanel>(Q::PANEL_SKILL_LEVELUP);
+    auto lvUp = vtest::panel<SkillLvUpPanel>(Q::PANEL_SKILL_LEVELUP);
     ASSERT_TRUE(lvUp);
     EXPECT_EQ(lvUp->info(), skill);
     EXPECT_TRUE(lvUp->gridIcons().empty()) << "the offline player holds no souls";
     EXPECT_TRUE(w.findLabel("酒馆招募，战斗胜利可获得武魂!"));
     ASSERT_TRUE(w.tap(lvUp->backBtn(), "the level-up's back"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
-    details = vtest::Walker::panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    details = vtest::panel<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details);
     ASSERT_TRUE(w.tap(details->backBtn(), "the details' back"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(300);
 
     // The line-up's "学习" → the main-hero skills of the main hero.
-    list = vtest::Walker::panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(list && list->workingView());
     ASSERT_TRUE(w.tap(list->workingView()->learnBtn(), "\"学习\""));
     ASSERT_TRUE(w.untilState(Q::STATE_JUNJI));
     w.wait(300);
-    auto junji = vtest::Walker::panelOf<JunjiPanel>(Q::PANEL_JUNJI);
+    auto junji = vtest::panel<JunjiPanel>(Q::PANEL_JUNJI);
     ASSERT_TRUE(junji && junji->mSkill());
     const int mainSID = GameUtils::myInfo().mainHero->sid();
     EXPECT_EQ(junji->mSkill()->curHeroSID(), mainSID);
@@ -145,7 +147,7 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.untilState(Q::STATE_SELECT_HERO_IN_LIST));
     w.wait(300);
     w.keep("walk-manual-07-picker");
-    auto picker = vtest::Walker::panelOf<SelectHeroInListPanel>(Q::PANEL_SELECT_HERO_IN_LIST);
+    auto picker = vtest::panel<SelectHeroInListPanel>(Q::PANEL_SELECT_HERO_IN_LIST);
     ASSERT_TRUE(picker);
     std::shared_ptr<SelectHeroInListPanelView> other;
     for (const auto& row : picker->rows())
@@ -158,7 +160,7 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     ASSERT_TRUE(w.tap(other->background(), "another hero's row"));
     ASSERT_TRUE(w.untilState(Q::STATE_JUNJI));
     w.wait(300);
-    junji = vtest::Walker::panelOf<JunjiPanel>(Q::PANEL_JUNJI);
+    junji = vtest::panel<JunjiPanel>(Q::PANEL_JUNJI);
     ASSERT_TRUE(junji && junji->mSkill());
     EXPECT_EQ(junji->mSkill()->curHeroSID(), pickedSID);
     w.keep("walk-manual-08-picked-hero");

@@ -13,6 +13,9 @@
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/storage/FileStorage.h"
+#include "inGame/GameFactory.h"
+#include "inGame/GameScene.h"
+#include "inGame/ui/GameSceneUI.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "login/CreatePlayerProc.h"
@@ -28,6 +31,7 @@ namespace vtest {
 namespace {
 
 using Q = varnholt::QelPanelManager;
+using TM = varnholt::TextureManager;
 
 bool onScreen(const engine::DisplayObject& object) {
     if (!object.stage()) return false;
@@ -132,15 +136,16 @@ bool Walker::start(const std::function<void()>& configure) {
     return untilState(Q::STATE_LOGIN);
 }
 
-bool Walker::toMainMenu() {
-    if (!start() || !untilPicture(varnholt::TextureManager::ATLAS_BASE_UI, "点击开始") ||
-        !tapPicture(varnholt::TextureManager::ATLAS_BASE_UI, "点击开始") || !untilState(Q::STATE_CREATE_PLAYER) ||
-        !tapPicture(varnholt::TextureManager::ATLAS_TUTORIAL, "shaizi") || !tapLabel("创建账号") ||
-        !untilState(Q::STATE_HERO_SELECTED) || !tapLabel("曹操") || !tapLabel("确定") ||
-        !untilState(Q::STATE_MAIN_MENU))
-        return false;
-    wait(500);
-    return true;
+bool Walker::newPlayerToMainMenu() {
+    return untilPicture(TM::ATLAS_BASE_UI, "点击开始") && tapPicture(TM::ATLAS_BASE_UI, "点击开始") &&
+           untilState(Q::STATE_CREATE_PLAYER) && tapPicture(TM::ATLAS_TUTORIAL, "shaizi") && tapLabel("创建账号") &&
+           untilState(Q::STATE_HERO_SELECTED) && tapLabel("曹操") && tapLabel("确定") &&
+           untilState(Q::STATE_MAIN_MENU);
+}
+
+std::shared_ptr<varnholt::GameSceneUI> hud() {
+    const auto& scene = varnholt::GameFactory::gameScene;
+    return scene ? std::dynamic_pointer_cast<varnholt::GameSceneUI>(scene->ui()) : nullptr;
 }
 
 // ---- finding ----

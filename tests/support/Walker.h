@@ -29,10 +29,29 @@ class Texture;
 }  // namespace engine
 
 namespace varnholt {
+class GameSceneUI;
 class Qel;
-}
+}  // namespace varnholt
 
 namespace vtest {
+
+// The shown popup of that class, or null.
+template <class Panel>
+std::shared_ptr<Panel> popup() {
+    for (const auto& p : varnholt::PopupManager::getInstance().popups())
+        if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
+    return nullptr;
+}
+
+// The cached screen panel of that name as that class, or null.
+template <class Panel>
+std::shared_ptr<Panel> panel(const std::string& name) {
+    using Q = varnholt::QelPanelManager;
+    return Q::hasPanel(name) ? std::dynamic_pointer_cast<Panel>(Q::getPanel(name)) : nullptr;
+}
+
+// The current battle's HUD, or null outside a battle.
+std::shared_ptr<varnholt::GameSceneUI> hud();
 
 class Walker {
 public:
@@ -49,9 +68,10 @@ public:
     // `configure` runs once the shell is made, before its first turn (a walk
     // against a server sets the release flag and the server addresses there).
     bool start(const std::function<void()>& configure = {});
-    // Offline from the start: the login's "点击开始", a name from the dice and
-    // the starter hero "曹操", until the main menu has settled.
-    bool toMainMenu();
+    // From the login screen of a started walker to the main menu as a new
+    // offline player: the start, the dice's name, "创建账号", the starter
+    // "曹操", "确定". True once the main menu is current.
+    bool newPlayerToMainMenu();
 
     HeadlessStage& headless() { return _stage; }
     engine::Runtime& runtime() { return _stage.runtime(); }
@@ -69,19 +89,6 @@ public:
     // lacks the picture.
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> findPicture(const std::string& atlas,
                                                                      const std::string& name) const;
-    // The cached panel of that name as its class, or null.
-    template <class T>
-    [[nodiscard]] static std::shared_ptr<T> panelOf(const std::string& name) {
-        using Q = varnholt::QelPanelManager;
-        return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
-    }
-    // The open popup of that class, or null.
-    template <class T>
-    [[nodiscard]] static std::shared_ptr<T> openPopup() {
-        for (const auto& p : varnholt::PopupManager::getInstance().popups())
-            if (auto popup = std::dynamic_pointer_cast<T>(p)) return popup;
-        return nullptr;
-    }
     // Every label on screen, top last (for a failure's message and for looking).
     [[nodiscard]] std::vector<std::string> labels() const;
 

@@ -54,7 +54,7 @@ def build_drop_groups():
     for band, (_, group) in enumerate(modes.ENDLESS_REWARD_BANDS):
         drops.add(group, ["d:%d" % (500 - 100 * band), "g:%d" % (50000 - 10000 * band), "i#30004:%d" % (10 - 2 * band)])
     for tower, *_ in modes.TOWERS:
-        for rank in range(1, 21):
+        for rank in modes.TOWER_RANK_BANDS:
             drops.add(modes.tower_rank_group(tower, rank),
                       ["a:%d" % (tower * (2100 - 100 * rank)), "d:%d" % (tower * (210 - 10 * rank))])
         drops.add(modes.tower_default_group(tower), ["a:%d" % (tower * 50)])

@@ -55,8 +55,17 @@ def endless_rows():
     return rows
 
 
+# Ranks 1 to 5 of a tower each have a reward of their own; ranks 6 to 10
+# share one, ranks 11 to 20 another, and every rank from 21 on has the default.
+TOWER_RANK_BANDS = [1, 2, 3, 4, 5, 6, 11]
+
+
+def tower_rank_band(rank):
+    return max(b for b in TOWER_RANK_BANDS if b <= rank)
+
+
 def tower_rank_group(tower, rank):
-    return 60000 + tower * 100 + rank
+    return 60000 + tower * 100 + tower_rank_band(rank)
 
 
 def tower_default_group(tower):
@@ -98,21 +107,25 @@ ARENA_RANKS = ["士卒", "伍长", "什长", "队率", "屯长", "军侯", "司�
 
 
 def pvp_exp_rows():
+    """Ranks 1-25; the title bonuses 1-10 come on ranks 3, 5, ..., 21, and a
+    rank's battle factors are those of the last bonus reached."""
     rows = []
     total = 0
     tier = 0
     for rank, name in enumerate(ARENA_RANKS, start=1):
         if rank > 1:
             total += 100 * (rank - 1) * (rank - 1) // 2 + 100
-        bonus = rank % 3 == 1
+        bonus = rank % 2 == 1 and 3 <= rank <= 21
         if bonus:
             tier += 1
-        step = tier * 0.01
+        step = tier * 0.02
         rows.append({
             "id": rank, "name": name, "value": total, "preName1": "新锐", "preName2": "百战",
             "preName3": "常胜", "dailyBonus": 70000 + rank, "bonusLv": tier if bonus else 0,
-            "desc": "武将普攻伤害+%d%%，技能伤害+%d%%，生命+%d%%" % (tier, tier, tier) if tier else "",
-            "atkDamage": step, "skillDamage": step, "hp": step, "def": step / 2, "cd": -step / 2,
+            "desc": ("武将普攻伤害+%d%%，技能伤害+%d%%，生命+%d%%，防御+%d%%，技能冷却-%d%%"
+                     % (2 * tier, 2 * tier, 2 * tier, tier, tier)) if tier else "",
+            "atkDamage": round(step, 2), "skillDamage": round(step, 2), "hp": round(step, 2),
+            "def": round(step / 2, 3), "cd": round(-step / 2, 3),
         })
     return rows
 

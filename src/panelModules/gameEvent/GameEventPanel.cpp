@@ -24,13 +24,18 @@
 #include "managers/TextureManager.h"
 #include "panelModules/gameEvent/GameEventIndexBtn.h"
 #include "panelModules/gameEvent/GameEventSubPanel.h"
+#include "panelModules/gameEvent/bonusLevel/BonusLevelPanel.h"
 #include "panelModules/gameEvent/coupons/CouponsPanel.h"
+#include "panelModules/gameEvent/dailyDrink/DailyDrinkPanel.h"
 #include "panelModules/gameEvent/firstPay/FirstPayPanel.h"
 #include "panelModules/gameEvent/giftExchange/GiftExchangePanel.h"
 #include "panelModules/gameEvent/growthFund/GrowthFundPanel.h"
+#include "panelModules/gameEvent/heroSoulBonus/HeroSoulBonusPanel.h"
 #include "panelModules/gameEvent/monthCard/MonthCardPanel.h"
 #include "panelModules/gameEvent/mulityLogin/MulityLoginPanel.h"
 #include "panelModules/gameEvent/payReward/PayRewardPanel.h"
+#include "panelModules/gameEvent/theRich/TheRichPanel.h"
+#include "panelModules/gameEvent/worShip/WorShipPanel.h"
 #include "panelModules/mainMenu/MainMenuTips.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -158,10 +163,15 @@ GameEventPanel::SubPanelFactory GameEventPanel::subPanelFactory(int type) {
     switch (type) {
         case 1: return [](int id) { return std::make_shared<MulityLoginPanel>(id); };
         case 2: return [](int id) { return std::make_shared<PayRewardPanel>(id); };
+        case 3: return [](int id) { return std::make_shared<DailyDrinkPanel>(id); };
+        case 5: return [](int id) { return std::make_shared<TheRichPanel>(id); };
+        case 6: return [](int id) { return std::make_shared<BonusLevelPanel>(id); };
+        case 7: return [](int id) { return std::make_shared<WorShipPanel>(id); };
         case 8: return [](int id) { return std::make_shared<MonthCardPanel>(id); };
         case 9: return [](int id) { return std::make_shared<FirstPayPanel>(id); };
         case 10: return [](int id) { return std::make_shared<GrowthFundPanel>(id); };
         case 11: return [](int id) { return std::make_shared<CouponsPanel>(id); };
+        case 12: return [](int id) { return std::make_shared<HeroSoulBonusPanel>(id); };
         case 13: return [](int id) { return std::make_shared<GiftExchangePanel>(id); };
         default: return {};
     }

@@ -11,6 +11,7 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
+#include "engine/display/Stage.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "net/UrlLoaderService.h"
@@ -21,6 +22,7 @@
 #include "panelModules/mainMenu/ServerAnnTip.h"
 #include "panelModules/mainMenu/worldMap/WorldMap.h"
 #include "toolkit/slComponent/GameBtn.h"
+#include "toolkit/slComponent/UIMananger.h"
 #include "toolkit/sound/GameSound.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/SettingPanel.h"
@@ -93,6 +95,7 @@ void MainMenuPanel::tutorialCheck() {
 
 void MainMenuPanel::show() {
     AppPanel::show();
+    listenToDevelopmentKeys();
     GameSound::playBGM("qel_menu.mp3");
     if (_worldMap) _worldMap->onShown();
     _heroList->onShown();
@@ -152,7 +155,28 @@ void MainMenuPanel::applyMainInfo(const nlohmann::json& data) {
 
 void MainMenuPanel::updateTips() { _btns->updateTips(); }
 
+void MainMenuPanel::listenToDevelopmentKeys() {
+    // Development builds reach the endless screen, which no screen enters,
+    // with the key "E".
+    if (ConfigInfo::RELEASE || _keyStage.lock()) return;
+    const auto& container = UIMananger::getContainer();
+    engine::Stage* stage = container ? container->stage() : nullptr;
+    if (!stage) return;
+    _keyStage = std::dynamic_pointer_cast<engine::EventDispatcher>(stage->shared_from_this());
+    _keyHandle = stage->addEventListener(engine::Event::KEY_DOWN, [](engine::Event& e) {
+        const int* key = e.dataAs<int>();
+        if (key && (*key == 'e' || *key == 'E'))
+            QelPanelManager::setPanelState(QelPanelManager::STATE_ENDLESS_INFO);
+    });
+}
+
+void MainMenuPanel::stopDevelopmentKeys() {
+    if (auto stage = _keyStage.lock()) stage->removeEventListener(_keyHandle);
+    _keyStage.reset();
+}
+
 void MainMenuPanel::hide() {
+    stopDevelopmentKeys();
     if (_worldMap) {
         _worldMap->removeEventListener(_mapListener);
         _worldMap->removeFromParent(true);
@@ -166,6 +190,7 @@ void MainMenuPanel::hide() {
 }
 
 void MainMenuPanel::dispose() {
+    stopDevelopmentKeys();
     _alive.reset();
     _worldMap.reset();
     _serverAnnTip.reset();

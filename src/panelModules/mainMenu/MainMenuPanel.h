@@ -58,6 +58,8 @@ public:
 private:
     void buildWorldMap();
     void tutorialCheck();
+    void listenToDevelopmentKeys();
+    void stopDevelopmentKeys();
 
     std::shared_ptr<WorldMap> _worldMap;
     engine::ListenerHandle _mapListener;
@@ -68,6 +70,9 @@ private:
     std::shared_ptr<ServerAnnTip> _serverAnnTip;
     std::shared_ptr<TextMovie> _textMovie;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // The stage heard for the development keys, while the menu is shown.
+    std::weak_ptr<engine::EventDispatcher> _keyStage;
+    engine::ListenerHandle _keyHandle;
 };
 
 }  // namespace varnholt

@@ -36,6 +36,22 @@ std::string GameLab::color(const std::string& text, const std::string& colour) {
     return "<font color='" + colour + "'>" + text + "</font>";
 }
 
+std::string GameLab::escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '&': out += "&amp;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
 void GameLab::setGlowColor(std::uint32_t rgb) {
     if (_glowStrength == 0) return;
     setFilter(std::make_shared<engine::GlowFilter>(rgb, 1, kGlowBlur, kGlowBlur, _glowStrength, kGlowQuality));

@@ -48,6 +48,10 @@ public:
     [[nodiscard]] static std::string color(const std::string& text, const std::string& colour = "#000000");
     // The text colour of the label.
     using engine::TextField::color;
+    // Text to place inside HTML text as it is: "<", ">", "&", the quotes
+    // written as entities, so that a name from outside never adds or ends a
+    // colour fragment.
+    [[nodiscard]] static std::string escape(const std::string& text);
 
     // A new glow of that colour with the label's strength; nothing without a glow.
     void setGlowColor(std::uint32_t rgb);

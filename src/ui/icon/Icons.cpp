@@ -309,10 +309,10 @@ HeroIcon::HeroIcon(int heroId, const std::string& size, bool clickable, bool sou
         }
     }
     if (mainHero) {
-        auto mark = TM::createImage(TM::ATLAS_ICONS, "hero/主将2");
-        if (small) mark->setScale(0.8);
-        mark->setPos(px - mark->width(), px - mark->height());
-        addChild(mark);
+        _mainHeroMark = TM::createImage(TM::ATLAS_ICONS, "hero/主将2");
+        if (small) _mainHeroMark->setScale(0.8);
+        _mainHeroMark->setPos(px - _mainHeroMark->width(), px - _mainHeroMark->height());
+        addChild(_mainHeroMark);
     }
 }
 

@@ -132,6 +132,7 @@ public:
     [[nodiscard]] int frameQuality() const { return _quality; }
     [[nodiscard]] bool hasGradeBadge() const { return _gradeBadge != nullptr; }
     [[nodiscard]] bool hasSoulMark() const { return _soulMark != nullptr; }
+    [[nodiscard]] bool hasMainHeroMark() const { return _mainHeroMark != nullptr; }
     [[nodiscard]] const std::shared_ptr<GameBtn>& frameBtn() const { return _frameBtn; }
     void dispose() override;
 
@@ -144,6 +145,7 @@ private:
     std::shared_ptr<GameBtn> _frameBtn;
     std::shared_ptr<engine::Image> _gradeBadge;
     std::shared_ptr<engine::Image> _soulMark;
+    std::shared_ptr<engine::Image> _mainHeroMark;
 };
 
 class SkillIcon : public engine::Sprite {

@@ -98,6 +98,7 @@ TEST_F(GameEvent, ReTapDoesNothingAndAReturnRebuildsTheActivity) {
     tap(*hub->indexBtns()[0]);
     EXPECT_EQ(hub->titleLab(), title) << "the selected tab ignores taps";
     tap(*hub->indexBtns()[1]);
+    settle();  // the check-in's spinner takes every touch until its reply
     EXPECT_EQ(hub->index(), 1);
     EXPECT_EQ(hub->titleLab()->text(), "每日登陆");
     EXPECT_FALSE(title->parent()) << "the earlier name title went";

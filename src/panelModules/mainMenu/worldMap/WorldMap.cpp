@@ -18,6 +18,7 @@
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "panelModules/mainMenu/worldMap/WorldMapPiece.h"
+#include "panelModules/pvpInfo/PvpInfoPanel.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "tutorial/TutorialUI.h"
@@ -201,8 +202,9 @@ void WorldMap::onEntrance(Entrance e) {
         TutorialUI::show(row.before + std::to_string(gate) + row.after, std::nullopt, false, 0.64, nullptr, false);
         return;
     }
+    // The arena opens on its challenge tab.
     if (e == ARENA) {
-        Q::setPanelState(*entranceRows()[e].state, PvpStateData{});
+        Q::setPanelState(*entranceRows()[e].state, PvpInfoPanel::TAB_BATTLE);
         return;
     }
     Q::setPanelState(*entranceRows()[e].state);

@@ -215,7 +215,7 @@ TEST(PaySDS, JadeIsTheBaseAndPicturesEndInAtf) {
 TEST(ActivitySDS, PeriodTextsNeverFail) {
     auto activity = row<ActivitySDS>("<startTime>2015-4-24T00:00:00</startTime><endTime>2015/2/18 0:00</endTime>");
     EXPECT_EQ(activity->startTimeString(), "2015年4月24日00:00");
-    EXPECT_EQ(activity->endTimeString(), "2015/2/18 0:00");
+    EXPECT_EQ(activity->endTimeString(), "2015年2月18日0:00");
     EXPECT_EQ(row<ActivitySDS>("")->startTimeString(), "");
     EXPECT_EQ(row<ActivitySDS>("<type></type>")->type(), 0);
 }

@@ -36,9 +36,11 @@ std::string textureName(const std::optional<std::string>& stored, bool withAtf) 
 }
 
 std::string activityTimeText(std::string_view stored) {
-    const std::size_t t = stored.find('T');
+    // Two stored forms: "2015-4-24T00:00:00" and "2015/2/18 0:00".
+    const bool slashed = stored.find('T') == std::string_view::npos;
+    const std::size_t t = slashed ? stored.find(' ') : stored.find('T');
     if (t == std::string_view::npos) return std::string(stored);
-    const std::vector<std::string> date = splitText(stored.substr(0, t), '-');
+    const std::vector<std::string> date = splitText(stored.substr(0, t), slashed ? '/' : '-');
     const std::vector<std::string> time = splitText(stored.substr(t + 1), ':');
     if (date.size() != 3 || time.size() < 2 || time.size() > 3) return std::string(stored);
     for (const auto& piece : date) {

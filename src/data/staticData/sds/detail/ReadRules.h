@@ -15,8 +15,9 @@ namespace varnholt::sds_detail {
 // An unset name reads "null.atf"; a set one its stem, followed by ".atf" when withAtf.
 [[nodiscard]] std::string textureName(const std::optional<std::string>& stored, bool withAtf);
 
-// "2015-4-24T00:00:00" reads "2015年4月24日00:00": month and day without leading
-// zeros, hours and minutes as stored, no seconds. Any other form reads as stored.
+// "2015-4-24T00:00:00" reads "2015年4月24日00:00", and "2015/2/18 0:00" reads
+// "2015年2月18日0:00": month and day without leading zeros, hours and minutes as
+// stored, no seconds. Any other form reads as stored.
 [[nodiscard]] std::string activityTimeText(std::string_view stored);
 
 // A graphic: name, pivot x and pivot y, handed out as a copy. An empty list reads

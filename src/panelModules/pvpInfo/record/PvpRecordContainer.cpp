@@ -1,0 +1,41 @@
+#include "panelModules/pvpInfo/record/PvpRecordContainer.h"
+
+#include "engine/controls/Scale9Image.h"
+#include "engine/core/Trace.h"
+#include "panelModules/pvpInfo/record/PvpRecordItemView.h"
+#include "toolkit/slComponent/VScrollContainer.h"
+#include "ui/Scale9ImageFactory.h"
+
+namespace varnholt {
+
+namespace {
+constexpr double kFrameX = 6, kFrameY = 10;
+constexpr int kFrameW = 810, kFrameH = 475;
+}  // namespace
+
+PvpRecordContainer::PvpRecordContainer() {
+    auto frame = Scale9ImageFactory::getTextArea2(kFrameW, kFrameH);
+    frame->setPos(kFrameX, kFrameY);
+    addChild(frame);
+    _list = std::make_shared<VScrollContainer>(10, PvpRecordItemView::H);
+    _list->setSize(PvpRecordItemView::W, kFrameH - 8);
+    _list->setPos(kFrameX + 2, kFrameY + 4);
+    addChild(_list);
+}
+
+void PvpRecordContainer::updateData(const nlohmann::json& data) {
+    _list->removeAll(true);
+    if (!data.is_array()) {
+        if (!data.is_null()) engine::trace("[arena] the fight records are not a list; none shown");
+        return;
+    }
+    for (const auto& record : data)
+        if (record.is_object()) _list->add(std::make_shared<PvpRecordItemView>(record));
+}
+
+void PvpRecordContainer::dispose() {
+    _list.reset();
+    engine::Sprite::dispose();
+}
+
+}  // namespace varnholt
