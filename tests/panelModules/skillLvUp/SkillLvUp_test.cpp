@@ -16,6 +16,7 @@
 #include "panelModules/skillLvUp/SkillLvUpHeroSoulIcon.h"
 #include "panelModules/skillLvUp/SkillLvUpPanel.h"
 #include "panelModules/skillLvUp/SkillLvUpSuc.h"
+#include "support/PlainText.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "ui/SmallWidgets.h"
@@ -62,16 +63,6 @@ protected:
             if (quality(id) == q) out.push_back(id);
         return out;
     }
-    static std::string plain(const std::string& html) {
-        std::string out;
-        bool tag = false;
-        for (char c : html) {
-            if (c == '<') tag = true;
-            else if (c == '>') tag = false;
-            else if (!tag) out += c;
-        }
-        return out;
-    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) hs.runtime().advance(kFrameMs);
     }
@@ -92,13 +83,13 @@ TEST_F(SkillLvUp, SoulsOfferTheirQualityAtTenGoldAPointAndTheLastOneOutTakesItsI
     auto panel = enterLvUp(hero);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(onScreen(panel->rowEmptyLab().get()));
-    EXPECT_EQ(plain(panel->offerLab()->htmlText()), "材料提供:0");
+    EXPECT_EQ(vtest::plainText(panel->offerLab()->htmlText()), "材料提供:0");
 
     moveIn(*panel, 10001, 5);
     EXPECT_EQ(panel->soulExp(), 15);
     EXPECT_EQ(panel->goldNeed(), 150);
-    EXPECT_EQ(plain(panel->offerLab()->htmlText()), "材料提供:15");
-    EXPECT_EQ(plain(panel->costLab()->htmlText()), "升级花费:150");
+    EXPECT_EQ(vtest::plainText(panel->offerLab()->htmlText()), "材料提供:15");
+    EXPECT_EQ(vtest::plainText(panel->costLab()->htmlText()), "升级花费:150");
     EXPECT_FALSE(find(panel->gridIcons(), 10001)) << "the last soul out took its icon";
     EXPECT_EQ(find(panel->rowIcons(), 10001)->countLab()->text(), "5");
     EXPECT_FALSE(onScreen(panel->rowEmptyLab().get()));
@@ -176,7 +167,7 @@ TEST_F(SkillLvUp, ThePreviewLevelAndTheCooldownsInSeconds) {
     for (const auto& [offer, level] : {std::pair{100, 5}, {99, 4}, {0, 1}, {5000, 20}}) {
         SkillLvUpSuc suc(skill, offer, 77, {}, {});
         EXPECT_EQ(suc.previewLevel(), level) << offer;
-        EXPECT_EQ(plain(suc.levelNextLab()->text()), std::to_string(level));
+        EXPECT_EQ(vtest::plainText(suc.levelNextLab()->text()), std::to_string(level));
     }
     SkillLvUpSuc preview(skill, 100, 77, {}, {});
     EXPECT_EQ(preview.cdLab()->text(), "冷却时间:30秒");
@@ -187,7 +178,7 @@ TEST_F(SkillLvUp, ThePreviewLevelAndTheCooldownsInSeconds) {
     auto panel = std::dynamic_pointer_cast<SkillLvUpPanel>(Q::getPanel(Q::PANEL_SKILL_LEVELUP));
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->cdLab()->text(), "当前冷却:30秒");
-    EXPECT_EQ(plain(panel->nextCdLab()->htmlText()), "下一级:29.4秒");
+    EXPECT_EQ(vtest::plainText(panel->nextCdLab()->htmlText()), "下一级:29.4秒");
     skill->setExp(StaticData::getSkillWholeLvExp(17));
     EXPECT_EQ(skill->getCDByLevel(17), 20399) << "the double product falls just short";
     EXPECT_EQ(panel->cdLab()->text(), "当前冷却:20.4秒");
