@@ -19,11 +19,14 @@
 #include "data/vo/GameSceneVO.h"
 #include "engine/display/Stage.h"
 #include "engine/net/HttpClient.h"
+#include "inGame/ui/EndlessWinPanel.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "support/LoopbackServer.h"
 #include "support/TraceCapture.h"
 #include "support/Walker.h"
+#include "toolkit/utils/Random.h"
+#include "toolkit/utils/RandomStream.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -44,6 +47,7 @@ struct Online {
         ConfigInfo::ISNET = isNet;
         ConfigInfo::REQUEST_BASE_URL = base;
         engine::HttpClient::setSettings(http);
+        Random::battle().unseed();
     }
 };
 
@@ -110,6 +114,7 @@ TEST(Walk, AnEndlessRunFromTheMainMenuAgainstTheGameServer) {
     ASSERT_TRUE(w.untilState(Q::STATE_ENDLESS_INFO));
     w.wait(300);
     w.keep("endless-01-screen");
+    Random::battle().seed(6);
     ASSERT_TRUE(w.tapLabel("挑战"));
     ASSERT_TRUE(w.untilState(Q::STATE_ENDLESS_GAME));
     EXPECT_EQ(my.endLessLeftCount(), 0);
@@ -125,6 +130,7 @@ TEST(Walk, AnEndlessRunFromTheMainMenuAgainstTheGameServer) {
 
     key(w, '1');
     ASSERT_TRUE(w.untilLabel("继续"));
+    EXPECT_TRUE(vtest::popup<EndlessWinPanel>()) << "the endless run's own win popup";
     ASSERT_TRUE(w.until([&] { return my.curEndlessLevel() == 2; }, "the next floor from the reply"));
     EXPECT_EQ(my.maxEndlessRank(), 5);
     w.keep("endless-04-won");

@@ -30,6 +30,8 @@
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "support/LoopbackServer.h"
 #include "support/Walker.h"
+#include "toolkit/utils/Random.h"
+#include "toolkit/utils/RandomStream.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "tutorial/TutorialUI.h"
 #include "utils/GameSceneUtil.h"
@@ -63,6 +65,7 @@ struct Online {
         ConfigInfo::ISNET = isNet;
         ConfigInfo::REQUEST_BASE_URL = base;
         engine::HttpClient::setSettings(http);
+        Random::battle().unseed();
     }
 };
 
@@ -116,6 +119,7 @@ TEST(Walk, TrainingLevelFromTheMenuThroughTheWoodManBattleBackToTheHub) {
     ASSERT_TRUE(w.untilLabel("击破20个木头人！"));
     w.wait(300);
     w.keep("training-01-hub");
+    Random::battle().seed(6);
     ASSERT_TRUE(w.tapLabel("进入"));
 
     ASSERT_TRUE(w.untilState(Q::STATE_WOODMAN_GAME));

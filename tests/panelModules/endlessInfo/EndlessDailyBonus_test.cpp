@@ -147,6 +147,14 @@ TEST_F(EndlessDaily, UnrankedWithoutAListShowsTheEmptyFiguresAndNoClaim) {
     EXPECT_EQ(self->claimBtn()->lab()->text(), "领取奖励");
 }
 
+TEST_F(EndlessDaily, UnrankedWithTheTakenFlagSetStillOffersNoClaim) {
+    GameUtils::myInfo().endlessDailyRankRewardGetted = true;
+    auto panel = open({{"self", {{"maxEndlessLevel", -1}, {"rank", -1}}}});
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(enabled(*panel->selfView()->claimBtn()));
+    EXPECT_EQ(panel->selfView()->claimBtn()->lab()->text(), "领取奖励");
+}
+
 TEST_F(EndlessDaily, ARewardTakenTodayReadsClaimed) {
     GameUtils::myInfo().endlessDailyRankRewardGetted = true;
     auto panel = open({{"self", {{"maxEndlessLevel", 9}, {"rank", 21}}}, {"list", nlohmann::json::array()}});

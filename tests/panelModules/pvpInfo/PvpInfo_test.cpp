@@ -30,6 +30,7 @@
 #include "toolkit/slComponent/VScrollContainer.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/PlayerInfoContentView.h"
 #include "ui/PlayerInfoPanel.h"
 #include "ui/TextAlert.h"
 #include "ui/components/bars/PvpExpBar.h"
@@ -227,7 +228,11 @@ TEST_F(Arena, TheChallengeReplyFillsThePlayerStateTheLineUpAndFourCards) {
 
     // A tap on a card opens the challenger's information with his arena title.
     tap(*tab->cards()[0]->cardBtn());
-    EXPECT_TRUE(shownPopup<PlayerInfoPanel>());
+    const auto shown = shownPopup<PlayerInfoPanel>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->headRow()->rankLab()) << "the arena layout";
+    EXPECT_EQ(shown->headRow()->rankLab()->text(), "士卒") << "the title of 0 merit";
+    EXPECT_EQ(shown->headRow()->nameLab()->text(), "对手40");
 }
 
 TEST_F(Arena, TheLineUpLeadsToThePickerInArenaMode) {

@@ -59,14 +59,14 @@ TEST_F(RankImageTest, EachRankGetsItsPictures) {
         {12345, true, {}},
     };
     for (const auto& c : cases) {
-        RankImage badge(80, 50, 1, c.medals);
+        RankImage badge(70, 40, 0.8, c.medals);
         badge.showRank(c.rank);
         std::vector<std::shared_ptr<engine::Texture>> expected;
         for (const auto& name : c.pictures) expected.push_back(art(name));
         EXPECT_EQ(shown(badge), expected) << c.rank << (c.medals ? " with medals" : " without");
         // The box never follows the pictures.
-        EXPECT_DOUBLE_EQ(badge.width(), 80) << c.rank;
-        EXPECT_DOUBLE_EQ(badge.height(), 50) << c.rank;
+        EXPECT_DOUBLE_EQ(badge.width(), 70) << c.rank;
+        EXPECT_DOUBLE_EQ(badge.height(), 40) << c.rank;
         badge.dispose();
     }
 }
