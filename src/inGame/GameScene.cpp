@@ -619,6 +619,12 @@ void GameScene::showGameResult(bool win, int reason) {
 void GameScene::gameDraw() { showGameResult(false, LevelConst::LOSE_REASON_DRAW); }
 
 void GameScene::raidEnd() {
+    // The strike is over: the battle stands still under the end popup (no
+    // arrow or buff adds to the damage already reported), and a development
+    // key can no longer end it a second time with a second result.
+    if (_isGameOver) return;
+    _isGameOver = true;
+    pause();
     if (_ui) _ui->showRaidEnd();
 }
 

@@ -130,7 +130,8 @@ public:
     // A won story level never won before with end dialogues shows them first;
     // a draw shows the HUD's draw; else the HUD's result.
     void showGameResult(bool win = true, int reason = 0);
-    // The raid end panel (the raid boss asks for it after its retreat).
+    // The raid end panel (the raid boss asks for it after its retreat), over
+    // the battle paused for good; once.
     void raidEnd();
     // Wood-man battles: kill points (the wood man 1, the gold man 3), a hit
     // hostage (the HUD's low-HP warning for 2 s) and the heart man's refill.

@@ -32,6 +32,10 @@
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/heroSelectedPanel/HeroSelectedPanel.h"
 #include "panelModules/instance/InstancePanel.h"
+#include "panelModules/raid/RaidPanel.h"
+#include "panelModules/raidSouth/RaidSouthManPanl.h"
+#include "panelModules/towerGame/TowerGameInfoPanel.h"
+#include "panelModules/towerGameShop/TowerGameShopPanel.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "panelModules/questReward/QuestRewardPanel.h"
@@ -188,7 +192,9 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
-// A built screen, behind its placeholder while the menu art is not loaded.
+// A menu screen on the main UI and icon atlases (the endless screens, the
+// rankings, the raids, the tower, the manual and the skill screens); a placeholder
+// names it when they did not load.
 template <class Panel>
 void addMenuPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel, const std::string& state,
                   const char* className, const char* who) {
@@ -217,6 +223,14 @@ void addHeroSkillAndManualPanels(HashMap<std::string, Q::PanelFactory>& classMap
     addMenuPanel<SkillLvUpPanel>(classMap, Q::PANEL_SKILL_LEVELUP, Q::STATE_SKILL_LEVELUP, "SkillLvUpPanel",
                                  "skill level-up");
     addMenuPanel<JunjiPanel>(classMap, Q::PANEL_JUNJI, Q::STATE_JUNJI, "JunjiPanel", "main-hero skills");
+}
+
+// The tower hub and the tower shop.
+void addTowerPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addMenuPanel<TowerGameInfoPanel>(classMap, Q::PANEL_TOWER_GAME_INFO, Q::STATE_TOWER_GAME_INFO, "TowerGameInfoPanel",
+                                     "tower hub");
+    addMenuPanel<TowerGameShopPanel>(classMap, Q::PANEL_TOWER_GAME_SHOP, Q::STATE_TOWER_GAME_SHOP, "TowerGameShopPanel",
+                                     "tower shop");
 }
 
 }  // namespace
@@ -337,6 +351,10 @@ void QelPanelManager::init() {
         return std::make_shared<PvpInfoPanel>(name);
     });
     addEndlessAndRankingPanels(s.classMap);
+    addMenuPanel<RaidPanel>(s.classMap, PANEL_RAID, STATE_RAID, "RaidPanel", "first raid");
+    addMenuPanel<RaidSouthManPanl>(s.classMap, PANEL_RAID_SOUNTH_MAN, STATE_RAID_SOUTH_MAN, "RaidSouthManPanl",
+                                   "second raid");
+    addTowerPanels(s.classMap);
     addHeroSkillAndManualPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;

@@ -118,21 +118,26 @@ std::shared_ptr<VScrollContainer> makeTwoRowList(double x, double y, int width, 
     return list;
 }
 
-void addTwoPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows,
-                   double rowWidth, double spacing) {
+void addPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows, int perLine,
+                double rowWidth, double spacing) {
     MyScrollContainer::Items lines;
-    for (std::size_t i = 0; i < rows.size(); i += 2) {
-        auto line = std::make_shared<VScrollListItemContainer>();
-        line->addChild(rows[i]);
-        if (i + 1 < rows.size()) {
-            rows[i + 1]->setX(rowWidth + spacing);
-            line->addChild(rows[i + 1]);
+    std::shared_ptr<VScrollListItemContainer> line;
+    for (const auto& row : rows) {
+        if (!line || line->numChildren() >= perLine) {
+            line = std::make_shared<VScrollListItemContainer>();
+            lines.push_back(line);
         }
-        lines.push_back(line);
+        row->setX(line->numChildren() * (rowWidth + spacing));
+        line->addChild(row);
     }
     list.addItems(lines);
     list.reLayout();
     list.forceUpdate();
+}
+
+void addTwoPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows,
+                   double rowWidth, double spacing) {
+    addPerLine(list, rows, 2, rowWidth, spacing);
 }
 
 }  // namespace varnholt

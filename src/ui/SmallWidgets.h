@@ -92,6 +92,17 @@ class VScrollContainer;
 // `spacing` apart, of that size at (x, y).
 std::shared_ptr<VScrollContainer> makeTwoRowList(double x, double y, int width, int height, double spacing);
 
+// The rows `perLine` to a line (each a row width and the spacing right of the
+// one before) appended to the list, which lays them out and shows its first page.
+void addPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows, int perLine,
+                double rowWidth, double spacing);
+template <class Row>
+void addPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<Row>>& rows, int perLine, double rowWidth,
+                double spacing) {
+    addPerLine(list, std::vector<std::shared_ptr<engine::DisplayObject>>(rows.begin(), rows.end()), perLine, rowWidth,
+               spacing);
+}
+
 // The rows two to a line (the second one a row width and the spacing to the
 // right) appended to the list, which lays them out and shows its first page.
 void addTwoPerLine(VScrollContainer& list, const std::vector<std::shared_ptr<engine::DisplayObject>>& rows,

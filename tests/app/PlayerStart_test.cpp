@@ -73,7 +73,8 @@ TEST(PlayerStart, MissingFilesFontOrDisplayEndTheStartWithAClearMessage) {
 TEST(PlayerStart, AnExplicitRunWithoutAWindowStartsTheGame) {
     // Asked for, the off-screen driver is no failure: the game runs until the
     // time limit ends it (status 124), reaching the first screen on the way.
-    const PlayerRun run = runPlayer("SDL_VIDEODRIVER=offscreen VARNHOLT_APP_DIR='" VARNHOLT_TEST_APP_DIR "'", 4);
+    // The limit leaves room for a sanitised build on a loaded machine.
+    const PlayerRun run = runPlayer("SDL_VIDEODRIVER=offscreen VARNHOLT_APP_DIR='" VARNHOLT_TEST_APP_DIR "'", 12);
     EXPECT_EQ(run.status, 124) << run.output;
     EXPECT_EQ(run.output.find("cannot"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[set panel state] STATE_LOGIN"), std::string::npos) << run.output;

@@ -88,12 +88,18 @@ def endless_reward_rows():
     return [{"id": rank, "dropGroup": group} for rank, group in ENDLESS_REWARD_BANDS]
 
 
+# The world bosses' HP grow with the square of the level: 5,000,000 at the
+# first raid's level 1, 500,000,000 at the second raid's level 1 and
+# 2,205,000,000 at its level 12, so that rows past 2^31 exist and every reader
+# keeps them as reals.
+RAID_HP_STEP = {False: 50000, True: 5000000}
+
+
 def raid_rows(second):
     rows = []
     for level in range(1, 61):
-        base = 2000000 if second else 1000000
         rows.append({
-            "id": level, "hp": base * level * (1 + level // 10), "atk": 300 + 40 * level,
+            "id": level, "hp": RAID_HP_STEP[second] * (9 + level) ** 2, "atk": 300 + 40 * level,
             "hitDropGroup": 84002 if second else 84001, "killDropGroup": 84004 if second else 84003,
             "res": "raidMap2" if second else "raidMap1",
             "rankDropGroup": ["84006", "84007"] if second else ["84005", "84006"],

@@ -6,8 +6,6 @@
 #include "data/gameConst/GameConstData.h"
 #include "data/info/detail/RecordFields.h"
 #include "data/info/myInfos/MyInfo.h"
-#include "data/staticData/StaticData.h"
-#include "data/staticData/sds/EndlessDifficultySDS.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/QuadBatch.h"
@@ -15,6 +13,7 @@
 #include "net/UrlLoaderService.h"
 #include "panelModules/endlessInfo/EndlessDailyRankListItemView.h"
 #include "panelModules/endlessInfo/detail/YesterdayRankParts.h"
+#include "panelModules/towerGame/detail/TowerLook.h"
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/VScrollContainer.h"
@@ -34,10 +33,7 @@ constexpr double kRewardSpacing = 25;
 
 std::vector<std::string> towerNames() {
     std::vector<std::string> names;
-    for (int id = 1; id <= TowerGameRankListPanel::TOWERS; ++id) {
-        const auto row = StaticData::getEndlessDifficulty(id);
-        names.push_back(row ? row->name() : "");
-    }
+    for (int id = 1; id <= TowerGameRankListPanel::TOWERS; ++id) names.push_back(detail::towerName(id));
     return names;
 }
 

@@ -1,8 +1,11 @@
 // Whole battles of the shipped data on the product's role views, run by the
 // battle driver at seed 6 with the art the launcher loads: a sea level (its
 // monsters on rafts), a chapter boss that clones itself, and the training
-// level's wood men. Each runs to its end without a missing picture or a role
-// view's complaint in the trace.
+// level's wood men, and a strike of each world-boss raid (the boss at its
+// level's full HP, past 2^31 for the second raid's level 12, retreats once
+// its strikes bring the wall down, which ends the battle once, held still
+// for good). Each runs to its end without a missing picture or a role view's
+// complaint in the trace.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,11 +14,15 @@
 #include "data/gameConst/LevelConst.h"
 #include "data/info/MyInGameDataInfo.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/RaidMengSDS.h"
+#include "data/staticData/sds/RaidSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/GameFactory.h"
 #include "data/gameConst/HitConst.h"
 #include "inGame/model/role/monsters/Boss.h"
 #include "inGame/model/role/monsters/BossMirror.h"
+#include "inGame/model/role/monsters/RaidBoss.h"
 #include "inGame/model/role/monsters/WoodMan.h"
 #include "inGame/view/role/MonsterView.h"
 #include "support/BattleHarness.h"
@@ -131,6 +138,47 @@ TEST_F(RealViewBattles, TheTrainingLevelRunsOutItsTimeOnTheWoodMen) {
     EXPECT_TRUE(battle.driver().result().ended);
     EXPECT_TRUE(woodMen);
     EXPECT_EQ(complaints(trace), std::vector<std::string>{});
+}
+
+TEST_F(RealViewBattles, EachRaidStrikeEndsOnceWithTheBossRetreat) {
+    struct Case {
+        std::string type;
+        int lv;
+    };
+    for (const Case& c : {Case{LevelConst::TYPE_RAID_BOSS, 3}, Case{LevelConst::TYPE_RAID_SOUTH_MAN_BOSS, 12}}) {
+        SCOPED_TRACE(c.type);
+        vtest::TraceCapture trace;
+        strongCrossbow();
+        const double full = c.type == LevelConst::TYPE_RAID_BOSS ? StaticData::getRaid(c.lv)->hp()
+                                                                 : StaticData::getRaidMeng(c.lv)->hp();
+        BattleDriver::Options o;
+        o.gameType = c.type;
+        o.raidLv = c.lv;
+        o.seed = 6;
+        o.realViews = true;
+        o.prepare = [full](GameSceneVO& vo) { vo.raidBossHP = full; };
+        vtest::DriverHarness battle(o);
+        ASSERT_TRUE(battle.driver().start());
+        std::shared_ptr<RaidBoss> boss;
+        while (!battle.driver().result().ended && battle.driver().framesRun() < o.maxFrames) {
+            battle.driver().frame();
+            for (const auto& m : GameFactory::monsters)
+                if (!boss) boss = std::dynamic_pointer_cast<RaidBoss>(m);
+        }
+        ASSERT_TRUE(boss);
+        EXPECT_TRUE(std::dynamic_pointer_cast<RaidBossView>(boss->roleView));
+        EXPECT_DOUBLE_EQ(boss->maxHP(), full);
+        const auto result = battle.driver().result();
+        ASSERT_TRUE(result.ended);
+        EXPECT_EQ(result.end, "showRaidEnd");
+        EXPECT_GT(RaidBoss::totalDamage, 0);
+        EXPECT_TRUE(battle.scene().isPaused()) << "the end popup stands over a still battle";
+        const double damage = RaidBoss::totalDamage;
+        battle.driver().run(60);
+        EXPECT_DOUBLE_EQ(RaidBoss::totalDamage, damage);
+        EXPECT_EQ(battle.hud().count("showRaidEnd"), 1);
+        EXPECT_EQ(complaints(trace), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

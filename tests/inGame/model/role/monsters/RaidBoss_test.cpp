@@ -133,4 +133,9 @@ TEST_F(Raid, StrikesTakeThirdsOfTheWallAndHitTheHeroesThenTheFallEndsTheRaidAfte
     EXPECT_EQ(now(), clock);
     frames(60);
     battle.expectHudCalled("showRaidEnd", 1);
+    // The battle stands still under the end popup, for good.
+    EXPECT_TRUE(battle.scene().isPaused());
+    EXPECT_TRUE(battle.scene().isGameOver());
+    battle.scene().gameOver(true, 0);  // a development key after the end
+    battle.expectHudCalled("showRaidEnd", 1);
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The last raid's ranking: a title bar 800 wide with the heads "排名", "主公",
+// "等级", "造成伤害" and "上阵武将" over an 800 × 310 frame, and in it a
+// vertically scrolling list of six 56-px rows a page.
+#include <array>
+#include <memory>
+
+#include "engine/display/Sprite.h"
+
+namespace varnholt {
+
+class RaidResultRankListItemView;
+class VScrollContainer;
+
+class RaidResultRankList : public engine::Sprite {
+public:
+    static constexpr int W = 800;
+    static constexpr int FRAME_H = 310;
+    static constexpr int ROWS_PER_PAGE = 6;
+    static constexpr std::array<int, 5> ITEM_WW_ARR{100, 170, 90, 140, 300};
+
+    RaidResultRankList();
+    ~RaidResultRankList() override;
+
+    void add(const std::shared_ptr<RaidResultRankListItemView>& row);
+    // Removes and disposes every row and scrolls back to the top.
+    void clear();
+    void dispose() override;
+
+    [[nodiscard]] const std::shared_ptr<VScrollContainer>& list() const { return _list; }
+
+private:
+    std::shared_ptr<VScrollContainer> _list;
+};
+
+}  // namespace varnholt
