@@ -27,11 +27,11 @@
 #include "panelModules/pvpInfo/battle/PvpBattleInfoContainer.h"
 #include "panelModules/pvpInfo/battle/PvpMatchUpListItemView.h"
 #include "support/LoopbackServer.h"
+#include "support/GameServer.h"
+#include "support/SeededBattles.h"
 #include "support/Walker.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
-#include "toolkit/utils/Random.h"
-#include "toolkit/utils/RandomStream.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -76,44 +76,25 @@ json arenaInfo() {
             {"btHeroList", own},     {"challengerList", challengers}};
 }
 
-// The online switches of the walk, put back at the end.
-struct Online {
-    bool isNet = ConfigInfo::ISNET;
-    std::string base = ConfigInfo::REQUEST_BASE_URL;
-    engine::HttpSettings http = engine::HttpClient::settings();
-    ~Online() {
-        ConfigInfo::ISNET = isNet;
-        ConfigInfo::REQUEST_BASE_URL = base;
-        engine::HttpClient::setSettings(http);
-        Random::battle().unseed();
-    }
-};
-
 }  // namespace
 
 TEST(Walk, OnlineFromTheWorldMapIntoAnArenaBattleAndBack) {
-    vtest::LoopbackServer server;
-    ASSERT_TRUE(server.running());
-    Online online;
-
     vtest::Walker w;
+    vtest::GameServer game(w.runtime());
+    auto& server = game.server;
+    ASSERT_TRUE(server.running());
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
     ASSERT_GE(GameUtils::myInfo().level(), 30) << "the arena opens at level 30";
 
     // From here on the game server is the loopback one.
     server.onAny(vtest::LoopbackServer::reply(ok(json::object())));
-    for (const char* path : {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo",
-                             "/Activity/getDoubleInfo"})
-        server.on(std::string("/game") + path, vtest::LoopbackServer::reply(ok(json::array())));
-    server.on("/game/Interface/getMainInfo", vtest::LoopbackServer::reply(ok({{"remind", json::object()}})));
+    game.answerMainMenu();
     server.on("/game/Arena/getInfo", vtest::LoopbackServer::reply(ok(arenaInfo())));
     server.on("/game/Arena/beginBattle",
               vtest::LoopbackServer::reply(ok({{"key", "walk-arena-key"}, {"param", json::array({{{"id", 3}, {"value", 2}}})}})));
     server.on("/game/Arena/endBattle", vtest::LoopbackServer::reply(ok({{"pvpExp", 25}})));
-    ConfigInfo::ISNET = true;
-    ConfigInfo::REQUEST_BASE_URL = server.baseUrl() + "/game";
-    engine::HttpClient::setSettings(vtest::patientLimits());
+    game.goOnline();
     w.wait(500);
 
     const auto sent = [&](const std::string& path) {
@@ -132,7 +113,7 @@ TEST(Walk, OnlineFromTheWorldMapIntoAnArenaBattleAndBack) {
     w.wait(300);
     w.keep("walk-arena-01-challenge");
 
-    Random::battle().seed(8);
+    const vtest::SeededBattles seeded(8);
     ASSERT_TRUE(w.tap(arena()->battleInfo()->cards()[0]->fightBtn(), "\" 开战\""));
     ASSERT_TRUE(w.untilState(Q::STATE_PVP_GAME));
     EXPECT_EQ(sent("/Arena/beginBattle"), 1);

@@ -24,9 +24,9 @@
 #include "managers/TextureManager.h"
 #include "support/LoopbackServer.h"
 #include "support/TraceCapture.h"
+#include "support/GameServer.h"
+#include "support/SeededBattles.h"
 #include "support/Walker.h"
-#include "toolkit/utils/Random.h"
-#include "toolkit/utils/RandomStream.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -37,19 +37,6 @@ using TM = TextureManager;
 namespace {
 
 std::string ok(const nlohmann::json& data) { return nlohmann::json{{"status", 200}, {"data", data}}.dump(); }
-
-// The online settings of the walk, put back at the end.
-struct Online {
-    bool isNet = ConfigInfo::ISNET;
-    std::string base = ConfigInfo::REQUEST_BASE_URL;
-    engine::HttpSettings http = engine::HttpClient::settings();
-    ~Online() {
-        ConfigInfo::ISNET = isNet;
-        ConfigInfo::REQUEST_BASE_URL = base;
-        engine::HttpClient::setSettings(http);
-        Random::battle().unseed();
-    }
-};
 
 int sent(const vtest::LoopbackServer& server, const std::string& path) {
     int n = 0;
@@ -71,13 +58,12 @@ void key(vtest::Walker& w, char k) { w.stage().dispatchEventWith(engine::Event::
 }  // namespace
 
 TEST(Walk, AnEndlessRunFromTheMainMenuAgainstTheGameServer) {
-    vtest::LoopbackServer server;
+    vtest::Walker w;
+    vtest::GameServer game(w.runtime());
+    auto& server = game.server;
     ASSERT_TRUE(server.running());
-    Online online;
-    for (const char* path : {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo",
-                             "/Activity/getDoubleInfo", "/Endless/endlessLevelFail", "/Endless/beginAutoFight"})
-        server.on(std::string("/game") + path, vtest::LoopbackServer::reply(ok(nlohmann::json::array())));
-    server.on("/game/Interface/getMainInfo", vtest::LoopbackServer::reply(ok({{"remind", nlohmann::json::object()}})));
+    game.answerMainMenu();
+    for (const char* path : {"/Endless/endlessLevelFail", "/Endless/beginAutoFight"}) game.answer(path, "[]");
     server.on("/game/Endless/endlessLevelStart", vtest::LoopbackServer::reply(ok({{"key", "endless-key"}})));
     server.on("/game/Endless/endlessLevelSuccess",
               vtest::LoopbackServer::reply(ok({{"currMaxRank", 5},
@@ -95,15 +81,12 @@ TEST(Walk, AnEndlessRunFromTheMainMenuAgainstTheGameServer) {
     // The endless bosses have no dialogue rows, which the battles trace.
     vtest::TraceCapture trace;
 
-    vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
     ASSERT_FALSE(ConfigInfo::RELEASE) << "the walk is a development build's";
 
     // From here the game server is the loopback server.
-    ConfigInfo::ISNET = true;
-    ConfigInfo::REQUEST_BASE_URL = server.baseUrl() + "/game";
-    engine::HttpClient::setSettings(vtest::patientLimits());
+    game.goOnline();
     auto& my = GameUtils::myInfo();
     my.setEndLessLeftCount(1);
     my.setCurEndlessLevel(1);
@@ -114,7 +97,7 @@ TEST(Walk, AnEndlessRunFromTheMainMenuAgainstTheGameServer) {
     ASSERT_TRUE(w.untilState(Q::STATE_ENDLESS_INFO));
     w.wait(300);
     w.keep("endless-01-screen");
-    Random::battle().seed(6);
+    const vtest::SeededBattles seeded(6);
     ASSERT_TRUE(w.tapLabel("挑战"));
     ASSERT_TRUE(w.untilState(Q::STATE_ENDLESS_GAME));
     EXPECT_EQ(my.endLessLeftCount(), 0);

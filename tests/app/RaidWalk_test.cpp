@@ -183,10 +183,7 @@ TEST(Walk, OnlineBothRaidsFromTheWorldMapThroughAStrikeAndBack) {
     w.wait(500);
     vtest::GameServer game(w.runtime());
     game.goOnline();
-    game.answer("/Interface/getMainInfo", R"({"remind":{}})");
-    for (const char* path :
-         {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo", "/Activity/getDoubleInfo"})
-        game.answer(path, "[]");
+    game.answerMainMenu();
     answerRaid(game, dong());
     answerRaid(game, meng());
     Random::battle().seed(11);

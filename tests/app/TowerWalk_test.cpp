@@ -29,12 +29,11 @@
 #include "panelModules/towerGame/TowerGameInfoPanel.h"
 #include "panelModules/towerGameShop/TowerGameShopPanel.h"
 #include "support/GameServer.h"
+#include "support/SeededBattles.h"
 #include "support/Walker.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/PopupManager.h"
-#include "toolkit/utils/Random.h"
-#include "toolkit/utils/RandomStream.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -98,13 +97,6 @@ bool endFloorWithKey(vtest::Walker& w, int key, const std::string& shot) {
     return w.tapLabel(home);
 }
 
-// The battles of a walk on a seeded battle stream, unseeded again at its end.
-struct SeededBattles {
-    explicit SeededBattles(std::uint64_t seed) { Random::battle().seed(seed); }
-    ~SeededBattles() { Random::battle().unseed(); }
-    SeededBattles(const SeededBattles&) = delete;
-    SeededBattles& operator=(const SeededBattles&) = delete;
-};
 
 bool hubShown() { return hub() && hub()->content()->visible(); }
 
@@ -148,7 +140,7 @@ TEST(Walk, OfflineThroughTheTowerHubItsChoiceAndShopIntoAFloorAndBack) {
     ASSERT_TRUE(w.until(hubShown, "the hub again"));
 
     // A floor: the begin sends nothing offline; won, the way home is the hub.
-    const SeededBattles seeded(6);
+    const vtest::SeededBattles seeded(6);
     ASSERT_TRUE(w.tapLabel("开始挑战"));
     ASSERT_TRUE(startFloor(w));
     w.wait(500);
@@ -169,11 +161,7 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     // From here the game server is the loopback one.
     vtest::GameServer game(w.runtime());
     game.goOnline();
-    // The main menu's own requests: its notices, news and activities.
-    game.answer("/Interface/getMainInfo", R"({"remind":{}})");
-    for (const char* path :
-         {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo", "/Activity/getDoubleInfo"})
-        game.answer(path, "[]");
+    game.answerMainMenu();
     game.answer("/Tower/getTowerInfo", towerInfo(TowerGameInfo::STATE_PRE_START, 0));
     game.answer("/Tower/beginLevel", R"({"key":"tower-key"})");
     game.answer("/Tower/levelSuccess", R"({"money":100,"jade":0,"exp":10,"heroExp":10,"extra":{"type":0}})");
@@ -188,7 +176,7 @@ TEST(Walk, OnlineThroughTheTowerHubIntoAFloorAndBack) {
     w.wait(300);
     w.keep("tower-01-hub");
     EXPECT_EQ(hub()->floorLab()->text(), "您现在处于第1层");
-    const SeededBattles seeded(6);
+    const vtest::SeededBattles seeded(6);
     ASSERT_TRUE(w.tapLabel("开始挑战"));
 
     ASSERT_TRUE(startFloor(w));

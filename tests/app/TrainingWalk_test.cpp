@@ -29,9 +29,9 @@
 #include "panelModules/mainMenu/MainMenuBtns.h"
 #include "panelModules/mainMenu/MainMenuPanel.h"
 #include "support/LoopbackServer.h"
+#include "support/GameServer.h"
+#include "support/SeededBattles.h"
 #include "support/Walker.h"
-#include "toolkit/utils/Random.h"
-#include "toolkit/utils/RandomStream.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "tutorial/TutorialUI.h"
 #include "utils/GameSceneUtil.h"
@@ -56,23 +56,12 @@ int hubActivity() {
     return hub->indexBtns()[std::size_t(hub->index())]->id();
 }
 
-// The online switches of the run, put back at the end.
-struct Online {
-    bool isNet = ConfigInfo::ISNET;
-    std::string base = ConfigInfo::REQUEST_BASE_URL;
-    engine::HttpSettings http = engine::HttpClient::settings();
-    ~Online() {
-        ConfigInfo::ISNET = isNet;
-        ConfigInfo::REQUEST_BASE_URL = base;
-        engine::HttpClient::setSettings(http);
-        Random::battle().unseed();
-    }
-};
-
 }  // namespace
 
 TEST(Walk, TrainingLevelFromTheMenuThroughTheWoodManBattleBackToTheHub) {
-    vtest::LoopbackServer server;
+    vtest::Walker w;
+    vtest::GameServer game(w.runtime());
+    auto& server = game.server;
     ASSERT_TRUE(server.running());
     server.onAny(vtest::LoopbackServer::reply(ok(json::object())));
     for (const char* path : {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getDoubleInfo"})
@@ -98,16 +87,12 @@ TEST(Walk, TrainingLevelFromTheMenuThroughTheWoodManBattleBackToTheHub) {
         return n;
     };
 
-    vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
     // Online from here on.
-    Online online;
-    ConfigInfo::ISNET = true;
-    ConfigInfo::REQUEST_BASE_URL = server.baseUrl() + "/game";
-    engine::HttpClient::setSettings(vtest::patientLimits());
+    game.goOnline();
 
     w.keep("training-00-menu");
     const auto menu = std::dynamic_pointer_cast<MainMenuPanel>(Q::getPanel(Q::PANEL_MAIN_MENU));
@@ -119,7 +104,7 @@ TEST(Walk, TrainingLevelFromTheMenuThroughTheWoodManBattleBackToTheHub) {
     ASSERT_TRUE(w.untilLabel("击破20个木头人！"));
     w.wait(300);
     w.keep("training-01-hub");
-    Random::battle().seed(6);
+    const vtest::SeededBattles seeded(6);
     ASSERT_TRUE(w.tapLabel("进入"));
 
     ASSERT_TRUE(w.untilState(Q::STATE_WOODMAN_GAME));

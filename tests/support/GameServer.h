@@ -40,6 +40,14 @@ public:
     void answer(const std::string& path, const std::string& data) {
         server.on("/game" + path, LoopbackServer::reply(R"({"status":200,"data":)" + data + "}"));
     }
+    // The main menu's own requests answered empty: its reminders, notices,
+    // news and activities.
+    void answerMainMenu() {
+        answer("/Interface/getMainInfo", R"({"remind":{}})");
+        for (const char* path :
+             {"/Notice/getNotice", "/Notice/getAnnouncement", "/Activity/getActivityInfo", "/Activity/getDoubleInfo"})
+            answer(path, "[]");
+    }
     bool settle() { return settleNetwork(_runtime); }
 
     LoopbackServer server;

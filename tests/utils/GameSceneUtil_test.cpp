@@ -13,6 +13,7 @@
 #include "app/Qel.h"
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/LevelConst.h"
+#include "data/info/PlayerInfo.h"
 #include "data/staticData/StaticDataLoader.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/storage/FileStorage.h"
@@ -20,6 +21,7 @@
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/role/RoleProbes.h"
+#include "inGame/sim/SimHud.h"
 #include "inGame/sim/SimViewFactory.h"
 #include "managers/TextureManager.h"
 #include "support/AppFolderCopy.h"
@@ -27,6 +29,7 @@
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
+#include "tutorial/TutorialLogic.h"
 #include "ui/Alert.h"
 #include "ui/GameLoading.h"
 
@@ -293,6 +296,37 @@ TEST_F(Launcher, ARestartLoadsNothingAndReplaysTheSchedule) {
     std::vector<int> again;
     for (const auto& entry : MonsterFactory::monsterPool) again.push_back(entry->time);
     EXPECT_EQ(again, times);
+}
+
+TEST_F(Launcher, ARestartAfterABoughtReviveStartsAtCountZeroAndKeepsTheFriendOnlyInTheTutorial) {
+    atOnce = true;
+    vtest::TraceCapture traces;  // the HUD's support items name skills these tables lack
+    std::vector<std::shared_ptr<SimHud>> huds;
+    GameSceneUtil::hudFactory = [&huds] { return huds.emplace_back(std::make_shared<SimHud>()); };
+    struct Restore {
+        ~Restore() {
+            GameSceneUtil::hudFactory = nullptr;
+            TutorialLogic::curServerStep = 0;
+        }
+    } restore;
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "in the tutorial" : "after the tutorial");
+        TutorialLogic::curServerStep = tutorial ? 3 : TutorialLogic::FINISHED_SERVER_STEP;
+        launch();
+        ASSERT_FALSE(huds.empty());
+        const auto old = huds.back();
+        GameSceneUtil::vo->assistInfo = std::make_shared<PlayerInfo>();
+        GameScene::setHeroReviveCount(1);  // what a bought revive does
+        ASSERT_EQ(old->count("updateSkillBtns"), 1);
+        preloadMap();
+        GameSceneUtil::_gameScene->reGame();
+        ASSERT_NE(huds.back(), old) << "the new scene has a HUD of its own";
+        EXPECT_EQ(GameScene::heroReviveCount(), 0);
+        EXPECT_EQ(old->count("updateSkillBtns"), 1) << "the disposed HUD is left alone";
+        EXPECT_EQ(huds.back()->count("updateSkillBtns"), 0);
+        EXPECT_EQ(GameSceneUtil::vo->assistInfo != nullptr, tutorial);
+        GameFactory::dispose();
+    }
 }
 
 TEST_F(Launcher, HidingTheGameReleasesTheBattle) {

@@ -96,6 +96,11 @@ def main():
         for field in ("heroBuffs", "hitDebuffs", "trapDebuffs", "wallBuffs", "bowBuffs"):
             for bid in parts(s.get(field)):
                 need("buff", bid, "skill %d %s" % (sid, field))
+        # A special animation replaces the bullets of type 1 and the full-screen strike of
+        # type 13, which are the whole damage of those types: such a skill would hit nothing.
+        if num(s.get("castType")) in (1, 13) and (s.get("specAnima") or "").strip():
+            fault("skill %d of cast type %s names the special animation %s, so it strikes nothing"
+                  % (sid, s["castType"], s["specAnima"]))
     for bid, b in buffs.items():
         if num(b.get("arrowHitBuff")):
             need("buff", b["arrowHitBuff"], "buff %d" % bid)

@@ -14,14 +14,14 @@ HEROES = [
     (10001, "刘备", SHU, WARRIOR, 3, (7, 9, 3), "", 0, 1),
     (10002, "曹操", WEI, MAGE, 3, (4, 13, 19), "", 0, 1),
     (10003, "孙权", WU, ARCHER, 3, (1, 25, 24), "", 0, 1),
-    (10007, "张飞", SHU, WARRIOR, 2, (2, 15, 16), "", 0, 1),
+    (10007, "张飞", SHU, WARRIOR, 2, (2, 15, 15), "", 0, 1),
     (10010, "夏侯惇", WEI, WARRIOR, 2, (16, 2, 15), "夏侯惇", 0, 1),
     (10095, "陆逊", WU, MAGE, 4, (14, 28, 31), "陆逊", 0, 1),
     (10134, "黄月英", SHU, MAGE, 4, (25, 25, 25), "黄月英", 0, 1),
     (10011, "典韦", WEI, WARRIOR, 2, (16, 17, 2), "典韦", 0, 1),
     (10020, "关羽", SHU, WARRIOR, 3, (15, 2, 24), "", 0, 1),
     (10021, "赵云", SHU, WARRIOR, 3, (5, 15, 24), "赵云", 0, 1),
-    (10022, "甘宁", WU, ARCHER, 2, (1, 5, 19), "甘宁", 0, 1),
+    (10022, "甘宁", WU, ARCHER, 2, (19, 5, 19), "甘宁", 0, 1),
     (10027, "吕蒙", WU, WARRIOR, 3, (2, 24, 16), "吕蒙", 0, 1),
     (10067, "诸葛亮", SHU, MAGE, 5, (99, 99, 99), "诸葛亮", 0, 1),
     (10122, "吕布", QUN, WARRIOR, 5, (33, 34, 36), "吕布", 0, 1),
@@ -39,8 +39,8 @@ HEROES = [
     (10038, "司马昭", WEI, MAGE, 3, (13, 4, 3), "", 0, 1),
     (10401, "帝·刘备", SHU, WARRIOR, 5, (9, 7, 3), "", 10001, 1),
     (10402, "帝·曹操", WEI, MAGE, 5, (13, 4, 19), "", 10002, 1),
-    (10403, "帝·孙权", WU, ARCHER, 5, (1, 24, 25), "帝孙权", 10003, 1),
-    (10404, "晋·司马昭", WEI, MAGE, 5, (4, 13, 3), "晋司马昭", 10038, 1),
+    (10403, "帝·孙权", WU, ARCHER, 5, (19, 24, 25), "帝孙权", 10003, 1),
+    (10404, "晋·司马昭", WEI, MAGE, 5, (4, 2, 3), "晋司马昭", 10038, 1),
     (10405, "圣诞飞飞", SHU, WARRIOR, 4, (2, 15, 16), "", 10007, 2),
     # Speakers of the scripted opening battle and its guide, who joins at grid (4, 3).
     (10120, "高顺", QUN, WARRIOR, 3, (16, 2, 15), "", 0, 1),
@@ -338,8 +338,11 @@ def skill_base(index):
 
 
 # The heroes whose skills the battle rules name by id keep those ids instead: Yu Ji's cross
-# traps draw one, two and three centres for 300053, 300153 and 300253.
-SKILL_IDS = {10257: (300053, 300153, 300253)}
+# traps draw one, two and three centres for 300053, 300153 and 300253; Zhang Fei's strikes
+# 300001, 300101 and 300201 draw their show twice, the second 0.4 s after the first, three
+# rows lower; Liu Bei's default heal takes the first id that Zhang Fei's block leaves free.
+SKILL_IDS = {10257: (300053, 300153, 300253), 10007: (300001, 300101, 300201),
+             10001: (300210, 300202, 300203)}
 
 
 def skill_ids(base, hid):

@@ -270,6 +270,18 @@ TEST_F(DataSet, HasTheShapeTheGameReliesOn) {
     std::set<int> casts;
     for (const auto& skill : rowsOf<SkillSDS>("skill")) casts.insert(skill->castType());
     for (int cast : kCastTypes) EXPECT_TRUE(casts.count(cast)) << "no skill of cast type " << cast;
+    // The twin-clip strikes; the bullets and full-screen strikes that a special animation would replace.
+    for (int id : {300001, 300101, 300201}) {
+        const auto skill = StaticData::getSkill(id);
+        ASSERT_TRUE(skill) << id;
+        EXPECT_TRUE(skill->castType() == 2 || skill->castType() == 15) << id;
+        EXPECT_FALSE(skill->resShow().empty()) << id;
+    }
+    for (const auto& skill : rowsOf<SkillSDS>("skill")) {
+        if (skill->castType() == 1 || skill->castType() == 13) {
+            EXPECT_TRUE(skill->specAnima().empty()) << skill->id() << " strikes nothing with its animation";
+        }
+    }
     for (int skill : {100001, 100005, 200021, 210009, 200063, 200111, 300217, 300220, 300253}) {
         expectRow("skill", skill, "shape");
     }

@@ -1,12 +1,14 @@
 // A story battle with heroes on the battle driver (1/30 s, seed 9, a level
-// never won with begin and end dialogues, the simulator's placement): the
+// with begin and end dialogues, the simulator's placement): never won, the
 // line-up at its clamped cells, the begin dialogues holding clock and roles,
-// the end dialogues before the result.
+// the end dialogues before the result; won before, no dialogue at all.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "data/config/ConfigInfo.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "inGame/GameFactory.h"
@@ -38,10 +40,9 @@ struct StoryState {
     }
 };
 
-}  // namespace
-
-TEST(StoryBattle, HeroesStandAtTheirCellsAndTheDialoguesFrameTheFight) {
-    StoryState restore;
+// Level 1001 with two begin dialogues and one end dialogue, the player's
+// line-up of a warrior (stored off the grid) and an archer.
+void fillStory() {
     vtest::fillHeroRows();
     vtest::fillRows("sceneLevel", "<row><id>1001</id><winCondition>1</winCondition><atkK>4</atkK><hpK>4</hpK><defK>4</defK><beginDialog>10011$10012</beginDialog>"
                                   "<endDialog>10015</endDialog></row>");
@@ -50,7 +51,9 @@ TEST(StoryBattle, HeroesStandAtTheirCellsAndTheDialoguesFrameTheFight) {
                                    "<row><id>10015</id><heroId>0</heroId><content>c</content><pos>0</pos></row>");
     TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
     (void)vtest::lineUp({{vtest::WARRIOR, 14, -2}, {vtest::ARCHER, 3, 3}});
+}
 
+BattleDriver::Options storyOptions() {
     BattleDriver::Options o;
     o.levelText = storyLevel();
     o.levelFile = "story.xml";
@@ -59,6 +62,15 @@ TEST(StoryBattle, HeroesStandAtTheirCellsAndTheDialoguesFrameTheFight) {
     o.seed = 9;
     o.hud.dialogTapMs = 1000;
     o.maxFrames = 30 * 60;
+    return o;
+}
+
+}  // namespace
+
+TEST(StoryBattle, HeroesStandAtTheirCellsAndTheDialoguesFrameTheFight) {
+    StoryState restore;
+    fillStory();
+    const auto o = storyOptions();
     {
         vtest::DriverHarness battle(o);
         ASSERT_TRUE(battle.driver().start());
@@ -94,4 +106,21 @@ TEST(StoryBattle, HeroesStandAtTheirCellsAndTheDialoguesFrameTheFight) {
         ASSERT_TRUE(shown && said);
         EXPECT_GE(shown->timeMs, said->timeMs);
     }
+}
+
+TEST(StoryBattle, AReplayedLevelPlaysNoDialogues) {
+    StoryState restore;
+    fillStory();
+    GameUtils::myInfo().addLevelInfo(1001, 3);
+    vtest::DriverHarness battle(storyOptions());
+    // (The offline build reads every level as never won.)
+    const bool wasNet = std::exchange(ConfigInfo::ISNET, true);
+    ASSERT_TRUE(battle.driver().start());
+    EXPECT_FALSE(GameFactory::isObjPause()) << "the fight runs at once";
+    const auto result = battle.driver().run();
+    ASSERT_TRUE(result.ended);
+    EXPECT_TRUE(result.win);
+    EXPECT_EQ(battle.hud().count("showAvatarDialog"), 0);
+    EXPECT_EQ(battle.hud().count("showGameResult"), 1);
+    ConfigInfo::ISNET = wasNet;
 }

@@ -16,7 +16,7 @@ using namespace varnholt;
 namespace {
 
 constexpr int LIU_BEI = 10001, CAO_CAO = 10002;
-constexpr int LIU_BEI_SKILL = 300201, CAO_CAO_SKILL = 300204;
+constexpr int LIU_BEI_SKILL = 300210, CAO_CAO_SKILL = 300204;
 
 class Overlays : public vtest::HudFixture {
 protected:

@@ -169,7 +169,7 @@ TEST_F(HeroSections, TheMainHeroSkillIsNamedInItsQualitysColourAndLeadsToItsScre
 }
 
 TEST_F(HeroSections, TheSkillPopupCountsTheRingsOfThePlayersOwnHeroOnly) {
-    vtest::fillTable("skill", "<row><id>300201</id><name>仁德</name><desc>说明</desc><cd>30000</cd><icon>skill7.atf</icon></row>");
+    vtest::fillTable("skill", "<row><id>300210</id><name>仁德</name><desc>说明</desc><cd>30000</cd><icon>skill7.atf</icon></row>");
     vtest::fillTable("item", "<row><id>13009</id><name>冷却戒</name><type>3</type><quality>1</quality>"
                              "<cdPercentDec>0.1</cdPercentDec></row>");
     auto hero = own(10001, 1, 0);

@@ -42,7 +42,7 @@ class SkillSDS;
 
 class ABaseHeroRole : public ARole {
 public:
-    // The skills whose area clip is drawn twice, two rows apart, 0.4 s between.
+    // The skills whose area clip is drawn twice, three rows apart, 0.4 s between.
     static constexpr std::array<int, 3> TWIN_CLIP_SKILLS{300001, 300101, 300201};
     // The delay of the twin clip's second one (s, global juggler).
     static constexpr double TWIN_CLIP_DELAY = 0.4;

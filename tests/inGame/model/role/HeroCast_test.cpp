@@ -1,22 +1,28 @@
 // The hero's skill cast flow on the simulator: pauses, the portrait, clones,
-// the Wushuang jumps, the view step's special animations and the teardown of
-// its delayed steps.
+// the Wushuang jumps and the dash, the skill warning, the view step's special
+// animations and the teardown of its delayed steps and spaced shots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/gameConst/HitConst.h"
 #include "data/gameConst/RoleState.h"
+#include "data/info/ItemInfo.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "inGame/GameFactory.h"
 #include "data/staticData/sds/SkillSDS.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/BuffModel.h"
+#include "inGame/model/bullet/HeroBullet.h"
 #include "inGame/model/role/HeroProbes.h"
 #include "inGame/ui/IBattleHud.h"
 #include "support/TraceCapture.h"
+#include "toolkit/slComponent/GameLab.h"
 
 using namespace varnholt;
 using vtest::HeroBattle;
@@ -36,6 +42,49 @@ public:
 private:
     std::vector<std::string>* _calls;
 };
+
+// A bow of logic type 6 that shoots three times, 0.1 s apart.
+constexpr int VOLLEY_BOW = 810101;
+
+// The archer wearing that bow at column 2, row 3 (x 345), a sturdy soldier
+// standing 150 px in front of it, both on the field (the warrior's row stays).
+std::shared_ptr<Hero> volleyArcher(HeroBattle& b) {
+    vtest::fillRows("hero", vtest::heroRow(vtest::SOLDIER, 1, 100, true, 1, "<HP>100000</HP>") +
+                                vtest::playerHeroRow(vtest::ARCHER, 3, vtest::ZERO_PAUSE) +
+                                vtest::playerHeroRow(vtest::WARRIOR, 1, vtest::ZERO_PAUSE));
+    vtest::fillRows("item",
+                    "<row><id>810101</id><type>1</type><logicType>6</logicType><mulityShot>3</mulityShot></row>");
+    (void)b.monster(vtest::SOLDIER, 3, 495);
+    auto info = std::make_shared<HeroInfo>(vtest::ARCHER, vtest::ARCHER);
+    info->inGamePosX = 2;
+    info->inGamePosY = 3;
+    info->equipItem(std::make_shared<ItemInfo>(VOLLEY_BOW, 77));
+    auto archer = MonsterFactory::createSingleHero(info);
+    archer->addToScene();
+    b.battle.frames(1);
+    return archer;
+}
+
+// The hero bullets filed so far that `seen` does not hold yet join it; gives the new count.
+int newBullets(std::vector<std::shared_ptr<GameObject>>& seen) {
+    int added = 0;
+    for (const auto& object : GameFactory::gameObjs)
+        if (std::dynamic_pointer_cast<HeroBullet>(object) &&
+            std::find(seen.begin(), seen.end(), object) == seen.end()) {
+            seen.push_back(object);
+            ++added;
+        }
+    return added;
+}
+
+// Runs frames until the archer's first shot is filed (at most 5 s).
+bool untilFirstShot(HeroBattle& b, std::vector<std::shared_ptr<GameObject>>& seen) {
+    for (int i = 0; i < 150; ++i) {
+        b.battle.frames(1);
+        if (newBullets(seen) > 0) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -182,4 +231,126 @@ TEST(HeroCast, TheRoleNeverTakesAKnockBackAndItsBuffsStandInItsOwnPause) {
     hero->velocityX = 0;
     hero->beHitted(10, 0, 5000);
     EXPECT_DOUBLE_EQ(hero->velocityX, 0);
+}
+
+TEST(HeroCast, ALuBuDashRunsToItsTargetAndEndsAtItsSavedPlaceAndLayer) {
+    for (const int type : {34, 36})
+        for (const bool withTarget : {true, false}) {
+            SCOPED_TRACE(std::to_string(type) + (withTarget ? " to a monster" : " on the spot"));
+            HeroBattle b;
+            vtest::fillRows("skill", vtest::skillRow(vtest::OWN_SKILL, type));
+            if (withTarget) (void)b.monster(vtest::SOLDIER, 5, 700);
+            auto hero = b.hero(vtest::SKILLED, 2, 3);
+            auto* const ownLayer = hero->view()->parent();
+            hero->castSkillBegin();
+            EXPECT_EQ(hero->view()->parent(), GameFactory::topLayer.get());
+            b.ms(500);  // 0.2 s, then about half the 0.7 s run
+            if (withTarget) {
+                EXPECT_GT(hero->x(), 400);
+                EXPECT_LT(hero->x(), 700);
+                EXPECT_GT(hero->y(), 370);
+            } else {
+                EXPECT_DOUBLE_EQ(hero->x(), 345);
+            }
+            b.ms(1200);  // the run's end and the 0.6 s wait
+            EXPECT_DOUBLE_EQ(hero->x(), 345);
+            EXPECT_DOUBLE_EQ(hero->y(), 370);
+            EXPECT_EQ(hero->view()->parent(), ownLayer);
+        }
+}
+
+TEST(HeroCast, AFloatTextRisesOverTheDimmedFieldAndLeavesAfterASecond) {
+    HeroBattle b;
+    const std::string text = "张飞发动了无双！";
+    vtest::fillRows("skill", vtest::skillRow(vtest::OWN_SKILL, 4, "<floatText>" + text + "</floatText>"));
+    auto hero = b.hero(vtest::SKILLED);
+    const auto warning = [&b, &text]() -> std::shared_ptr<GameLab> {
+        for (const auto& child : b.battle.scene().children())
+            if (auto lab = std::dynamic_pointer_cast<GameLab>(child); lab && lab->text() == text) return lab;
+        return nullptr;
+    };
+    hero->castSkillBegin();
+    ASSERT_NE(warning(), nullptr);
+    EXPECT_DOUBLE_EQ(warning()->y(), 100);
+    EXPECT_DOUBLE_EQ(warning()->x() - warning()->pivotX() + warning()->width() / 2, 480) << "centred on the field";
+    b.ms(600);
+    EXPECT_DOUBLE_EQ(b.battle.scene().mask()->alpha(), 0.5) << "a skill without a pause dims for the warning";
+    ASSERT_NE(warning(), nullptr);
+    EXPECT_LT(warning()->y(), 100);
+    EXPECT_GT(warning()->y(), 80);
+    b.ms(500);
+    EXPECT_EQ(warning(), nullptr) << "gone after 1 s";
+    b.ms(400);
+    EXPECT_DOUBLE_EQ(b.battle.scene().mask()->alpha(), 0) << "lightened 1.4 s after it started";
+}
+
+TEST(HeroCast, ABattleLeftWithDelayedStepsFiresNothingIntoTheNextOne) {
+    struct Case {
+        const char* name;
+        // Starts the steps that wait; gives the roles to hold on to, as a HUD button would.
+        std::function<std::vector<std::shared_ptr<Hero>>(HeroBattle&)> begin;
+    };
+    std::vector<std::shared_ptr<GameObject>> bullets;
+    vtest::TraceCapture trace;  // the twin clips' test sheet "fx" leaves a line per clip
+    const auto clips = [&trace] {
+        int n = 0;
+        for (const auto& line : trace.lines()) n += line.find("fx") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    const std::vector<Case> cases = {
+        // The portrait skill's pause of 1800 ms delays the borrowed logic 1.8 s after the hit point.
+        {"a borrowed skill's logic", [](HeroBattle& b) {
+             auto cloner = b.hero(vtest::CLONER);
+             auto lender = b.hero(vtest::CASTER, 4, 4);
+             cloner->castSkillBegin();
+             EXPECT_EQ(cloner->cloneSkillID(), vtest::PORTRAIT);
+             b.ms(700);
+             return std::vector{cloner, lender};
+         }},
+        {"a twin clip's second clip", [](HeroBattle& b) {
+             vtest::fillRows("hero", vtest::playerHeroRow(vtest::WARRIOR, 1, vtest::TWIN));
+             auto hero = b.hero(vtest::WARRIOR);
+             hero->castSkillBegin();
+             b.ms(700);
+             return std::vector{hero};
+         }},
+        {"a volley's later shots", [&bullets](HeroBattle& b) {
+             auto archer = volleyArcher(b);
+             EXPECT_TRUE(untilFirstShot(b, bullets));
+             return std::vector{archer};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroBattle b;
+        const auto held = c.begin(b);
+        const int clipsBefore = clips();
+        b.battle.start();  // the old battle is torn down, a new one set up
+        b.battle.runUntilFighting();
+        auto probe = b.hero(vtest::WARRIOR, 5, 5);
+        bullets.clear();
+        b.ms(3000);
+        b.battle.scene().pause();
+        b.battle.runtime().advance(3000);  // the global clocks alone
+        EXPECT_EQ(HeroBattle::atkBuffs(*probe), 0);
+        EXPECT_EQ(clips(), clipsBefore);
+        EXPECT_EQ(newBullets(bullets), 0);
+    }
+}
+
+TEST(HeroCast, SpacedShotsStopOnceTheArcherIsDead) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "killed after the first shot" : "alive");
+        HeroBattle b;
+        auto archer = volleyArcher(b);
+        std::vector<std::shared_ptr<GameObject>> bullets;
+        ASSERT_TRUE(untilFirstShot(b, bullets));
+        if (dies) archer->beHitted(1e9, HitConst::TYPE_SKILL);
+        int later = 0;
+        for (int i = 0; i < 12; ++i) {
+            b.battle.frames(1);
+            later += newBullets(bullets);
+        }
+        EXPECT_EQ(later, dies ? 0 : 2);
+    }
 }

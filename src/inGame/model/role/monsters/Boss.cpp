@@ -804,15 +804,17 @@ void Boss::frontAreaView(const SkillSDS& skill) {
     const int g = MonsterFactory::getCurGridXByPosx2(_x - 70) - skill.areaHCount();
     const int column = g + (skill.areaHCount() + 1) / 2;
     const auto res = skill.resShow();
-    if (skillId == 300001 || skillId == 300101 || skillId == 300201) {
+    const auto& twins = ABaseHeroRole::TWIN_CLIP_SKILLS;
+    if (std::find(twins.begin(), twins.end(), skillId) != twins.end()) {
         createGridAnima(res, column + 2, _vIndex - 2, 1, 1, -1, false);
         const int later = _vIndex + 1;
         auto self = std::static_pointer_cast<Boss>(shared_from_this());
         // The global juggler runs while the battle is paused; the
         // owner drops the call when the battle is torn down first.
-        engine::ValueTween::delayedCall(GameFactory::owner(), 0.4, [self, res, column, later] {
-            self->createGridAnima(res, column + 2, later, 1, 1, -1, false);
-        });
+        engine::ValueTween::delayedCall(GameFactory::owner(), ABaseHeroRole::TWIN_CLIP_DELAY,
+                                        [self, res, column, later] {
+                                            self->createGridAnima(res, column + 2, later, 1, 1, -1, false);
+                                        });
     } else {
         createGridAnima(res, column, _vIndex, 1, 1, -1, skill.useSkeleton());
     }
