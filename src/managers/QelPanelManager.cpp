@@ -20,6 +20,9 @@
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/exchangeCode/ExchangeCodePanel.h"
 #include "panelModules/friends/FriendsPanel.h"
+#include "panelModules/gameManual/GameManualPanel.h"
+#include "panelModules/junji/JunjiPanel.h"
+#include "panelModules/skillLvUp/SkillLvUpPanel.h"
 #include "panelModules/heroEvo/HeroEvoPanel.h"
 #include "panelModules/heroInfo/HeroInfoPanel.h"
 #include "panelModules/heroList/HeroListPanel.h"
@@ -190,7 +193,8 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
 }
 
 // A menu screen on the main UI and icon atlases (the endless screens, the
-// rankings, the raids, the tower); a placeholder names it when they did not load.
+// rankings, the raids, the tower, the manual and the skill screens); a placeholder
+// names it when they did not load.
 template <class Panel>
 void addMenuPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel, const std::string& state,
                   const char* className, const char* who) {
@@ -210,6 +214,15 @@ void addEndlessAndRankingPanels(HashMap<std::string, Q::PanelFactory>& classMap)
                                          "EndlessDailyBonusPanel", "endless daily ranking");
     addMenuPanel<TowerGameRankListPanel>(classMap, Q::PANEL_TOWER_GAME_RANKLIST, Q::STATE_TOWER_GAME_RANKLIST,
                                          "TowerGameRankListPanel", "tower ranking");
+}
+
+// The collection manual, the skill level-up and the main-hero skills.
+void addHeroSkillAndManualPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
+    addMenuPanel<GameManualPanel>(classMap, Q::PANEL_GAME_MANUAL, Q::STATE_GAME_MANUAL, "GameManualPanel",
+                                  "collection manual");
+    addMenuPanel<SkillLvUpPanel>(classMap, Q::PANEL_SKILL_LEVELUP, Q::STATE_SKILL_LEVELUP, "SkillLvUpPanel",
+                                 "skill level-up");
+    addMenuPanel<JunjiPanel>(classMap, Q::PANEL_JUNJI, Q::STATE_JUNJI, "JunjiPanel", "main-hero skills");
 }
 
 // The tower hub and the tower shop.
@@ -342,6 +355,7 @@ void QelPanelManager::init() {
     addMenuPanel<RaidSouthManPanl>(s.classMap, PANEL_RAID_SOUNTH_MAN, STATE_RAID_SOUTH_MAN, "RaidSouthManPanl",
                                    "second raid");
     addTowerPanels(s.classMap);
+    addHeroSkillAndManualPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Qel.h"
+#include "data/config/ConfigInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/record/PreferenceInfo.h"
 #include "engine/core/Trace.h"
@@ -18,6 +19,7 @@
 #include "net/UrlLoaderService.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/sound/GameSound.h"
+#include "tutorial/TutorialLogic.h"
 #include "ui/ConfirmPanel.h"
 
 namespace varnholt {
@@ -151,6 +153,19 @@ void GameUtils::showDiamondNotEnough() {
     ConfirmPanel::show(
         "主公，勾玉不够啦，要去购买吗？", [] { QelPanelManager::setPanelState(QelPanelManager::STATE_CASH_SHOP); },
         "购买", "我再想想");
+}
+
+bool GameUtils::applyWithoutServer(const std::function<void()>& apply) {
+    if (TutorialLogic::isInTutorial()) {
+        apply();
+        TutorialLogic::showNextStep();
+        return true;
+    }
+    if (!ConfigInfo::ISNET) {
+        apply();
+        return true;
+    }
+    return false;
 }
 
 void GameUtils::initDeviceToken() {

@@ -74,6 +74,10 @@ public:
     [[nodiscard]] static PreferenceInfo& preferenceInfo();
     // Asks whether to buy jade: "购买" leads to the cash shop, "我再想想" closes.
     static void showDiamondNotEnough();
+    // The roads of a server action that need no server: in the tutorial the
+    // fixed result `apply` runs and the tutorial moves on; offline `apply`
+    // runs. True when it ran, so the caller sends nothing.
+    static bool applyWithoutServer(const std::function<void()>& apply);
     // Asks before spending jade; "确定" runs the action.
     static void showDiamondUseConfirm(int amount, std::function<void()> action);
     // The stamina purchase: asks the server for today's refills and their price,

@@ -17,7 +17,6 @@
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/LabBtn.h"
-#include "toolkit/slComponent/PopupManager.h"
 #include "utils/GameUtils.h"
 
 using namespace varnholt;
@@ -25,20 +24,8 @@ using Q = QelPanelManager;
 using TM = TextureManager;
 
 namespace {
-template <class T>
-std::shared_ptr<T> panelOf(const std::string& name) {
-    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
-}
-bool pillsUp() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (std::dynamic_pointer_cast<UseHeroExpFoodInfoPopup>(p)) return true;
-    return false;
-}
-bool descriptionUp() {
-    for (const auto& p : PopupManager::getInstance().popups())
-        if (std::dynamic_pointer_cast<HeroInfoDetailPanel>(p)) return true;
-    return false;
-}
+bool pillsUp() { return vtest::popup<UseHeroExpFoodInfoPopup>() != nullptr; }
+bool descriptionUp() { return vtest::popup<HeroInfoDetailPanel>() != nullptr; }
 }  // namespace
 
 TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
@@ -50,14 +37,14 @@ TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(300);
-    auto list = panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    auto list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(list && list->workingView() && list->workingView()->mainCard());
     ASSERT_TRUE(w.tap(list->workingView()->mainCard()->tapArea(), "the main hero's card"));
 
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
     w.wait(300);
     w.keep("walk3-01-hero-details");
-    auto details = panelOf<HeroInfoPanel>(Q::PANEL_HERO_INFO);
+    auto details = vtest::panel<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details);
     EXPECT_EQ(details->hero(), GameUtils::myInfo().mainHero);
     ASSERT_TRUE(w.tap(details->addExpBtn(), "\"+\""));

@@ -46,12 +46,7 @@ namespace {
 
 using vtest::popup;
 
-template <class Panel>
-std::shared_ptr<Panel> panelOf(const std::string& name) {
-    return Q::hasPanel(name) ? std::dynamic_pointer_cast<Panel>(Q::getPanel(name)) : nullptr;
-}
-
-std::shared_ptr<TowerGameInfoPanel> hub() { return panelOf<TowerGameInfoPanel>(Q::PANEL_TOWER_GAME_INFO); }
+std::shared_ptr<TowerGameInfoPanel> hub() { return vtest::panel<TowerGameInfoPanel>(Q::PANEL_TOWER_GAME_INFO); }
 
 std::string towerInfo(int status, int level, int revives = 0) {
     const json tower = {{"towerId", 1},
@@ -133,7 +128,7 @@ TEST(Walk, OfflineThroughTheTowerHubItsChoiceAndShopIntoAFloorAndBack) {
     // The shop: nothing to ask offline, so empty and without a countdown.
     ASSERT_TRUE(w.tapLabel("战功商店"));
     ASSERT_TRUE(w.untilState(Q::STATE_TOWER_GAME_SHOP));
-    auto shop = panelOf<TowerGameShopPanel>(Q::PANEL_TOWER_GAME_SHOP);
+    auto shop = vtest::panel<TowerGameShopPanel>(Q::PANEL_TOWER_GAME_SHOP);
     ASSERT_TRUE(shop);
     w.wait(500);
     w.keep("tower-play-02-shop");

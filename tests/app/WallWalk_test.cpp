@@ -27,28 +27,19 @@
 using namespace varnholt;
 using Q = QelPanelManager;
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> panelOf(const std::string& name) {
-    return Q::hasPanel(name) ? std::dynamic_pointer_cast<T>(Q::getPanel(name)) : nullptr;
-}
-
-}  // namespace
-
 TEST(Walk, OfflineThroughTheWallScreens) {
     vtest::Walker w;
     ASSERT_TRUE(w.start());
     ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
-    auto menu = panelOf<MainMenuPanel>(Q::PANEL_MAIN_MENU);
+    auto menu = vtest::panel<MainMenuPanel>(Q::PANEL_MAIN_MENU);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(w.tap(menu->btns()->wallBtn(), "城防"));
     ASSERT_TRUE(w.untilState(Q::STATE_WALL_LEVELUP));
     w.wait(300);
     w.keep("wall-01-screen");
-    auto wall = panelOf<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
+    auto wall = vtest::panel<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
     ASSERT_TRUE(wall);
     auto& my = GameUtils::myInfo();
 
@@ -73,7 +64,7 @@ TEST(Walk, OfflineThroughTheWallScreens) {
     ASSERT_TRUE(w.tap(wall->talentBtn(), "the talent button"));
     ASSERT_TRUE(w.untilState(Q::STATE_WALL_TALENT));
     w.wait(300);
-    auto tree = panelOf<WallTalentPanel>(Q::PANEL_WALL_TALENT);
+    auto tree = vtest::panel<WallTalentPanel>(Q::PANEL_WALL_TALENT);
     ASSERT_TRUE(tree);
     const int level = my.getWallTalentInfo(1)->level();
     ASSERT_TRUE(w.tap(tree->detail()->coinBtn(), "the gold 升级"));
@@ -85,12 +76,12 @@ TEST(Walk, OfflineThroughTheWallScreens) {
     w.wait(300);
 
     // The line-up row opens the hero screen on its line-up tab.
-    wall = panelOf<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
+    wall = vtest::panel<WallLevelUpPanel>(Q::PANEL_WALL_LEVELUP);
     ASSERT_TRUE(wall);
     ASSERT_TRUE(w.tap(wall->lineUpBtn(), "the line-up row"));
     ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
     w.wait(500);
-    auto heroes = panelOf<HeroListPanel>(Q::PANEL_HERO_LIST);
+    auto heroes = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(heroes);
     EXPECT_EQ(heroes->index(), 0);
     ASSERT_TRUE(w.untilLabel("上阵"));

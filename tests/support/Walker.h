@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "managers/QelPanelManager.h"
 #include "support/HeadlessStage.h"
 #include "support/ShellReset.h"
 #include "support/TempDir.h"
@@ -40,6 +41,13 @@ std::shared_ptr<Panel> popup() {
     for (const auto& p : varnholt::PopupManager::getInstance().popups())
         if (auto panel = std::dynamic_pointer_cast<Panel>(p)) return panel;
     return nullptr;
+}
+
+// The cached screen panel of that name as that class, or null.
+template <class Panel>
+std::shared_ptr<Panel> panel(const std::string& name) {
+    using Q = varnholt::QelPanelManager;
+    return Q::hasPanel(name) ? std::dynamic_pointer_cast<Panel>(Q::getPanel(name)) : nullptr;
 }
 
 // The current battle's HUD, or null outside a battle.

@@ -249,6 +249,11 @@ def main():
     for table in ("playerExp", "heroExp", "skillExp", "bowLevel", "bowAtkLevel", "bowSpeedLevel", "pvpExp"):
         if sorted(t[table]) != list(range(1, len(t[table]) + 1)):
             fault("%s is not keyed 1 to N" % table)
+    # The skill curve stops at level 20, the cap the level-up screen's confirm checks: with more rows
+    # a single level-up could carry a skill past it.
+    skill_curve = [num(t["skillExp"][level].get("value")) for level in sorted(t["skillExp"])]
+    if skill_curve != [0] + [4 * level * level for level in range(2, 21)]:
+        fault("skillExp must hold levels 1-20: 0, then 4 L² in total at level L")
     for table in ("tutorial", "tutorialNewplatform"):
         if sorted(t[table]) != list(range(1, len(t[table]) + 1)):
             fault("%s steps are not 1 to N" % table)

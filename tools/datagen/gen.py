@@ -104,7 +104,7 @@ def main():
         ("hero", hero_rows),
         ("playerExp", modes.exp_rows(100, 40, with_ap=True)),
         ("heroExp", modes.exp_rows(120, 20)),
-        ("skillExp", modes.exp_rows(60, 60)),
+        ("skillExp", modes.skill_exp_rows()),
         ("scene", campaign.scene_rows()),
         ("skill", roles.skill_rows()),
         ("sceneLevel", campaign.scene_level_rows()),

@@ -207,6 +207,11 @@ def wall_talent_rows():
     return rows
 
 
+def skill_exp_rows():
+    """The skill curve: 20 levels, level 1 at 0 and level L at 4 L² in total."""
+    return [{"id": level, "value": 0 if level == 1 else 4 * level * level} for level in range(1, 21)]
+
+
 def exp_rows(levels, step, with_ap=False):
     rows = []
     total = 0

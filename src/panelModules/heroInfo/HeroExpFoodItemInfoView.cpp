@@ -96,15 +96,7 @@ void HeroExpFoodItemInfoView::onUseBtn() {
     if (!_hero || _count <= 0) return;
     if (HeroLevelRules::refuseAtLevelCap(_hero)) return;
     if (TutorialLogic::timeLock()) return;
-    if (TutorialLogic::isInTutorial()) {
-        succeed();
-        TutorialLogic::showNextStep();
-        return;
-    }
-    if (!ConfigInfo::ISNET) {
-        succeed();
-        return;
-    }
+    if (GameUtils::applyWithoutServer([this] { succeed(); })) return;
     LoadingSpinner::show();
     const std::weak_ptr<int> alive = _alive;
     const auto hero = _hero;

@@ -14,6 +14,7 @@
 #include "panelModules/endlessInfo/AutoEndlessProcessItemView.h"
 #include "panelModules/endlessInfo/AutoEndlessProcessPanel.h"
 #include "panelModules/endlessInfo/EndlessFixture.h"
+#include "support/PlainText.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -25,18 +26,6 @@ namespace {
 using Q = QelPanelManager;
 using Row = AutoEndlessProcessItemView;
 using C = AutoEndlessConst;
-
-// The text without its colour tags.
-std::string plain(const std::string& html) {
-    std::string out;
-    bool tag = false;
-    for (char c : html) {
-        if (c == '<') tag = true;
-        else if (c == '>') tag = false;
-        else if (!tag) out += c;
-    }
-    return out;
-}
 
 class AutoEndless : public EndlessFixture {
 protected:
@@ -91,7 +80,7 @@ TEST_F(AutoEndless, TheRewardTextListsRewardsThenSupportItems) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(plain(Row::getHtmlTxt(c.step)), c.expect);
+        EXPECT_EQ(vtest::plainText(Row::getHtmlTxt(c.step)), c.expect);
     }
     EXPECT_NE(Row::getHtmlTxt(cases[2].step).find(GameLab::red(supportName() + "+1")), std::string::npos);
 }
@@ -142,7 +131,7 @@ TEST_F(AutoEndless, StepsComeThreeSecondsAfterEachAppliedOneUntilTheTargetIsPass
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->rows().size(), 1U);
     EXPECT_EQ(panel->rows()[0]->lab()->text(), "挑战中.");
-    EXPECT_EQ(plain(panel->statusLab()->htmlText()), "挑战中，已自动挑战:0/3层");
+    EXPECT_EQ(vtest::plainText(panel->statusLab()->htmlText()), "挑战中，已自动挑战:0/3层");
     EXPECT_TRUE(panel->pauseBtn()->visible());
     EXPECT_FALSE(panel->manualBtn()->visible());
 
@@ -155,11 +144,11 @@ TEST_F(AutoEndless, StepsComeThreeSecondsAfterEachAppliedOneUntilTheTargetIsPass
     seconds(0.6);
     EXPECT_TRUE(settle());
     EXPECT_EQ(sent("/Endless/autoFight"), 1);
-    EXPECT_EQ(plain(panel->rows()[0]->lab()->htmlText()), "通过第1层。获得奖励:铜钱+100，");
+    EXPECT_EQ(vtest::plainText(panel->rows()[0]->lab()->htmlText()), "通过第1层。获得奖励:铜钱+100，");
     EXPECT_EQ(my.curEndlessLevel(), 2);
     EXPECT_DOUBLE_EQ(my.gold(), gold + 100) << "added without a popup";
     EXPECT_EQ(PopupManager::getInstance().popups().size(), 1U) << "no reward popup";
-    EXPECT_EQ(plain(panel->statusLab()->htmlText()), "挑战中，已自动挑战:1/3层");
+    EXPECT_EQ(vtest::plainText(panel->statusLab()->htmlText()), "挑战中，已自动挑战:1/3层");
     ASSERT_EQ(panel->rows().size(), 2U);
 
     // The next step 3 s after the last was applied.
@@ -181,7 +170,7 @@ TEST_F(AutoEndless, StepsComeThreeSecondsAfterEachAppliedOneUntilTheTargetIsPass
     ASSERT_EQ(panel->rows().size(), 4U);
     EXPECT_TRUE(panel->rows().back()->finished());
     EXPECT_EQ(panel->rows().back()->lab()->text(), "自动挑战已完成。");
-    EXPECT_EQ(plain(panel->statusLab()->htmlText()), "当前奖励汇总：铜钱+155，" +
+    EXPECT_EQ(vtest::plainText(panel->statusLab()->htmlText()), "当前奖励汇总：铜钱+155，" +
                                                         *StaticData::getShopItem(30002)->name() + "+1，" +
                                                         supportName() + "+2。");
     EXPECT_FALSE(panel->pauseBtn()->visible());
@@ -203,7 +192,7 @@ TEST_F(AutoEndless, PastTheTargetAtOpeningTheRunIsFinishedAtOnce) {
     panel->show();
     ASSERT_EQ(panel->rows().size(), 1U);
     EXPECT_TRUE(panel->rows()[0]->finished());
-    EXPECT_EQ(plain(panel->statusLab()->htmlText()), "当前奖励汇总：无");
+    EXPECT_EQ(vtest::plainText(panel->statusLab()->htmlText()), "当前奖励汇总：无");
     EXPECT_TRUE(panel->manualBtn()->visible());
     EXPECT_FALSE(panel->stepPending());
 }
@@ -260,7 +249,7 @@ TEST_F(AutoEndless, OfflineTheBeginIsAtOnceAndEachLocalStepIsOneFloor) {
         EXPECT_EQ(my.curEndlessLevel(), floor);
     }
     EXPECT_TRUE(server.requests().empty());
-    EXPECT_EQ(plain(panel->statusLab()->htmlText()), "挑战中，已自动挑战:3/8层");
+    EXPECT_EQ(vtest::plainText(panel->statusLab()->htmlText()), "挑战中，已自动挑战:3/8层");
 }
 
 }  // namespace

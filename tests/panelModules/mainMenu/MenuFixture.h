@@ -99,6 +99,14 @@ protected:
             if (r.path == "/game" + path) ++n;
         return n;
     }
+    // The last request of that path (empty when none): other screens' requests
+    // may end after it.
+    vtest::LoopbackServer::Request lastSent(const std::string& path) const {
+        vtest::LoopbackServer::Request last;
+        for (const auto& r : server.requests())
+            if (r.path == "/game" + path) last = r;
+        return last;
+    }
     void tap(const engine::DisplayObject& object) {
         const auto [x, y] = vtest::centreOf(object);
         touch.tap(x, y);

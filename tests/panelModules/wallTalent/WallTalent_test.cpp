@@ -183,7 +183,7 @@ TEST_F(Talents, OnlineAndInTheTutorial) {
     EXPECT_TRUE(LoadingSpinner::isShown());
     settle();
     ASSERT_EQ(sent("/Wall/upgradeTalent"), 1);
-    const auto gold = server.requests().back();
+    const auto gold = lastSent("/Wall/upgradeTalent");
     EXPECT_EQ(gold.fieldNames(), (std::vector<std::string>{"token", "talentId", "type"}));
     EXPECT_EQ(gold.field("talentId"), "1");
     EXPECT_EQ(gold.field("type"), "1");
@@ -212,7 +212,7 @@ TEST_F(Talents, OnlineAndInTheTutorial) {
     TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
     TutorialUI::reset();
     EXPECT_EQ(sent("/Wall/upgradeTalent"), 3);
-    EXPECT_EQ(server.requests().back().field("type"), "2");
+    EXPECT_EQ(lastSent("/Wall/upgradeTalent").field("type"), "2");
     EXPECT_EQ(level(1), 3);
     EXPECT_EQ(my().gold(), 3500);
     EXPECT_EQ(my().diamond(), 85) << "level 2 costs 15 jade";
