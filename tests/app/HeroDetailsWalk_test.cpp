@@ -13,6 +13,7 @@
 #include "panelModules/heroList/HeroCards.h"
 #include "panelModules/heroList/HeroListPanel.h"
 #include "panelModules/heroList/WorkingHeroListContainer.h"
+#include "support/MenuRoads.h"
 #include "support/Walker.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameBtn.h"
@@ -34,15 +35,7 @@ TEST(Walk, OfflineFromTheMainMenuIntoTheHeroDetails) {
     ASSERT_TRUE(w.newPlayerToMainMenu());
     w.wait(500);
 
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
-    w.wait(300);
-    auto list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
-    ASSERT_TRUE(list && list->workingView() && list->workingView()->mainCard());
-    ASSERT_TRUE(w.tap(list->workingView()->mainCard()->tapArea(), "the main hero's card"));
-
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
-    w.wait(300);
+    ASSERT_TRUE(vtest::mainMenuToMainHeroDetails(w));
     w.keep("walk3-01-hero-details");
     auto details = vtest::panel<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details);

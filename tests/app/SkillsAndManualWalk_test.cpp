@@ -23,6 +23,7 @@
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanelView.h"
 #include "panelModules/skillLvUp/SkillLvUpPanel.h"
+#include "support/MenuRoads.h"
 #include "support/Walker.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameBtn.h"
@@ -100,14 +101,7 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     w.wait(300);
 
     // The main hero's details → the skill's "升级" → the level-up and back.
-    ASSERT_TRUE(w.tapPicture(TM::ATLAS_QEL02, "武将"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_LIST));
-    w.wait(300);
-    auto list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
-    ASSERT_TRUE(list && list->workingView() && list->workingView()->mainCard());
-    ASSERT_TRUE(w.tap(list->workingView()->mainCard()->tapArea(), "the main hero's card"));
-    ASSERT_TRUE(w.untilState(Q::STATE_HERO_INFO));
-    w.wait(300);
+    ASSERT_TRUE(vtest::mainMenuToMainHeroDetails(w));
     auto details = vtest::panel<HeroInfoPanel>(Q::PANEL_HERO_INFO);
     ASSERT_TRUE(details && details->skillArea() && details->hero());
     const auto skill = details->hero()->skillInfo();
@@ -129,7 +123,7 @@ TEST(Walk, OfflineThroughTheManualTheSkillLevelUpAndTheMainHeroSkills) {
     w.wait(300);
 
     // The line-up's "学习" → the main-hero skills of the main hero.
-    list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
+    auto list = vtest::panel<HeroListPanel>(Q::PANEL_HERO_LIST);
     ASSERT_TRUE(list && list->workingView());
     ASSERT_TRUE(w.tap(list->workingView()->learnBtn(), "\"学习\""));
     ASSERT_TRUE(w.untilState(Q::STATE_JUNJI));
