@@ -1,6 +1,5 @@
 #include "managers/QelPanelManager.h"
 
-#include <initializer_list>
 #include <utility>
 
 #include "data/gameConst/GameConstData.h"
@@ -64,6 +63,17 @@ using Q = QelPanelManager;
 
 enum class Backdrop { Shown, Removed };
 enum class Bar { Shown, Removed, Left };
+// The atlases a screen draws from: none (the login and onboarding screens bring
+// their own), the main UI alone, the main UI with the icons, or those with the
+// first atlas (the main menu).
+enum class Art { None, MainUI, Menu, MainMenu };
+
+using PanelMaker = std::shared_ptr<IAppPanel> (*)(const std::string& name);
+
+template <class Panel>
+std::shared_ptr<IAppPanel> makePanel(const std::string& name) {
+    return std::make_shared<Panel>(name);
+}
 
 struct MenuState {
     const std::string& state;
@@ -71,47 +81,79 @@ struct MenuState {
     const char* className;
     Backdrop backdrop;
     Bar statusBar;
+    PanelMaker make;
+    Art art;
+    const char* who;  // the screen's name in trace lines
 };
 
-// The menu states: panel, class, backdrop and status bar.
+// The menu states: panel, class, backdrop, status bar, and what builds the
+// screen from which atlases.
 const std::vector<MenuState>& menuStates() {
+    using B = Backdrop;
     static const std::vector<MenuState> table = {
-        {Q::STATE_LOGIN, Q::PANEL_LOGIN, "LoginPanel", Backdrop::Removed, Bar::Left},
-        {Q::STATE_CREATE_PLAYER, Q::PANEL_CREATE_PLAYER, "CreatePlayerPanel", Backdrop::Shown, Bar::Left},
-        {Q::STATE_HERO_SELECTED, Q::PANEL_HERO_SELECTED, "HeroSelectedPanel", Backdrop::Shown, Bar::Left},
-        {Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, "MainMenuPanel", Backdrop::Removed, Bar::Shown},
-        {Q::STATE_LEVEL_SELECTED, Q::PANEL_LEVEL_SELECTE, "LevelSelectedPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_SHOP, Q::PANEL_SHOP, "ShopPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_HERO_LIST, Q::PANEL_HERO_LIST, "HeroListPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_ITEM_LIST, Q::PANEL_ITEM_LIST, "ItemListPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_HERO_INFO, Q::PANEL_HERO_INFO, "HeroInfoPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_WALL_LEVELUP, Q::PANEL_WALL_LEVELUP, "WallLevelUpPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_CASH_SHOP, Q::PANEL_CASH_SHOP, "CashShopPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_GAME_MANUAL, Q::PANEL_GAME_MANUAL, "GameManualPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_RANK_LIST, Q::PANEL_RANK_LIST, "RankListPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_SKILL_LEVELUP, Q::PANEL_SKILL_LEVELUP, "SkillLvUpPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_GAME_EVENT, Q::PANEL_GAME_EVENT, "GameEventPanel", Backdrop::Removed, Bar::Removed},
-        {Q::STATE_ENDLESS_INFO, Q::PANEL_ENDLESS_INFO, "EndlessInfoPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_ENDLESS_DAILY_BONUS, Q::PANEL_ENDLESS_DAILY_BONUS, "EndlessDailyBonusPanel", Backdrop::Shown,
-         Bar::Shown},
-        {Q::STATE_HERO_EVO, Q::PANEL_HERO_EVO, "HeroEvoPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_FRIENDS, Q::PANEL_FRIENDS, "FriendsPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_JUNJI, Q::PANEL_JUNJI, "JunjiPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_RAID, Q::PANEL_RAID, "RaidPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_RAID_SOUTH_MAN, Q::PANEL_RAID_SOUNTH_MAN, "RaidSouthManPanl", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_SELECT_HERO_IN_LIST, Q::PANEL_SELECT_HERO_IN_LIST, "SelectHeroInListPanel", Backdrop::Shown,
-         Bar::Shown},
-        {Q::STATE_INSTANCE, Q::PANEL_INSTANCE, "InstancePanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_EXCHANGECODE, Q::PANEL_EXCHANGECODE, "ExchangeCodePanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_SELECT_ASSIST_FRIEND, Q::PANEL_SELECT_ASSIST_FRIEND, "SelectAssistFriendPanel", Backdrop::Shown,
-         Bar::Shown},
-        {Q::STATE_WALL_TALENT, Q::PANEL_WALL_TALENT, "WallTalentPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_QUEST_REWARD, Q::PANEL_QUEST_REWARD, "QuestRewardPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_TOWER_GAME_INFO, Q::PANEL_TOWER_GAME_INFO, "TowerGameInfoPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_TOWER_GAME_SHOP, Q::PANEL_TOWER_GAME_SHOP, "TowerGameShopPanel", Backdrop::Shown, Bar::Shown},
-        {Q::STATE_TOWER_GAME_RANKLIST, Q::PANEL_TOWER_GAME_RANKLIST, "TowerGameRankListPanel", Backdrop::Shown,
-         Bar::Shown},
-        {Q::STATE_PVP_INFO, Q::PANEL_PVP_INFO, "PvpInfoPanel", Backdrop::Shown, Bar::Shown},
+        {Q::STATE_LOGIN, Q::PANEL_LOGIN, "LoginPanel", B::Removed, Bar::Left, makePanel<LoginPanel>, Art::None,
+         "login screen"},
+        {Q::STATE_CREATE_PLAYER, Q::PANEL_CREATE_PLAYER, "CreatePlayerPanel", B::Shown, Bar::Left,
+         makePanel<CreatePlayerPanel>, Art::None, "nickname screen"},
+        {Q::STATE_HERO_SELECTED, Q::PANEL_HERO_SELECTED, "HeroSelectedPanel", B::Shown, Bar::Left,
+         makePanel<HeroSelectedPanel>, Art::None, "starter hero choice"},
+        {Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, "MainMenuPanel", B::Removed, Bar::Shown, makePanel<MainMenuPanel>,
+         Art::MainMenu, "main menu"},
+        {Q::STATE_LEVEL_SELECTED, Q::PANEL_LEVEL_SELECTE, "LevelSelectedPanel", B::Shown, Bar::Shown,
+         makePanel<LevelSelectedPanel>, Art::Menu, "chapter panel"},
+        {Q::STATE_SHOP, Q::PANEL_SHOP, "ShopPanel", B::Shown, Bar::Shown, makePanel<ShopPanel>, Art::Menu, "tavern"},
+        {Q::STATE_HERO_LIST, Q::PANEL_HERO_LIST, "HeroListPanel", B::Shown, Bar::Shown, makePanel<HeroListPanel>,
+         Art::Menu, "hero list"},
+        {Q::STATE_ITEM_LIST, Q::PANEL_ITEM_LIST, "ItemListPanel", B::Shown, Bar::Shown, makePanel<ItemListPanel>,
+         Art::Menu, "bag"},
+        {Q::STATE_HERO_INFO, Q::PANEL_HERO_INFO, "HeroInfoPanel", B::Shown, Bar::Shown, makePanel<HeroInfoPanel>,
+         Art::Menu, "hero details"},
+        {Q::STATE_WALL_LEVELUP, Q::PANEL_WALL_LEVELUP, "WallLevelUpPanel", B::Shown, Bar::Shown,
+         makePanel<WallLevelUpPanel>, Art::Menu, "wall screen"},
+        {Q::STATE_CASH_SHOP, Q::PANEL_CASH_SHOP, "CashShopPanel", B::Shown, Bar::Shown, makePanel<CashShopPanel>,
+         Art::MainUI, "cash shop"},
+        {Q::STATE_GAME_MANUAL, Q::PANEL_GAME_MANUAL, "GameManualPanel", B::Shown, Bar::Shown,
+         makePanel<GameManualPanel>, Art::Menu, "collection manual"},
+        {Q::STATE_RANK_LIST, Q::PANEL_RANK_LIST, "RankListPanel", B::Shown, Bar::Shown, makePanel<RankListPanel>,
+         Art::Menu, "rankings"},
+        {Q::STATE_SKILL_LEVELUP, Q::PANEL_SKILL_LEVELUP, "SkillLvUpPanel", B::Shown, Bar::Shown,
+         makePanel<SkillLvUpPanel>, Art::Menu, "skill level-up"},
+        {Q::STATE_GAME_EVENT, Q::PANEL_GAME_EVENT, "GameEventPanel", B::Removed, Bar::Removed,
+         makePanel<GameEventPanel>, Art::Menu, "activity hub"},
+        {Q::STATE_ENDLESS_INFO, Q::PANEL_ENDLESS_INFO, "EndlessInfoPanel", B::Shown, Bar::Shown,
+         makePanel<EndlessInfoPanel>, Art::Menu, "endless screen"},
+        {Q::STATE_ENDLESS_DAILY_BONUS, Q::PANEL_ENDLESS_DAILY_BONUS, "EndlessDailyBonusPanel", B::Shown, Bar::Shown,
+         makePanel<EndlessDailyBonusPanel>, Art::Menu, "endless daily ranking"},
+        {Q::STATE_HERO_EVO, Q::PANEL_HERO_EVO, "HeroEvoPanel", B::Shown, Bar::Shown, makePanel<HeroEvoPanel>,
+         Art::Menu, "hero evolution"},
+        {Q::STATE_FRIENDS, Q::PANEL_FRIENDS, "FriendsPanel", B::Shown, Bar::Shown, makePanel<FriendsPanel>,
+         Art::Menu, "friends"},
+        {Q::STATE_JUNJI, Q::PANEL_JUNJI, "JunjiPanel", B::Shown, Bar::Shown, makePanel<JunjiPanel>, Art::Menu,
+         "main-hero skills"},
+        {Q::STATE_RAID, Q::PANEL_RAID, "RaidPanel", B::Shown, Bar::Shown, makePanel<RaidPanel>, Art::Menu,
+         "first raid"},
+        {Q::STATE_RAID_SOUTH_MAN, Q::PANEL_RAID_SOUNTH_MAN, "RaidSouthManPanl", B::Shown, Bar::Shown,
+         makePanel<RaidSouthManPanl>, Art::Menu, "second raid"},
+        {Q::STATE_SELECT_HERO_IN_LIST, Q::PANEL_SELECT_HERO_IN_LIST, "SelectHeroInListPanel", B::Shown, Bar::Shown,
+         makePanel<SelectHeroInListPanel>, Art::Menu, "hero picker"},
+        {Q::STATE_INSTANCE, Q::PANEL_INSTANCE, "InstancePanel", B::Shown, Bar::Shown, makePanel<InstancePanel>,
+         Art::Menu, "timed instances"},
+        {Q::STATE_EXCHANGECODE, Q::PANEL_EXCHANGECODE, "ExchangeCodePanel", B::Shown, Bar::Shown,
+         makePanel<ExchangeCodePanel>, Art::MainUI, "redeem code"},
+        {Q::STATE_SELECT_ASSIST_FRIEND, Q::PANEL_SELECT_ASSIST_FRIEND, "SelectAssistFriendPanel", B::Shown, Bar::Shown,
+         makePanel<SelectAssistFriendPanel>, Art::Menu, "assist choice"},
+        {Q::STATE_WALL_TALENT, Q::PANEL_WALL_TALENT, "WallTalentPanel", B::Shown, Bar::Shown,
+         makePanel<WallTalentPanel>, Art::Menu, "wall talents"},
+        {Q::STATE_QUEST_REWARD, Q::PANEL_QUEST_REWARD, "QuestRewardPanel", B::Shown, Bar::Shown,
+         makePanel<QuestRewardPanel>, Art::Menu, "quests"},
+        {Q::STATE_TOWER_GAME_INFO, Q::PANEL_TOWER_GAME_INFO, "TowerGameInfoPanel", B::Shown, Bar::Shown,
+         makePanel<TowerGameInfoPanel>, Art::Menu, "tower hub"},
+        {Q::STATE_TOWER_GAME_SHOP, Q::PANEL_TOWER_GAME_SHOP, "TowerGameShopPanel", B::Shown, Bar::Shown,
+         makePanel<TowerGameShopPanel>, Art::Menu, "tower shop"},
+        {Q::STATE_TOWER_GAME_RANKLIST, Q::PANEL_TOWER_GAME_RANKLIST, "TowerGameRankListPanel", B::Shown, Bar::Shown,
+         makePanel<TowerGameRankListPanel>, Art::Menu, "tower ranking"},
+        {Q::STATE_PVP_INFO, Q::PANEL_PVP_INFO, "PvpInfoPanel", B::Shown, Bar::Shown, makePanel<PvpInfoPanel>,
+         Art::Menu, "arena"},
     };
     return table;
 }
@@ -181,9 +223,20 @@ std::shared_ptr<engine::DisplayObjectContainer> buildBaseBG() {
     return bg;
 }
 
+std::vector<std::string> atlasesOf(Art art) {
+    switch (art) {
+        case Art::None: return {};
+        case Art::MainUI: return {TextureManager::ATLAS_MAIN_UI};
+        case Art::Menu: return {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS};
+        case Art::MainMenu:
+            return {TextureManager::ATLAS_QEL02, TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS};
+    }
+    return {};
+}
+
 // The menu screens' atlases are loaded with the login screen; a screen asked
-// for before that is stood in for by its placeholder.
-bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> atlases) {
+// for before that is stood in for by its placeholder, which names it.
+bool menuArtLoaded(const std::string& who, const std::vector<std::string>& atlases) {
     for (const auto& atlas : atlases)
         if (!detail::atlasLoaded(atlas)) {
             engine::trace("[" + who + "] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
@@ -192,170 +245,18 @@ bool menuArtLoaded(const std::string& who, std::initializer_list<std::string> at
     return true;
 }
 
-// A menu screen on the main UI and icon atlases (the endless screens, the
-// rankings, the raids, the tower, the manual and the skill screens); a placeholder
-// names it when they did not load.
-template <class Panel>
-void addMenuPanel(HashMap<std::string, Q::PanelFactory>& classMap, const std::string& panel, const std::string& state,
-                  const char* className, const char* who) {
-    classMap.add(panel, [state, className, who](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded(who, {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, state, className);
-        return std::make_shared<Panel>(name);
-    });
-}
-
-// The endless screens and the rankings.
-void addEndlessAndRankingPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
-    addMenuPanel<RankListPanel>(classMap, Q::PANEL_RANK_LIST, Q::STATE_RANK_LIST, "RankListPanel", "rankings");
-    addMenuPanel<EndlessInfoPanel>(classMap, Q::PANEL_ENDLESS_INFO, Q::STATE_ENDLESS_INFO, "EndlessInfoPanel",
-                                   "endless screen");
-    addMenuPanel<EndlessDailyBonusPanel>(classMap, Q::PANEL_ENDLESS_DAILY_BONUS, Q::STATE_ENDLESS_DAILY_BONUS,
-                                         "EndlessDailyBonusPanel", "endless daily ranking");
-    addMenuPanel<TowerGameRankListPanel>(classMap, Q::PANEL_TOWER_GAME_RANKLIST, Q::STATE_TOWER_GAME_RANKLIST,
-                                         "TowerGameRankListPanel", "tower ranking");
-}
-
-// The collection manual, the skill level-up and the main-hero skills.
-void addHeroSkillAndManualPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
-    addMenuPanel<GameManualPanel>(classMap, Q::PANEL_GAME_MANUAL, Q::STATE_GAME_MANUAL, "GameManualPanel",
-                                  "collection manual");
-    addMenuPanel<SkillLvUpPanel>(classMap, Q::PANEL_SKILL_LEVELUP, Q::STATE_SKILL_LEVELUP, "SkillLvUpPanel",
-                                 "skill level-up");
-    addMenuPanel<JunjiPanel>(classMap, Q::PANEL_JUNJI, Q::STATE_JUNJI, "JunjiPanel", "main-hero skills");
-}
-
-// The tower hub and the tower shop.
-void addTowerPanels(HashMap<std::string, Q::PanelFactory>& classMap) {
-    addMenuPanel<TowerGameInfoPanel>(classMap, Q::PANEL_TOWER_GAME_INFO, Q::STATE_TOWER_GAME_INFO, "TowerGameInfoPanel",
-                                     "tower hub");
-    addMenuPanel<TowerGameShopPanel>(classMap, Q::PANEL_TOWER_GAME_SHOP, Q::STATE_TOWER_GAME_SHOP, "TowerGameShopPanel",
-                                     "tower shop");
-}
-
 }  // namespace
 
 void QelPanelManager::init() {
     auto& s = st();
     s.classMap.clear();
     for (const auto& m : menuStates()) {
-        const std::string state = m.state, className = m.className;
-        s.classMap.add(m.panel, [state, className](const std::string& name) -> std::shared_ptr<IAppPanel> {
-            return std::make_shared<PlaceholderPanel>(name, state, className);
+        s.classMap.add(m.panel, [&m](const std::string& name) -> std::shared_ptr<IAppPanel> {
+            if (!menuArtLoaded(m.who, atlasesOf(m.art)))
+                return std::make_shared<PlaceholderPanel>(name, m.state, m.className);
+            return m.make(name);
         });
     }
-    // The screens built so far take their placeholders' place.
-    s.classMap.add(PANEL_LOGIN, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        return std::make_shared<LoginPanel>(name);
-    });
-    s.classMap.add(PANEL_MAIN_MENU, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        // Its pictures are of the first atlas and the menu atlases, which the
-        // login screen loads; before that the placeholder names the screen.
-        if (!menuArtLoaded("main menu", {TextureManager::ATLAS_QEL02, TextureManager::ATLAS_MAIN_UI,
-                                         TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_MAIN_MENU, "MainMenuPanel");
-        return std::make_shared<MainMenuPanel>(name);
-    });
-    s.classMap.add(PANEL_LEVEL_SELECTE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("chapter panel", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_LEVEL_SELECTED, "LevelSelectedPanel");
-        return std::make_shared<LevelSelectedPanel>(name);
-    });
-    s.classMap.add(PANEL_HERO_LIST, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("hero list", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_HERO_LIST, "HeroListPanel");
-        return std::make_shared<HeroListPanel>(name);
-    });
-    s.classMap.add(PANEL_ITEM_LIST, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("bag", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_ITEM_LIST, "ItemListPanel");
-        return std::make_shared<ItemListPanel>(name);
-    });
-    s.classMap.add(PANEL_SELECT_HERO_IN_LIST, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("hero picker", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_SELECT_HERO_IN_LIST, "SelectHeroInListPanel");
-        return std::make_shared<SelectHeroInListPanel>(name);
-    });
-    s.classMap.add(PANEL_SELECT_ASSIST_FRIEND, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("assist choice", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_SELECT_ASSIST_FRIEND, "SelectAssistFriendPanel");
-        return std::make_shared<SelectAssistFriendPanel>(name);
-    });
-    s.classMap.add(PANEL_HERO_EVO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("hero evolution", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_HERO_EVO, "HeroEvoPanel");
-        return std::make_shared<HeroEvoPanel>(name);
-    });
-    s.classMap.add(PANEL_HERO_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("hero details", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_HERO_INFO, "HeroInfoPanel");
-        return std::make_shared<HeroInfoPanel>(name);
-    });
-    s.classMap.add(PANEL_CREATE_PLAYER, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        return std::make_shared<CreatePlayerPanel>(name);
-    });
-    s.classMap.add(PANEL_HERO_SELECTED, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        return std::make_shared<HeroSelectedPanel>(name);
-    });
-    s.classMap.add(PANEL_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        for (const auto& atlas : {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS})
-            if (!detail::atlasLoaded(atlas)) {
-                engine::trace("[tavern] the atlas " + atlas + " is not loaded yet, a placeholder stands in");
-                return std::make_shared<PlaceholderPanel>(name, STATE_SHOP, "ShopPanel");
-            }
-        return std::make_shared<ShopPanel>(name);
-    });
-    s.classMap.add(PANEL_CASH_SHOP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("cash shop", {TextureManager::ATLAS_MAIN_UI}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_CASH_SHOP, "CashShopPanel");
-        return std::make_shared<CashShopPanel>(name);
-    });
-    s.classMap.add(PANEL_GAME_EVENT, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("activity hub", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_GAME_EVENT, "GameEventPanel");
-        return std::make_shared<GameEventPanel>(name);
-    });
-    s.classMap.add(PANEL_WALL_LEVELUP, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("wall screen", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_WALL_LEVELUP, "WallLevelUpPanel");
-        return std::make_shared<WallLevelUpPanel>(name);
-    });
-    s.classMap.add(PANEL_WALL_TALENT, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("wall talents", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_WALL_TALENT, "WallTalentPanel");
-        return std::make_shared<WallTalentPanel>(name);
-    });
-    s.classMap.add(PANEL_FRIENDS, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("friends", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_FRIENDS, "FriendsPanel");
-        return std::make_shared<FriendsPanel>(name);
-    });
-    s.classMap.add(PANEL_QUEST_REWARD, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("quests", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_QUEST_REWARD, "QuestRewardPanel");
-        return std::make_shared<QuestRewardPanel>(name);
-    });
-    s.classMap.add(PANEL_EXCHANGECODE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("redeem code", {TextureManager::ATLAS_MAIN_UI}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_EXCHANGECODE, "ExchangeCodePanel");
-        return std::make_shared<ExchangeCodePanel>(name);
-    });
-    s.classMap.add(PANEL_INSTANCE, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("timed instances", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_INSTANCE, "InstancePanel");
-        return std::make_shared<InstancePanel>(name);
-    });
-    s.classMap.add(PANEL_PVP_INFO, [](const std::string& name) -> std::shared_ptr<IAppPanel> {
-        if (!menuArtLoaded("arena", {TextureManager::ATLAS_MAIN_UI, TextureManager::ATLAS_ICONS}))
-            return std::make_shared<PlaceholderPanel>(name, STATE_PVP_INFO, "PvpInfoPanel");
-        return std::make_shared<PvpInfoPanel>(name);
-    });
-    addEndlessAndRankingPanels(s.classMap);
-    addMenuPanel<RaidPanel>(s.classMap, PANEL_RAID, STATE_RAID, "RaidPanel", "first raid");
-    addMenuPanel<RaidSouthManPanl>(s.classMap, PANEL_RAID_SOUNTH_MAN, STATE_RAID_SOUTH_MAN, "RaidSouthManPanl",
-                                   "second raid");
-    addTowerPanels(s.classMap);
-    addHeroSkillAndManualPanels(s.classMap);
     s.panels.clear();
     s.isInit = true;
 }
