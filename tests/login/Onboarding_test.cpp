@@ -184,8 +184,6 @@ TEST_F(Onboarding, TheNicknameScreenChecksTheNameBeforeItAsks) {
     p->onDice();
     EXPECT_EQ(p->errorText(), "");
     EXPECT_FALSE(p->input()->text().empty());
-    EXPECT_LE(CreatePlayerPanel::utf16Length("𠀀"), 2);
-    EXPECT_EQ(CreatePlayerPanel::utf16Length("a𠀀中"), 4);
 }
 
 TEST_F(Onboarding, ACreatedPlayerTakesItsIdAndTokenAndChoosesAHero) {

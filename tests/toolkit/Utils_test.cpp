@@ -139,6 +139,31 @@ TEST(StringUtils, SplitKeepsEmptyPieces) {
     }
 }
 
+// The nickname and the password fields count their length in UTF-16 units; both
+// count through this one function, so a damaged text counts the same in both.
+TEST(StringUtils, Utf16LengthCountsSupplementaryCharactersTwiceAndABadByteOnce) {
+    struct Case {
+        std::string text;
+        std::size_t units;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"一二三四五六", 6},
+        {"a\xF0\xA0\x80\x80中", 4},    // 𠀀 is a surrogate pair
+        {"\xF0\xA0\x80\x80", 2},
+        {"\x80\x80", 2},                 // stray continuation bytes
+        {"\xF8\x80\x80\x80", 4},       // no valid sequence starts with 0xF8
+        {"\xFF" "ab", 3},
+        {"a\xE4\xB8", 3},                // a three-byte sequence cut off by the end
+        {"\xF0\xA0\x80", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(StringUtils::utf16Length(c.text), c.units);
+    }
+}
+
 TEST(StringUtils, ReplaceAllDoesNotRescanItsReplacements) {
     struct Case {
         const char *text, *from, *to, *expected;

@@ -22,6 +22,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
+#include "toolkit/utils/StringUtils.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/TextAlert.h"
 #include "ui/detail/LoadedArt.h"
@@ -124,18 +125,6 @@ void AccountBasePanel::dispose() {
 
 // ---- checks ----
 
-std::size_t AccountBasePanel::utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-        if (i + n > text.size()) n = 1;
-        units += n == 4 ? 2 : 1;
-        i += n;
-    }
-    return units;
-}
-
 bool AccountBasePanel::checkEmailFormat(std::string_view text) {
     const auto at = text.find('@');
     if (at == std::string_view::npos || text.find('@', at + 1) != std::string_view::npos) return false;
@@ -143,7 +132,7 @@ bool AccountBasePanel::checkEmailFormat(std::string_view text) {
 }
 
 std::string AccountBasePanel::passwordTip(const std::string& text) {
-    const auto length = utf16Length(text);
+    const auto length = StringUtils::utf16Length(text);
     if (length < 6 || length > 16) return TIP_PSW_LENGTH;
     if (text.find(' ') != std::string::npos) return TIP_PSW_SPACE;
     return "";

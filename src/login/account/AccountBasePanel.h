@@ -64,8 +64,6 @@ public:
     [[nodiscard]] static bool checkEmailFormat(std::string_view text);
     // The tip a password earns ("" for a good one).
     [[nodiscard]] static std::string passwordTip(const std::string& text);
-    // Length in UTF-16 units.
-    [[nodiscard]] static std::size_t utf16Length(std::string_view text);
 
     [[nodiscard]] const std::shared_ptr<AccountTextInput>& nameInput() const { return _nameInput; }
     [[nodiscard]] const std::shared_ptr<AccountTextInput>& pswInput() const { return _pswInput; }

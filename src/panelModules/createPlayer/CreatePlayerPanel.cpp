@@ -24,12 +24,15 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/utils/EnableUtils.h"
 #include "toolkit/utils/Random.h"
+#include "toolkit/utils/StringUtils.h"
 #include "ui/Scale9ImageFactory.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
 
 namespace {
+
+constexpr std::size_t MAX_NAME_CHARS = CreatePlayerPanel::MAX_NAME_LENGTH;
 
 constexpr double kLogoY = 40;
 constexpr double kPromptY = 228;
@@ -48,24 +51,6 @@ std::string pick(const std::vector<std::string>& list) {
 }  // namespace
 
 CreatePlayerPanel::CreatePlayerPanel(const std::string& name) : AppPanel(name) { build(); }
-
-int CreatePlayerPanel::utf16Length(const std::string& text) {
-    int units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t len = 1;
-        if (lead >= 0xF0 && lead < 0xF8)
-            len = 4;
-        else if (lead >= 0xE0)
-            len = 3;
-        else if (lead >= 0xC0)
-            len = 2;
-        if (i + len > text.size()) len = text.size() - i;
-        units += len == 4 ? 2 : 1;
-        i += len;
-    }
-    return units;
-}
 
 std::string CreatePlayerPanel::randomName() {
     auto row = StaticData::getRanDomName(0);
@@ -145,7 +130,8 @@ void CreatePlayerPanel::onTextChange() {
     const std::string& text = _input->text();
     if (!text.empty()) setError("");
     // The phones' own keyboards on iOS end the typing first; elsewhere at once.
-    if (Platform::type != Platform::TYPE_IOS && utf16Length(text) > MAX_NAME_LENGTH) setError(ERROR_TOO_LONG);
+    if (Platform::type != Platform::TYPE_IOS && StringUtils::utf16Length(text) > MAX_NAME_CHARS)
+        setError(ERROR_TOO_LONG);
 }
 
 void CreatePlayerPanel::onConfirm() {
@@ -154,7 +140,7 @@ void CreatePlayerPanel::onConfirm() {
         setError(ERROR_EMPTY);
         return;
     }
-    if (utf16Length(name) > MAX_NAME_LENGTH) {
+    if (StringUtils::utf16Length(name) > MAX_NAME_CHARS) {
         setError(ERROR_TOO_LONG);
         return;
     }

@@ -36,9 +36,6 @@ public:
 
     explicit CreatePlayerPanel(const std::string& name = "");
 
-    // The length of UTF-8 text in UTF-16 units: a character beyond the basic
-    // plane counts 2.
-    [[nodiscard]] static int utf16Length(const std::string& text);
     // A home town, a family name and a given name of the random-name row.
     [[nodiscard]] static std::string randomName();
     // The first forbidden word inside the text, or "" when none is.

@@ -30,4 +30,16 @@ std::string StringUtils::replaceAll(std::string_view text, std::string_view from
     return out;
 }
 
+std::size_t StringUtils::utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        if (i + n > text.size()) n = 1;
+        units += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return units;
+}
+
 }  // namespace varnholt
