@@ -53,7 +53,7 @@ constexpr int kBottom = 2;
 
 void GameFactory::init() {
     const auto& vo = GameSceneUtil::vo;
-    const bool raid = vo && (vo->type == LevelConst::TYPE_RAID_BOSS || vo->type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS);
+    const bool raid = vo && LevelConst::isRaid(vo->type);
     _objCoMaxLine = raid ? 5 : 3;
 
     // A battle left without teardown: its timed calls must not reach this one.

@@ -71,11 +71,6 @@ namespace varnholt {
 
 namespace {
 
-const std::string& gameType() {
-    static const std::string none;
-    return GameSceneUtil::vo ? GameSceneUtil::vo->type : none;
-}
-
 // Automatic aiming renews the aim once this many ms have passed.
 constexpr int kAutoAimPeriod = 1000;
 // A group's warning comes this long before it enters.
@@ -109,10 +104,6 @@ bool usesLevelRow(const std::string& type) {
            type == LevelConst::TYPE_WOODMAN;
 }
 
-bool isRaid(const std::string& type) {
-    return type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS;
-}
-
 // A scene-dialogue id list of the level row ("0" and empty parts are none).
 std::vector<int> dialogIds(const std::vector<std::string>& texts) {
     std::vector<int> ids;
@@ -136,7 +127,7 @@ void GameScene::setHeroReviveCount(int count) {
 }
 
 bool GameScene::isAutoBattle() {
-    const std::string& type = gameType();
+    const std::string& type = GameSceneUtil::gameType();
     if (type == LevelConst::TYPE_WOODMAN || type == LevelConst::TYPE_RAID_BOSS ||
         type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS)
         return false;
@@ -149,7 +140,7 @@ void GameScene::autoBattle() {
     for (const auto& hero : GameFactory::heros) hero->setAutoSkill(on);
 }
 
-bool GameScene::isTutorialType() const { return gameType() == LevelConst::TYPE_TUTORIAL; }
+bool GameScene::isTutorialType() const { return GameSceneUtil::gameType() == LevelConst::TYPE_TUTORIAL; }
 
 void GameScene::pause() {
     _isPaused = true;
@@ -248,7 +239,7 @@ void GameScene::initBG() {
     if (_fg) _fg->setPos(GameConstData::STAGE_WIDTH - _fg->width(), GameConstData::STAGE_HEIGHT - _fg->height());
 
     if (_bg) addChild(_bg);
-    const std::string& type = gameType();
+    const std::string& type = GameSceneUtil::gameType();
     const bool boardType = type == LevelConst::TYPE_NORMAL || type == LevelConst::TYPE_HARD ||
                            type == LevelConst::TYPE_INSTANCE || type == LevelConst::TYPE_WOODMAN;
     if (boardType && GameSceneUtil::vo && GameSceneUtil::vo->levelID != 0) {
@@ -562,7 +553,7 @@ void GameScene::gameOver(bool win, int reason) {
     if (_isGameOver) return;
     _isGameOver = true;
     pause();
-    const std::string& type = gameType();
+    const std::string& type = GameSceneUtil::gameType();
     if (TutorialLogic::curServerStep == 1) {
         // The first tutorial battle always ends as a won one.
         std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
@@ -588,7 +579,7 @@ void GameScene::gameOver(bool win, int reason) {
             GameUtils::myInfo().resetEndless();
             showGameResult(false, reason);
         }
-    } else if (isRaid(type)) {
+    } else if (LevelConst::isRaid(type)) {
         if (_ui) _ui->showRaidEnd();
     } else {
         showGameResult(win, reason);
@@ -660,7 +651,7 @@ void GameScene::gameEnd() {
 
 void GameScene::toHome(bool afterWin, bool toMain) {
     removeTouchEvent();
-    const std::string type = gameType();
+    const std::string type = GameSceneUtil::gameType();
     const int groupID = GameSceneUtil::_groupID;
     const int levelID = GameSceneUtil::_levelID;
     // The teardown may drop the last hold on the scene.
@@ -821,13 +812,13 @@ void GameScene::updateMonsterBorn(int dt) {
         const auto entry = pool[i];
         if (entry->time == -1) continue;
         if (entry->time - kWarningLeadMs < _gameTime && entry->warning != 0 && TutorialLogic::curServerStep != 1) {
-            const std::string& type = gameType();
+            const std::string& type = GameSceneUtil::gameType();
             if (_ui && !(type == LevelConst::TYPE_TOWER && !entry->isBoss))
                 _ui->showMonsterBornWarning(entry->warning, entry->isBoss, entry->monsters);
             entry->warning = 0;
             if (entry->isBoss) {
                 if (_ui && !entry->monsters.empty()) _ui->addBossHPBar(entry->monsters.front());
-                if (!isRaid(type)) GameSound::playBGM("qel_boss.mp3");
+                if (!LevelConst::isRaid(type)) GameSound::playBGM("qel_boss.mp3");
             }
             return;
         }
@@ -844,7 +835,7 @@ void GameScene::updateMonsterBorn(int dt) {
                 monster->updateByLv(entry->level);
                 monster->addToScene();
             }
-            if (entry->data && gameType() == LevelConst::TYPE_PVP) pvpBossBorn(*entry);
+            if (entry->data && GameSceneUtil::gameType() == LevelConst::TYPE_PVP) pvpBossBorn(*entry);
             return;
         }
     }
@@ -956,7 +947,7 @@ void GameScene::update(double dt) {
     const int before = _gameTime;
     _gameTime = static_cast<int>(_gameTime + dt);
     updateMonsterBorn(_gameTime - before);
-    if (gameType() == LevelConst::TYPE_PVP) updateMonsterPool();
+    if (GameSceneUtil::gameType() == LevelConst::TYPE_PVP) updateMonsterPool();
     if (_wall) _wall->update(dt);
     if (TutorialLogic::isInTutorial()) updateTutorial();
     if (_ui) _ui->update(dt, _gameTime);

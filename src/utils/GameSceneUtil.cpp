@@ -42,10 +42,6 @@ using engine::Root;
 constexpr std::size_t kHeaderBytes = 12;
 constexpr std::size_t kTagBytes = 9;
 
-bool isRaidType(const std::string& type) {
-    return type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS;
-}
-
 // "res/data/" + a safe update name + ".xml".
 bool isUpdatePath(const std::string& path) {
     static const std::string prefix = "res/data/";
@@ -77,6 +73,11 @@ std::string GameSceneUtil::getLevelPath(const std::string& type, int groupID, in
     if (!ConfigInfo::RELEASE && !ConfigInfo::ISNET && levelID == 1001)
         return StaticData::getSceneLevelPath(std::to_string(groupID) + "/1000.xml");
     return StaticData::getSceneLevelPath(std::to_string(groupID) + "/" + std::to_string(levelID) + ".xml");
+}
+
+const std::string& GameSceneUtil::gameType() {
+    static const std::string none;
+    return vo ? vo->type : none;
 }
 
 void GameSceneUtil::ensureVo() {
@@ -384,7 +385,7 @@ void GameSceneUtil::buildScene() {
 
 void GameSceneUtil::playBattleMusic() {
     const std::string& type = vo->type;
-    if (type == LevelConst::TYPE_ENDLESS || type == LevelConst::TYPE_TOWER || isRaidType(type))
+    if (type == LevelConst::TYPE_ENDLESS || type == LevelConst::TYPE_TOWER || LevelConst::isRaid(type))
         GameSound::playBGM("tutorial.mp3");
     else if (type == LevelConst::TYPE_PVP)
         GameSound::playBGM("qel_boss.mp3");

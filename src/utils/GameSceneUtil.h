@@ -95,6 +95,8 @@ public:
 
     // The battle description; made on first use and reused.
     static inline std::shared_ptr<GameSceneVO> vo;
+    // The described battle's game type; "" without a description.
+    [[nodiscard]] static const std::string& gameType();
     // The in-battle player data; made on first use and reused.
     static inline std::shared_ptr<MyInGameDataInfo> myInfoDatas;
     // The battle scene on display.

@@ -27,6 +27,11 @@ public:
     static inline const std::string TYPE_TUTORIAL = "TYPE_TUTORIAL";
     static inline const std::string TYPE_PVP = "TYPE_PVP";
 
+    // Both world-boss raids.
+    [[nodiscard]] static bool isRaid(const std::string& type) {
+        return type == TYPE_RAID_BOSS || type == TYPE_RAID_SOUTH_MAN_BOSS;
+    }
+
     static constexpr int LOSE_REASON_WALL_HP_0 = 1;
     static constexpr int LOSE_REASON_NPC_DEAD = 2;
     static constexpr int LOSE_REASON_WOOD_MAN_TIME_OVER = 3;

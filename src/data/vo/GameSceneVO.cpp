@@ -414,17 +414,15 @@ int GameSceneVO::getLevelWinCondi() const {
     if (type == LevelConst::TYPE_PVP) return LevelConst::WIN_COND_PVP;
     if (type == LevelConst::TYPE_TOWER || type == LevelConst::TYPE_ENDLESS || type == LevelConst::TYPE_TUTORIAL)
         return LevelConst::WIN_COND_WALL_LIVE;
-    if (type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS)
-        return LevelConst::WIN_COND_RAID_BOSS;
+    if (LevelConst::isRaid(type)) return LevelConst::WIN_COND_RAID_BOSS;
     const auto row = sceneLevel();
     return row && row->winCondition() != 0 ? row->winCondition() : LevelConst::WIN_COND_WALL_LIVE;
 }
 
 bool GameSceneVO::isSupportEnable() const {
     if (TutorialLogic::isInTutorial()) return false;
-    return !(type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS ||
-             type == LevelConst::TYPE_INSTANCE || type == LevelConst::TYPE_HARD || type == LevelConst::TYPE_TOWER ||
-             type == LevelConst::TYPE_PVP);
+    return !(LevelConst::isRaid(type) || type == LevelConst::TYPE_INSTANCE || type == LevelConst::TYPE_HARD ||
+             type == LevelConst::TYPE_TOWER || type == LevelConst::TYPE_PVP);
 }
 
 std::vector<int> GameSceneVO::monsterIDS() const {

@@ -104,12 +104,6 @@ constexpr double TRAINING_Y = 8;
 
 const GameSceneVO* battleVo() { return GameSceneUtil::vo.get(); }
 
-std::string gameType() { return GameSceneUtil::vo ? GameSceneUtil::vo->type : std::string(); }
-
-bool isRaid(const std::string& type) {
-    return type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS;
-}
-
 bool showsTime(const std::string& type) {
     return type == LevelConst::TYPE_TOWER || type == LevelConst::TYPE_HARD || type == LevelConst::TYPE_PVP;
 }
@@ -139,7 +133,7 @@ void GameSceneUI::show() {
     UIMananger::add(shared_from_this());
     if (_built) return;
     _built = true;
-    const std::string type = gameType();
+    const std::string type = GameSceneUtil::gameType();
     _inGameContent = std::make_shared<engine::Sprite>();
     _iconContainer = std::make_shared<engine::Sprite>();
     _imageContainer = std::make_shared<engine::Sprite>();
@@ -164,7 +158,7 @@ void GameSceneUI::show() {
     if (type != LevelConst::TYPE_TUTORIAL) buildSkillRow();
     if (type == LevelConst::TYPE_WOODMAN) buildTrainingCounters();
     else buildTopBar();
-    if (type != LevelConst::TYPE_WOODMAN && !isRaid(type)) buildAutoBtn();
+    if (type != LevelConst::TYPE_WOODMAN && !LevelConst::isRaid(type)) buildAutoBtn();
     if (TutorialLogic::isInTutorial() && TutorialLogic::curServerStep != 1) buildSkillTip();
     listenToKeys();
     _skillBtnsWired = false;
@@ -249,7 +243,7 @@ void GameSceneUI::buildTopBar() {
                                                              [this](engine::Event&) { onSupportClick(); });
     _imageContainer->addChild(_supportBtn);
 
-    const bool timed = showsTime(gameType());
+    const bool timed = showsTime(GameSceneUtil::gameType());
     _timeBg = TextureManager::createImage(TextureManager::ATLAS_INGAME, "数字的透明背景");
     _timeBg->setWidth(TIME_BG_WIDTH * TIME_BG_STRETCH);
     _timeBg->setHeight(COUNTER_HEIGHT + 6);
@@ -501,7 +495,7 @@ void GameSceneUI::showNewMonsterType(int heroId) {
 }
 
 void GameSceneUI::addBossHPBar(const std::shared_ptr<Monster>& monster) {
-    if (gameType() == LevelConst::TYPE_PVP || !_imageContainer) return;
+    if (GameSceneUtil::gameType() == LevelConst::TYPE_PVP || !_imageContainer) return;
     const auto boss = std::dynamic_pointer_cast<Boss>(monster);
     if (!boss) return;
     if (!_bossColumn) {
@@ -708,7 +702,7 @@ void GameSceneUI::hideControls() {
 void GameSceneUI::showEndlessWin() { std::make_shared<EndlessWinPanel>()->show(); }
 
 void GameSceneUI::showRaidEnd() {
-    const std::string type = gameType();
+    const std::string type = GameSceneUtil::gameType();
     if (type == LevelConst::TYPE_RAID_BOSS) std::make_shared<RaidEndPanel>()->show();
     else if (type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS) std::make_shared<RaidSouthEndPanel>()->show();
 }

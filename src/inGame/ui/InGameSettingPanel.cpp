@@ -43,17 +43,7 @@ constexpr int kRows = 7;
 constexpr const char* kPlayBtn = "开始战斗";
 constexpr const char* kTip = "拖拽武将字体效果";
 
-const std::string& gameType() {
-    static const std::string none;
-    return GameSceneUtil::vo ? GameSceneUtil::vo->type : none;
-}
-
 int levelId() { return GameSceneUtil::vo ? GameSceneUtil::vo->levelID : 0; }
-
-bool isRaid() {
-    const auto& type = gameType();
-    return type == LevelConst::TYPE_RAID_BOSS || type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS;
-}
 
 // A whole number of a level-row list, or none for an entry that is not one.
 bool readInt(const std::vector<std::string>& list, std::size_t i, int& out) {
@@ -80,7 +70,7 @@ std::shared_ptr<InGameSettingPanel> InGameSettingPanel::self() {
     return std::static_pointer_cast<InGameSettingPanel>(shared_from_this());
 }
 
-int InGameSettingPanel::columnLimit() { return isRaid() ? RAID_COLUMN_LIMIT : COLUMN_LIMIT; }
+int InGameSettingPanel::columnLimit() { return LevelConst::isRaid(GameSceneUtil::gameType()) ? RAID_COLUMN_LIMIT : COLUMN_LIMIT; }
 
 int InGameSettingPanel::levelInt(const std::string& text, int fallback) {
     int value = 0;
@@ -249,7 +239,7 @@ void InGameSettingPanel::addNpcs() {
 }
 
 void InGameSettingPanel::addRaidBoss() {
-    if (!isRaid()) return;
+    if (!LevelConst::isRaid(GameSceneUtil::gameType())) return;
     _raidArea = std::make_shared<engine::Quad>(280, 490, 0xFF0000);
     _raidArea->setAlpha(0.4);
     _raidArea->setPos(591, 125);
@@ -259,7 +249,7 @@ void InGameSettingPanel::addRaidBoss() {
     _raidBand->setPos(591, 475);
     _raidBand->setTouchable(false);
     addChild(_raidBand);
-    const int heroId = gameType() == LevelConst::TYPE_RAID_BOSS ? 9999 : 9999999;
+    const int heroId = GameSceneUtil::gameType() == LevelConst::TYPE_RAID_BOSS ? 9999 : 9999999;
     // A still figure: its clips and armature are on the battle's clocks,
     // which stand while the panel is open.
     _raidBoss = ARoleView::create<RaidBossView>(heroId);

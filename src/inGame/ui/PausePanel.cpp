@@ -40,8 +40,6 @@ constexpr double AUTO_Y = 290;
 constexpr int AUTO_CAPTION_SIZE = 16;
 constexpr std::uint32_t AUTO_CAPTION_COLOUR = 0x4B2008;
 
-std::string gameType() { return GameSceneUtil::vo ? GameSceneUtil::vo->type : std::string(); }
-
 }  // namespace
 
 PausePanel::PausePanel() {
@@ -101,7 +99,7 @@ void PausePanel::show() {
     PopupManager::show(std::dynamic_pointer_cast<IPopupable>(shared_from_this()), false, true, false, true);
     isShown = true;
     const bool tutorial = TutorialLogic::isInTutorial();
-    const std::string type = gameType();
+    const std::string type = GameSceneUtil::gameType();
     EnableUtils::setButtonEnable(_reGameBtn, !tutorial && type == LevelConst::TYPE_NORMAL);
     EnableUtils::setButtonEnable(_toMainMenuBtn, !tutorial && type != LevelConst::TYPE_RAID_BOSS &&
                                                      type != LevelConst::TYPE_RAID_SOUTH_MAN_BOSS);
@@ -171,7 +169,7 @@ void PausePanel::onReGameBtnClick() {
 }
 
 void PausePanel::onToHomeClick() {
-    const std::string type = gameType();
+    const std::string type = GameSceneUtil::gameType();
     std::weak_ptr<PausePanel> weak = std::static_pointer_cast<PausePanel>(shared_from_this());
     if (type == LevelConst::TYPE_ENDLESS || type == LevelConst::TYPE_TOWER) {
         const bool endless = type == LevelConst::TYPE_ENDLESS;

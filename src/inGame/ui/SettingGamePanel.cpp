@@ -42,11 +42,6 @@ namespace {
 constexpr int kMaxTowerFloor = 20;
 constexpr double kAutoStartSeconds = 1;
 
-const std::string& gameType() {
-    static const std::string none;
-    return GameSceneUtil::vo ? GameSceneUtil::vo->type : none;
-}
-
 }  // namespace
 
 std::shared_ptr<SettingGamePanel> SettingGamePanel::create() { return build<SettingGamePanel>(); }
@@ -81,7 +76,7 @@ void SettingGamePanel::init() {
 }
 
 bool SettingGamePanel::hasBackButton() {
-    const auto& type = gameType();
+    const auto& type = GameSceneUtil::gameType();
     return type == LevelConst::TYPE_NORMAL || type == LevelConst::TYPE_HARD || type == LevelConst::TYPE_ENDLESS ||
            type == LevelConst::TYPE_TOWER;
 }
@@ -123,7 +118,7 @@ void SettingGamePanel::playTheGame() {
         gameBegin();
         return;
     }
-    const auto& type = gameType();
+    const auto& type = GameSceneUtil::gameType();
     std::weak_ptr<SettingGamePanel> weak = std::static_pointer_cast<SettingGamePanel>(shared_from_this());
     const auto onLevel = [weak](const nlohmann::json& data) {
         if (auto panel = weak.lock()) panel->onLevelBegin(data);
@@ -164,7 +159,7 @@ void SettingGamePanel::storeKey(const nlohmann::json& data) {
 
 void SettingGamePanel::onLevelBegin(const nlohmann::json& data) {
     if (isDisposed()) return;
-    if (gameType() == LevelConst::TYPE_TOWER) {
+    if (GameSceneUtil::gameType() == LevelConst::TYPE_TOWER) {
         if (auto run = GameUtils::myInfo().getCurTowerInfo(); run && run->currStatus == TowerGameInfo::STATE_PRE_START) {
             run->currStatus = TowerGameInfo::STATE_PROCE;
             run->playCost();

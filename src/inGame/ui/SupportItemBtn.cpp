@@ -44,7 +44,7 @@ SupportItemBtn::SupportItemBtn() {
 
 void SupportItemBtn::updateCount() {
     const int total = GameUtils::myInfo().getFreeSupportItemTotalCount();
-    const bool endless = GameSceneUtil::vo && GameSceneUtil::vo->type == LevelConst::TYPE_ENDLESS;
+    const bool endless = GameSceneUtil::gameType() == LevelConst::TYPE_ENDLESS;
     _countLab->setText(std::to_string(total));
     _badge->setVisible(endless && total > 0);
 }

@@ -46,8 +46,6 @@ std::shared_ptr<GameLab> moneyLab(int width, const std::string& text) {
     return lab;
 }
 
-bool inEndless() { return GameSceneUtil::vo && GameSceneUtil::vo->type == LevelConst::TYPE_ENDLESS; }
-
 }  // namespace
 
 SupportItemPanel::SupportItemPanel() {
@@ -65,7 +63,7 @@ SupportItemPanel::SupportItemPanel() {
     rule->setTouchable(false);
     addChild(rule);
 
-    if (inEndless()) {
+    if (GameSceneUtil::gameType() == LevelConst::TYPE_ENDLESS) {
         _endlessLab = moneyLab(PANEL_WIDTH - 100, ENDLESS_TEXT);
         _endlessLab->setPos(50, 65);
         addChild(_endlessLab);

@@ -68,7 +68,8 @@ SupportItemPanelItemView::SupportItemPanelItemView(int supportItemId) : _sds(Sta
     _priceLab = std::make_shared<GameLab>(PLATE_WIDTH - 36, PLATE_HEIGHT, "", TextureManager::DEFAULT_FONT, 22,
                                           0xFFFFFF, true, 0, 0x000000);
     _priceLab->setPos(34, 0);
-    _priceLab->setText(inEndless() ? PRICE_ENDLESS : std::to_string(byGold ? _sds->gold() : _sds->diamond()));
+    const bool endless = GameSceneUtil::gameType() == LevelConst::TYPE_ENDLESS;
+    _priceLab->setText(endless ? PRICE_ENDLESS : std::to_string(byGold ? _sds->gold() : _sds->diamond()));
     plate->addChild(_priceLab);
     plate->setPos((CARD_WIDTH - PLATE_WIDTH) / 2.0, plateY);
     plate->setTouchable(false);
@@ -111,10 +112,6 @@ SupportItemPanelItemView::SupportItemPanelItemView(int supportItemId) : _sds(Sta
 
 int SupportItemPanelItemView::supportItemId() const { return _sds->id(); }
 
-bool SupportItemPanelItemView::inEndless() {
-    return GameSceneUtil::vo && GameSceneUtil::vo->type == LevelConst::TYPE_ENDLESS;
-}
-
 void SupportItemPanelItemView::onShown() {
     setFreeUseCount(GameUtils::myInfo().getSupportFreeUseCount(_sds->id()));
 }
@@ -122,7 +119,7 @@ void SupportItemPanelItemView::onShown() {
 void SupportItemPanelItemView::setFreeUseCount(int count) {
     if (count == _freeUseCount) return;
     _freeUseCount = count;
-    if (!inEndless()) {
+    if (GameSceneUtil::gameType() != LevelConst::TYPE_ENDLESS) {
         _badge->setVisible(false);
         _btn->setContent(LABEL_BUY);
         return;
@@ -136,7 +133,7 @@ void SupportItemPanelItemView::setFreeUseCount(int count) {
 
 void SupportItemPanelItemView::onBtnClick() {
     auto& my = GameUtils::myInfo();
-    if (!inEndless()) {
+    if (GameSceneUtil::gameType() != LevelConst::TYPE_ENDLESS) {
         if (_sds->diamond() > 0 && _sds->diamond() > my.diamond()) {
             TextAlert::showTextTips(MSG_NO_JADE);
         } else if (_sds->gold() > 0 && _sds->gold() > my.gold()) {
@@ -169,7 +166,7 @@ void SupportItemPanelItemView::useSupportItem() {
 void SupportItemPanelItemView::supportItemLogic() {
     ++GameScene::supportUseCount;
     auto& my = GameUtils::myInfo();
-    if (inEndless() && my.getSupportFreeUseCount(_sds->id()) > 0) {
+    if (GameSceneUtil::gameType() == LevelConst::TYPE_ENDLESS && my.getSupportFreeUseCount(_sds->id()) > 0) {
         my.decFreeUse(_sds->id());
     } else {
         my.setGold(my.gold() - _sds->gold());

@@ -70,7 +70,6 @@ public:
     void dispose() override;
 
 private:
-    [[nodiscard]] static bool inEndless();
     // Buying: report (online) and apply, then SUPPORT_ITEM_COMPLETE.
     void useSupportItem();
     // The use in the battle: counted, paid or a free use spent, applied.

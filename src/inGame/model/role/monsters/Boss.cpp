@@ -61,8 +61,7 @@ Block blockOf(int column, int row, int width, int height) {
     return {std::max(0, row), std::min(6, row + height - 1), left, left + width * 70.0 + 1};
 }
 
-std::string gameType() { return GameSceneUtil::vo ? GameSceneUtil::vo->type : std::string(); }
-bool isTutorial() { return gameType() == LevelConst::TYPE_TUTORIAL; }
+bool isTutorial() { return GameSceneUtil::gameType() == LevelConst::TYPE_TUTORIAL; }
 
 double lineOf(int row) { return MonsterFactory::getPosyByGridY(row); }
 
@@ -250,7 +249,7 @@ void Boss::onceOnlyLines() {
     if (!_helloSaid && _x < HELLO_X) {
         _helloSaid = true;
         speak(linesOf(_dialogSDS).hello());
-        if (gameType() != LevelConst::TYPE_PVP) GameFactory::shakeScene(20);
+        if (GameSceneUtil::gameType() != LevelConst::TYPE_PVP) GameFactory::shakeScene(20);
     }
     const auto& data = GameSceneUtil::myInfoDatas;
     if (!_wallHpLowSaid && data && data->hpPercent() < 0.1) {
