@@ -471,7 +471,8 @@ void GameScene::createFullScreenMagic(int skillId, bool useGivenDamage, double d
     const double d = useGivenDamage ? damage : skill->damage();
     std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
     for (int i = 0; i < count; ++i) {
-        const auto [x, row] = points[static_cast<std::size_t>(i)];
+        const double x = points[static_cast<std::size_t>(i)].first;
+        const int row = points[static_cast<std::size_t>(i)].second;
         GameFactory::juggler->delayCall(
             GameFactory::owner(),
             [this, weak, skillId, x, row, d, byOpponent] {

@@ -1,5 +1,8 @@
 #include "ui/TextAlert.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "data/gameConst/GameConstData.h"
 #include "engine/animation/Juggler.h"
 #include "engine/controls/Scale9Image.h"
@@ -22,6 +25,15 @@ std::vector<std::string>& recent() {
     static std::vector<std::string> texts;
     return texts;
 }
+std::size_t& shown() {
+    static std::size_t count = 0;
+    return count;
+}
+// The toasts still on the stage, for clear().
+std::vector<std::weak_ptr<engine::Sprite>>& onStage() {
+    static std::vector<std::weak_ptr<engine::Sprite>> toasts;
+    return toasts;
+}
 }  // namespace
 
 void TextAlert::showTextTips(const std::string& text, int fontSize) {
@@ -29,6 +41,7 @@ void TextAlert::showTextTips(const std::string& text, int fontSize) {
     auto& r = recent();
     r.push_back(text);
     if (r.size() > kKept) r.erase(r.begin());
+    ++shown();
     // Before the UI layers are up the toast is only written down.
     if (!UIMananger::exists()) return;
 
@@ -42,6 +55,9 @@ void TextAlert::showTextTips(const std::string& text, int fontSize) {
     toast->setPos((GameConstData::STAGE_WIDTH - kFrameWidth) / 2.0, START_Y);
     toast->setAlpha(1);
     UIMananger::addAtTop(toast);
+    auto& live = onStage();
+    std::erase_if(live, [](const std::weak_ptr<engine::Sprite>& t) { return t.expired() || !t.lock()->parent(); });
+    live.push_back(toast);
     GameSound::playFX("hintbox.wav");
 
     auto& clock = engine::Stage::juggler();
@@ -58,8 +74,26 @@ void TextAlert::showTextTips(const std::string& text, int fontSize) {
                                   }});
 }
 
-void TextAlert::clear() {}
+void TextAlert::clear() {
+    for (const auto& weak : onStage()) {
+        auto t = weak.lock();
+        if (!t) continue;
+        engine::Stage::juggler().removeTweens(t.get());
+        t->removeFromParent();
+        t->dispose();
+    }
+    onStage().clear();
+    recent().clear();
+}
 
 const std::vector<std::string>& TextAlert::recentTexts() { return recent(); }
+
+std::size_t TextAlert::shownCount() { return shown(); }
+
+std::vector<std::string> TextAlert::textsSince(std::size_t mark) {
+    const auto& r = recent();
+    const std::size_t n = shown() > mark ? std::min(shown() - mark, r.size()) : 0;
+    return {r.end() - static_cast<std::ptrdiff_t>(n), r.end()};
+}
 
 }  // namespace varnholt

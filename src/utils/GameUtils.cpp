@@ -149,6 +149,8 @@ PreferenceInfo& GameUtils::preferenceInfo() {
     return info;
 }
 
+void GameUtils::resetPreferenceInfo() { preferenceInfo() = PreferenceInfo{}; }
+
 void GameUtils::showDiamondNotEnough() {
     ConfirmPanel::show(
         "主公，勾玉不够啦，要去购买吗？", [] { QelPanelManager::setPanelState(QelPanelManager::STATE_CASH_SHOP); },

@@ -72,6 +72,8 @@ public:
     static void resetMyInfo();
     // The one preferences object.
     [[nodiscard]] static PreferenceInfo& preferenceInfo();
+    // Puts the preferences back as a fresh run has them (before the record is read).
+    static void resetPreferenceInfo();
     // Asks whether to buy jade: "购买" leads to the cash shop, "我再想想" closes.
     static void showDiamondNotEnough();
     // The roads of a server action that need no server: in the tutorial the

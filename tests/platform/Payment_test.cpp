@@ -14,8 +14,8 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/native/InAppPurchase.h"
 #include "platform/PaymentFixture.h"
+#include "support/Toasts.h"
 #include "support/TraceCapture.h"
-#include "ui/TextAlert.h"
 
 using namespace varnholt;
 using engine::NativeValue;
@@ -48,10 +48,9 @@ protected:
     bool completed(const std::string& path = "/game/Pay/cmpltOrder") {
         return this->settle([&] { return !requestsTo(path).empty(); });
     }
-    [[nodiscard]] std::string lastToast() const {
-        const auto& t = TextAlert::recentTexts();
-        return t.empty() ? std::string() : t.back();
-    }
+    // The latest toast since the mark taken before the action.
+    [[nodiscard]] std::string lastToast() const { return toastMark.last(); }
+    vtest::ToastMark toastMark;
 
     std::unique_ptr<vtest::TraceCapture> traces;
 };
@@ -63,6 +62,7 @@ TEST_F(Payment, IAppPayFirstPurchaseStartsTheKitThenPlacesPaysAndCompletes) {
     const auto kit = kitExt();
     ext.script(kit, KitFunction::INIT_IAPPPAY_LORBE, {{E::INIT_SUCCESS_STATUS, "success"}});
     int called = 0;
+    toastMark.take();
     P::pay(2001, [&] { ++called; });
     EXPECT_TRUE(LoadingSpinner::isShown());
     const auto init = ext.callsOf(kit, KitFunction::INIT_IAPPPAY_LORBE);
@@ -143,6 +143,7 @@ TEST_F(Payment, PayKitStartLevelsAndMerchantsByChannel) {
 TEST_F(Payment, MmPaysWithTheOrderInItsPrivateDataAndElevenCountsAsPaid) {
     build(P::PAY_TYPE_MM);
     ext.script(kitExt(), KitFunction::INIT, {{E::INIT_SUCCESS_STATUS, "success"}});
+    toastMark.take();
     P::pay(1001);
     ext.replay();
     ASSERT_TRUE(ordered());
@@ -290,11 +291,13 @@ TEST_F(Payment, CoolpadStartsAtTheFirstPurchaseAndReportsThroughItsHandler) {
     ASSERT_EQ(payCalls().size(), 1U);
     EXPECT_EQ(payCalls()[0].args, (engine::NativeArgs{std::string("PC6"), std::int64_t{600}, std::string("o-1"),
                                                       std::string(R"({"uid":5})")}));
+    toastMark.take();
     status(E::PAY_FAIL_STATUS, "E42");
     EXPECT_EQ(lastToast(), "支付失败，错误代码E42");
     EXPECT_FALSE(LoadingSpinner::isShown());
 
     server.clearRequests();
+    toastMark.take();
     P::pay(2002);
     ASSERT_TRUE(ordered());
     status(E::PAY_SUCCESS_STATUS);
@@ -352,6 +355,7 @@ TEST_F(Payment, AnOrderReplyWithoutOrderIdCallsNoKit) {
     build(P::PAY_TYPE_UC);
     P::login();
     answerOrder({{"amount", 6}});
+    toastMark.take();
     P::pay(2001);
     ASSERT_TRUE(ordered());
     EXPECT_TRUE(payCalls().empty());
@@ -379,6 +383,7 @@ TEST_F(Payment, ARefusedCompletionToasts) {
     P::login();
     answer("/game/Pay/cmpltOrder", R"({"status":52,"info":"no","data":{}})");
     int called = 0;
+    toastMark.take();
     P::pay(2001, [&] { ++called; });
     ASSERT_TRUE(ordered());
     status(E::PAY_RESULT_STATUS, "0");
@@ -450,6 +455,7 @@ TEST_F(AppStorePayment, ARefusalFinishesTheTransactionOnlyForAReceiptAlreadyUsed
         server.clearRequests();
         answer("/game/Pay/cmpltAppStoreOrder",
                R"({"status":)" + std::to_string(status) + R"(,"info":"x","data":{"tranId":"t-77"}})");
+        toastMark.take();
         P::pay(100004);
         complete("4");
         ASSERT_TRUE(completed("/game/Pay/cmpltAppStoreOrder"));

@@ -40,8 +40,10 @@ void ShellReset::resetAll() {
     GameLoading::reset();
     QelPanelManager::reset();
     QelPanelManager::init();  // the class map without the panels a test put in
-    UIMananger::removeAll(true);
-    UIMananger::getContainer()->removeFromParent();
+    if (UIMananger::exists()) {  // a fresh run has no layers until the shell makes them
+        UIMananger::removeAll(true);
+        UIMananger::getContainer()->removeFromParent();
+    }
     LoadingSpinner::hide();
     Alert::clear();
     ConfirmPanel::hide();

@@ -1,6 +1,8 @@
 // The main of every test program: a headless environment, the application folder
 // of this build tree, and for every test its own temporary storage folder and a
 // recording exit hook, so that `ctest -j` is safe and nothing ends the process;
+// after every test the game's process-wide state put back as a fresh run has it,
+// so that the program run whole, in any order, passes as each test alone does;
 // and the rule that an unexpected "not found" trace line fails the test.
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "engine/storage/FileStorage.h"
 #include "support/ExitRecorder.h"
 #include "support/NotFoundRule.h"
+#include "support/ProcessReset.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,6 +25,7 @@ public:
         vtest::ExitRecorder::install();
     }
     void OnTestEnd(const testing::TestInfo&) override {
+        vtest::resetProcessState();
         vtest::ExitRecorder::uninstall();
         engine::FileStorage::resetStorageDir();
         _storage.reset();

@@ -2,6 +2,9 @@
 // drawn from the generated art on the real UI layers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
@@ -132,6 +135,39 @@ TEST_F(UiFixture, TenToastsOverlapAndEachIsGoneTwoPointSixSecondsAfterItsStart) 
     hs.runtime().advance(900);                  // 3.55 s: the last started at 0.9 s
     EXPECT_EQ(top->numChildren(), 0);
     EXPECT_EQ(TextAlert::recentTexts().back(), "提示9");
+}
+
+// A clear takes the toasts off the stage and forgets their texts; a mark taken
+// before an action sees only the toasts that came after it, a clear between
+// included, and never one shown before it.
+TEST_F(UiFixture, ClearEndsTheToastsAndAMarkSeesOnlyLaterOnes) {
+    const auto& top = UIMananger::getTopContainer();
+    const int others = top->numChildren();
+    TextAlert::showTextTips("旧的");
+    const auto mark = TextAlert::shownCount();
+    EXPECT_TRUE(TextAlert::textsSince(mark).empty());
+    TextAlert::showTextTips("旧的");
+    TextAlert::showTextTips("新的");
+    EXPECT_EQ(TextAlert::textsSince(mark), (std::vector<std::string>{"旧的", "新的"}));
+    ASSERT_EQ(top->numChildren(), others + 3);
+    const auto shown = top->getChildAt(top->numChildren() - 1);
+
+    TextAlert::clear();
+    EXPECT_EQ(top->numChildren(), others);
+    EXPECT_EQ(shown->parent(), nullptr);
+    EXPECT_TRUE(TextAlert::recentTexts().empty());
+    EXPECT_TRUE(TextAlert::textsSince(mark).empty());
+    hs.runtime().advance(3000);  // their tweens went with them
+    EXPECT_EQ(top->numChildren(), others);
+
+    TextAlert::showTextTips("之后");
+    EXPECT_EQ(TextAlert::textsSince(mark), std::vector<std::string>{"之后"}) << "the count outlives a clear";
+    // More toasts than are kept: the mark gives what is still kept.
+    const auto before = TextAlert::shownCount();
+    for (int i = 0; i < 40; ++i) TextAlert::showTextTips("第" + std::to_string(i));
+    const auto since = TextAlert::textsSince(before);
+    ASSERT_EQ(since.size(), TextAlert::recentTexts().size());
+    EXPECT_EQ(since.back(), "第39");
 }
 
 TEST_F(UiFixture, SpinnerBlocksTouchesAndAnyHideEndsIt) {

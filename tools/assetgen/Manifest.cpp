@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +47,14 @@ std::vector<std::vector<double>> Entry::groups(const std::string& key) const {
         out.push_back(std::move(values));
     }
     return out;
+}
+
+bool Context::writes(const std::filesystem::path& path) const {
+    if (shards <= 1) return true;
+    // FNV-1a of the path: the same share on every machine and every run.
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : path.generic_string()) h = (h ^ c) * 16777619u;
+    return h % shards == shard;
 }
 
 bool safeRelative(const std::filesystem::path& p) {

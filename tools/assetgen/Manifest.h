@@ -31,10 +31,22 @@ struct Manifest {
 };
 
 // Where the generators write, and the game's data tables (for entries that
-// repeat over the rows of a table).
+// repeat over the rows of a table). A generation may write only one share of
+// the outputs, those whose path falls to `shard` of `shards` (all of them when
+// shards is 1): the shares of a generation are generated side by side. The
+// skeletons then check their pictures in the atlases of `atlases`, a whole
+// generation, since the share written may lack them (empty: in out).
 struct Context {
     std::filesystem::path out;
     std::filesystem::path data;
+    unsigned shard = 0;
+    unsigned shards = 1;
+    std::filesystem::path atlases;
+
+    // Whether the output of this path (relative to the application folder) is written.
+    [[nodiscard]] bool writes(const std::filesystem::path& path) const;
+    // The folder whose atlases the skeletons check.
+    [[nodiscard]] const std::filesystem::path& atlasFolder() const { return atlases.empty() ? out : atlases; }
 };
 
 // A relative path that stays inside the folder it is joined to.

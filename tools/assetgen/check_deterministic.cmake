@@ -1,25 +1,29 @@
-# Runs the generator twice into fresh folders and compares every file:
-# the same manifests must give the same bytes.
-#   cmake -DASSETGEN=<program> -DMANIFESTS=<folder> -DDATA=<tables> -DAPP=<app folder with the font>
-#         -DWORK=<folder> -P check_deterministic.cmake
+# Generates one share of the outputs into a fresh folder and compares every file
+# with the build's own generation in the application folder: the same manifests
+# must give the same bytes. The shares of a generation run as separate tests,
+# side by side, so that the whole generation is checked in the time of a share.
+#   cmake -DASSETGEN=<program> -DMANIFESTS=<folder> -DDATA=<tables> -DAPP=<application folder>
+#         -DSHARD=<k> -DSHARDS=<n> -DWORK=<folder> -P check_deterministic.cmake
 file(REMOVE_RECURSE ${WORK})
-foreach(run a b)
-  execute_process(COMMAND ${ASSETGEN} --manifests ${MANIFESTS} --out ${WORK}/${run}
-                          --data ${DATA} --app ${APP} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "assetgen failed (${rc})")
-  endif()
-endforeach()
-file(GLOB_RECURSE files RELATIVE ${WORK}/a ${WORK}/a/*)
+execute_process(COMMAND ${ASSETGEN} --manifests ${MANIFESTS} --out ${WORK} --data ${DATA} --app ${APP}
+                        --shard ${SHARD}/${SHARDS} --atlases ${APP} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "assetgen failed (${rc})")
+endif()
+file(GLOB_RECURSE files RELATIVE ${WORK} ${WORK}/*)
 list(LENGTH files count)
 if(count EQUAL 0)
-  message(FATAL_ERROR "assetgen wrote nothing")
+  message(FATAL_ERROR "assetgen wrote nothing for share ${SHARD} of ${SHARDS}")
 endif()
 foreach(f IN LISTS files)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${f} ${WORK}/b/${f} RESULT_VARIABLE differ)
-  if(differ)
-    message(FATAL_ERROR "two runs wrote different bytes: ${f}")
+  if(NOT EXISTS ${APP}/${f})
+    message(FATAL_ERROR "the build's generation has no ${f}")
+  endif()
+  file(SHA256 ${WORK}/${f} fresh)
+  file(SHA256 ${APP}/${f} built)
+  if(NOT fresh STREQUAL built)
+    message(FATAL_ERROR "this run and the build's wrote different bytes: ${f}")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${WORK})
-message(STATUS "${count} files, identical on both runs")
+message(STATUS "share ${SHARD} of ${SHARDS}: ${count} files, identical to the build's")

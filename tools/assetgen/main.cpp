@@ -4,10 +4,14 @@
 // bytes.
 //
 //   assetgen --manifests <folder> --out <application folder> [--data <data tables>] [--app <folder>]
+//            [--shard <k>/<n> --atlases <folder>]
 //
 // --data is the folder of the game's data tables (entries may repeat over a
 // table's rows); --app the application folder holding the font (res/fonts/),
-// by default --out.
+// by default --out. --shard writes only the k-th of n shares of the outputs
+// (0 <= k < n, shared out by path), every manifest still read and checked; the
+// skeletons of a share check their pictures in the atlases of --atlases, the
+// output of a whole generation.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -36,7 +40,7 @@ const std::map<std::string, Generator>& generators() {
         {"sounds",
          [](const std::vector<assetgen::Manifest>& manifests, const assetgen::Context& context) {
              for (const auto& m : manifests)
-                 if (!assetgen::generateSounds(m, context.out)) return false;
+                 if (!assetgen::generateSounds(m, context)) return false;
              return true;
          }},
         {"movies", assetgen::generateMovies},
@@ -49,7 +53,8 @@ const std::map<std::string, Generator>& generators() {
 }
 
 int usage() {
-    std::fputs("usage: assetgen --manifests <folder> --out <application folder> [--data <folder>] [--app <folder>]\n",
+    std::fputs("usage: assetgen --manifests <folder> --out <application folder> [--data <folder>] [--app <folder>]\n"
+               "                [--shard <k>/<n> --atlases <folder>]\n",
                stderr);
     return 2;
 }
@@ -70,10 +75,19 @@ int main(int argc, char** argv) {
             context.data = argv[++i];
         else if (arg == "--app" && i + 1 < argc)
             app = argv[++i];
-        else
+        else if (arg == "--atlases" && i + 1 < argc)
+            context.atlases = argv[++i];
+        else if (arg == "--shard" && i + 1 < argc) {
+            unsigned k = 0, n = 0;
+            char rest = 0;
+            if (std::sscanf(argv[++i], "%u/%u%c", &k, &n, &rest) != 2 || n == 0 || k >= n) return usage();
+            context.shard = k;
+            context.shards = n;
+        } else
             return usage();
     }
     if (manifests.empty() || context.out.empty()) return usage();
+    if (context.shards > 1 && context.atlases.empty()) return usage();
     // Labels are set in the game's font, which the text fields find in the
     // application folder.
     engine::FileStorage::setApplicationDir(app.empty() ? context.out : app);

@@ -195,7 +195,8 @@ void TenRecruitBonusView::fly(std::size_t i) {
     const double startX = _centre - kHalfIcon, startY = kDeskY - kHalfIcon;
     icon->setPos(startX, startY);
     addChild(icon);
-    const auto [tx, ty] = slotPos(int(i), GameConstData::STAGE_WIDTH);
+    const auto slot = slotPos(int(i), GameConstData::STAGE_WIDTH);
+    const double tx = slot.first, ty = slot.second;
     auto weak = weakSelf();
     engine::TweenSpec down;
     down.properties = {{"y", ty}};

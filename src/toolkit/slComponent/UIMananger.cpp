@@ -1,5 +1,8 @@
 #include "toolkit/slComponent/UIMananger.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "toolkit/error/SingletonError.h"
@@ -10,6 +13,11 @@ namespace varnholt {
 
 namespace {
 UIMananger* g_instance = nullptr;
+// The instance getInstance() made.
+std::unique_ptr<UIMananger>& made() {
+    static std::unique_ptr<UIMananger> instance;
+    return instance;
+}
 }
 
 UIMananger::UIMananger()
@@ -30,13 +38,43 @@ UIMananger::~UIMananger() {
 }
 
 UIMananger& UIMananger::getInstance() {
-    // The instance made here lives to the end of the run.
-    static std::unique_ptr<UIMananger> made;
-    if (!g_instance) made = std::make_unique<UIMananger>();
+    // The instance made here lives until reset().
+    if (!g_instance) made() = std::make_unique<UIMananger>();
     return *g_instance;
 }
 
 bool UIMananger::exists() { return g_instance != nullptr; }
+
+void UIMananger::reset() {
+    if (!g_instance) return;
+    auto& self = *g_instance;
+    PopupManager::removeAll(true);
+    const std::array layers{self._base, self._popup, self._top, self._guide};
+    for (int i = self._root->numChildren() - 1; i >= 0; --i) {
+        auto child = self._root->getChildAt(i);
+        if (std::find(layers.begin(), layers.end(), child) != layers.end()) continue;
+        self._root->removeChild(child.get());
+        child->dispose();
+    }
+    for (const auto& layer : layers) {
+        layer->removeChildren(0, -1, true);
+        layer->setVisible(true);
+        layer->setAlpha(1);
+        layer->setPos(0, 0);
+        layer->setScale(1);
+    }
+    self._base->setVisible(false);
+    self._root->removeFromParent();
+    self._root->setVisible(true);
+    self._root->setAlpha(1);
+    self._root->setPos(0, 0);
+    self._root->setScale(1);
+    self._width = self._height = 0;
+    PopupManager::setContainerSize(0, 0);
+    // As before the first use: no layers, and popups with nowhere to go.
+    PopupManager::setContainer(nullptr);
+    if (made().get() == &self) made().reset();
+}
 
 void UIMananger::init(engine::DisplayObjectContainer& parent) {
     auto& root = getInstance()._root;

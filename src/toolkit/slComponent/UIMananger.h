@@ -26,6 +26,12 @@ public:
     // Whether the layers have been made (the shell makes them at start-up).
     [[nodiscard]] static bool exists();
 
+    // Back to before the first use: every layer emptied (what was on them, and
+    // on the root, disposed), the root off the stage, PopupManager without a
+    // layer, and the instance getInstance() made gone (the next use makes a
+    // fresh one). Nothing when there is no instance.
+    static void reset();
+
     // Moves the root container to the parent.
     static void init(engine::DisplayObjectContainer& parent);
     // Stores the size and hands it to PopupManager (before it gets its layer).

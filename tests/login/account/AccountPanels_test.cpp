@@ -24,13 +24,13 @@
 #include "login/account/AccountTextInput.h"
 #include "login/account/ChangeAccPswPanel.h"
 #include "login/account/UseOldAccPanel.h"
+#include "support/Toasts.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/PanelShots.h"
 #include "ui/SettingPanel.h"
-#include "ui/TextAlert.h"
 
 using namespace varnholt;
 using vtest::LoopbackServer;
@@ -55,18 +55,17 @@ void type(AccountTextInput& row, const std::string& text) {
     row.input()->clearFocus();
 }
 
-bool toasted(const std::string& text) {
-    for (const auto& t : TextAlert::recentTexts())
-        if (t == text) return true;
-    return false;
-}
-
 class AccountPanels : public vtest::LoginFixture {
 protected:
-    void SetUp() override {
-        LoginFixture::SetUp();
-        TextAlert::clear();
+    void SetUp() override { LoginFixture::SetUp(); }
+    // Every tap marks the toasts: a check after it sees only those that came since.
+    template <class T>
+    void tap(const std::shared_ptr<T>& button) {
+        toastMark.take();
+        LoginFixture::tap(button);
     }
+    bool toasted(const std::string& text) const { return toastMark.shown(text); }
+    vtest::ToastMark toastMark;
     // The login screen online and ready, with our own accounts.
     void readyOnline(bool nullAccount = false) {
         auto reply = nlohmann::json::parse(accountReply());
@@ -198,9 +197,8 @@ TEST_F(AccountPanels, AnyTipStopsTheActionAndAChangedPasswordUpdatesTheConfirmat
     type(*p->pswInput(), "Another-1");
     EXPECT_EQ(p->confirmErrorTip()->text(), AccountBasePanel::TIP_CONFIRM_DIFFERS)
         << "the password's focus loss re-checks the confirmation";
-    TextAlert::clear();
     tap(p->actionBtn());
-    EXPECT_TRUE(toasted(AccountBasePanel::MSG_INPUT_ERROR));
+    EXPECT_TRUE(toasted(AccountBasePanel::MSG_INPUT_ERROR)) << "a toast of its own, not the first tap's";
     stage.runtime().advance(100);
     EXPECT_EQ(server.requestCount(), 0u);
     vtest::savePanelShot(stage, "account-create-tips");

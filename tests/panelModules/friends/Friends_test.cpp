@@ -16,6 +16,7 @@
 #include "panelModules/friends/FriendTopLine.h"
 #include "panelModules/friends/FriendsPanel.h"
 #include "panelModules/mainMenu/MenuFixture.h"
+#include "support/Toasts.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -78,6 +79,7 @@ protected:
     }
     // Taps a button of a card or row and lets its request come back.
     void press(const engine::DisplayObject& button) {
+        toastMark.take();
         tap(button);
         settle();
     }
@@ -88,10 +90,9 @@ protected:
         return values;
     }
     static bool shows(const std::shared_ptr<LabBtn>& button) { return button && button->visible(); }
-    static bool toastSaid(const std::string& text) {
-        const auto& said = TextAlert::recentTexts();
-        return std::find(said.begin(), said.end(), text) != said.end();
-    }
+    // A toast of the latest press.
+    bool toastSaid(const std::string& text) const { return toastMark.shown(text); }
+    vtest::ToastMark toastMark;
 };
 
 TEST_F(Friends, ListCountsLinesAndTheEmptyText) {

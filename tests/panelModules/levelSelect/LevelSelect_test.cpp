@@ -21,6 +21,7 @@
 #include "panelModules/levelSelect/LevelSelectedItem.h"
 #include "panelModules/levelSelect/LevelSelectedPanel.h"
 #include "panelModules/mainMenu/MenuFixture.h"
+#include "support/Toasts.h"
 #include "support/TraceCapture.h"
 #include "ui/PanelShots.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -71,11 +72,8 @@ public:
         hs.runtime().advance(150);  // the screen manager's delayed switch
         return std::dynamic_pointer_cast<LevelSelectedPanel>(Q::getPanel(Q::PANEL_LEVEL_SELECTE));
     }
-    bool toasted(const std::string& text) {
-        for (const auto& t : TextAlert::recentTexts())
-            if (t == text) return true;
-        return false;
-    }
+    bool toasted(const std::string& text) const { return toastMark.shown(text); }
+    vtest::ToastMark toastMark;
     // Replaces one field of a row of a shipped table.
     static void patchRow(const std::string& table, int id, const std::string& field, const std::string& value) {
         pugi::xml_document doc;
@@ -192,7 +190,7 @@ TEST_F(Chapter960, ClosedHardTabsToastWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TextAlert::clear();
+        toastMark.take();
         my.curSceneId = 9;
         my.setCurSceneLevel(9001);
         my.curHSceneId = c.curHSceneId;

@@ -17,6 +17,7 @@
 #include "panelModules/levelSelect/LevelDetailContainer.h"
 #include "panelModules/levelSelect/QuickBattleAnima.h"
 #include "panelModules/mainMenu/MenuFixture.h"
+#include "support/Toasts.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/ConfirmPanel.h"
@@ -56,10 +57,8 @@ protected:
         GameUtils::myInfo().addLevelInfo(levelId, grade);
         detail->update(levelId / 1000 % 1000, levelId, levelId > 1000000);
     }
-    static int toasts(const std::string& text) {
-        const auto& all = TextAlert::recentTexts();
-        return static_cast<int>(std::count(all.begin(), all.end(), text));
-    }
+    int toasts(const std::string& text) const { return toastMark.times(text); }
+    vtest::ToastMark toastMark;
     std::vector<LoopbackServer::Request> sweeps() const {
         std::vector<LoopbackServer::Request> out;
         for (const auto& r : server.requests())

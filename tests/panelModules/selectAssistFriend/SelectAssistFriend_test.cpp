@@ -16,6 +16,7 @@
 #include "panelModules/selectAssistFriend/SelectAssistFriendContentView.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanel.h"
 #include "panelModules/selectAssistFriend/SelectAssistFriendPanelView.h"
+#include "support/Toasts.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameBtn.h"
@@ -70,11 +71,8 @@ protected:
                    ? std::dynamic_pointer_cast<Panel>(Q::getPanel(Q::PANEL_SELECT_ASSIST_FRIEND))
                    : nullptr;
     }
-    static bool toasted(const std::string& text) {
-        for (const auto& t : TextAlert::recentTexts())
-            if (t == text) return true;
-        return false;
-    }
+    bool toasted(const std::string& text) const { return toastMark.shown(text); }
+    vtest::ToastMark toastMark;
     // The battle state's data, once entered.
     static const InGameStateData* battleData() {
         static std::any current;

@@ -107,7 +107,8 @@ bool generateMovies(const std::vector<Manifest>& manifests, const Context& conte
                     fail(e, "no movie entry kind \"" + e.kind + "\"");
                 }
             }
-        for (const auto& [folder, movie] : movies) writeMovie(folder, movie, context.out);
+        for (const auto& [folder, movie] : movies)
+            if (context.writes(folder)) writeMovie(folder, movie, context.out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return false;

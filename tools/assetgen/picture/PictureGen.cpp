@@ -100,11 +100,13 @@ bool generatePictures(const std::vector<Manifest>& manifests, const Context& con
         const auto sections = readSections(manifests, context.data);
         for (const auto& section : sections) {
             if (section.atlas) {
-                if (!writeAtlas(section, context.out)) return false;
+                if (context.writes(section.path) && !writeAtlas(section, context.out)) return false;
                 continue;
             }
-            for (const auto& p : section.pictures)
-                if (!savePicture(draw(p.look), context.out / fs::path(section.path) / fileFor(p.name))) return false;
+            for (const auto& p : section.pictures) {
+                const fs::path file = fs::path(section.path) / fileFor(p.name);
+                if (context.writes(file) && !savePicture(draw(p.look), context.out / file)) return false;
+            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());

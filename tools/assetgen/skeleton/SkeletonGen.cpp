@@ -97,7 +97,7 @@ bool addEntry(const Entry& e, SkeletonFile& file) {
 bool writeSkeleton(const SkeletonFile& file, const Context& context) {
     const bool json = file.path.ends_with(".json");
     std::vector<Region> regions;
-    if (!readAtlas(context.out / file.atlas, regions))
+    if (!readAtlas(context.atlasFolder() / file.atlas, regions))
         return fail(file.firstWhere, "cannot read the atlas " + file.atlas + " (is it in a picture manifest?)");
     std::set<std::string> names;
     for (const auto& r : regions) names.insert(r.name);
@@ -144,7 +144,7 @@ bool generateSkeletons(const std::vector<Manifest>& manifests, const Context& co
             if (!addEntry(e, *it)) return false;
         }
     for (const auto& f : files)
-        if (!writeSkeleton(f, context)) return false;
+        if (context.writes(f.path) && !writeSkeleton(f, context)) return false;
     return true;
 }
 

@@ -92,7 +92,7 @@ Buffer sweep(const Entry& e) {
 
 }  // namespace
 
-bool generateSounds(const Manifest& manifest, const std::filesystem::path& out) {
+bool generateSounds(const Manifest& manifest, const Context& context) {
     static const std::map<std::string, std::function<Buffer(const Entry&)>> kinds = {
         {"music", music}, {"notes", notes}, {"click", click}, {"hit", hit}, {"sweep", sweep},
     };
@@ -106,10 +106,11 @@ bool generateSounds(const Manifest& manifest, const std::filesystem::path& out) 
             std::fprintf(stderr, "assetgen: %s: the path must stay inside the application folder\n", e.where.c_str());
             return false;
         }
+        if (!context.writes(e.path)) continue;
         Buffer buf = kind->second(e);
         normalise(buf, e.number("gain", 0.7));
         const auto bytes = encodeWav(buf.samples, kSampleRate, 1);
-        const auto target = out / e.path;
+        const auto target = context.out / e.path;
         std::filesystem::create_directories(target.parent_path());
         std::ofstream file(target, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -15,6 +15,6 @@
 
 namespace assetgen {
 
-bool generateSounds(const Manifest& manifest, const std::filesystem::path& out);
+bool generateSounds(const Manifest& manifest, const Context& context);
 
 }  // namespace assetgen

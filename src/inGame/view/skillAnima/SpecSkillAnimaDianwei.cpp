@@ -13,7 +13,8 @@ void SpecSkillAnimaDianwei::show(int skillId, int casterX, int casterY, int /*da
     const Res shown = res(skill->resShow());
     if (shown.name.empty()) return;
     const Res cell = res(skill->resBG());
-    const auto [a, l, g] = place(casterX, casterY, skill->areaHCount(), -1);
+    const Place at = place(casterX, casterY, skill->areaHCount(), -1);
+    const int a = at.a, l = at.l, g = at.g;
     for (int i = 0; i < 5; ++i)
         put(*_container, sheetClip(shown, 20, Play::Once, 70 * a + 285, casterY - 40 + (i - 2) * 70));
     for (int w = 0; w < 3; ++w) {

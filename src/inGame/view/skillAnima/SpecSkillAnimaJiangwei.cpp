@@ -13,7 +13,8 @@ void SpecSkillAnimaJiangwei::show(int skillId, int casterX, int casterY, int /*d
     const Res shown = res(skill->resShow());
     if (shown.name.empty()) return;
     const Res cell = res(skill->resBG());
-    const auto [a, l, g] = place(casterX, casterY, skill->areaHCount(), -1);
+    const Place at = place(casterX, casterY, skill->areaHCount(), -1);
+    const int a = at.a, l = at.l, g = at.g;
     for (int i = 0; i < 3; ++i) put(*_container, sheetClip(shown, 20, Play::Once, 70 * a + 85, casterY - 90 + (i - 1) * 140));
     const auto drawCell = [cell](engine::Sprite& box, int column, int line) {
         if (onField(column, line)) put(box, sheetClip(cell, 20, Play::Once, cellX(column), rowY(line)));

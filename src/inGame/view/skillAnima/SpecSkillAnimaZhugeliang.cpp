@@ -114,7 +114,8 @@ void SpecSkillAnimaZhugeliang::rain(engine::Sprite& box, int id, int count, bool
     if (!GameFactory::juggler || !GameFactory::owner()) return;
     std::weak_ptr<engine::DisplayObject> alive = box.shared_from_this();
     for (int i = 0; i < count; ++i) {
-        const auto [x, r] = cells[static_cast<std::size_t>(i)];
+        const int x = cells[static_cast<std::size_t>(i)].first;
+        const int r = cells[static_cast<std::size_t>(i)].second;
         GameFactory::juggler->delayCall(GameFactory::owner(), [alive, id, x, r] {
             if (alive.expired()) return;
             const auto skill = row(id);

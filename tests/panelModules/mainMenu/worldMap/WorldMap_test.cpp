@@ -17,6 +17,7 @@
 #include "panelModules/mainMenu/MenuFixture.h"
 #include "panelModules/mainMenu/worldMap/WorldMap.h"
 #include "panelModules/mainMenu/worldMap/WorldMapPiece.h"
+#include "support/Toasts.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/TextAlert.h"
@@ -49,11 +50,8 @@ public:
         UIMananger::getBaseContainer()->addChild(map);  // under the popups and the guide
         return map;
     }
-    bool toasted(const std::string& text) {
-        for (const auto& t : TextAlert::recentTexts())
-            if (t == text) return true;
-        return false;
-    }
+    bool toasted(const std::string& text) const { return toastMark.shown(text); }
+    vtest::ToastMark toastMark;
 };
 using WorldMap960 = MapAt<960>;
 using WorldMap1136 = MapAt<1136>;
