@@ -92,6 +92,7 @@ HeroCard::HeroCard(int heroId, bool clickable, int grade)
                                                engine::Texture::empty(512, 512));
     avatar->setTouchable(false);
     addChild(avatar);
+    _avatar = avatar;
     auto name = TM::createCommonLab(40, 126, 30, hero && hero->name() ? *hero->name() : "", 6);
     name->setVAlign(engine::VAlign::TOP);
     name->setAutoSize(engine::TextFieldAutoSize::Vertical);

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& corner() const { return _corner; }
     [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& effect() const { return _effect; }
     [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& glow() const { return _glow; }
+    [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& avatar() const { return _avatar; }
     void dispose() override;
 
 private:
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<engine::DisplayObject> _glow;
     std::shared_ptr<engine::Sprite> _corner;
     std::shared_ptr<engine::DisplayObject> _effect;
+    std::shared_ptr<engine::DisplayObject> _avatar;
 };
 
 }  // namespace varnholt

@@ -5,13 +5,15 @@
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
+#include "toolkit/slComponent/FitWidth.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/detail/LoadedArt.h"
 
 namespace varnholt {
 
-IconNumLabel::IconNumLabel(const std::string& iconName, int width, int height, bool tappable) : _height(height) {
+IconNumLabel::IconNumLabel(const std::string& iconName, int width, int height, bool tappable)
+    : _height(height), _textRoom(width - TEXT_LEFT - TEXT_MARGIN) {
     const int plateHeight = height - 8;
     if (auto plate = Scale9ImageFactory::getLabelAlphaBG(width, plateHeight)) addChild(plate);
     if (auto texture = detail::loadedTexture(TextureManager::ATLAS_MAIN_UI, iconName, "IconNumLabel")) {
@@ -20,7 +22,7 @@ IconNumLabel::IconNumLabel(const std::string& iconName, int width, int height, b
         _icon->setPos(5 - _icon->width() / 2, (plateHeight - _icon->height()) / 2);
         addChild(_icon);
     }
-    _label = TextureManager::createCommonLab(width - 20, height - 4, 30);
+    _label = TextureManager::createCommonLab(width - 20, height - 4, TEXT_SIZE);
     _label->setHAlign(engine::HAlign::LEFT);
     _label->setAutoSize(engine::TextFieldAutoSize::BothDirections);
     addChild(_label);
@@ -45,7 +47,13 @@ std::string IconNumLabel::text() const { return _label ? _label->text() : std::s
 void IconNumLabel::setText(const std::string& text) {
     if (!_label) return;
     _label->setText(text);
-    _label->setPos(25, (_height - 4 - _label->height()) / 2 - 2);
+    fitWidth(*_label, _textRoom, TEXT_SIZE);
+    _label->setPos(TEXT_LEFT, (_height - 4 - _label->height()) / 2 - 2);
+}
+
+void IconNumLabel::setTextRoom(double room) {
+    _textRoom = room;
+    setText(text());
 }
 
 void IconNumLabel::dispose() {

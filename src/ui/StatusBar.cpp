@@ -77,6 +77,8 @@ StatusBar::StatusBar() {
         _plus = std::make_shared<GameBtn>(std::move(texture));
         _plus->setPos(615, 18);
         addChild(_plus);
+        // The plus lies over the jade plate's right end: the amount stays left of it.
+        _diamond->setTextRoom(_plus->x() - _diamond->x() - IconNumLabel::TEXT_LEFT - IconNumLabel::TEXT_MARGIN);
         _plus->addEventListener(engine::DisplayEvent::TRIGGERED, toCashShop);
     }
 

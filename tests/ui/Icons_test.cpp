@@ -187,6 +187,24 @@ TEST_F(Icons, HeroCardByQuality) {
     EXPECT_NE(six.effect(), nullptr);
 }
 
+// The generated hero art fits the boxes it is drawn in: the head inside the
+// 70-px icon (so the status bar's head leaves the nickname free), the avatar,
+// at its own size, inside the card.
+TEST_F(Icons, HeroArtFitsItsBoxes) {
+    HeroIcon icon(kQ5Hero);
+    const auto box = icon.getBounds(&icon);
+    EXPECT_LE(box.width, 70);
+    EXPECT_LE(box.height, 70);
+
+    auto card = std::make_shared<HeroCard>(kQ5Hero);
+    hs.stage().addChild(card);
+    for (int i = 0; i < 20; ++i) hs.runtime().advance(50);
+    ASSERT_TRUE(card->avatar());
+    EXPECT_LE(card->avatar()->width(), HeroCard::W);
+    EXPECT_LE(card->avatar()->height(), HeroCard::H);
+    card->removeFromParent(true);
+}
+
 TEST_F(Icons, HeroCardSelection) {
     HeroCard plain(kQ5Hero);
     const int children = plain.numChildren();

@@ -77,6 +77,37 @@ TEST_F(StatusBarTest, FiguresFollowThePlayerState) {
     EXPECT_DOUBLE_EQ(bar.levelBar()->bar()->fill()->width(), 88);
 }
 
+// The amounts keep the player state's text and fit their boxes: gold ends in
+// its box, jade left of the plus that lies over its plate, and the head stays
+// left of the nickname.
+TEST_F(StatusBarTest, AmountsFitTheirBoxesAndTheHeadLeavesTheName) {
+    StatusBar bar;
+    const auto rightEnd = [](const IconNumLabel& widget) {
+        return widget.x() + widget.label()->x() + widget.label()->width();
+    };
+    for (const double amount : {88.0, 999999.0, 5000010.0, 1234567.0, 123456789012.0}) {
+        SCOPED_TRACE(amount);
+        my().setGold(amount);
+        my().setDiamond(amount);
+        EXPECT_EQ(bar.goldLabel()->text(), my().getGoldView());
+        EXPECT_EQ(bar.diamondLabel()->text(), my().getDiamondView());
+        // Gold ends on its plate (165 wide), jade before the plus.
+        EXPECT_LE(rightEnd(*bar.goldLabel()), bar.goldLabel()->x() + 165);
+        EXPECT_LE(rightEnd(*bar.diamondLabel()), bar.plusBtn()->x());
+        EXPECT_LE(bar.goldLabel()->label()->y() + bar.goldLabel()->label()->height(), 42);
+    }
+    // A short amount keeps the full size.
+    my().setGold(88);
+    EXPECT_EQ(bar.goldLabel()->label()->fontSize(), IconNumLabel::TEXT_SIZE);
+    my().setDiamond(5000010);
+    EXPECT_EQ(bar.diamondLabel()->text(), "500.001万");
+    EXPECT_LT(bar.diamondLabel()->label()->fontSize(), IconNumLabel::TEXT_SIZE);
+
+    const auto head = bar.headIcon()->getBounds(&bar);
+    EXPECT_LE(head.x + head.width, bar.nickName()->x());
+    EXPECT_LE(head.width, 70);
+}
+
 TEST_F(StatusBarTest, ReplacingTheMainHeroSwapsTheHead) {
     StatusBar bar;
     EXPECT_EQ(bar.headIcon()->id(), 10001);  // no hero at all

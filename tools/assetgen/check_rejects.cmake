@@ -18,6 +18,7 @@ set(cases
   "atlas_not_atf|kind pictures\nres/sheet/a.png atlas|an atlas path ends in .atf"
   "atlas_leaves_the_folder|kind pictures\n../a.atf atlas|must stay inside"
   "file_leaves_the_folder|kind pictures\nres/icon folder\n../../x.png icon w=4 h=4|must stay inside"
+  "plate_not_on_a_glyph|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4 plate=0|plate= is for glyphs"
   "name_twice|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4\nx panel w=4 h=4|\"x\" appears twice"
   "bad_colour|kind pictures\nres/sheet/a.atf atlas\nx panel w=4 h=4 color=red|not a colour: red"
   "unknown_table|kind pictures\nres/icon folder\n{id}.png icon w=4 h=4 each=nosuchtable|cannot read the table"

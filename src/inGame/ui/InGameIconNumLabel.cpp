@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "managers/TextureManager.h"
+#include "toolkit/slComponent/FitWidth.h"
 #include "toolkit/slComponent/GameLab.h"
 
 namespace varnholt {
@@ -37,6 +38,9 @@ void InGameIconNumLabel::setText(const std::string& text) {
     if (text == _text) return;
     _text = text;
     _label->setText(text);
+    // A long amount ("500.001万") keeps its text and gets smaller, so that it
+    // ends on the backing and never runs into the next counter.
+    fitWidth(*_label, _width - TEXT_LEFT, TEXT_SIZE);
     placeSharedParts();
 }
 

@@ -3,6 +3,7 @@
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "managers/TextureManager.h"
+#include "toolkit/slComponent/FitWidth.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "utils/GameUtils.h"
 
@@ -30,10 +31,8 @@ void AccountBtn::update() {
     const auto& me = GameUtils::myInfo();
     std::string text = me.accountName;
     if (text.empty()) text = me.isNullAccount ? TEXT_NOT_LOGGED_IN : TEXT_NOT_BOUND;
-    lab->setFontSize(FONT_SIZE);
     lab->setText(text);
-    const double room = labelRoom();
-    while (lab->width() > room && lab->fontSize() > 1) lab->setFontSize(lab->fontSize() - 1);
+    fitWidth(*lab, labelRoom(), FONT_SIZE);
     centreLabel();
 }
 

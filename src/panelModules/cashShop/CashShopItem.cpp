@@ -72,9 +72,9 @@ void CashShopItem::draw(const std::string& picture, const std::string& title, in
     // A row whose picture the atlas lacks gets a tile without one.
     if (auto texture = detail::loadedTexture(TM::ATLAS_MAIN_UI, picture, "CashShopItem")) {
         auto image = std::make_shared<engine::Image>(std::move(texture));
-        // Its bottom 76 px above the divider: the jade line and the bonus line
-        // stand under it, the price below the divider.
-        image->setPos((W - image->width()) / 2, kDividerY - 76 - image->height());
+        // Centred, its bottom 76 px above the tile's bottom: the jade line lies
+        // over its lower part, the bonus line just under it.
+        image->setPos((W - image->width()) / 2, H - 76 - image->height());
         image->setTouchable(false);
         addChild(image);
         _picture = image;

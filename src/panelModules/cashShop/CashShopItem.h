@@ -42,6 +42,7 @@ public:
     [[nodiscard]] const std::shared_ptr<GameLab>& bonusLab() const { return _bonusLab; }
     [[nodiscard]] const std::shared_ptr<GameLab>& priceLab() const { return _priceLab; }
     [[nodiscard]] const std::shared_ptr<LocalImage>& banner() const { return _banner; }
+    [[nodiscard]] const std::shared_ptr<engine::DisplayObject>& picture() const { return _picture; }
     [[nodiscard]] const std::shared_ptr<AlphaGameBtn>& btn() const { return _btn; }
 
     void dispose() override;

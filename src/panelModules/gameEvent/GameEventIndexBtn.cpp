@@ -5,6 +5,8 @@
 #include "data/staticData/sds/ActivitySDS.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/display/TouchPhase.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/detail/LoadedArt.h"
@@ -43,6 +45,11 @@ GameEventIndexBtn::GameEventIndexBtn(int id, bool isNew)
         _newMark->setVisible(isNew);
         addChild(_newMark);
     }
+}
+
+void GameEventIndexBtn::onTouch(const engine::TouchEvent& event) {
+    if (const auto touch = event.getTouch(this); touch && touch->phase() == engine::TouchPhase::HOVER) return;
+    GameBtn::onTouch(event);
 }
 
 GameEventIndexBtn::~GameEventIndexBtn() {

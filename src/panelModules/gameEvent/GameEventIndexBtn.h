@@ -37,6 +37,11 @@ public:
     void onShown() override {}
     void dispose() override;
 
+protected:
+    // A tab's down look marks the selected tab, so a pointer resting over
+    // another tab (the hover of a desktop mouse) leaves that tab up.
+    void onTouch(const engine::TouchEvent& event) override;
+
 private:
     void bind(engine::ListenerHandle& handle, std::optional<std::string>& name, const std::string& eventName,
               bool show);

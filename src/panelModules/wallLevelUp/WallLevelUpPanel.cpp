@@ -341,8 +341,12 @@ void WallLevelUpPanel::showBoltImageEffect() {
     _pulse.start(
         _picture, kPulseScale,
         [this] {
-            // At full white: the new grade's picture.
+            // At full white: the new grade's picture, and the grade's texts
+            // and button with it. The grade event comes before the player
+            // state recomputes the crossbow, and a grade that a late reply
+            // raised (the popup already cancelled) brings no other refresh.
             if (_picture) _picture->load(bowPicture(GameUtils::myInfo().curBowLevel()));
+            updateView();
         },
         [this] { endEffect(); });
 }

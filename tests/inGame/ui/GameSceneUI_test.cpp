@@ -223,6 +223,28 @@ TEST_F(GameSceneUITest, TheArenaLabelStandsAtTheRightEdgeAndEachArrivalSlidesThe
     EXPECT_FALSE(ui->bossColumn());
 }
 
+// Long amounts keep the player state's text and get smaller: the gold ends
+// before the jade counter begins, in the arena as in a normal battle.
+TEST_F(GameSceneUITest, GoldAndJadeAmountsStayInTheirCounters) {
+    auto& my = GameUtils::myInfo();
+    for (const auto& type : {LevelConst::TYPE_PVP, LevelConst::TYPE_NORMAL}) {
+        SCOPED_TRACE(type);
+        build(type);
+        for (const double amount : {5200.0, 5000010.0, 123456789012.0}) {
+            SCOPED_TRACE(amount);
+            my.setGold(amount);
+            my.setDiamond(amount);
+            EXPECT_EQ(ui->goldLab()->text(), my.getGoldView());
+            EXPECT_EQ(ui->diamondLab()->text(), my.getDiamondView());
+            const auto gold = ui->goldLab()->label()->getBounds(nullptr);
+            const auto jade = ui->diamondLab()->getBounds(nullptr);
+            EXPECT_LE(gold.x + gold.width, jade.x);
+            const auto jadeText = ui->diamondLab()->label()->getBounds(nullptr);
+            EXPECT_LE(jadeText.x + jadeText.width, jade.x + jade.width + 1);
+        }
+    }
+}
+
 TEST_F(GameSceneUITest, TheRedEdgeShowsBelowAFifthOfTheWallAndHidesAtNone) {
     GameUtils::myInfo().updateMyAttrByHeros();  // the wall's HP of the player's level
     GameSceneUtil::myInfoDatas->initByMyInfo();

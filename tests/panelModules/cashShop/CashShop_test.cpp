@@ -45,6 +45,13 @@ TEST_F(CashShop, MonthCardFirstThenTheFiveDearestOffers) {
     EXPECT_EQ(card.bonusLab()->text(), "连续30天每天可领500勾玉");
     EXPECT_EQ(card.priceLab()->text(), "￥30");
     EXPECT_EQ(bannerOf(card), "res/icon/cashShop/hot.atf");
+    // Each picture is centred with its bottom 76 px above the tile's bottom.
+    for (const auto& tile : shop->tiles()) {
+        ASSERT_TRUE(tile->picture());
+        const auto& picture = *tile->picture();
+        EXPECT_DOUBLE_EQ(picture.y() + picture.height(), CashShopItem::H - 76);
+        EXPECT_DOUBLE_EQ(picture.x() + picture.width() / 2, CashShopItem::W / 2.0);
+    }
     Q::setToMain();
 
     // Seven offers, two of one price: ties by id, the two cheapest outside.

@@ -80,6 +80,31 @@ TEST_F(GameEvent, TabsInServerOrderWithoutQuestsAndTheFirstSelected) {
     }
 }
 
+// Opened from a main-menu shortcut the pointer rests over the tab column: only
+// the selected tab shows the down look, a hovered one stays up until pressed.
+TEST_F(GameEvent, OnlyTheSelectedTabLooksDownWhileThePointerRestsOnAnother) {
+    auto hub = enter(kTitles, 1);
+    ASSERT_TRUE(hub);
+    ASSERT_EQ(hub->index(), 1);
+    const auto looksDown = [&] {
+        std::vector<int> ids;
+        for (const auto& tab : hub->indexBtns())
+            if (tab->background()->texture() == tab->downState()) ids.push_back(tab->id());
+        return ids;
+    };
+    EXPECT_EQ(looksDown(), (std::vector<int>{1}));
+    const auto [x, y] = vtest::centreOf(*hub->indexBtns()[0]);
+    touch.hover(x, y);
+    EXPECT_EQ(looksDown(), (std::vector<int>{1}));
+    // A press still shows on the pressed tab, and its release selects it.
+    touch.down(x, y);
+    EXPECT_EQ(looksDown(), (std::vector<int>{7, 1}));
+    touch.up(x, y);
+    EXPECT_EQ(hub->index(), 0);
+    touch.hover(x, y);
+    EXPECT_EQ(looksDown(), (std::vector<int>{7}));
+}
+
 TEST_F(GameEvent, BadEntriesAreSkippedAndUnknownIdsGiveNoTab) {
     vtest::TraceCapture traces;
     auto hub = enter(json::parse(R"([{"id":"5"},{"isNew":1},3,{"id":999,"isNew":1},{"id":0},{"id":5,"isNew":"x"},

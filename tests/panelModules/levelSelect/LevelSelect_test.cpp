@@ -15,6 +15,7 @@
 #include "data/staticData/sds/TutorialSDS.h"
 #include "engine/controls/ScrollContainer.h"
 #include "engine/display/Image.h"
+#include "engine/display/Texture.h"
 #include "panelModules/levelSelect/LevelAllContainer.h"
 #include "panelModules/levelSelect/LevelDetailContainer.h"
 #include "panelModules/levelSelect/LevelGradeBar.h"
@@ -173,6 +174,28 @@ TEST_F(Chapter960, NumbersStarsBossMarkAndStarBar) {
     EXPECT_DOUBLE_EQ(bar.stars()[2]->x(), 2 * LevelGradeBar::STAR_SPACING);
     bar.setGrade(-2);
     EXPECT_EQ(bar.grade(), 0);
+}
+
+// A number of ten and more reads as one number: the digit pictures carry no
+// plate of their own, so their corners are clear and only the figures show.
+TEST_F(Chapter960, TwoDigitNumbersHaveNoPlatePerDigit) {
+    auto& my = GameUtils::myInfo();
+    my.curSceneId = 2;
+    my.setCurSceneLevel(2007);  // level 10 of chapter 1 open
+    LevelSelectedItem item(1010, false);
+    ASSERT_EQ(item.digits().size(), 2u);
+    for (const auto& shown : item.digits()) {
+        const auto image = std::dynamic_pointer_cast<engine::Image>(shown);
+        ASSERT_TRUE(image && image->texture() && image->texture()->data());
+        const auto& texture = *image->texture();
+        const auto& pixels = texture.data()->pixels();
+        const int x0 = int(texture.region().x), y0 = int(texture.region().y);
+        const int x1 = x0 + int(texture.region().width) - 1, y1 = y0 + int(texture.region().height) - 1;
+        for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}})
+            EXPECT_EQ(pixels.at(x, y)[3], 0) << "a corner of the digit picture is drawn";
+    }
+    // Side by side, the glyphs overlap by 2 px as before.
+    EXPECT_DOUBLE_EQ(item.digits()[1]->x() - item.digits()[0]->x(), item.digits()[0]->width() - 2);
 }
 
 TEST_F(Chapter960, ClosedHardTabsToastWhy) {

@@ -290,6 +290,44 @@ TEST_F(Wall, ShortJadeClosesWithoutAnEventAndCancelChangesNothing) {
     EXPECT_EQ(panel->nameLab()->text(), "Lv1 木弩");
 }
 
+// "取消" while the request is out: the late reply raises the grade and takes
+// the jade all the same, and the screen follows the player state: texts, crit
+// and the evolve button of the new grade once the picture has changed.
+TEST_F(Wall, ALateReplyAfterCancelStillRefreshesTheScreen) {
+    struct Case {
+        int grade, level, jade;
+        const char* name;
+        bool evolveAfter;
+    };
+    for (const auto& c : {Case{1, 2, 10, "Lv2 铁皮弩", true}, Case{10, 315, 9720, "Lv11", false}}) {
+        SCOPED_TRACE(c.grade);
+        goOnline();
+        answerSlowly("/Wall/strenBow");
+        my().setBowAtkLv(c.level);
+        my().setBowSpdLv(c.level);
+        my().setCurBowLevel(c.grade);
+        my().setDiamond(c.jade);
+        auto panel = enterWall();
+        ASSERT_TRUE(panel);
+        frames(45);  // any effect of the set-up over
+        panel->onEvoBtn();
+        auto popup = panel->evoPopup();
+        ASSERT_TRUE(popup);
+        popup->onConfirm();
+        tap(*popup->cancelBtn());
+        EXPECT_FALSE(panel->evoPopup());
+        settle();
+        EXPECT_EQ(my().curBowLevel(), c.grade + 1);
+        EXPECT_EQ(my().diamond(), 0);
+        frames(45);
+        EXPECT_EQ(panel->nameLab()->text().rfind(c.name, 0), 0u) << panel->nameLab()->text();
+        EXPECT_EQ(panel->critLab()->htmlText(),
+                  WallLevelUpPanel::valueLine(my().baseCritRate(), my().critRate() - my().baseCritRate(), "%"));
+        EXPECT_EQ(panel->evoBtn()->visible(), c.evolveAfter);
+        Q::setToMain();
+    }
+}
+
 TEST_F(Wall, InTheTutorialTheEvolutionIsLocalAndAdvancesTwice) {
     goOnline();
     my().setBowAtkLv(2);

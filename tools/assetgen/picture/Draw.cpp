@@ -347,9 +347,24 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
         c.fill(ellipse(w / 2, h / 2, w / 2 - border, h / 2 - border), vertical(lighten(col, 0.3), darken(col, 0.2), 0, h));
         labels.push_back({0, 0, w, h, col});
     } else if (k.shape == "glyph") {
-        // A character on a soft plate (digits of damage numbers).
-        c.fill(roundRect(0, 0, w, h, m * 0.3), darken(col, 0.5), 0.55);
-        labels.push_back({0, 0, w, h, darken(col, 0.6)});
+        // A character on a soft plate (digits of damage numbers); without the
+        // plate the label is drawn rimmed by draw(), so that glyphs set side by
+        // side read as one number.
+        if (k.plate) {
+            c.fill(roundRect(0, 0, w, h, m * 0.3), darken(col, 0.5), 0.55);
+            labels.push_back({0, 0, w, h, darken(col, 0.6)});
+        }
+    } else if (k.shape == "corner") {
+        // A banner across the top-right corner of a clear picture (a tile's
+        // corner mark): a triangle whose sides run `reach` px along the top
+        // and the right edge, the label in its wide part at the corner.
+        const double reach = m * 0.72;
+        const auto in = [&](double more) {
+            return [&, more](double x, double y) { return (w - x) + y <= reach + more; };
+        };
+        c.fill(in(2), darken(col, 0.45));
+        c.fill(in(0), vertical(lighten(col, 0.25), darken(col, 0.15), 0, reach));
+        labels.push_back({w - reach * 0.7, 0, reach * 0.7, reach * 0.28, col});
     } else if (k.shape == "crossbow") {
         drawCrossbow(c, w, h, col);
     } else if (k.shape == "arrow") {
@@ -429,7 +444,22 @@ Pixels draw(const Look& look) {
 
     auto root = std::make_shared<engine::Sprite>();
     root->addChild(std::make_shared<engine::Image>(engine::Texture::fromPixels(std::move(canvas.px))));
-    if (!look.label.empty()) {
+    if (!look.label.empty() && look.shape == "glyph" && !look.plate) {
+        const double units = std::max(1.0, textWidth(look.label));
+        const double size = std::clamp(std::min(look.height * 0.8, (look.width - 4) * 0.92 / units), 7.0, 64.0);
+        const Rgb rim = darken(rgbOf(look.color), 0.7);
+        const auto rgb = [](Rgb c) {
+            return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | std::uint32_t(c.b);
+        };
+        const double step = std::max(1.0, size / 14);
+        for (int i = 0; i <= 8; ++i) {
+            const double a = i * kPi / 4;
+            auto text = std::make_shared<engine::TextField>(look.width, look.height, look.label, "simHei",
+                                                            std::round(size), i < 8 ? rgb(rim) : look.color, true);
+            if (i < 8) text->setPos(std::round(std::cos(a) * step), std::round(std::sin(a) * step));
+            root->addChild(text);
+        }
+    } else if (!look.label.empty()) {
         for (const auto& box : labels) {
             const double units = std::max(1.0, textWidth(look.label));
             const double size = std::clamp(std::min(box.h * 0.5, (box.w - 6) * 0.92 / units), 7.0, 64.0);

@@ -205,6 +205,10 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
             look.border = static_cast<int>(one.number("border", 0));
             if (look.border < 1 || 2 * look.border >= std::min(look.width, look.height)) fail(one.where, "border= 1…(min(w,h)-1)/2");
         }
+        if (one.params.contains("plate")) {
+            if (look.shape != "glyph") fail(one.where, "plate= is for glyphs");
+            look.plate = one.text("plate", "1") != "0";
+        }
         if (one.params.contains("opacity")) {
             look.opacity = one.number("opacity", 1);
             if (!(look.opacity > 0 && look.opacity <= 1)) fail(one.where, "opacity= above 0, at most 1");
@@ -239,7 +243,7 @@ void addPictures(Section& section, const Entry& e, const fs::path& dataDir) {
 
 bool knownShape(const std::string& shape) {
     static const std::set<std::string> shapes = {"panel", "outline", "button", "bar",    "portrait", "icon",
-                                                 "circle", "arrow",  "crossbow", "tile", "frames", "glyph"};
+                                                 "circle", "arrow",  "crossbow", "tile", "frames", "glyph", "corner"};
     return shapes.contains(shape);
 }
 

@@ -31,6 +31,7 @@ struct Look {
     double opacity = 1;
     bool cutout = false;  // portraits only: the figure alone, to the left, on a clear ground
     int border = 0;      // outlines only: the frame's thickness in px (0: a fifth of the shorter side)  // 0…1: the whole picture's alpha (see-through masks)
+    bool plate = true;   // glyphs only: false draws the character alone, in `color` on a dark rim
 };
 
 struct Picture {
