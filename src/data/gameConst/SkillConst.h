@@ -66,6 +66,12 @@ public:
 
     static constexpr int ID_BREAK_INVI = 200111;
 
+    // The clone casts, which cast a skill borrowed from a team-mate.
+    [[nodiscard]] static constexpr bool isClone(int castType) {
+        return castType == CAST_TYPE_CLONE || castType == CAST_TYPE_CLONE_AND_RESETCD ||
+               castType == CAST_TYPE_CLONE_AND_RESETALLCD;
+    }
+
     // A new animation of the class registered under the name; nullptr for an
     // empty or unknown name, or while the class is not built yet (the caller
     // then plays the skill by its cast type).

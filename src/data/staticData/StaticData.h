@@ -118,6 +118,9 @@ public:
     // ---- Lookups by id (fall-back row and one trace line for a missing id).
     [[nodiscard]] static std::shared_ptr<const HeroSDS> getHero(int id);
     [[nodiscard]] static std::shared_ptr<const SkillSDS> getSkill(int id);
+    // The skill row that really has that id: null for 0 or for an id the
+    // table lacks (where getSkill gives its fall-back row).
+    [[nodiscard]] static std::shared_ptr<const SkillSDS> findSkill(int id);
     [[nodiscard]] static std::shared_ptr<const BuffSDS> getBuff(int id);
     [[nodiscard]] static std::shared_ptr<const MSkillSDS> getMSkill(int id);
     [[nodiscard]] static std::shared_ptr<const HeroSetSDS> getHeroSet(int id);

@@ -131,6 +131,12 @@ int expLevelOfTotal(const std::string& table, int total) {
 
 std::shared_ptr<const HeroSDS> StaticData::getHero(int id) { return lookup<HeroSDS>("hero", id, "hero"); }
 std::shared_ptr<const SkillSDS> StaticData::getSkill(int id) { return lookup<SkillSDS>("skill", id, "skill"); }
+
+std::shared_ptr<const SkillSDS> StaticData::findSkill(int id) {
+    if (id == 0) return nullptr;
+    auto row = getSkill(id);
+    return row && row->id() == id ? row : nullptr;
+}
 std::shared_ptr<const BuffSDS> StaticData::getBuff(int id) { return lookup<BuffSDS>("buff", id, "buff"); }
 std::shared_ptr<const MSkillSDS> StaticData::getMSkill(int id) { return lookup<MSkillSDS>("mSkill", id, "mSkill"); }
 std::shared_ptr<const HeroSetSDS> StaticData::getHeroSet(int id) {

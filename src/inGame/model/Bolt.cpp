@@ -10,6 +10,7 @@
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/info/MyInGameDataInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/record/PreferenceInfo.h"
 #include "data/record/RecordInfo.h"
 #include "data/staticData/StaticData.h"
@@ -60,8 +61,6 @@ constexpr int kTalentOneShot = 8;
 constexpr int kTalentIce = 9;
 
 bool isWoodManBattle() { return GameSceneUtil::vo && GameSceneUtil::vo->type == LevelConst::TYPE_WOODMAN; }
-
-int clampToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
 }  // namespace
 
@@ -241,7 +240,7 @@ void Bolt::shot(double x, double y) {
             image->setRotation(angle);
             if (GameFactory::topLayer) GameFactory::topLayer->addChild(image);
         }
-        const int damage = _isCrit ? clampToInt(static_cast<std::int64_t>(_damage) * k) : _damage;
+        const int damage = _isCrit ? detail::clampToInt(static_cast<std::int64_t>(_damage) * k) : _damage;
         auto arrow = GameObject::create<Arrow>(image, damage, static_cast<int>(_hitQuality), k, _arrowHitBuff,
                                                _forceBuffTime, _isOneShot);
         if (_isTalentBuff) {
@@ -362,7 +361,7 @@ void Bolt::buffOn(const BuffModel& buff, int& applied) {
     switch (buff.type()) {
         case BuffConst::TYPE_BOW_ATK_ADD:
             applied = buff.bowAtkAdd();
-            _damage = clampToInt(static_cast<std::int64_t>(_damage) + applied);
+            _damage = detail::clampToInt(static_cast<std::int64_t>(_damage) + applied);
             break;
         case BuffConst::TYPE_BOW_CRIT_ADD:
             applied = buff.bowCritPercentAdd();
@@ -397,7 +396,7 @@ void Bolt::buffOn(const BuffModel& buff, int& applied) {
 void Bolt::buffOff(const BuffModel& buff, int applied) {
     switch (buff.type()) {
         case BuffConst::TYPE_BOW_ATK_ADD:
-            _damage = clampToInt(static_cast<std::int64_t>(_damage) - applied);
+            _damage = detail::clampToInt(static_cast<std::int64_t>(_damage) - applied);
             break;
         case BuffConst::TYPE_BOW_CRIT_ADD:
             _critRate -= applied;

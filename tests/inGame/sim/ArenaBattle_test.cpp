@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
+#include "inGame/model/Trap.h"
 #include "inGame/model/role/monsters/PvpBoss.h"
 #include "support/BattleHarness.h"
 #include "support/ShippedTables.h"
@@ -165,6 +168,36 @@ TEST_F(ArenaBattle, AFallenWallLosesAndMonstersLeftAt180000Draw) {
     runTo(GameSceneVO::PVP_TIME_LIMIT);
     EXPECT_EQ(battle.hud().count("showGameDraw"), 1);
     EXPECT_FALSE(GameFactory::monsters.empty());
+}
+
+TEST_F(ArenaBattle, TheOpponentsLuXunLaysItsFireTrapsOnTheSimulatorAndOnTheProductsViews) {
+    // Its sweep mirrored: rows 1 and 5 columns 3-6, rows 2 and 4 columns
+    // 2-5, rows 0, 3 and 6 columns 1-4.
+    std::set<std::pair<int, int>> sweep;
+    for (const auto& [rows, first] : std::vector<std::pair<std::vector<int>, int>>{{{1, 5}, 3}, {{2, 4}, 2}, {{0, 3, 6}, 1}})
+        for (const int row : rows)
+            for (int column = first; column < first + 4; ++column) sweep.emplace(column, row);
+    for (const bool productViews : {false, true}) {
+        SCOPED_TRACE(productViews ? "the product's views" : "the simulator's views");
+        auto o = options();
+        o.pvpBossList = {opponent(10095, M_OTHER)};  // 陆逊
+        o.realViews = productViews;
+        vtest::TraceCapture art;
+        vtest::DriverHarness battle(o);
+        ASSERT_TRUE(battle.driver().start());
+        std::set<std::pair<int, int>> laid;
+        int heroesTraps = 0;
+        for (int i = 0; i < 30 * 40 && laid.size() < sweep.size(); ++i) {
+            battle.driver().frame();
+            for (const auto& line : GameFactory::lineTraps)
+                for (const auto& trap : line) {
+                    if (!trap->isFromBoss) ++heroesTraps;
+                    laid.emplace(MonsterFactory::getCurGridXByPosx(trap->x()), trap->vIndex());
+                }
+        }
+        EXPECT_EQ(laid, sweep) << "28 enemy traps of its first cast";
+        EXPECT_EQ(heroesTraps, 0);
+    }
 }
 
 TEST_F(ArenaBattle, OfflineTheOpponentsAreTheConfigurationsTestHeroes) {

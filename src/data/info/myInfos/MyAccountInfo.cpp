@@ -228,6 +228,11 @@ std::string MyAccountInfo::getDiamondView() const { return amountView(_diamond);
 
 std::shared_ptr<const PvpExpSDS> MyAccountInfo::pvpExpSDS() const { return StaticData::getPvpExp(_pvpLevel); }
 
+PvpExpSDS::Factors MyAccountInfo::pvpRankFactors() const {
+    if (!StaticData::getMapByKey("pvpExp").find(_pvpLevel)) return {};
+    return PvpExpSDS::factorsOf(pvpExpSDS().get());
+}
+
 std::string MyAccountInfo::pvpLevelName() const { return PVPConst::getFullPvpName(_pvpLevel, pvpWinCount); }
 
 int MyAccountInfo::getPvpBuyCost() const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
+#include "data/staticData/sds/PvpExpSDS.h"
 #include "engine/core/Timer.h"
 
 namespace varnholt {
@@ -142,6 +143,9 @@ public:
     [[nodiscard]] std::string getGoldView() const;
     [[nodiscard]] std::string getDiamondView() const;
     [[nodiscard]] std::shared_ptr<const PvpExpSDS> pvpExpSDS() const;
+    // The battle bonuses of the player's arena rank; a rank the table lacks
+    // (no table in a bare battle) gives none.
+    [[nodiscard]] PvpExpSDS::Factors pvpRankFactors() const;
     [[nodiscard]] std::string pvpLevelName() const;
     // 2^(5 − pvpBuyCountLeft) × 50 jade.
     [[nodiscard]] int getPvpBuyCost() const;

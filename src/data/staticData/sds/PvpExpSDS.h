@@ -24,6 +24,16 @@ public:
     [[nodiscard]] double def() const { return _def; }
     [[nodiscard]] double cd() const { return _cd; }
 
+    // The bonuses of a rank as fractions (each taken as 1 + fraction); no
+    // rank gives none.
+    struct Factors {
+        double hp = 0, def = 0, cd = 0, atkDamage = 0, skillDamage = 0;
+    };
+    [[nodiscard]] static Factors factorsOf(const PvpExpSDS* rank) {
+        if (!rank) return {};
+        return {rank->hp(), rank->def(), rank->cd(), rank->atkDamage(), rank->skillDamage()};
+    }
+
 private:
     [[nodiscard]] const SdsFieldTable& fields() const override;
 

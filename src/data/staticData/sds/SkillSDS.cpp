@@ -1,9 +1,18 @@
 #include "data/staticData/sds/SkillSDS.h"
 
+#include <cstdlib>
+
 #include "data/staticData/sds/detail/ReadRules.h"
 #include "inGame/ui/AvatarSkillShow.h"
 
 namespace varnholt {
+
+std::vector<int> SkillSDS::buffIds(const std::vector<std::string>& list) {
+    std::vector<int> out;
+    for (const auto& id : list)
+        if (const int buffId = std::atoi(id.c_str()); buffId != 0) out.push_back(buffId);
+    return out;
+}
 
 const SdsFieldTable& SkillSDS::fields() const {
     static const SdsFieldTable table(

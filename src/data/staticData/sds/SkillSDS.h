@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& trapDebuffs() const { return _trapDebuffs; }
     [[nodiscard]] const std::vector<std::string>& wallBuffs() const { return _wallBuffs; }
     [[nodiscard]] const std::vector<std::string>& bowBuffs() const { return _bowBuffs; }
+    // The buff ids of one of the lists above, blanks and zeros left out.
+    [[nodiscard]] static std::vector<int> buffIds(const std::vector<std::string>& list);
     [[nodiscard]] const std::vector<std::string>& bossDialog() const { return _bossDialog; }
     [[nodiscard]] std::vector<std::string> resCast() const;
     [[nodiscard]] std::vector<std::string> resBullet() const;

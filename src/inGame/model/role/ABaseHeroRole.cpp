@@ -18,10 +18,8 @@
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
-#include "inGame/model/Bolt.h"
-#include "inGame/model/SpecSkillLogic.h"
 #include "inGame/model/StoneTrap.h"
-#include "inGame/model/Wall.h"
+#include "inGame/model/role/HeroSkillCast.h"
 #include "inGame/model/role/Hero.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "toolkit/utils/Random.h"
@@ -30,11 +28,6 @@
 namespace varnholt {
 
 namespace {
-
-bool isClone(int type) {
-    return type == SkillConst::CAST_TYPE_CLONE || type == SkillConst::CAST_TYPE_CLONE_AND_RESETCD ||
-           type == SkillConst::CAST_TYPE_CLONE_AND_RESETALLCD;
-}
 
 bool isCaoPi(int type) {
     return type == SkillConst::CAST_TYPE_CAOPI_1 || type == SkillConst::CAST_TYPE_CAOPI_2 ||
@@ -47,21 +40,9 @@ bool isLvBuDash(int type) {
 
 bool isOpeningBattle() { return GameSceneUtil::vo && GameSceneUtil::vo->type == LevelConst::TYPE_TUTORIAL; }
 
-// A row that is really in the table (the lookup's fall-back is another skill).
-std::shared_ptr<const SkillSDS> skillRow(int skillId) {
-    if (skillId == 0) return nullptr;
-    auto row = StaticData::getSkill(skillId);
-    return row && row->id() == skillId ? row : nullptr;
-}
-
 int castTypeOf(int skillId) {
-    const auto row = skillRow(skillId);
+    const auto row = StaticData::findSkill(skillId);
     return row ? row->castType() : 0;
-}
-
-void addBuffIds(const std::vector<std::string>& ids, const std::function<void(int)>& add) {
-    for (const auto& id : ids)
-        if (const int buffId = std::atoi(id.c_str()); buffId != 0) add(buffId);
 }
 
 }  // namespace
@@ -86,7 +67,7 @@ void ABaseHeroRole::castSkillBegin() {
     if (!_skillSDS) return;
     const int own = _skillSDS->id();
     int pause = 0;
-    if (isClone(_skillSDS->castType())) {
+    if (SkillConst::isClone(_skillSDS->castType())) {
         const auto lent = drawLenderSkill();
         _cloneSkillID = lent ? lent->id() : 0;
         pause = lent ? lent->pauseTime() : 0;
@@ -163,7 +144,7 @@ void ABaseHeroRole::skillViewBegin(int skillId) {
 }
 
 void ABaseHeroRole::dash() {
-    const auto target = getLvBuHitTarget();
+    const auto target = HeroSkillCast::lvBuTarget(*this);
     if (_view && GameFactory::topLayer) GameFactory::topLayer->addChild(_view);
     _tempX = _x;
     _tempY = _y;
@@ -199,67 +180,11 @@ void ABaseHeroRole::dash() {
 
 void ABaseHeroRole::onSkillHitPointFrame() {
     ARole::onSkillHitPointFrame();
-    if (!_skillSDS) return;
-    if (isClone(_skillSDS->castType())) {
-        if (_cloneSkillID != 0) castSkill(_cloneSkillID, false);
-        return;
-    }
-    castSkill(_skillSDS->id(), true);
-}
-
-void ABaseHeroRole::castSkill(int skillId, bool own) {
-    const auto skill = skillRow(skillId);
-    if (!skill) return;
-    castSkillAnima(skillId);
-    if (own) {
-        if (getSkillPauseTime(*skill) == 0) castSkillLogic(skillId);
-    } else {
-        const int ownPause = _skillSDS ? getSkillPauseTime(*_skillSDS) : 0;
-        const double delay = std::max(0, getSkillPauseTime(*skill) - ownPause) / 1000.0;
-        auto weak = weakSelf();
-        engine::Stage::juggler().delayCall(
-            GameFactory::owner(),
-            [weak, skillId] {
-                if (auto self = weak.lock(); self && !self->_disposed) self->castSkillLogic(skillId);
-            },
-            delay);
-    }
-    if (skill->castType() == SkillConst::CAST_TYPE_WUSHUANG) {
-        ++_wushuangCount;
-        setState(RoleState::IDLE);
-        if (!GameFactory::juggler) return;
-        auto weak = weakSelf();
-        GameFactory::juggler->delayCall(
-            GameFactory::owner(),
-            [weak, skillId] {
-                if (auto self = weak.lock(); self && !self->_disposed) self->skillViewBegin(skillId);
-            },
-            0.2);
-    }
+    if (_skillSDS) HeroSkillCast::hitPoint(*this, _skillSDS->id());
 }
 
 void ABaseHeroRole::castSkillAnima(int skillId) {
-    const auto skill = skillRow(skillId);
-    if (!skill) return;
-    const auto scene = GameFactory::gameScene;
-    if (scene && !skill->wallBuffs().empty() && scene->wall()) scene->wall()->addSkillEffectMC(skill->resShow());
-    if (scene && !skill->bowBuffs().empty() && scene->bolt()) (void)scene->bolt()->addSkillEffectMC(skill->resShow());
-    // The acting keys' effects are the model's, whether or not a view draws them.
-    (void)SpecSkillLogic::run(*this, *skill, getSkillDamage(*skill), 1);
-    if (auto anima = SkillConst::getSpecSkillAnimaInstance(skill->specAnima())) {
-        _specAnimas.push_back(anima);
-        anima->call(skillId, _x, _y, getSkillDamage(*skill), 1);
-        return;
-    }
-    switch (skill->castType()) {
-        case SkillConst::CAST_TYPE_BULLET: skillShot(skillId, 1); break;
-        case SkillConst::CAST_TYPE_AREA_AT_FONT:
-        case SkillConst::CAST_TYPE_WUSHUANG: areaClip(*skill); break;
-        case SkillConst::CAST_TYPE_FULL_SCREEN:
-            if (scene) scene->createFullScreenMagic(skillId, true, getSkillDamage(*skill));
-            break;
-        default: break;
-    }
+    if (const auto skill = StaticData::findSkill(skillId)) HeroSkillCast::view(*this, *skill);
 }
 
 void ABaseHeroRole::areaClip(const SkillSDS& skill) {
@@ -282,32 +207,41 @@ void ABaseHeroRole::areaClip(const SkillSDS& skill) {
 }
 
 void ABaseHeroRole::castSkillLogic(int skillId) {
-    const auto skill = skillRow(skillId);
-    if (!skill) return;
-    handleHeroBuffs(*skill);
-    handleWallBuffs(*skill);
-    handleBowBuffs(*skill);
-    castTypeLogic(*skill);
+    if (const auto skill = StaticData::findSkill(skillId)) HeroSkillCast::logic(*this, *skill);
 }
 
-void ABaseHeroRole::handleHeroBuffs(const SkillSDS& skill) {
-    const auto heroes = GameFactory::heros;
-    addBuffIds(skill.heroBuffs(), [&heroes](int buffId) {
-        for (const auto& hero : heroes)
-            if (!hero->isDead) hero->addBuff(buffId, HitConst::TYPE_SKILL);
-    });
+void ABaseHeroRole::queueHitAllMonsters(const SkillSDS& skill) {
+    if (!GameFactory::juggler) return;
+    const int skillId = skill.id();
+    for (int i = 0; i < skill.randomHitCount(); ++i) {
+        auto weak = weakSelf();
+        GameFactory::juggler->delayCall(
+            GameFactory::owner(),
+            [weak, skillId] {
+                if (auto self = weak.lock(); self && !self->_disposed) self->randomHitMonster(skillId);
+            },
+            i * 0.1);
+    }
 }
 
-void ABaseHeroRole::handleWallBuffs(const SkillSDS& skill) {
-    const auto scene = GameFactory::gameScene;
-    if (!scene || !scene->wall()) return;
-    addBuffIds(skill.wallBuffs(), [&scene](int buffId) { scene->wall()->addBuff(buffId); });
-}
-
-void ABaseHeroRole::handleBowBuffs(const SkillSDS& skill) {
-    const auto scene = GameFactory::gameScene;
-    if (!scene || !scene->bolt()) return;
-    addBuffIds(skill.bowBuffs(), [&scene](int buffId) { scene->bolt()->addBuff(buffId); });
+void ABaseHeroRole::randomHitMonster(int skillId) {
+    const auto skill = StaticData::getSkill(skillId);
+    std::vector<std::shared_ptr<Monster>> candidates;
+    for (const auto& monster : GameFactory::monsters)
+        if (monster->canHit() && monster->x() <= 1030 && !(skill->ignoreSpecTarget() && monster->isSpec()))
+            candidates.push_back(monster);
+    int column = 0;
+    int row = 0;
+    if (!candidates.empty()) {
+        const auto target = Random::battle().randomValueInArr(candidates);
+        column = static_cast<int>(std::trunc((target->x() - 170) / 70));
+        row = target->vIndex();
+    } else {
+        column = Random::battle().integer(9);
+        row = Random::battle().integer(7);
+    }
+    hitTargetsInArea(skillId, column, row, 1, 1, false, 0);
+    createGridAnima(skill->resShow(), column, row, 1, 1, 1, skill->useSkeleton());
 }
 
 // ---- every frame ----
@@ -366,7 +300,7 @@ void ABaseHeroRole::checkStoneTrap() {
 void ABaseHeroRole::dispose() {
     if (_disposed) return;
     _disposed = true;
-    for (const auto& anima : std::exchange(_specAnimas, {})) anima->dispose();
+    _specAnimas.disposeAll();
     _skillSDS = nullptr;
     dispather.removeEventListeners();
     ARole::dispose();

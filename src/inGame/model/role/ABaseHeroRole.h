@@ -12,10 +12,8 @@
 //     HUD banner's 800 ms, before its skill view begins;
 //  2. skillViewBegin: the Wushuang jumps, the Cao Pi jump and the Lü Bu dash,
 //     then the SKILL animation;
-//  3. the hit point: castSkill runs the view step (castSkillAnima: the special
-//     animation of the row's `specAnima`, else the visual of the cast type) and,
-//     without a pause, the logic step at once; a borrowed skill's logic follows
-//     on the global juggler after the difference of the two pauses;
+//  3. the hit point, view and logic steps: HeroSkillCast, the flow the arena
+//     opponents cast through too;
 //  4. the pause end: the field is released and the logic step (castSkillLogic)
 //     runs, once.
 // Every frame it also takes the hits of enemy traps and rolling boulders, and
@@ -37,7 +35,7 @@
 namespace varnholt {
 
 class HeroInfo;
-class Monster;
+class HeroSkillCast;
 class SkillSDS;
 
 class ABaseHeroRole : public ARole {
@@ -90,21 +88,18 @@ public:
     [[nodiscard]] const std::vector<std::pair<double, double>>& wushuangPoint() const { return _wushuangPoint; }
 
 protected:
-    // The logic of one cast: the skill's hero, wall and crossbow buffs, then
-    // the cast type's branch (castTypeLogic); nothing for an unknown skill.
+    // The logic of one cast (HeroSkillCast::logic): the skill's hero, wall
+    // and crossbow buffs, then the cast type's branch; nothing for an unknown
+    // skill.
     virtual void castSkillLogic(int skillId);
-    // The branch of the cast type, after the buff lists (see
-    // ABaseHeroRoleSkills.cpp): strikes on areas, rows, cells and every
-    // monster, traps and boulders, heals, cooldown resets, the clones' resets,
-    // shadow warriors and the boss-killing strikes.
-    virtual void castTypeLogic(const SkillSDS& skill);
 
     void skillViewBegin(int skillId) override;
+    // The hit point of the cast (HeroSkillCast::hitPoint): the view step and
+    // (own skill without a pause) the logic; a borrowed skill's logic follows
+    // on the global juggler.
     void onSkillHitPointFrame() override;
     void onSkillEnd() override { setState(RoleState::IDLE); }
-    // The view step, then (own skill without a pause) the logic; a borrowed
-    // skill's logic follows on the global juggler.
-    void castSkill(int skillId, bool own = true);
+    // The view step of one skill (HeroSkillCast::view).
     void castSkillAnima(int skillId);
     // Buffs stand still during the role's own pause.
     void updateBuffs(double dt) override;
@@ -122,60 +117,23 @@ protected:
     double _tempX = 0, _tempY = 0;
 
 private:
+    friend class HeroSkillCast;
+
     void updateSkillPauseTime(double dt);
     void checkTrap(double dt);
     void checkStoneTrap();
     void dash();
-    void handleHeroBuffs(const SkillSDS& skill);
-    void handleWallBuffs(const SkillSDS& skill);
-    void handleBowBuffs(const SkillSDS& skill);
     // The cell clip(s) of an area strike (types 2 and 15).
     void areaClip(const SkillSDS& skill);
-
-    // ---- the cast types' branches (ABaseHeroRoleSkills.cpp) ----
-    // Types 2 and 15: the front area worked out from (x, y).
-    void frontAreaHit(const SkillSDS& skill, double x, double y);
-    // Types 3, 4: every hittable monster, its debuffs, skill damage.
-    void allMonsterHit(const SkillSDS& skill);
-    // Type 99: every hittable monster with the debuff of the element drawn.
-    void allMonsterHitRandomBuff(const SkillSDS& skill);
-    // Type 19: the spread-out centres nearest the wall and all within 105 px.
-    void randomAreaHit(const SkillSDS& skill);
     // Type 5: randomHitCount single-cell strikes 0.1 s apart (battle juggler).
     void queueHitAllMonsters(const SkillSDS& skill);
     void randomHitMonster(int skillId);
-    void aroundHit(const SkillSDS& skill);
-    void frontAndBackWingHit(const SkillSDS& skill);
-    void starAreaHit(const SkillSDS& skill, bool square);
-    void lineContainSelfLineHit(const SkillSDS& skill);
-    void lineTrap(const SkillSDS& skill);
-    void addRoundTrap(const SkillSDS& skill, ARole& at, int damage);
-    void lineStone(const SkillSDS& skill);
-    // Heals: to full HP with the row's resHit on the target.
-    void healHero(ARole& role, const SkillSDS& skill);
-    void heallAllHeros(const SkillSDS& skill);
-    void heallAllNpcs(const SkillSDS& skill);
-    // The live hero (and, with npcs, protected ally) of the lowest HP
-    // fraction, the earlier on a tie; never an assist hero.
-    [[nodiscard]] std::shared_ptr<ABaseHeroRole> getLowestHpHero(bool npcs) const;
-    // Types 33, 34, 36: the two shadow warriors.
-    void createShadowLvBu();
-    void createSingleShadowLvbu(int row);
-    // The row among 0, 3 and 6 with the fewest monsters (the lower on a tie).
-    [[nodiscard]] static int getLeastMonsterLine();
-    // The target of Lü Bu's strike: the first hittable Boss, else the first
-    // hittable monster; null when none.
-    [[nodiscard]] static std::shared_ptr<Monster> getLvBuHitTarget();
-    void lvBuStrike(const SkillSDS& skill);
-    void caoPiStrike(const SkillSDS& skill);
-    void caoJieStrike(const SkillSDS& skill);
     [[nodiscard]] std::weak_ptr<ABaseHeroRole> weakSelf();
     // The skill of a lender drawn for a clone cast; null when none may lend.
     [[nodiscard]] std::shared_ptr<const SkillSDS> drawLenderSkill() const;
 
-    // The special animations of the casts so far (each lives until the role goes).
-    std::vector<SpecSkillAnimaPtr> _specAnimas;
-    bool _disposed = false;
+    // The special animations of the casts whose shows still run.
+    SpecSkillAnimaList _specAnimas;
 };
 
 }  // namespace varnholt

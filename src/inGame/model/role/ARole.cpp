@@ -14,6 +14,7 @@
 #include "data/gameConst/LevelConst.h"
 #include "data/gameConst/RoleState.h"
 #include "data/info/MyInGameDataInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/BuffSDS.h"
 #include "data/staticData/sds/HeroSDS.h"
@@ -42,14 +43,6 @@
 namespace varnholt {
 
 namespace {
-
-// A real stored in an int: truncated towards zero, held inside the int range.
-int clampToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 bool isFreezing(int type) { return type == BuffConst::TYPE_ICE || type == BuffConst::TYPE_STUN; }
 
@@ -185,8 +178,8 @@ void ARole::update(double dt) {
 
 void ARole::updateState(double dt) {
     const auto thinkTimer = [&] {
-        _atkCache = clampToInt(_atkCache + dt);
-        _thinkTimer = clampToInt(_thinkTimer + dt);
+        _atkCache = detail::truncToInt(_atkCache + dt);
+        _thinkTimer = detail::truncToInt(_thinkTimer + dt);
         if (_thinkTimer > getThinkPeriod() && !isDead && !isFrozen() && think()) _thinkTimer = 0;
     };
     if (_state == RoleState::MOVE) {
@@ -199,7 +192,7 @@ void ARole::updateState(double dt) {
         updateAtk(dt);
     } else if (_state == RoleState::DEAD) {
         if (_deadFadeTimer == 0) return;
-        _deadFadeTimer = clampToInt(_deadFadeTimer - dt);
+        _deadFadeTimer = detail::truncToInt(_deadFadeTimer - dt);
         if (_deadFadeTimer <= 0) {
             _deadFadeTimer = 0;
             onDeadEnd();
@@ -211,7 +204,7 @@ void ARole::updateState(double dt) {
     }
 }
 
-int ARole::getThinkPeriod() const { return clampToInt(_thinkPeriod * _thinkPeriodK); }
+int ARole::getThinkPeriod() const { return detail::truncToInt(_thinkPeriod * _thinkPeriodK); }
 
 void ARole::updateAtk(double) {
     if (roleView && roleView->checkAtkPf()) attackHitPoint();
@@ -320,6 +313,7 @@ void ARole::setPause(bool paused) {
 }
 
 void ARole::dispose() {
+    _disposed = true;
     forgetView();
     roleView = nullptr;
     for (const auto& buff : std::exchange(_buffs, {})) buff->dispose();
@@ -354,7 +348,7 @@ int ARole::beHitted(double damage, int hitType, int quality, bool oneShot, bool 
         }
     }
     hitBack(quality);
-    return clampToInt(damage);
+    return detail::truncToInt(damage);
 }
 
 void ARole::hurt(double amount, bool ignoreDefence) {
@@ -392,12 +386,12 @@ void ARole::hpBelowZero() {
 int ARole::atk() const {
     double value = _atk;
     if (hasLogic(_weapon, ItemConst::L_TYPE_LOW_HP_HIGH_ATK) && _maxHP > 0)
-        value = clampToInt(value * (1 + (1 - _curHP / _maxHP) * _weapon->lowHpHighAtk()));
+        value = detail::truncToInt(value * (1 + (1 - _curHP / _maxHP) * _weapon->lowHpHighAtk()));
     double bonus = 0;
     for (const auto& buff : _buffs)
         if (buff->type() == BuffConst::TYPE_ATK_ADD && buff->sds())
-            bonus = clampToInt(bonus + buff->sds()->heroAttrPercentChange() * value / 100);
-    return clampToInt(value + bonus);
+            bonus = detail::truncToInt(bonus + buff->sds()->heroAttrPercentChange() * value / 100);
+    return detail::truncToInt(value + bonus);
 }
 
 void ARole::setDef(double value) {
@@ -407,7 +401,7 @@ void ARole::setDef(double value) {
 }
 
 int ARole::getSkillDamage(const SkillSDS& skill) {
-    return clampToInt(static_cast<double>(skill.damage()) * atk() / 100);
+    return detail::truncToInt(static_cast<double>(skill.damage()) * atk() / 100);
 }
 
 bool ARole::isBoss() const {
@@ -610,8 +604,8 @@ void ARole::updateBuffs(double dt) {
     // By index: a death in the pass empties the list.
     for (std::size_t i = 0; i < _buffs.size(); ++i) {
         const BuffPtr buff = _buffs[i];
-        buff->setTimeLeft(clampToInt(buff->timeLeft() - dt));
-        const int share = buff->timeLeft() < 0 ? clampToInt(dt + buff->timeLeft()) : clampToInt(dt);
+        buff->setTimeLeft(detail::truncToInt(buff->timeLeft() - dt));
+        const int share = buff->timeLeft() < 0 ? detail::truncToInt(dt + buff->timeLeft()) : detail::truncToInt(dt);
         if (buff->type() == BuffConst::TYPE_FIRE || buff->type() == BuffConst::TYPE_POSION)
             hurt(buff->damage() / 10.0 / 1000 * share);
         if (isDead) return;

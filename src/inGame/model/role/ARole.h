@@ -85,6 +85,9 @@ public:
     RoleViewPtr roleView;
     // True once the role has fallen; a revive sets it back to false.
     bool isDead = false;
+    // True once the role has left the battle (disposed): what a delayed step
+    // of the role tests before it acts.
+    [[nodiscard]] bool disposed() const { return _disposed; }
 
     [[nodiscard]] const std::string& state() const { return _state; }
     // Changes the state and runs its entry action; the same state again or
@@ -205,6 +208,7 @@ protected:
     void takeTrapHits(int dtMs, bool playerSide);
 
     int half = 0;
+    bool _disposed = false;
     std::shared_ptr<const ItemSDS> _weapon, _armor, _ring, _ring2;
     std::function<void()> _atkFun;
     int _thinkTimer = 0;

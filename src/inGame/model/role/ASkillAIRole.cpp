@@ -290,7 +290,7 @@ void ASkillAIRole::setCurHP(double value) {
     _delayRevive = GameFactory::juggler->delayCall(
         GameFactory::owner(),
         [weak] {
-            if (auto self = weak.lock(); self && self->isDead && self->roleView) self->revive(0);
+            if (auto self = weak.lock(); self && self->isDead && !self->disposed()) self->revive(0);
         },
         ring->delay());
 }

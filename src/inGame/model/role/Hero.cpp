@@ -33,19 +33,7 @@ namespace {
 // The statistics take the hero's values every this many updates (+1).
 constexpr int kStatPeriod = 50;
 
-// The player's arena rank fractions (none: 0).
-struct ArenaFactors {
-    double hp = 0, def = 0, cd = 0, atkDamage = 0, skillDamage = 0;
-};
-
-// A rank the table lacks (no table in a bare battle) has none.
-ArenaFactors arenaFactors() {
-    const int level = GameUtils::myInfo().pvpLevel();
-    if (!StaticData::getMapByKey("pvpExp").find(level)) return {};
-    const auto row = GameUtils::myInfo().pvpExpSDS();
-    if (!row) return {};
-    return {row->hp(), row->def(), row->cd(), row->atkDamage(), row->skillDamage()};
-}
+PvpExpSDS::Factors arenaFactors() { return GameUtils::myInfo().pvpRankFactors(); }
 
 bool suits(const MSkillSDS& skill, const HeroSDS& hero) {
     return (skill.classType() == 0 || skill.classType() == hero.type()) &&

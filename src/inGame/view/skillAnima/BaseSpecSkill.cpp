@@ -26,6 +26,10 @@ void BaseSpecSkill::dispose() {
     _container.reset();
 }
 
+bool BaseSpecSkill::finished() const {
+    return _pendingSteps.use_count() == 1 && (!_container || _container->numChildren() == 0);
+}
+
 void BaseSpecSkill::baseStep(int dir) {
     _scaleX = dir;
     if (!_container) {
@@ -183,7 +187,7 @@ void BaseSpecSkill::after(double seconds, std::function<void(engine::Sprite&)> s
     std::weak_ptr<engine::Sprite> box = _container;
     GameFactory::juggler->delayCall(
         GameFactory::owner(),
-        [box, step = std::move(step)] {
+        [box, step = std::move(step), pending = _pendingSteps] {
             if (auto held = box.lock()) step(*held);
         },
         seconds);

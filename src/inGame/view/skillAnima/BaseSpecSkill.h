@@ -47,6 +47,8 @@ public:
     // Removes the container from the top layer and releases it with
     // everything in it; the steps still pending then draw nothing.
     void dispose() override;
+    // No timed step of the show is left and its container holds nothing.
+    [[nodiscard]] bool finished() const override;
 
     // The drawing container (null before the first cast) and the direction of
     // the last cast.
@@ -166,6 +168,11 @@ protected:
 
     std::shared_ptr<engine::Sprite> _container;
     int _scaleX = 1;
+
+private:
+    // Held by every pending timed step (after): more than one owner while
+    // one waits.
+    std::shared_ptr<int> _pendingSteps = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

@@ -41,8 +41,6 @@ namespace varnholt {
 
 namespace {
 
-int whole(double value) { return detail::truncToInt(value); }
-
 // A block of grid cells as the area strikes search it: its rows cut to the
 // field, its x span from the first column's left edge, both ends included.
 struct Block {
@@ -157,7 +155,7 @@ void Boss::updateCDSkills(double dt) {
 
 void Boss::updateSkillPauseTime(double dt) {
     if (_skillPauseTime > 0) {
-        _skillPauseTime = whole(_skillPauseTime - dt);
+        _skillPauseTime = detail::truncToInt(_skillPauseTime - dt);
         if (_skillPauseTime <= 0) {
             _skillPauseTime = 0;
             if (const auto& ui = hud()) ui->removeSkillAvatarShow();
@@ -240,7 +238,7 @@ void Boss::update(double dt) {
     onceOnlyLines();
     updateRowChange(dt);
     updateImmunities(dt);
-    _spkTimer = whole(_spkTimer - dt);
+    _spkTimer = detail::truncToInt(_spkTimer - dt);
     updateSkillPauseTime(dt);
     checkAntiInvi();
 }
@@ -260,7 +258,7 @@ void Boss::onceOnlyLines() {
 
 void Boss::updateRowChange(double dt) {
     if (_targetIndex != -1) {
-        _yMovingTimer = whole(_yMovingTimer + dt);
+        _yMovingTimer = detail::truncToInt(_yMovingTimer + dt);
         if (std::abs(_y - lineOf(_vIndex)) > 35) fileUnder(_targetIndex, false);
         if (_yMovingTimer >= 1000) {
             velocityY = 0;
@@ -273,7 +271,7 @@ void Boss::updateRowChange(double dt) {
         }
     }
     if (!_needChangeLine) return;
-    _yMovingSkillJudgementTimer = whole(_yMovingSkillJudgementTimer + dt);
+    _yMovingSkillJudgementTimer = detail::truncToInt(_yMovingSkillJudgementTimer + dt);
     if (_yMovingSkillJudgementTimer > _yMovingSkillPeriod && _state == RoleState::MOVE && !isFrozen()) {
         _yMovingSkillJudgementTimer = 0;
         tryRowChange();
@@ -317,7 +315,7 @@ void Boss::fileUnder(int row, bool setLine) {
 void Boss::updateImmunities(double dt) {
     const auto count = [&](int& timer, std::weak_ptr<engine::DisplayObject>& view) {
         if (timer <= 0) return;
-        timer = whole(timer - dt);
+        timer = detail::truncToInt(timer - dt);
         if (timer > 0) return;
         timer = 0;
         if (auto effect = view.lock(); effect && roleView) roleView->removeBuffEffect(effect);
@@ -356,7 +354,7 @@ void Boss::speakTimed(const std::vector<std::string>& lines) {
 
 int Boss::bandOf(double hp) const {
     if (_maxHP <= 0) return 0;
-    return whole(hp / (_maxHP / 5));
+    return detail::truncToInt(hp / (_maxHP / 5));
 }
 
 void Boss::setCurHP(double value) {
@@ -364,7 +362,7 @@ void Boss::setCurHP(double value) {
     Monster::setCurHP(value);
     if (bandOf(_curHP) < before && before != 5) {
         const auto& data = GameSceneUtil::myInfoDatas;
-        Monster::hitBack(whole((data ? data->arrowQuality() : 0) * 5), true, true);
+        Monster::hitBack(detail::truncToInt((data ? data->arrowQuality() : 0) * 5), true, true);
         speakTimed(linesOf(_dialogSDS).hitEffect());
     }
     if (inSkillCastableState() && hpRules(true)) _thinkTimer = 0;
@@ -394,9 +392,9 @@ ARole::BuffPtr Boss::addBuff(int buffId, int hitType, int damage, int forcedTime
     if (!buff) return buff;
     if (hitType == HitConst::TYPE_SKILL) {
         if (type != BuffConst::TYPE_ATK_ADD && type != BuffConst::TYPE_DAMAGE_DEC)
-            buff->setTimeLeft(whole(buff->timeLeft() * 0.5));
+            buff->setTimeLeft(detail::truncToInt(buff->timeLeft() * 0.5));
     } else {
-        buff->setTimeLeft(whole(buff->timeLeft() * 0.1));
+        buff->setTimeLeft(detail::truncToInt(buff->timeLeft() * 0.1));
     }
     return buff;
 }
@@ -539,7 +537,7 @@ void Boss::callMirrors(int skillId) {
         auto mirror = MonsterFactory::getMirror(heroSds()->id());
         if (!mirror) continue;
         mirror->setVIndex(row);
-        mirror->setPos(whole(_x + 70), lineOf(row));
+        mirror->setPos(detail::truncToInt(_x + 70), lineOf(row));
         mirror->addToScene();
     }
 }
@@ -630,7 +628,7 @@ void Boss::flashAtkStep() {
     _atkFun = [this, weak, atWall, skillId] {
         const int damage = skillDamage(skillId);
         if (atWall) {
-            if (!WallDamage::isInvi()) WallDamage::strike(whole(damage / 10.0));
+            if (!WallDamage::isInvi()) WallDamage::strike(detail::truncToInt(damage / 10.0));
         } else if (auto role = weak.lock(); role && !role->isDead) {
             role->beHitted(damage, HitConst::TYPE_MELEE);
         }
@@ -869,7 +867,7 @@ void Boss::caoPiStrike(int skillId, int type) {
 void Boss::skillWallHit(int skillId) {
     if (WallDamage::isInvi()) return;
     const auto& data = GameSceneUtil::myInfoDatas;
-    if (data) data->setCurHP(data->curHP() - whole(skillDamage(skillId) / 20.0));
+    if (data) data->setCurHP(data->curHP() - detail::truncToInt(skillDamage(skillId) / 20.0));
     GameFactory::shakeScene(4);
 }
 

@@ -13,6 +13,7 @@
 #include "data/gameConst/WallTalentConst.h"
 #include "data/info/MonsterManual.h"
 #include "data/info/MyInGameDataInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/BuffSDS.h"
 #include "data/staticData/sds/HeroSDS.h"
@@ -36,14 +37,6 @@ namespace varnholt {
 namespace {
 
 constexpr int SHIELD_SOLDIER = HeroConst::CLASS_TYPE_SHIELD;
-
-// A real cut towards zero, held inside the int range.
-int whole(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return 2147483647;
-    if (value <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(value);
-}
 
 double multiplier(double (GameSceneVO::*get)() const) {
     const auto& vo = GameSceneUtil::vo;
@@ -113,8 +106,8 @@ double Monster::getBaseDef() const {
 void Monster::initProps() {
     const auto& row = *heroSds();
     _maxHP = getBaseFullHP();
-    _atk = whole(row.atk() + (_curLv - 1) * growth(row.atkIncr()));
-    _atk = whole(_atk * multiplier(&GameSceneVO::getMonsterAtkK));
+    _atk = detail::truncToInt(row.atk() + (_curLv - 1) * growth(row.atkIncr()));
+    _atk = detail::truncToInt(_atk * multiplier(&GameSceneVO::getMonsterAtkK));
     setDef(getBaseDef());
     _baseSpeed = SPEED_K * row.speed();
     _acc = _baseSpeed / 500.0;
@@ -126,7 +119,7 @@ void Monster::initProps() {
 
 void Monster::update(double dt) {
     ARole::update(dt);
-    if (canHit()) trapContacts(whole(dt));
+    if (canHit()) trapContacts(detail::truncToInt(dt));
     if (ridesTheSea()) updateBoat();
     boulderStrikes();
 }
@@ -219,7 +212,7 @@ void Monster::updateBoat() {
     _raftShown = true;
     roleView->setIsBoat(true);
     if (heroSds()->classType() == SHIELD_SOLDIER) {
-        _sheildHP = whole(2 * _maxHP);
+        _sheildHP = detail::truncToInt(2 * _maxHP);
         roleView->addShield();
     }
     _isBoat = true;
@@ -273,12 +266,12 @@ std::shared_ptr<ARole> Monster::getHeroInRange() {
     };
     for (const auto& role : GameFactory::playerRoles)
         if (qualifies(*role)) {
-            _atkPos = whole(role->x() + reach);
+            _atkPos = detail::truncToInt(role->x() + reach);
             return role;
         }
     for (const auto& monster : GameFactory::charmedMonsters)
         if (qualifies(*monster)) {
-            _atkPos = whole(monster->x() + reach);
+            _atkPos = detail::truncToInt(monster->x() + reach);
             return monster;
         }
     return nullptr;
@@ -384,7 +377,7 @@ void Monster::atkWallLogic() {
     const int wallDamage = WallDamage::of(getNormalAtkDamage(), 10, WallTalentConst::ID_WALL_MELEE_DAMAGE_DEC);
     const auto& data = GameSceneUtil::myInfoDatas;
     if (!isBoss() && data && data->getWallTalentLevel(WallTalentConst::ID_WALL_MELEE_ANTI_INJURY) != 0) {
-        const int thorn = whole(data->getWallTalentValue(WallTalentConst::ID_WALL_MELEE_ANTI_INJURY) * _maxHP / 100);
+        const int thorn = detail::truncToInt(data->getWallTalentValue(WallTalentConst::ID_WALL_MELEE_ANTI_INJURY) * _maxHP / 100);
         if (thorn > 0) hurt(thorn);
     }
     WallDamage::strike(wallDamage);
@@ -420,7 +413,7 @@ void Monster::playerHitted(int damage, int quality, int critN, int buffId, int f
         if (critN == 2) roleView->showCritTips();
         if (critN == 3) roleView->showCrit3Tips();
     }
-    quality = whole(quality * multiplier(&GameSceneVO::getQualitK));
+    quality = detail::truncToInt(quality * multiplier(&GameSceneVO::getQualitK));
     beHitted(damage, HitConst::TYPE_BOLT, quality);
     if (buffId != 0)
         addBuff(buffId, HitConst::TYPE_BOLT, damage, forcedTime);
@@ -431,7 +424,7 @@ void Monster::playerHitted(int damage, int quality, int critN, int buffId, int f
 
 int Monster::beHitted(double damage, int hitType, int quality, bool oneShot, bool trueDamage) {
     if (!trueDamage && _sheildHP > 0) {
-        _sheildHP = whole(_sheildHP - damage);
+        _sheildHP = detail::truncToInt(_sheildHP - damage);
         damage = 0;
         if (_sheildHP <= 0) {
             if (roleView) roleView->destroyShield();

@@ -1,8 +1,8 @@
 #pragma once
 // One hero of the arena opponent's line-up: a boss built from that hero's
 // record that marches, attacks and takes hits like a boss, but casts the
-// hero's own skill through a mirror of the player's cast flow, aimed at the
-// player's heroes and the wall.
+// hero's own skill through the heroes' cast flow (HeroSkillCast) for the
+// enemy side: at the player's heroes and the wall.
 //
 // Its numbers: the arena parameters of the battle description (1 the skill
 // damage, 2 the skill damage on the wall, 3 the HP, 4 the player's skill hits
@@ -36,8 +36,8 @@
 
 namespace varnholt {
 
-class Hero;
 class HeroInfo;
+class HeroSkillCast;
 class SkillSDS;
 
 class PvpBoss : public Boss {
@@ -78,14 +78,6 @@ public:
     [[nodiscard]] int getSkillDamage(const SkillSDS& skill) override;
     void dispose() override;
 
-    // The two rows of enemy shadow warriors for a caster in that row: rows
-    // 0, 3 and 6 by themselves, any other by the one of them with the fewest
-    // heroes (dead ones too; ties to the lower row).
-    [[nodiscard]] static std::vector<int> shadowRows(int casterRow);
-    // The free column of a row from a start column: down to 0, then upward;
-    // a column is taken by a player-side role less than 35 px from its centre.
-    [[nodiscard]] static int freeShadowColumn(int row, int start);
-
 protected:
     void init() override;
     void initBossSkill() override;
@@ -102,32 +94,21 @@ protected:
     bool showAnima(const std::string& s) override;
 
 private:
-    [[nodiscard]] std::shared_ptr<PvpBoss> self();
-    // The live heroes (Hero only) that may be hit.
-    [[nodiscard]] static std::vector<std::shared_ptr<Hero>> hittableHeroes();
+    friend class HeroSkillCast;
+
     // The other opponent heroes below quality 5 that may lend their skill.
     [[nodiscard]] std::vector<std::shared_ptr<PvpBoss>> lenders() const;
     [[nodiscard]] static std::vector<std::shared_ptr<PvpBoss>> liveOpponents();
-    void castTypeLogic(const SkillSDS& skill);
-    void hitEveryHero(const SkillSDS& skill, bool oneDebuff);
-    void healLowest();
-    static void healAll();
-    void wingHit(const SkillSDS& skill, bool wings);
-    void starHit(const SkillSDS& skill, bool square);
-    void rowsHit(const SkillSDS& skill);
-    void lineTraps(const SkillSDS& skill);
-    void aroundTraps(const SkillSDS& skill);
-    void lineStones(const SkillSDS& skill);
-    void shadows(const SkillSDS& skill);
+    // The own logic of a clone cast at its pause end: the lender's cooldown
+    // (30) or every other one's (35) starts anew.
     void cloneResets(const SkillSDS& skill);
-    void layTrap(const SkillSDS& skill, int damage, double x, int row, int radius);
 
     std::shared_ptr<HeroInfo> _info;
     std::shared_ptr<const SkillSDS> _skillSDS;
     std::shared_ptr<IBattleHud::PvpBossIcon> _icon;
     int _lenderHeroID = 0;
-    // The special animations of its casts (each lives until the role goes).
-    std::vector<SpecSkillAnimaPtr> _specAnimas;
+    // The special animations of the casts whose shows still run.
+    SpecSkillAnimaList _specAnimas;
 };
 
 }  // namespace varnholt

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
 
 #include "BossProbes.h"
 #include "data/gameConst/HitConst.h"
@@ -14,10 +18,18 @@
 #include "data/gameConst/SkillConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/event/MyEvent.h"
+#include "data/staticData/sds/SkillSDS.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "inGame/model/BuffModel.h"
+#include "inGame/model/SpecSkillLogic.h"
 #include "inGame/model/StoneTrap.h"
 #include "inGame/model/Trap.h"
 #include "inGame/model/Wall.h"
+#include "inGame/model/role/ABaseHeroRole.h"
+#include "inGame/model/role/HeroSkillCast.h"
 #include "inGame/model/role/ShadowLvBu.h"
+#include "inGame/sim/SimViewFactory.h"
+#include "toolkit/utils/Random.h"
 
 using namespace varnholt;
 using namespace vtest;
@@ -40,6 +52,7 @@ std::string opponentRow(int id, int skill, int quality = 3, int type = 1) {
 class PvpBossProbe : public PvpBoss {
 public:
     using PvpBoss::PvpBoss;
+    using PvpBoss::castSkill;
     using PvpBoss::castSkillBegin;
     using PvpBoss::castSkillLogic;
 };
@@ -301,19 +314,20 @@ TEST_F(PvpBossTest, AResetLandsIn2000To4999) {
 }
 
 TEST_F(PvpBossTest, EnemyShadowsTakeTheirRowsByTheHeroesOnRows036) {
-    EXPECT_EQ(PvpBoss::shadowRows(0), (std::vector<int>{2, 5}));
-    EXPECT_EQ(PvpBoss::shadowRows(3), (std::vector<int>{1, 5}));
-    EXPECT_EQ(PvpBoss::shadowRows(6), (std::vector<int>{1, 4}));
+    using Rows = std::pair<int, int>;
+    EXPECT_EQ(HeroSkillCast::shadowRows(0, true), (Rows{2, 5}));
+    EXPECT_EQ(HeroSkillCast::shadowRows(3, true), (Rows{1, 5}));
+    EXPECT_EQ(HeroSkillCast::shadowRows(6, true), (Rows{1, 4}));
     heroAt(0, 0);
     heroAt(0, 6);
     heroAt(1, 6);
     frames(1);
-    EXPECT_EQ(PvpBoss::shadowRows(4), (std::vector<int>{1, 5})) << "1, 0, 2 heroes: row 3 the emptiest";
+    EXPECT_EQ(HeroSkillCast::shadowRows(4, true), (Rows{1, 5})) << "1, 0, 2 heroes: row 3 the emptiest";
     heroAt(4, 2);
     heroAt(3, 2);
     frames(1);
-    EXPECT_EQ(PvpBoss::freeShadowColumn(2, 4), 2);
-    EXPECT_EQ(PvpBoss::freeShadowColumn(5, 6), 6);
+    EXPECT_EQ(ShadowLvBu::freeColumn(2, 4), 2);
+    EXPECT_EQ(ShadowLvBu::freeColumn(5, 6), 6);
 
     castSkill(SkillConst::CAST_TYPE_LV_BU);
     auto caster = opponent(O_CASTER, 8, 0);
@@ -402,6 +416,330 @@ TEST_F(PvpBossTest, DeathGreysTheRegisteredIcon) {
     bare->setCurHP(0);  // no icon: nothing to grey
     EXPECT_EQ(icon->calls, 1);
     EXPECT_TRUE(icon->dead);
+}
+
+// ---- the heroes' cast flow, cast for the enemy side ----
+
+// Runs a hero's logic step on any player-side role.
+struct HeroCastProbe : ABaseHeroRole {
+    static void logic(ABaseHeroRole& role, int skillId) { (role.*(&HeroCastProbe::castSkillLogic))(skillId); }
+    static void anima(ABaseHeroRole& role, int skillId) { (role.*(&HeroCastProbe::castSkillAnima))(skillId); }
+};
+
+enum CastBuff { STUN = 4001, SLOW_FIRE = 3001, SLOW_ICE = 3002, SLOW_BOLT = 3003 };
+
+// What one cast did on its side: the HP each struck foe lost, the foes left
+// with a hit debuff (and which), the caster's wounded team-mate healed or
+// buffed, the traps and boulders laid and the shadows called, by row.
+struct Outcome {
+    std::multiset<double> losses;
+    std::multiset<int> debuffs;
+    bool mateHealed = false;
+    bool mateBuffed = false;
+    std::multiset<int> trapRows;
+    std::multiset<int> boulderRows;
+    std::multiset<int> shadowRows;
+    int laidByTheEnemy = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    const auto list = [&out](const char* name, const auto& values) {
+        out << name << " {";
+        for (const auto& v : values) out << ' ' << v;
+        out << " } ";
+    };
+    list("losses", o.losses);
+    list("debuffs", o.debuffs);
+    list("traps", o.trapRows);
+    list("boulders", o.boulderRows);
+    list("shadows", o.shadowRows);
+    return out << "healed " << o.mateHealed << " buffed " << o.mateBuffed << " enemy's " << o.laidByTheEnemy;
+}
+
+class MirroredCast : public PvpBossTest {
+protected:
+    void SetUp() override {
+        PvpBossTest::SetUp();
+        params(1, 1, 1, 1);
+        std::string buffs = row({{"id", std::to_string(DAMAGE_DEC)}, {"type", "8"}, {"lastTime", "100000"},
+                                 {"heroAttrPercentChange", "50"}}) +
+                            row({{"id", "81010000"}, {"type", "81"}, {"lastTime", "100000"}}) +
+                            row({{"id", std::to_string(STUN)}, {"type", "4"}, {"lastTime", "1000000"}});
+        for (const int id : {SLOW_FIRE, SLOW_ICE, SLOW_BOLT})
+            buffs += row({{"id", std::to_string(id)}, {"type", "3"}, {"lastTime", "100000"}});
+        fillTable("buff", buffs);
+        fillTable("hero", enemyRow(HERO_ROW, 0, 3, 300, 100) + enemyRow(WARRIOR, 1, 1, 80, 95) +
+                              opponentRow(O_CASTER, S_CAST) + opponentRow(O_MATE, S_MATE));
+    }
+
+    // A still foe or team-mate of 10000 HP.
+    static void hold(ARole& role) {
+        role.setMaxHP(10000);
+        role.setCurHP(10000);
+        role.addBuff(STUN, HitConst::TYPE_SKILL);
+    }
+    static double cellX(int column) { return MonsterFactory::getPosxByGridX(column); }
+
+    // One cast of S_CAST on a field with a foe on every cell of the grid:
+    // by a hero in column 4 of row 3 at the monsters, or by an opponent in
+    // column 5 (its mirror) at the heroes; the caster's team-mate stands
+    // wounded in column 0 of row 0, or column 9.
+    Outcome cast(bool opponentSide) {
+        Random::battle().seed(76);
+        std::vector<std::shared_ptr<ARole>> foes;
+        for (int column = 0; column <= 9; ++column)
+            for (int line = 0; line <= 6; ++line) {
+                std::shared_ptr<ARole> foe;
+                if (opponentSide)
+                    foe = hero(line, cellX(column));
+                else
+                    foe = spawn(WARRIOR, line, cellX(column));
+                hold(*foe);
+                foes.push_back(foe);
+            }
+        std::shared_ptr<ARole> caster;
+        std::shared_ptr<ARole> mate;
+        auto& vo = *GameSceneUtil::vo;
+        const auto type = vo.type;
+        if (opponentSide) {
+            auto boss = opponent(O_CASTER, 5, 3);
+            mate = opponent(O_MATE, 9, 0);
+            caster = boss;
+        } else {
+            caster = hero(3, cellX(4));
+            mate = hero(0, cellX(0));
+        }
+        frames(1);
+        hold(*caster);
+        hold(*mate);
+        caster->setAtk(100);
+        mate->setCurHP(5000);
+        const auto skill = StaticData::getSkill(S_CAST);
+        EXPECT_EQ(caster->getSkillDamage(*skill), 500) << "the same damage on both sides";
+        // The registry draws arena opponents only in an arena fight.
+        if (opponentSide) vo.type = LevelConst::TYPE_PVP;
+        if (auto boss = std::dynamic_pointer_cast<PvpBossProbe>(caster))
+            boss->castSkillLogic(S_CAST);
+        else
+            HeroCastProbe::logic(static_cast<ABaseHeroRole&>(*caster), S_CAST);
+        vo.type = type;
+        Outcome o;
+        o.mateHealed = mate->curHP() == mate->maxHP();
+        // The strikes of the cast itself: queued ones (type 5) 0.1 s apart;
+        // what the traps burn afterwards is the traps' own rule.
+        if (skill->castType() == SkillConst::CAST_TYPE_RANDOM_TARGET) frames(12);
+        for (const auto& foe : foes) {
+            if (foe->curHP() < foe->maxHP()) o.losses.insert(foe->maxHP() - foe->curHP());
+            for (const int id : {SLOW_FIRE, SLOW_ICE, SLOW_BOLT})
+                if (!foe->getBuffByBuffType(3).empty() && foe->getBuffByBuffType(3).front()->buffId() == id)
+                    o.debuffs.insert(id);
+        }
+        o.mateBuffed = !mate->getBuffByBuffType(8).empty();
+        frames(1);  // the traps, boulders and shadows filed
+        for (const auto& line : GameFactory::lineTraps)
+            for (const auto& trap : line) {
+                o.trapRows.insert(trap->vIndex());
+                o.laidByTheEnemy += trap->isFromBoss;
+            }
+        for (const auto& boulder : GameFactory::stoneTrap) {
+            o.boulderRows.insert(boulder->vIndex());
+            o.laidByTheEnemy += boulder->isFromBoss;
+        }
+        for (const auto& object : GameFactory::gameObjs)
+            if (auto shadow = std::dynamic_pointer_cast<ShadowLvBu>(object)) {
+                o.shadowRows.insert(shadow->vIndex());
+                o.laidByTheEnemy += shadow->isFromBoss;
+            }
+        // Clear the field for the other side.
+        for (const auto& object : std::vector<std::shared_ptr<GameObject>>(GameFactory::gameObjs))
+            if (std::dynamic_pointer_cast<ARole>(object) || std::dynamic_pointer_cast<Trap>(object) ||
+                std::dynamic_pointer_cast<StoneTrap>(object))
+                object->dispose();
+        frames(1);
+        GameSceneUtil::myInfoDatas->setOrgCurHP(1000);
+        return o;
+    }
+};
+
+TEST_F(MirroredCast, EveryCastTypeDoesForTheOpponentWhatItDoesForAHeroMirrored) {
+    struct Case {
+        int type;
+        std::map<std::string, std::string> fields;
+        // What an opponent does otherwise, on the mirror of the hero's outcome.
+        std::function<void(Outcome&)> otherwise = nullptr;
+    };
+    // Its line of traps runs from its column 5 down to column 0 (6 cells),
+    // where a hero's runs from column 4 up to column 10 (7).
+    const auto sixTrapsARow = [](Outcome& o) {
+        std::multiset<int> rows;
+        for (auto it = o.trapRows.begin(); it != o.trapRows.end(); it = o.trapRows.upper_bound(*it))
+            for (int i = 0; i < 6; ++i) rows.insert(*it);
+        o.trapRows = rows;
+        o.laidByTheEnemy = static_cast<int>(rows.size());
+    };
+    // Lü Bu strikes a hero as a general (half its HP and the damage) where a
+    // plain monster loses all.
+    const auto halfAndTheDamage = [](Outcome& o) {
+        ASSERT_EQ(o.losses.count(10000), 1u);
+        o.losses.erase(o.losses.find(10000));
+        o.losses.insert(5000 + 500);
+    };
+    const std::map<std::string, std::string> area{{"areaHCount", "3"}, {"areaVCount", "3"}};
+    const std::string debuff = std::to_string(SLOW_FIRE);
+    const std::vector<Case> cases = {
+        {2, area},
+        {3, {}},
+        {4, {{"hitDebuffs", debuff}}},
+        {5, {{"randomHitCount", "3"}}},
+        {6, {}},
+        {7, {}},
+        {8, {}},
+        {9, {}},
+        {16, area},
+        {17, {{"starRadio", "2"}}},
+        {171, {{"starRadio", "1"}, {"hitDebuffs", debuff}}},
+        // (An opponent takes the four heroes nearest the wall as centres
+        // whatever the row's count.)
+        {19, {{"randomHitCount", "4"}, {"hitDebuffs", debuff}}},
+        {24, {{"areaHCount", "1"}, {"areaVCount", "1"}}},
+        {25, {{"areaHCount", "2"}, {"hitDebuffs", debuff}}},
+        {28, {{"areaHCount", "2"}, {"trapLastTime", "5000"}}, sixTrapsARow},
+        {31, {{"randomHitCount", "2"}, {"starRadio", "1"}, {"trapLastTime", "5000"}}},
+        {32, {{"areaHCount", "2"}}},
+        {33, {}},
+        {34, {}, halfAndTheDamage},
+        {36, {}},
+        {99, {{"randomHitCount", "1"},
+              {"hitDebuffs", std::to_string(SLOW_FIRE) + "$" + std::to_string(SLOW_ICE) + "$" +
+                                 std::to_string(SLOW_BOLT)}}},
+        {101, {}},
+        {102, {}},
+        {103, {}},
+        {104, {{"hitDebuffs", debuff}}},
+        {106, {{"hitDebuffs", debuff}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto fields = c.fields;
+        fields["heroBuffs"] = std::to_string(DAMAGE_DEC);
+        fields["bossDamagePercent"] = "100";
+        castSkill(c.type, fields);
+        const Outcome byHero = cast(false);
+        const Outcome byOpponent = cast(true);
+        EXPECT_EQ(byHero.laidByTheEnemy, 0);
+        Outcome mirrored = byHero;
+        mirrored.laidByTheEnemy =
+            static_cast<int>(byHero.trapRows.size() + byHero.boulderRows.size() + byHero.shadowRows.size());
+        if (c.otherwise) c.otherwise(mirrored);
+        EXPECT_EQ(byOpponent, mirrored) << "a hero's: " << byHero;
+    }
+}
+
+TEST_F(MirroredCast, TheElementOfZhugeLiangIsDrawnForEitherSideAndItsDebuffFollows) {
+    const std::string debuffs =
+        std::to_string(SLOW_FIRE) + "$" + std::to_string(SLOW_ICE) + "$" + std::to_string(SLOW_BOLT);
+    castSkill(SkillConst::CAST_TYPE_ALL_MONSTER_AND_CD_HEROS,
+              {{"hitDebuffs", debuffs}, {"randomHitCount", "1"}, {"specAnima", "诸葛亮"}});
+    const int slows[] = {SLOW_FIRE, SLOW_ICE, SLOW_BOLT};
+    auto caster = opponent(O_CASTER, 6, 3);
+    auto h = heroAt(2, 3);
+    auto player = hero(1, cellX(2));
+    auto m = spawn(WARRIOR, 1, cellX(5));
+    frames(1);
+    for (const auto& role : std::vector<std::shared_ptr<ARole>>{caster, h, player, m}) hold(*role);
+    std::set<int> drawn[2];
+    for (int i = 0; i < 24; ++i) {
+        const bool byOpponent = i % 2 == 0;
+        auto& target = byOpponent ? static_cast<ARole&>(*h) : static_cast<ARole&>(*m);
+        target.removeAllBuffs();
+        target.setCurHP(10000);
+        if (byOpponent)
+            caster->castSkill(S_CAST);  // the hit point: the view step, then (no pause) the logic
+        else {
+            HeroCastProbe::anima(*player, S_CAST);
+            HeroCastProbe::logic(*player, S_CAST);
+        }
+        const auto cast = SpecSkillLogic::last();
+        ASSERT_TRUE(cast);
+        EXPECT_EQ(cast->side, byOpponent ? -1 : 1);
+        drawn[byOpponent].insert(cast->element);
+        const auto slowed = target.getBuffByBuffType(3);
+        ASSERT_EQ(slowed.size(), 1u);
+        EXPECT_EQ(slowed.front()->buffId(), slows[cast->element]) << "the debuff of the element drawn";
+    }
+    EXPECT_EQ(drawn[0], (std::set<int>{0, 1, 2})) << "a hero's casts";
+    EXPECT_EQ(drawn[1], (std::set<int>{0, 1, 2})) << "an opponent's casts";
+}
+
+// A view factory that names each view after its picture.
+class NamedViews : public SimViewFactory {
+public:
+    std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) override {
+        auto view = SimViewFactory::makeTrapView(res);
+        if (!res.empty()) view->setName(res[0]);
+        return view;
+    }
+    std::shared_ptr<engine::DisplayObject> makeSkillArmature(const std::string& name, bool loop,
+                                                            bool stopAtEnd) override {
+        auto view = SimViewFactory::makeSkillArmature(name, loop, stopAtEnd);
+        if (view) view->setName(name);
+        return view;
+    }
+};
+
+TEST_F(MirroredCast, BouldersShowTheirBirthThenTheirRollAndTrapsAndBouldersLieOnTheRowsBottomLayer) {
+    struct Swap {
+        std::shared_ptr<IBattleViewFactory> kept = std::exchange(GameFactory::viewFactory, std::make_shared<NamedViews>());
+        ~Swap() { GameFactory::viewFactory = kept; }
+    } named;
+    const auto names = [](const engine::DisplayObject& view) {
+        std::vector<std::string> out;
+        if (const auto* box = dynamic_cast<const engine::DisplayObjectContainer*>(&view))
+            for (int i = 0; i < box->numChildren(); ++i) out.push_back(box->getChildAt(i)->name());
+        return out;
+    };
+    for (const bool byOpponent : {false, true}) {
+        SCOPED_TRACE(byOpponent ? "an opponent's" : "a hero's");
+        castSkill(SkillConst::CAST_TYPE_LINE_STONE, {{"areaHCount", "1"}, {"resBG", "rolling"}, {"resShow", "birth"}});
+        std::shared_ptr<ARole> caster;
+        if (byOpponent)
+            caster = opponent(O_CASTER, 6, 2);
+        else
+            caster = hero(2, cellX(3));
+        frames(1);
+        const auto cast = [&] {
+            if (auto boss = std::dynamic_pointer_cast<PvpBossProbe>(caster))
+                boss->castSkillLogic(S_CAST);
+            else
+                HeroCastProbe::logic(static_cast<ABaseHeroRole&>(*caster), S_CAST);
+        };
+        cast();
+        frames(1);
+        ASSERT_EQ(GameFactory::stoneTrap.size(), 1u);
+        const auto boulder = GameFactory::stoneTrap.front();
+        EXPECT_EQ(boulder->isFromBoss, byOpponent);
+        EXPECT_EQ(MonsterFactory::getCurGridXByPosx(boulder->x()), byOpponent ? 5 : 5) << "6 − 1, or 3 + 2";
+        EXPECT_EQ(boulder->view()->parent(), GameFactory::lineContainer(2, 2).get()) << "the bottom layer";
+        EXPECT_EQ(names(*boulder->view()), std::vector<std::string>{"birth"}) << "resting";
+        frames(StoneTrap::REST_TIME / 33 + 2);
+        EXPECT_FALSE(boulder->isStopped);
+        EXPECT_EQ(names(*boulder->view()), std::vector<std::string>{"rolling"}) << "rolling";
+        boulder->dispose();
+
+        castSkill(SkillConst::CAST_TYPE_LINE_TRAP, {{"areaHCount", "1"}, {"resBG", "fire"}, {"trapLastTime", "5000"}});
+        cast();
+        frames(1);
+        ASSERT_FALSE(GameFactory::lineTraps[2].empty());
+        for (const auto& trap : GameFactory::lineTraps[2]) {
+            EXPECT_EQ(trap->isFromBoss, byOpponent);
+            EXPECT_EQ(trap->view()->parent(), GameFactory::lineContainer(2, 2).get()) << "the bottom layer";
+            EXPECT_EQ(trap->view()->name(), "fire");
+            trap->dispose();
+        }
+        caster->dispose();
+        frames(1);
+    }
 }
 
 }  // namespace
