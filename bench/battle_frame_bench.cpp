@@ -132,7 +132,7 @@ static void BM_BattleFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)
     ->Args({200, 300, 20})
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    
     ->ComputeStatistics("min", minOf);
 
 static void BM_BattleFrameObjects(benchmark::State& state) {
@@ -149,7 +149,7 @@ BENCHMARK(BM_BattleFrameObjects)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    
     ->ComputeStatistics("min", minOf);
 
 int main(int argc, char** argv) { return simbench::runBenchmarks(argc, argv); }

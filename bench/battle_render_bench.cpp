@@ -218,7 +218,7 @@ BENCHMARK(BM_BattleRender)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
+    
     ->ComputeStatistics("min", minOf);
 
 int main(int argc, char** argv) { return simbench::runBenchmarks(argc, argv); }

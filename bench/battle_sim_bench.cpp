@@ -97,7 +97,7 @@ static void BM_BattleSim(benchmark::State& state) {
     state.counters["monsters"] = static_cast<double>(field.liveMonsters());
     state.counters["realtime_x"] = frames * (BattleSim::FRAME_MS / 1000) / wallSeconds;
 }
-BENCHMARK(BM_BattleSim)->Args({200, 300})->Unit(benchmark::kMicrosecond)->Repetitions(9)->ComputeStatistics("min", minOf);
+BENCHMARK(BM_BattleSim)->Args({200, 300})->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", minOf);
 
 static void BM_BattleSimRoles(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -112,7 +112,7 @@ BENCHMARK(BM_BattleSimRoles)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    
     ->ComputeStatistics("min", minOf);
 
 int main(int argc, char** argv) { return simbench::runBenchmarks(argc, argv); }

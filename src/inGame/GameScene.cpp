@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "data/config/ConfigInfo.h"
@@ -567,11 +569,23 @@ void GameScene::gameOver(bool win, int reason) {
         } else {
             TutorialLogic::resetToLevelBegin();
             std::weak_ptr<engine::DisplayObject> weak = shared_from_this();
-            TutorialUI::show(kTutorialLoseTip, std::nullopt, true, kTutorialLoseMaskAlpha,
-                             [this, weak] {
-                                 if (weak.lock()) reGame();
-                             },
-                             false);
+            std::string why;
+            try {
+                TutorialUI::show(kTutorialLoseTip, std::nullopt, true, kTutorialLoseMaskAlpha,
+                                 [this, weak] {
+                                     if (weak.lock()) reGame();
+                                 },
+                                 false);
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+            // A tip that cannot be shown would hold the lost battle for ever.
+            const auto overlay = TutorialUI::instance();
+            if (!why.empty() || !overlay || !overlay->isShown() || !overlay->hasPendingComplete()) {
+                engine::trace("[battle] the tutorial's lose tip cannot be shown" + (why.empty() ? "" : " (" + why + ")") +
+                              "; the battle shows its result");
+                showGameResult(false, reason);
+            }
         }
     } else if (type == LevelConst::TYPE_ENDLESS) {
         if (win) {

@@ -26,7 +26,7 @@ public:
 class TestMonster : public varnholt::Monster {
 public:
     TestMonster(int row, int height)
-        : Monster(0, std::make_shared<varnholt::SimRoleView>(0, varnholt::SimRoleView::defaultTable()), row) {
+        : Monster(0, std::make_shared<varnholt::SimRoleView>(0, varnholt::SimRoleView::scriptedTable()), row) {
         areaHeightCount = height;
     }
     void update(double) override { ++updates; }

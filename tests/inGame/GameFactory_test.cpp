@@ -141,7 +141,7 @@ TEST_F(Registry, ObjectMadeAndDisposedBeforeTheFlushIsInNoList) {
 TEST_F(Registry, ResetCurHeroPosMovesEveryHeroOfTheServerId) {
     GameFactory::sceneContainer = std::make_shared<engine::Sprite>();
     GameFactory::initLayer();
-    auto hero = GameObject::create<Hero>(0, std::make_shared<SimRoleView>(0, SimRoleView::defaultTable()), 1);
+    auto hero = GameObject::create<Hero>(0, std::make_shared<SimRoleView>(0, SimRoleView::scriptedTable()), 1);
     hero->sid = 42;
     hero->addToScene();
     GameFactory::doAddAndRemove();

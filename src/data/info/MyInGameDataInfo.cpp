@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/config/ConfigInfo.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/gameConst/WallTalentConst.h"
 #include "data/info/HeroInfo.h"
@@ -16,6 +15,7 @@
 #include "data/staticData/sds/BowSpeedLevelSDS.h"
 #include "data/staticData/sds/WallTalentSDS.h"
 #include "data/vo/GameSceneVO.h"
+#include "inGame/BattleRules.h"
 #include "inGame/data/AntiHackData.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
@@ -146,7 +146,7 @@ void MyInGameDataInfo::setCurHP(int value) {
     if (value <= 0) value = inOpeningBattle() ? 1 : 0;
     // Offline battles are a demonstration: the wall walks down to 1 HP and
     // never falls (real play needs a server).
-    if (!ConfigInfo::ISNET) value = 1;
+    if (!BattleRules::online()) value = 1;
     const int max = maxHP();
     int change = 0;
     if (value > max) {

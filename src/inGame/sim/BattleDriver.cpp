@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
+#include "data/config/ConfigInfo.h"
 #include "data/gameConst/LevelConst.h"
+#include "data/info/HeroInfo.h"
+#include "data/info/myInfos/MyInfo.h"
 #include "data/record/PreferenceInfo.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
@@ -27,6 +32,8 @@
 #include "toolkit/asset/Asset.h"
 #include "toolkit/asset/InGameObjPool.h"
 #include "toolkit/utils/Random.h"
+#include "toolkit/utils/StringUtils.h"
+#include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -42,6 +49,9 @@ BattleSim::Options simOptions(const BattleDriver::Options& o) {
     s.loadMap = o.loadMap;
     s.render = false;
     s.hud = o.hud;
+    s.onlineRules = o.onlineRules;
+    // The driver puts the player past the tutorial before the battle is described.
+    s.pastTutorial = false;
     if (o.realViews) {
         // The map comes with the battle's own list.
         s.loadMap = false;
@@ -50,11 +60,63 @@ BattleSim::Options simOptions(const BattleDriver::Options& o) {
     return s;
 }
 
+// The arena's opponents of the application folder's configuration
+// ("testHeros" of res/data/config.xml).
+std::vector<std::string> configuredOpponents() {
+    auto text = engine::FileStorage::readText(engine::Root::Application, "res/data/config.xml");
+    if (!text) return {};
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text->data(), text->size())) return {};
+    return StringUtils::split(doc.document_element().child("testHeros").text().as_string(), '$');
+}
+
+std::string causeOf(const BattleDriver::Result& r) {
+    if (!r.ended) return "";
+    if (r.end == "showRaidEnd") return "raid end";
+    if (r.end == "showEndlessWin") return "endless win";
+    if (r.end == "tutorialSceneEnd") return "opening battle end";
+    if (r.draw) return "draw";
+    if (r.win) return "win";
+    switch (r.reason) {
+        case LevelConst::LOSE_REASON_WALL_HP_0:
+            return "wall";
+        case LevelConst::LOSE_REASON_NPC_DEAD:
+            return "protected ally";
+        case LevelConst::LOSE_REASON_WOOD_MAN_TIME_OVER:
+            return "wood-man clock";
+        case LevelConst::LOSE_REASON_WOOD_MAN_HEART_0:
+            return "wood-man hearts";
+        case LevelConst::LOSE_REASON_TIME_UP:
+            return "time limit";
+        default:
+            return "loss " + std::to_string(r.reason);
+    }
+}
+
 bool isEnd(const std::string& name) {
     return name == "showGameResult" || name == "showGameDraw" || name == "showEndlessWin" || name == "showRaidEnd";
 }
 
 }  // namespace
+
+void BattleDriver::seatStarterPlayer() {
+    constexpr int kStarterHeroes[] = {10001, 10002, 10003};
+    constexpr int kLineUpExp = 100000000;
+    auto& player = GameUtils::myInfo();
+    player.setCurBowLevel(1);
+    player.setBowAtkLv(1);
+    player.setBowSpdLv(1);
+    player.setExp(kLineUpExp);
+    int sid = 1;
+    for (const int heroId : kStarterHeroes) player.addHero(std::make_shared<HeroInfo>(heroId, sid++), false);
+    player.setMainHero(1);
+    for (int other = 2; other < sid; ++other) player.setHeroWorking(other, true, false, other - 1);
+    for (int i = 1; i < sid; ++i)
+        if (auto hero = player.getHeroBySID(i)) {
+            hero->inGamePosX = 1;
+            hero->inGamePosY = 2 * i - 1;
+        }
+}
 
 BattleDriver::BattleDriver(Options options)
     : _options(std::move(options)), _sim(std::make_unique<BattleSim>(simOptions(_options))) {}
@@ -64,6 +126,8 @@ BattleDriver::BattleDriver(engine::Runtime& runtime, engine::Stage& stage, Optio
 
 BattleDriver::~BattleDriver() {
     _sim->teardown();
+    if (_testHerosWas) ConfigInfo::testHeros = *_testHerosWas;
+    if (_tutorialWas) std::tie(TutorialLogic::curServerStep, TutorialLogic::curStep) = *_tutorialWas;
     for (const auto& key : _ownAtlases) TextureManager::disposeAtlas(key);
     if (_holdHintWas) GameUtils::preferenceInfo().setArrowInputCountTipForbidden(*_holdHintWas);
 }
@@ -104,7 +168,11 @@ bool BattleDriver::describe() {
     } else if (type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS) {
         vo->updateByRaidSouthMan(_options.raidLv);
     } else if (type == LevelConst::TYPE_PVP) {
-        // The offline arena's opponents unless the options bring their own.
+        // The configuration's opponents unless the options bring their own.
+        if (_options.pvpBossList.empty() && ConfigInfo::testHeros.empty()) {
+            _testHerosWas = ConfigInfo::testHeros;
+            ConfigInfo::testHeros = configuredOpponents();
+        }
         vo->updateByPvp(_options.pvpBossList.empty() ? GameSceneUtil::testPvpBossList() : _options.pvpBossList,
                         _options.pvpLevel, _options.userLevel, std::nullopt);
     } else {
@@ -127,6 +195,11 @@ bool BattleDriver::start() {
     _hudSeen = 0;
     _touching = false;
     _sim->teardown();
+    if (_options.pastTutorial && TutorialLogic::curServerStep == 0) {
+        if (!_tutorialWas) _tutorialWas = std::pair{TutorialLogic::curServerStep, TutorialLogic::curStep};
+        TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
+        TutorialLogic::curStep = 0;
+    }
     if (!describe()) return false;
     _sim->setDescription(GameSceneUtil::vo);
     if (!_holdHintWas) {
@@ -145,6 +218,7 @@ bool BattleDriver::start() {
         for (int i = 0; i < 100 && !*loaded; ++i) _sim->runtime().step();
         if (!*loaded) engine::trace("[battle driver] the arrows' atlas did not load");
     }
+    if (!_options.realViews) _sim->loadSkeletonSets(*GameSceneUtil::vo);
     _sim->start();
     // The placement confirms, then the first frame hides the loading views;
     // the battle's first update is logged like every later one.
@@ -286,6 +360,12 @@ BattleDriver::Result BattleDriver::result() const {
         }
         break;
     }
+    // The opening battle ends by its script, not by the HUD: the scene is over.
+    if (!r.ended && scene->isGameOver() && GameSceneUtil::vo && GameSceneUtil::vo->type == LevelConst::TYPE_TUTORIAL) {
+        r.ended = r.win = true;
+        r.end = "tutorialSceneEnd";
+    }
+    r.cause = causeOf(r);
     return r;
 }
 
@@ -312,6 +392,7 @@ std::string BattleDriver::resultJson() const {
     j["draw"] = r.draw;
     j["reason"] = r.reason;
     j["end"] = r.end;
+    j["cause"] = r.cause;
     j["frames"] = r.frames;
     j["timeMs"] = r.timeMs;
     j["spawns"] = std::count_if(_spawns.begin(), _spawns.end(), [](const Spawn& s) { return s.what == "enter"; });

@@ -59,6 +59,11 @@ public:
         int frames = 0;
         int maxFrames = 30 * 60 * 20;
         bool autoFire = true;
+        // The online rules (see BattleSim::Options); off: the offline ones.
+        bool onlineRules = true;
+        // A fresh player past the tutorial (see BattleSim::Options); off: the
+        // tutorial state as it stands.
+        bool pastTutorial = true;
         // The map atlas (the scene draws its background from it).
         bool loadMap = true;
         // The product's role views (BattleViewFactory) on the art the launcher
@@ -87,13 +92,23 @@ public:
         bool draw = false;
         int reason = 0;
         // How the HUD ended it: "showGameResult", "showGameDraw",
-        // "showEndlessWin", "showRaidEnd"; empty while running.
+        // "showEndlessWin", "showRaidEnd"; "tutorialSceneEnd" for the opening
+        // battle's scripted end; empty while running.
         std::string end;
+        // Why it ended, in words: "win", "endless win", "opening battle end", "wall", "protected
+        // ally", "wood-man clock", "wood-man hearts", "time limit", "draw",
+        // "raid end"; empty while running.
+        std::string cause;
         int frames = 0;
         int timeMs = 0;
         // The battle statistics record as the server receives it.
         std::string statistics;
     };
+
+    // Seats a starting player in the player state: the first crossbow, and
+    // the starter heroes 刘备, 曹操 and 孙权 (10001 leading) in rows 1, 3 and 5
+    // of the second column, with an experience whose level seats them all.
+    static void seatStarterPlayer();
 
     // A headless Runtime and Stage of its own.
     explicit BattleDriver(Options options);
@@ -137,6 +152,10 @@ private:
     bool _touching = false;
     // The player's hold-hint setting before the driver's crossbow silenced it.
     std::optional<bool> _holdHintWas;
+    // The configuration's opponents before an arena battle read them.
+    std::optional<std::vector<std::string>> _testHerosWas;
+    // The tutorial state before start() put the player past it.
+    std::optional<std::pair<int, int>> _tutorialWas;
     // The UI atlases realViews loaded that were not there before.
     std::vector<std::string> _ownAtlases;
 };

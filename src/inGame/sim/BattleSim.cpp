@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
+#include "data/vo/PreGameLoadingData.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
+#include "inGame/BattleRules.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -13,7 +17,9 @@
 #include "inGame/sim/SimHud.h"
 #include "inGame/sim/SimViewFactory.h"
 #include "managers/TextureManager.h"
+#include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/utils/Random.h"
+#include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
 
 namespace varnholt {
@@ -54,8 +60,32 @@ void BattleSim::loadMap() {
     _mapLoaded = done;
 }
 
+void BattleSim::loadSkeletonSets(GameSceneVO& vo) {
+    // The skeleton sets of the battle's skeletal roles, from the launcher's
+    // list (the frame-clip roles need only their atlas descriptions, which
+    // SimRoleView reads itself).
+    vo.caluteResToDownload();
+    auto pending = std::make_shared<int>(0);
+    for (const auto& item : vo.loadingDatas()) {
+        if (item.type != PreGameLoadingData::TYPE_CHAR) continue;
+        const auto hero = StaticData::getHero(item.id);
+        if (!hero || !hero->useBones() || hero->isBaseMonster()) continue;
+        ++*pending;
+        SkeletonLoader(StaticData::getSheetPath("character/" + item.res), item.res, [pending] { --*pending; });
+    }
+    for (int i = 0; i < kLoadTurns && *pending > 0; ++i) _runtime->step();
+    if (*pending > 0) engine::trace("[battle sim] " + std::to_string(*pending) + " skeleton sets did not load");
+}
+
 void BattleSim::start() {
     teardown();
+    const bool seat = _options.pastTutorial && TutorialLogic::curServerStep == 0;
+    _saved = Saved{BattleRules::onlineWithoutNet, seat, TutorialLogic::curServerStep, TutorialLogic::curStep};
+    BattleRules::onlineWithoutNet = _options.onlineRules;
+    if (seat) {
+        TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
+        TutorialLogic::curStep = 0;
+    }
     _stage->setRendering(_options.render);
     Random::battle().seed(_options.seed);
     auto vo = _options.description;
@@ -98,6 +128,13 @@ void BattleSim::runUntilFighting() {
 }
 
 void BattleSim::teardown() {
+    if (auto saved = std::exchange(_saved, std::nullopt)) {
+        BattleRules::onlineWithoutNet = saved->onlineRules;
+        if (saved->seated) {
+            TutorialLogic::curServerStep = saved->serverStep;
+            TutorialLogic::curStep = saved->step;
+        }
+    }
     if (!_scene) return;
     if (GameFactory::gameScene == _scene || GameSceneUtil::_gameScene == _scene) GameFactory::dispose();
     _scene.reset();

@@ -9,13 +9,15 @@
 // GameSceneUtil::vo (game type, level, map), the view factory, the scene with
 // its HUD on the stage, initData. The HUD confirms the placement on the next
 // turn, the first frame after that only hides the loading views, and from the
-// second frame on the battle runs. A battle without a given description is
+// second frame on the battle runs. Unless asked otherwise the battle plays
+// by the online rules, for a player past the tutorial. A battle without a given description is
 // open-ended: its pool holds one entry that never enters (time −1), so the
 // end rules never find the field cleared; tests end such a battle themselves. Tests (tests/support BattleHarness),
 // benchmarks and tools build on it.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "inGame/sim/SimHud.h"
@@ -57,6 +59,14 @@ public:
         // Whether the stage draws each frame; off, a frame costs only the
         // battle (a test can still draw one on request).
         bool render = false;
+        // The battle as the online game plays it: arrows at their damage and a
+        // wall that can fall (BattleRules::onlineWithoutNet); off, the
+        // offline rules (every arrow fells, the wall stops at 1 HP).
+        bool onlineRules = true;
+        // A fresh player (server step 0) is past the tutorial for the battle
+        // (its server step finished); a tutorial step the caller set stands,
+        // and off, the tutorial state stays as it is.
+        bool pastTutorial = true;
         // A battle description set up beforehand (a level file's schedule, a
         // generated mode); used as it is instead of one made from gameType,
         // levelID and isSeaBattle. Its mapRes, when empty, takes mapRes.
@@ -80,6 +90,10 @@ public:
     // Runs frames until the placement is confirmed and the battle's first
     // update has run (the battle clock then stands at 33).
     void runUntilFighting();
+    // Loads the skeleton sets of the described battle's skeletal roles (from
+    // the launcher's list), which the simulator's views time their armatures
+    // by; the frame-clip roles need only their atlas descriptions.
+    void loadSkeletonSets(GameSceneVO& vo);
     // The registry's teardown (GameFactory::dispose); nothing when not started.
     void teardown();
 
@@ -110,6 +124,14 @@ private:
     std::shared_ptr<IBattleViewFactory> _installedViews;  // _views unless Options::makeViews
     std::shared_ptr<IBattleViewFactory> _previousViews;   // put back at teardown
     bool _mapLoaded = false;
+    // What start() changed, put back at teardown.
+    struct Saved {
+        bool onlineRules;
+        bool seated;
+        int serverStep;
+        int step;
+    };
+    std::optional<Saved> _saved;
 };
 
 }  // namespace varnholt

@@ -1,37 +1,53 @@
 #pragma once
 // The headless role view of the battle simulator: a role view (IRoleView) that
-// draws nothing and times each animation from a table, on the battle skeleton
-// clock, so a battle plays out as with the real views but without art. Tests,
-// benchmarks and tools install it through SimViewFactory.
+// draws nothing but times every animation as the product's view of the same
+// role does. What a state plays, at what rate, from which frame, where its hit
+// point lies and when it ends come from RoleMotion and from the role's own
+// art data, as in ARoleView:
+//  - a row with useBones plays its armature (built from the loaded skeleton
+//    set, on the battle skeleton clock); its "hit" / "skillHit" labels raise
+//    RoleEvent::ANIMA_HIT_POINT / ANIM_SKILL_HIT_POINT and its end
+//    engine::Event::COMPLETE;
+//  - any other row plays frame clips on the battle juggler, with as many
+//    frames as its atlas description holds for the action (the pictures are
+//    not loaded); the model polls checkAtkPf / checkSkillPf, and a
+//    non-looping clip's end raises engine::Event::COMPLETE.
+// A state the art has no animation for cannot be shown (showAnimation false),
+// as with the product's view.
 //
-// Per role state the table gives the animation's length, whether it loops,
-// when its hit point comes and whether the view raises it as a skeletal label
-// ("hit" / "skillHit": RoleEvent::ANIMA_HIT_POINT / ANIM_SKILL_HIT_POINT on the
-// display object) or lets the model poll it as a frame clip (checkAtkPf /
-// checkSkillPf true from the hit frame on). A non-looping animation raises
-// engine::Event::COMPLETE at its end. An entry may be "missing": the view then
-// reports that it cannot show the state (showAnimation returns false).
+// Tests may script a view instead (a Table of per-state timings for a fixture
+// role): the table then decides alone.
 //
-// The boss flash and the mirror birth fade for 1.6 s on the battle juggler and
-// then raise RoleEvent::FLASH_COMPLETE / GUARD_BORN_COMPLETE.
+// The boss flash and the mirror's birth hold the animation for
+// RoleMotion::FLASH_SECONDS on the battle juggler, then raise
+// RoleEvent::FLASH_COMPLETE / GUARD_BORN_COMPLETE.
 //
 // Every call and every event lands in the log, with the battle time.
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "inGame/view/IBattleViewFactory.h"
 #include "inGame/view/role/IRoleView.h"
+#include "inGame/view/role/RoleMotion.h"
 
 namespace engine {
+class Armature;
+class MovieClip;
+class SkeletonClock;
 class Sprite;
-}
+}  // namespace engine
 
 namespace varnholt {
 
+class HeroSDS;
+
 class SimRoleView : public IRoleView {
 public:
-    // How one state's animation runs.
+    // A scripted state's animation (tests' fixture roles).
     struct Animation {
         double durationMs = 0;   // length of one play; ignored when looping
         bool loops = false;      // MOVE and IDLE loop; the others end
@@ -46,14 +62,22 @@ public:
         std::string what;
     };
 
-    // The default table: MOVE and IDLE loop; ATK 800 ms with its hit at 400,
-    // SKILL 1200 ms with its hit at 600, DEAD 600, BORN, DISP and RUSH 500.
-    [[nodiscard]] static Table defaultTable();
+    // A script for fixture roles: MOVE and IDLE loop; ATK 800 ms with its hit
+    // label at 400, SKILL 1200 ms with its hit label at 600, DEAD 600, BORN,
+    // DISP and RUSH 500.
+    [[nodiscard]] static Table scriptedTable();
 
+    // The product's timing of that role row and view kind.
+    SimRoleView(RoleViewKind kind, int heroId);
+    // A scripted view.
     SimRoleView(int heroId, Table table);
     ~SimRoleView() override;
-    // Puts the view's player on the battle skeleton clock.
+    // Builds the armature or puts the script on the battle skeleton clock.
     void init();
+
+    // How many frames the atlas description at `atlasPath` (".atf": its
+    // ".xml" beside it) holds under the prefix; read once per atlas.
+    [[nodiscard]] static int framesOf(const std::string& atlasPath, const std::string& prefix);
 
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> displayObject() override;
     bool showAnimation(const std::string& state, bool useSkill2 = false) override;
@@ -80,7 +104,6 @@ public:
     void addShield() override;
     void destroyShield() override;
 
-    // The boss view's flash and the mirror view's birth.
     void playFlashingAnima(bool fadeOut = false) override;
     void onAddToScene() override;
     void hideHPBar() override;
@@ -92,33 +115,50 @@ public:
 
     [[nodiscard]] int heroId() const { return _heroId; }
     [[nodiscard]] const std::string& state() const { return _state; }
-    [[nodiscard]] double elapsedMs() const { return _elapsedMs; }
     [[nodiscard]] bool isStopped() const { return _stopped; }
+    [[nodiscard]] bool isScripted() const { return _table.has_value(); }
     [[nodiscard]] const std::vector<LogEntry>& log() const { return _log; }
     // How often the log holds exactly this text.
     [[nodiscard]] int count(const std::string& what) const;
     void clearLog() { _log.clear(); }
 
-    // Moves the current animation on (the skeleton clock calls it).
+    // Moves a scripted animation on (the skeleton clock calls it).
     void advance(double ms);
 
 private:
     class Player;
     void note(const std::string& what);
-    [[nodiscard]] const Animation* current() const;
+    void blink(const std::string& event);
+    bool showState(const std::string& state, bool useSkill2);
+    [[nodiscard]] std::shared_ptr<engine::MovieClip> clipOf(const std::string& action, bool loop, int startFrame);
+    [[nodiscard]] bool pointReached(int pointFrame) const;
+    [[nodiscard]] const Animation* scripted() const;
 
     int _heroId;
-    Table _table;
+    const HeroSDS* _sds = nullptr;
+    RoleMotion::Form _form;
+    std::optional<Table> _table;
     std::shared_ptr<engine::Sprite> _display;
-    std::shared_ptr<Player> _player;
     std::string _state;
+    bool _shown = false;
+    bool _stopped = false;
+    bool _onRaft = false;
+    // The product's timing.
+    std::shared_ptr<engine::Armature> _armature;
+    std::shared_ptr<engine::SkeletonClock> _skeletonClock;
+    std::shared_ptr<engine::MovieClip> _curMC;
+    std::map<std::string, std::shared_ptr<engine::MovieClip>> _clips;
+    std::set<std::string> _missing;
+    // A script's playhead.
+    std::shared_ptr<Player> _player;
     bool _skill2 = false;
     double _elapsedMs = 0;
     bool _hitRaised = false;
     bool _completed = false;
-    bool _stopped = false;
     std::vector<std::shared_ptr<engine::DisplayObject>> _effects;
     std::vector<LogEntry> _log;
+    // Delayed answers run only while the view exists.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

@@ -4,9 +4,11 @@
 
 namespace varnholt {
 
-std::shared_ptr<IRoleView> SimViewFactory::makeRoleView(RoleViewKind, int heroId, int, int) {
+std::shared_ptr<IRoleView> SimViewFactory::makeRoleView(RoleViewKind kind, int heroId, int, int) {
     auto it = _tables.find(heroId);
-    auto view = std::make_shared<SimRoleView>(heroId, it == _tables.end() ? _table : it->second);
+    auto view = it != _tables.end() ? std::make_shared<SimRoleView>(heroId, it->second)
+                : _table            ? std::make_shared<SimRoleView>(heroId, *_table)
+                                    : std::make_shared<SimRoleView>(kind, heroId);
     view->init();
     _made.push_back(view);
     return view;

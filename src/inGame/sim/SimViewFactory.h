@@ -1,10 +1,12 @@
 #pragma once
-// The simulator's battle view factory: SimRoleViews timed from a table (one
-// table for every role, or one per hero row), plain sprites for traps and
-// effects, and sizes from a table (40 × 40 by default). It keeps every role
-// view it made, so tests can read their logs.
+// The simulator's battle view factory: SimRoleViews timed as the product's
+// views time the same role (or, for tests' fixture roles, by a script: one
+// for every role, or one per hero row), plain sprites for traps and effects,
+// and sizes from a table (40 × 40 by default). It keeps every role view it
+// made, so tests can read their logs.
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "inGame/sim/SimRoleView.h"
@@ -16,7 +18,7 @@ class SimViewFactory : public IBattleViewFactory {
 public:
     SimViewFactory() = default;
 
-    // The table of every role view made from now on, and of one hero row.
+    // A script for every role view made from now on, and for one hero row.
     void setTable(SimRoleView::Table table) { _table = std::move(table); }
     void setTable(int heroId, SimRoleView::Table table) { _tables[heroId] = std::move(table); }
     // The size sizeOf answers for every view.
@@ -36,7 +38,7 @@ public:
     [[nodiscard]] std::shared_ptr<SimRoleView> lastView() const;
 
 private:
-    SimRoleView::Table _table = SimRoleView::defaultTable();
+    std::optional<SimRoleView::Table> _table;
     std::map<int, SimRoleView::Table> _tables;
     Size _size{40, 40};
     std::vector<std::weak_ptr<SimRoleView>> _made;

@@ -23,7 +23,7 @@ namespace {
 class SimTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SimRoleView::Table table = SimRoleView::defaultTable();
+        SimRoleView::Table table = SimRoleView::scriptedTable();
         table[RoleState::SKILL].skeletal = false;  // a frame clip: the hit is polled
         table[RoleState::RUSH].missing = true;
         battle.start();

@@ -26,7 +26,7 @@ using HudBars = vtest::HudFixture;
 std::shared_ptr<Boss> boss(double maxHP) {
     // A general without lines of its own here: silent.
     vtest::TraceCapture silent;
-    auto b = GameObject::create<Boss>(10020, std::make_shared<SimRoleView>(10020, SimRoleView::defaultTable()), 3);
+    auto b = GameObject::create<Boss>(10020, std::make_shared<SimRoleView>(10020, SimRoleView::scriptedTable()), 3);
     b->setMaxHP(maxHP);
     b->setCurHP(maxHP);
     return b;

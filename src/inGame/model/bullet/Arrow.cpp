@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/config/ConfigInfo.h"
 #include "data/gameConst/GameConstData.h"
+#include "inGame/BattleRules.h"
 #include "inGame/GameFactory.h"
 #include "inGame/model/role/BlockItems.h"
 #include "inGame/model/role/monsters/Monster.h"
@@ -13,7 +13,7 @@ namespace varnholt {
 
 Arrow::Arrow(ViewPtr view, int damage, int hitQuality, int critN, int buffId, int forcedBuffTime, bool oneShot)
     : MovingGameObject(std::move(view)),
-      _damage(ConfigInfo::ISNET ? damage : OFFLINE_DAMAGE),
+      _damage(BattleRules::online() ? damage : OFFLINE_DAMAGE),
       _hitQuality(hitQuality),
       _critN(std::max(1, critN)),
       _buffID(buffId),

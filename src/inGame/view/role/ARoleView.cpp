@@ -165,16 +165,7 @@ void ARoleView::buildSkeletonMC() {
 }
 
 ARoleView::SkeletonPlay ARoleView::skeletonPlayOf(const std::string& state, bool useSkill2) const {
-    if (state == RoleState::MOVE) return {ViewActions::MOVE, -1, _sds->speed() > 0 ? 80.0 / _sds->speed() : -1, 0};
-    if (state == RoleState::ATK) return {ViewActions::ATTACK};
-    if (state == RoleState::DEAD) return {ViewActions::DEAD, 0};
-    if (state == RoleState::IDLE) return {ViewActions::REST, -1, -1, 0};
-    if (state == RoleState::CREATING) return {ViewActions::REST};
-    if (state == RoleState::SKILL) return {useSkill2 ? ViewActions::SKILL2 : ViewActions::SKILL, 0, -1, 1};
-    if (state == RoleState::RUSH) return {ViewActions::RUSH};
-    if (state == RoleState::BORN) return {ViewActions::BORN};
-    if (state == RoleState::DISP) return {ViewActions::DISP};
-    return {};
+    return RoleMotion::skeletonOf(_form, *_sds, state, useSkill2);
 }
 
 void ARoleView::playSkeletonAnima(bool useSkill2) {
@@ -192,19 +183,16 @@ std::shared_ptr<engine::MovieClip> ARoleView::createAnima(const std::string& atl
     return TextureManager::createInGameMovieClip(atlasPath, prefix, fps);
 }
 
-int ARoleView::walkFps() const { return _sds ? static_cast<int>(24.0 * _sds->speed() / 120) : 0; }
+int ARoleView::walkFps() const { return _sds ? RoleMotion::walkFps(*_sds) : 0; }
 
 std::shared_ptr<engine::MovieClip> ARoleView::getAnimation(const std::string& action, bool loop, int startFrame) {
     std::shared_ptr<engine::MovieClip> clip = cachedClip(action);
     if (!clip) {
         if (!_sds || _missingActions.contains(action)) return nullptr;
         const std::string res = _sds->res().value_or("");
-        // A walk slower than 1 frame a second is built at 1 and held (see
-        // updateCurMC), never at 0.
-        const double fps = action == ViewActions::MOVE || action == ViewActions::MOVE2 ? std::max(1, walkFps()) : 25;
         clip = res.empty() ? nullptr
-                           : createAnima(StaticData::getSheetPath("character/" + res + ".atf"),
-                                         res + "_" + action + "_", fps);
+                           : createAnima(RoleMotion::clipAtlasOf(*_sds), RoleMotion::clipPrefixOf(*_sds, action),
+                                         RoleMotion::clipFps(_form, *_sds, action));
         if (!clip) {
             engine::trace("err: ARoleView " + (res.empty() ? std::to_string(_heroId) : res) + " has no frames for " +
                           action);
@@ -241,24 +229,8 @@ void ARoleView::initAnimations() {
 }
 
 void ARoleView::updateCurMC() {
-    if (_state == RoleState::MOVE)
-        _curMC = getAnimation(ViewActions::MOVE, true, -1);
-    else if (_state == RoleState::IDLE || _state == RoleState::CREATING)
-        _curMC = getAnimation(ViewActions::REST, true, -1);
-    else if (_state == RoleState::ATK)
-        _curMC = getAnimation(ViewActions::ATTACK, false, 1);
-    else if (_state == RoleState::DEAD)
-        _curMC = getAnimation(ViewActions::DEAD, false, 1);
-    else if (_state == RoleState::SKILL)
-        _curMC = getAnimation(ViewActions::SKILL, false, 1);
-    else if (_state == RoleState::RUSH)
-        _curMC = getAnimation(ViewActions::RUSH, false, 1);
-    else if (_state == RoleState::BORN)
-        _curMC = getAnimation(ViewActions::BORN, false, 1);
-    else if (_state == RoleState::DISP)
-        _curMC = getAnimation(ViewActions::DISP, false, 1);
-    else
-        _curMC = nullptr;
+    const RoleMotion::Clip clip = RoleMotion::clipOf(_form, _state);
+    _curMC = clip.action.empty() ? nullptr : getAnimation(clip.action, clip.loop, clip.startFrame);
 }
 
 std::shared_ptr<engine::MovieClip> ARoleView::cachedClip(const std::string& action) const {
@@ -300,7 +272,7 @@ bool ARoleView::showState(const std::string& state, bool useSkill2) {
     updateCurMC();
     if (!_curMC) return false;
     toClock(_curMC);
-    const bool heldWalk = _state == RoleState::MOVE && walkFps() < 1;
+    const bool heldWalk = RoleMotion::holdsWalk(*_sds, _state);
     if (_stopped) {
         _curMC->stop();
     } else if (heldWalk) {
@@ -348,13 +320,12 @@ void ARoleView::stop() {
 void ARoleView::play() {
     _stopped = false;
     if (_armature) _armature->animation().play();
-    if (_curMC && !(_state == RoleState::MOVE && walkFps() < 1)) _curMC->play();
+    if (_curMC && !(_sds && RoleMotion::holdsWalk(*_sds, _state))) _curMC->play();
 }
 
 bool ARoleView::pointReached(int pointFrame) const {
     if (!_sds || _sds->useBones() || !_curMC) return false;
-    const int threshold = std::min(pointFrame, _curMC->numFrames() - 1);
-    return _curMC->currentFrame() >= threshold;
+    return RoleMotion::pointReached(_curMC->currentFrame(), _curMC->numFrames(), pointFrame);
 }
 
 bool ARoleView::checkAtkPf() { return _sds && pointReached(_sds->hitPointFrame()); }

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "inGame/view/role/IRoleView.h"
+#include "inGame/view/role/RoleMotion.h"
 
 namespace engine {
 class Armature;
@@ -145,15 +146,7 @@ protected:
     // Construction steps 2–5.
     void init();
 
-    // How the armature plays a role state: the animation ("" for none) and its
-    // fade-in, duration (s) and play count, −1 for the values stored with the
-    // animation, 0 plays for without end.
-    struct SkeletonPlay {
-        std::string name;
-        double fadeIn = -1;
-        double duration = -1;
-        int plays = -1;
-    };
+    using SkeletonPlay = RoleMotion::SkeletonPlay;
 
     virtual void buildSkeletonMC();
     // How the trace of a missing armature names it.
@@ -161,10 +154,10 @@ protected:
     [[nodiscard]] virtual double getHPHeight() const;
     virtual void initAnimations();
     virtual void playSkeletonAnima(bool useSkill2);
-    [[nodiscard]] virtual SkeletonPlay skeletonPlayOf(const std::string& state, bool useSkill2) const;
+    [[nodiscard]] SkeletonPlay skeletonPlayOf(const std::string& state, bool useSkill2) const;
     // Whether a death takes the HP bar off the view (not a two-stage monster's first).
     [[nodiscard]] virtual bool deathRemovesHPBar() const { return true; }
-    virtual void updateCurMC();
+    void updateCurMC();
     // The clip of an action, from the cache or built (null when it cannot be);
     // startFrame −1 jumps to a random frame, else that index (from 0).
     virtual std::shared_ptr<engine::MovieClip> getAnimation(const std::string& action, bool loop = true,
@@ -178,6 +171,8 @@ protected:
     void offClock(const engine::MovieClip* clip) const;
 
     const HeroSDS* _sds = nullptr;
+    // What the view's class changes in its timing (RoleMotion).
+    RoleMotion::Form _form;
     int _heroId;
     bool _useBattleClock;
     bool _monsterBar;

@@ -10,6 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "inGame/view/IBattleViewFactory.h"
 #include "inGame/view/role/HpBar.h"
 #include "managers/TextureManager.h"
 #include "utils/GameSceneUtil.h"
@@ -113,7 +114,9 @@ void ShadowLvBuView::initAnimations() {
         (void)getAnimation(action);
 }
 
-StoneView::StoneView(int heroId) : ARoleView(heroId == 0 ? HeroConst::STONE_ID : heroId, true, true) {}
+StoneView::StoneView(int heroId) : ARoleView(heroId == 0 ? HeroConst::STONE_ID : heroId, true, true) {
+    _form = RoleMotion::formOf(RoleViewKind::Stone);
+}
 
 void StoneView::init() {
     ARoleView::init();

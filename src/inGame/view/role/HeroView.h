@@ -76,7 +76,7 @@ class ShadowLvBuView : public ARoleView {
     friend class ARoleView;
 
 public:
-    static constexpr const char* ARMATURE = "anyinglvbu";
+    static constexpr const char* ARMATURE = RoleMotion::SHADOW_ARMATURE;
 
 protected:
     explicit ShadowLvBuView(int heroId, bool useBattleClock = true, bool monsterBar = false)

@@ -19,6 +19,7 @@
 #include "inGame/GameFactory.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/role/RoleEvent.h"
+#include "inGame/view/IBattleViewFactory.h"
 #include "inGame/view/role/HpBar.h"
 #include "inGame/view/role/RoleDialogBox.h"
 #include "managers/TextureManager.h"
@@ -65,7 +66,7 @@ void releaseRaft(const std::shared_ptr<engine::Sprite>& container) {
 
 }  // namespace
 
-MonsterView::MonsterView(int heroId) : ARoleView(heroId, true, true) {}
+MonsterView::MonsterView(int heroId) : ARoleView(heroId, true, true) { _form = RoleMotion::formOf(RoleViewKind::Monster); }
 
 void MonsterView::init() {
     ARoleView::init();
@@ -140,9 +141,7 @@ void MonsterView::removeShield() {
 
 bool MonsterView::showAnimation(const std::string& state, bool useSkill2) {
     const auto& vo = GameSceneUtil::vo;
-    if (state == RoleState::MOVE && _isBoat && vo && vo->isSeaBattle)
-        return ARoleView::showAnimation(RoleState::IDLE, useSkill2);
-    return ARoleView::showAnimation(state, useSkill2);
+    return ARoleView::showAnimation(RoleMotion::shownState(_form, state, _isBoat, vo && vo->isSeaBattle), useSkill2);
 }
 
 void MonsterView::update(double dtMs) {
@@ -258,7 +257,7 @@ void MonsterView::dispose() {
 
 // ---- bosses ----
 
-BossView::BossView(int heroId) : MonsterView(heroId) {}
+BossView::BossView(int heroId) : MonsterView(heroId) { _form = RoleMotion::formOf(RoleViewKind::Boss); }
 
 std::string BossView::nameText() const { return _sds ? _sds->name().value_or("") : ""; }
 
@@ -272,12 +271,6 @@ void BossView::init() {
         _animaLayer->setScaleY(_animaLayer->scaleY() * GameConstData::BOSS_VIEW_SCALE);
     }
     if (_hpBar) _hpBar->setVisible(true);
-}
-
-std::shared_ptr<engine::MovieClip> BossView::getAnimation(const std::string& action, bool loop, int startFrame) {
-    auto clip = ARoleView::getAnimation(action, loop, startFrame);
-    if (clip && action == ViewActions::DEAD) clip->setFps(12);
-    return clip;
 }
 
 double BossView::getHPHeight() const { return _sds ? _sds->hpHeight() * GameConstData::BOSS_VIEW_SCALE : 0; }
@@ -391,37 +384,6 @@ void TwoStageMonsterView::initAnimations() {
     if (_secondAttack) (void)getAnimation(ViewActions::ATTACK2);
     (void)getAnimation(ViewActions::DEAD2);
     (void)getAnimation(ViewActions::REST2);
-}
-
-void TwoStageMonsterView::updateCurMC() {
-    const bool second = curStep >= 2;
-    if (_state == RoleState::MOVE)
-        _curMC = getAnimation(second ? ViewActions::MOVE2 : ViewActions::MOVE, true, 1);
-    else if (_state == RoleState::ATK)
-        _curMC = getAnimation(second && _secondAttack ? ViewActions::ATTACK2 : ViewActions::ATTACK, false, 1);
-    else if (_state == RoleState::DEAD)
-        _curMC = getAnimation(second ? ViewActions::DEAD2 : ViewActions::DEAD, false, 1);
-    else if (_state == RoleState::IDLE)
-        _curMC = getAnimation(second ? ViewActions::REST2 : ViewActions::REST, true, -1);
-    else  // no clip of its own for any other state
-        _curMC = nullptr;
-}
-
-ARoleView::SkeletonPlay TwoStageMonsterView::skeletonPlayOf(const std::string& state, bool) const {
-    const bool second = curStep >= 2;
-    if (state == RoleState::MOVE)
-        return {second ? ViewActions::MOVE2 : ViewActions::MOVE, -1, _sds->speed() > 0 ? 80.0 / _sds->speed() : -1, 0};
-    if (state == RoleState::ATK) return {second && _secondAttack ? ViewActions::ATTACK2 : ViewActions::ATTACK};
-    if (state == RoleState::DEAD) return {second ? ViewActions::DEAD2 : ViewActions::DEAD};
-    if (state == RoleState::IDLE || state == RoleState::CREATING) {
-        if (second) return {ViewActions::REST2};
-        return {ViewActions::REST, -1, -1, 0};
-    }
-    if (state == RoleState::SKILL) return {ViewActions::SKILL, 0};
-    if (state == RoleState::RUSH) return {ViewActions::RUSH};
-    if (state == RoleState::BORN) return {ViewActions::BORN};
-    if (state == RoleState::DISP) return {ViewActions::DISP};
-    return {};
 }
 
 }  // namespace varnholt

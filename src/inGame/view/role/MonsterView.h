@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "inGame/view/IBattleViewFactory.h"
 #include "inGame/view/role/ARoleView.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ public:
     static constexpr int RAFT_BLINK_MS = 200;
     static constexpr int RAFT_BLINKS = 7;
     // A boss's teleport blink and a clone's blink-in.
-    static constexpr double FLASH_SECONDS = 1.6;
+    static constexpr double FLASH_SECONDS = RoleMotion::FLASH_SECONDS;
 
     [[nodiscard]] bool isBoat() const { return _isBoat; }
     void setIsBoat(bool boat) override;
@@ -110,8 +111,6 @@ protected:
     void init();
     [[nodiscard]] virtual std::string nameText() const;
 
-    std::shared_ptr<engine::MovieClip> getAnimation(const std::string& action, bool loop = true,
-                                                    int startFrame = 1) override;
     [[nodiscard]] double getHPHeight() const override;
     void clearHPBar() override {}
 };
@@ -159,7 +158,9 @@ public:
     void onAddToScene() override;
 
 protected:
-    BossMirrorView(int heroId, int bossId) : MonsterView(heroId), _bossId(bossId) {}
+    BossMirrorView(int heroId, int bossId) : MonsterView(heroId), _bossId(bossId) {
+        _form = RoleMotion::formOf(RoleViewKind::BossMirror);
+    }
     void init();
 
 private:
@@ -207,13 +208,13 @@ class TwoStageMonsterView : public MonsterView {
 
 public:
     int curStep = 1;
-    void setCurStep(int step) override { curStep = step; }
+    void setCurStep(int step) override { curStep = _form.step = step; }
 
 protected:
-    TwoStageMonsterView(int heroId, bool secondAttack) : MonsterView(heroId), _secondAttack(secondAttack) {}
+    TwoStageMonsterView(int heroId, bool secondAttack) : MonsterView(heroId), _secondAttack(secondAttack) {
+        _form = RoleMotion::formOf(secondAttack ? RoleViewKind::StepMonster : RoleViewKind::Tank);
+    }
     void initAnimations() override;
-    void updateCurMC() override;
-    [[nodiscard]] SkeletonPlay skeletonPlayOf(const std::string& state, bool useSkill2) const override;
     [[nodiscard]] bool deathRemovesHPBar() const override { return curStep >= 2; }
 
 private:

@@ -100,7 +100,7 @@ TEST_F(RoleStates, ASkeletalHitRaisedTwiceStrikesOnce) {
 }
 
 TEST_F(RoleStates, AFrameClipRoleIsPolledForItsHitFrame) {
-    SimRoleView::Table table = SimRoleView::defaultTable();
+    SimRoleView::Table table = SimRoleView::scriptedTable();
     table[RoleState::ATK].skeletal = false;
     battle.views().setTable(vtest::CLIP_SOLDIER, table);
     auto role = spawn(vtest::CLIP_SOLDIER);
@@ -114,7 +114,7 @@ TEST_F(RoleStates, AFrameClipRoleIsPolledForItsHitFrame) {
 }
 
 TEST_F(RoleStates, AMissingAnimationCompletesItsStateAtOnceWithOneTrace) {
-    SimRoleView::Table table = SimRoleView::defaultTable();
+    SimRoleView::Table table = SimRoleView::scriptedTable();
     for (const auto* s : {&RoleState::ATK, &RoleState::SKILL, &RoleState::RUSH, &RoleState::BORN, &RoleState::DISP,
                           &RoleState::DEAD})
         table[*s].missing = true;

@@ -108,7 +108,7 @@ TEST_F(BossTest, BuffTimesAreCutAndTheBuffImmunityRefusesTheElements) {
 }
 
 TEST_F(BossTest, ASlotFiresAfterHalfItsCooldownNotCountingHeldTime) {
-    SimRoleView::Table longAttack = SimRoleView::defaultTable();
+    SimRoleView::Table longAttack = SimRoleView::scriptedTable();
     longAttack[RoleState::ATK] = {100000, false, -1, true, false};
     battle.views().setTable(B_SLOT, longAttack);
     auto h = hero(3, 555);  // inside the front area of a boss at 700

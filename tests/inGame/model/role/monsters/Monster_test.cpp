@@ -111,7 +111,7 @@ TEST_F(MonsterMarch, TheWallStrikeAndItsTalents) {
 }
 
 TEST_F(MonsterMarch, APushDecaysAtTwiceTheSpeedPerSecond) {
-    SimRoleView::Table longAttack = SimRoleView::defaultTable();
+    SimRoleView::Table longAttack = SimRoleView::scriptedTable();
     longAttack[RoleState::ATK] = {100000, false, -1, true, false};
     battle.views().setTable(WARRIOR, longAttack);
     auto attacking = spawn(WARRIOR, 1, 210);
