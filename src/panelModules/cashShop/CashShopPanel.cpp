@@ -116,7 +116,7 @@ void CashShopPanel::applyDoubleInfo(const nlohmann::json& used) {
     std::vector<int> numbers;
     if (used.is_array()) {
         for (const auto& n : used)
-            if (detail::numberOf(n)) numbers.push_back(detail::intOf(n));
+            if (n.is_number_integer()) numbers.push_back(detail::intOf(n));
     } else {
         engine::trace("[cash shop] the used double bonuses are not a list; none counts as used");
     }

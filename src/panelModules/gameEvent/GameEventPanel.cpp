@@ -141,7 +141,7 @@ std::vector<GameEventPanel::Title> GameEventPanel::readTitles(const nlohmann::js
     }
     for (const auto& entry : titles) {
         const auto& id = detail::recordField(entry, "id");
-        if (!detail::numberOf(id)) {
+        if (!id.is_number()) {
             engine::trace("[activity hub] an activity entry without a numeric id is skipped: " + entry.dump());
             continue;
         }

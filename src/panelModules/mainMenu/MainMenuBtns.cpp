@@ -184,7 +184,7 @@ void MainMenuBtns::buildLeftColumn(const nlohmann::json* activities) {
     bool hasRebate = activities == nullptr;
     if (activities && activities->is_array()) {
         for (const auto& entry : *activities)
-            if (detail::numberOf(detail::recordField(entry, "id")) == 2.0)
+            if (const auto& id = detail::recordField(entry, "id"); id.is_number() && detail::numberOf(id) == 2.0)
                 hasRebate = true;
     }
     _leftColumn->add(_firstPayBtn);

@@ -23,10 +23,11 @@ namespace varnholt {
 
 namespace {
 
-// Set unless the field reads as the number 0; absent counts as set.
-bool serverFlag(const nlohmann::json& remind, const char* key) {
-    return detail::numberOf(detail::recordField(remind, key)) != 0.0;
-}
+// The server's number itself: text and booleans are no reminder values.
+bool isNumber(const nlohmann::json& v, double n) { return v.is_number() && detail::numberOf(v) == n; }
+
+// Set unless the field is the number 0; absent counts as set.
+bool serverFlag(const nlohmann::json& remind, const char* key) { return !isNumber(detail::recordField(remind, key), 0); }
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void MainMenuTips::initServerData(const nlohmann::json& remind) {
     const auto activity = remind.find("activity");
     if (activity == remind.end() || !activity->is_object()) return;
     for (const auto& [key, value] : activity->items()) {
-        if (detail::numberOf(value) != 1.0) continue;
+        if (!isNumber(value, 1)) continue;
         int id = 0;
         const auto* end = key.data() + key.size();
         if (auto [p, ec] = std::from_chars(key.data(), end, id); ec != std::errc{} || p != end) {

@@ -80,7 +80,7 @@ void NewServerGiftPopup::applyGiftInfo(const nlohmann::json& data) {
     const auto& rcv = detail::recordField(data, "rcvReward");
     if (rcv.is_array()) {
         for (const auto& d : rcv) {
-            if (detail::numberOf(d))
+            if (d.is_number())
                 received.push_back(detail::intOf(d));
             else
                 engine::trace("[new server gift] a claimed day that is no number; skipped");
