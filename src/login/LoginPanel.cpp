@@ -325,13 +325,13 @@ void LoginPanel::accountLogin() {
 
 void LoginPanel::onAccountLogin(const nlohmann::json& reply) {
     LoadingSpinner::hide();
-    const long long aid = detail::replyInt(reply, "aid", kAccountReply);
+    const long long aid = detail::replyInt64(reply, "aid", kAccountReply);
     _loginKey = detail::replyText(reply, "loginKey", kAccountReply);
     if (Platform::type == Platform::TYPE_IOS) VersionHelpCls::getNotifyToken(aid, _loginKey);
     auto& me = GameUtils::myInfo();
-    me.accountID = static_cast<int>(aid);
+    me.accountID = detail::clampToInt(aid);
     me.isNullAccount = detail::replyInt(reply, "isNull", kAccountReply) == 1;
-    MyInfo::initDate(static_cast<double>(detail::replyInt(reply, "ts", kAccountReply)));
+    MyInfo::initDate(static_cast<double>(detail::replyInt64(reply, "ts", kAccountReply)));
     if (Platform::type == Platform::TYPE_ANDROID || Platform::type == Platform::TYPE_IOS)
         LocalNotification::initNotifications();
     // A new account login starts without the game token of an earlier account.
@@ -483,7 +483,7 @@ void LoginPanel::onSubVersionCheck(const nlohmann::json& reply) {
                 skipped = true;
         }
     if (skipped) engine::trace("LoginPanel: " + kUpdateReply + " names a data file that is not a text; skipped");
-    _subVer = detail::replyInt(reply, "subVer", kUpdateReply);
+    _subVer = detail::replyInt64(reply, "subVer", kUpdateReply);
     _updatePos = 0;
     downloadDataFile();
 }
@@ -573,7 +573,7 @@ void LoginPanel::askServerForVersion() {
 }
 
 void LoginPanel::onVersionCheck(const nlohmann::json& reply) {
-    _needUpdate = static_cast<int>(detail::replyInt(reply, "needUpdate", kVersionReply));
+    _needUpdate = detail::replyInt(reply, "needUpdate", kVersionReply);
     if (reply.is_object() && reply.contains("announce")) {
         const auto& announce = detail::replyObject(reply, "announce", kVersionReply);
         if (announce.is_object()) {
@@ -794,8 +794,8 @@ void LoginPanel::onGetServerList(const nlohmann::json& reply) {
     LoadingSpinner::hide();
     if (_serverListView) return;
     const auto servers = ServerListView::serversOf(detail::replyList(reply, "serverList", kListReply), kListReply);
-    const int last = static_cast<int>(detail::replyInt(reply, "lastLoginSid", kListReply));
-    const int last2 = static_cast<int>(detail::replyInt(reply, "lastLoginSid2", kListReply));
+    const int last = detail::replyInt(reply, "lastLoginSid", kListReply);
+    const int last2 = detail::replyInt(reply, "lastLoginSid2", kListReply);
     _serverListView = std::make_shared<ServerListView>(last, last2, servers);
     auto self = weakSelf();
     _serverListDone = _serverListView->addEventListener(engine::Event::COMPLETE, [self](engine::Event&) {
@@ -858,8 +858,8 @@ void LoginPanel::onLoginFailed() {
 void LoginPanel::onLogin(const nlohmann::json& reply) {
     LoadingSpinner::hide();
     auto& me = GameUtils::myInfo();
-    me.uid = static_cast<int>(detail::replyInt(reply, "uid", kLoginReply));
-    const long long exist = detail::replyInt(reply, "exist", kLoginReply, -1);
+    me.uid = detail::replyInt(reply, "uid", kLoginReply);
+    const long long exist = detail::replyInt64(reply, "exist", kLoginReply, -1);
     const bool newServerGift = detail::recordFlag(reply, "isShowNewSrvGift");
     if (exist == 0) {
         // No player on this server: the token stays the one of before.

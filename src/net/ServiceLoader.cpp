@@ -14,6 +14,7 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -49,28 +50,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 // The envelope's fields are compared by value: the number 200 and the text
 // "200" are the same status, the number 1 and the text "1" the same flag.
-std::optional<long long> asInteger(const json& v) {
-    if (v.is_number_integer()) return v.get<long long>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        // Only whole numbers well inside the integer range compare as codes.
-        if (!(d > -1e15 && d < 1e15) || d != std::floor(d)) return std::nullopt;
-        return static_cast<long long>(d);
-    }
-    if (v.is_string()) {
-        const auto& s = v.get_ref<const std::string&>();
-        if (s.empty() || s.size() > 18) return std::nullopt;
-        std::size_t i = s[0] == '-' ? 1 : 0;
-        if (i == s.size()) return std::nullopt;
-        long long n = 0;
-        for (; i < s.size(); ++i) {
-            if (s[i] < '0' || s[i] > '9') return std::nullopt;
-            n = n * 10 + (s[i] - '0');
-        }
-        return s[0] == '-' ? -n : n;
-    }
-    return std::nullopt;
-}
+std::optional<long long> asInteger(const json& v) { return detail::exactIntOf(v); }
 
 const json& field(const json& object, const char* name) {
     static const json none;

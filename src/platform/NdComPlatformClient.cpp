@@ -8,6 +8,7 @@
 #include "platform/NdComPlatformEvents.h"
 #include "platform/detail/StatusLevel.h"
 #include "toolkit/platform/Platform.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -16,29 +17,6 @@ namespace {
 std::unique_ptr<NdComPlatformClient>& instance() {
     static std::unique_ptr<NdComPlatformClient> i;
     return i;
-}
-
-// The text of a JSON field as the SDK takes it: a text as it is, a number in decimal.
-std::string fieldText(const nlohmann::json& order, const char* name) {
-    auto it = order.find(name);
-    if (it == order.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    if (it->is_number()) return engine::nativeText(it->get<double>());
-    return {};
-}
-
-double fieldNumber(const nlohmann::json& order, const char* name) {
-    auto it = order.find(name);
-    if (it == order.end()) return 0;
-    if (it->is_number()) return it->get<double>();
-    if (it->is_string()) {
-        char* end = nullptr;
-        const auto& s = it->get_ref<const std::string&>();
-        double v = std::strtod(s.c_str(), &end);
-        return end == s.c_str() + s.size() ? v : 0;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -88,10 +66,10 @@ void NdComPlatformClient::payOrder(const std::string& orderJson, int /*payId*/) 
         emitStatus(PAY_FAIL_STATUS, "");
         return;
     }
-    _payOrderID = fieldText(order, "orderId");
-    const double amount = fieldNumber(order, "amount");
-    NdUniPayAsyn(_payOrderID, fieldText(order, "productId"), fieldText(order, "desc"), amount, amount, 1,
-                 fieldText(order, "dec"));
+    _payOrderID = detail::recordText(order, "orderId");
+    const double amount = detail::recordNumber(order, "amount");
+    NdUniPayAsyn(_payOrderID, detail::recordText(order, "productId"), detail::recordText(order, "desc"), amount, amount, 1,
+                 detail::recordText(order, "dec"));
 }
 
 // ---- the extension's notifications ----

@@ -16,6 +16,7 @@
 #include "app/Qel.h"
 #include "data/config/ConfigInfo.h"
 #include "data/info/event/MyEvent.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/core/Timer.h"
 #include "engine/crypto/Base64.h"
@@ -978,27 +979,8 @@ void resumePay() {
 
 // ---- the order reply ----
 
-std::optional<double> numberOf(const Json& v) {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_string()) {
-        const auto& t = v.get_ref<const std::string&>();
-        if (t.empty()) return std::nullopt;
-        try {
-            std::size_t used = 0;
-            const double d = std::stod(t, &used);
-            if (used == t.size() && std::isfinite(d)) return d;
-        } catch (const std::exception&) {
-        }
-    }
-    return std::nullopt;
-}
-
-std::string textOf(const Json& v) {
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    if (v.is_number()) return v.dump();
-    return {};
-}
+using detail::numberOf;
+using detail::textOf;
 
 std::string dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 std::string dump(const nlohmann::ordered_json& j) {
@@ -1006,8 +988,8 @@ std::string dump(const nlohmann::ordered_json& j) {
 }
 
 NativeValue asReceived(const Json& v) {
-    if (v.is_number_integer()) return static_cast<std::int64_t>(v.get<long long>());
-    if (v.is_number()) return v.get<double>();
+    if (v.is_number_integer()) return detail::int64Of(v);
+    if (v.is_number()) return numberOf(v).value_or(0);
     if (v.is_string()) return v.get<std::string>();
     return {};
 }
@@ -1051,7 +1033,9 @@ void onPayServerCallback(const Json& reply) {
     const auto field = [&](const char* key) { return reply.value(key, Json()); };
     const auto desc = textOf(field("desc"));
     const auto payCode = textOf(field("payCode"));
-    const auto amount = numberOf(field("amount"));
+    // An amount whose fen no 64-bit count holds is no amount.
+    auto amount = numberOf(field("amount"));
+    if (amount && !(std::abs(*amount) < 9.0e16)) amount.reset();
     const auto fen = [&] { return static_cast<std::int64_t>(std::trunc(*amount)) * 100; };
     const int t = P::PAY_TYPE;
     const bool needsAmount = P::is360() || P::isLenovo() || P::isOppo() || P::isWanDouJia() || P::isMi() ||

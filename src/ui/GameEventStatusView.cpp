@@ -11,6 +11,7 @@
 #include "managers/TextureManager.h"
 #include "net/UrlLoaderService.h"
 #include "ui/detail/LoadedArt.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -39,21 +40,13 @@ std::shared_ptr<engine::Image> GameEventStatusView::mark(const std::string& name
 }
 
 bool GameEventStatusView::isOn(const nlohmann::json& data, const std::string& field) {
-    if (!data.is_object()) return false;
-    const auto it = data.find(field);
-    if (it == data.end() || it->is_null()) return false;
-    if (it->is_number_integer()) return it->get<long long>() == 1;
-    if (it->is_number_float()) {
-        const double v = it->get<double>();
-        if (std::isfinite(v) && v == std::floor(v)) return v == 1;
-    } else if (it->is_string()) {
-        const auto& text = it->get_ref<const std::string&>();
-        long long value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return value == 1;
-    }
-    engine::trace("[double events] " + field + " is not a whole number: " + it->dump(-1, ' ', false,
-                                                                                       nlohmann::json::error_handler_t::replace));
+    const auto& v = detail::recordField(data, field.c_str());
+    if (v.is_null()) return false;
+    // Only a whole number counts: 1.5 is no mark, and says so.
+    const auto n = detail::numberOf(v);
+    if (n && *n == std::floor(*n)) return *n == 1;
+    engine::trace("[double events] " + field + " is not a whole number: " +
+                  v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     return false;
 }
 

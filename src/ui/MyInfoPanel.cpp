@@ -20,6 +20,7 @@
 #include "ui/detail/LoadedArt.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -38,14 +39,8 @@ std::shared_ptr<GameLab> brownLab(int width, int height, int size, int leading =
     return lab;
 }
 
-std::string wholeText(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string wholeText(double v) { return std::to_string(detail::truncToInt64(v)); }
 
-// A figure of a reply as text: a number as a whole number, a text as it is.
-std::string replyFigure(const nlohmann::json& v) {
-    if (v.is_number()) return wholeText(v.get<double>());
-    if (v.is_string()) return v.get<std::string>();
-    return {};
-}
 
 }  // namespace
 
@@ -229,7 +224,7 @@ void MyInfoPanel::show() {
 
 void MyInfoPanel::onFightCapacity(const nlohmann::json& data) {
     if (!data.is_object() || !data.contains("fightCapacity")) return;
-    const auto figure = replyFigure(data["fightCapacity"]);
+    const auto figure = detail::wholeTextOf(detail::recordField(data, "fightCapacity"));
     if (!figure.empty()) _fight->setText("战斗力:" + figure);
 }
 

@@ -27,6 +27,7 @@
 #include "utils/GameUtils.h"
 
 #include "engine/core/SystemClock.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -37,15 +38,6 @@ std::string& rememberedPrefix() {
     return prefix;
 }
 
-int jsonNumber(const nlohmann::json& data, const char* key) {
-    if (!data.is_object()) return 0;
-    auto it = data.find(key);
-    if (it == data.end()) return 0;
-    if (it->is_number()) return it->get<int>();
-    if (it->is_string()) return std::atoi(it->get<std::string>().c_str());
-    return 0;
-}
-
 }  // namespace
 
 const std::string& GameUtils::apPrefix() { return rememberedPrefix(); }
@@ -54,8 +46,8 @@ void GameUtils::showApNotEnoughPanel(const std::string& prefix) {
     rememberedPrefix() = prefix;
     UrlLoaderService::getApRestoreInfo([](const nlohmann::json& data) {
         const std::string& pre = rememberedPrefix();
-        const int leftTimes = jsonNumber(data, "leftTimes");
-        const int jade = jsonNumber(data, "jade");
+        const int leftTimes = detail::recordInt(data, "leftTimes");
+        const int jade = detail::recordInt(data, "jade");
         if (leftTimes <= 0) {
             Alert::show(pre + "今天的购买体力次数已用完了,请耐心等待体力恢复吧!");
             return;
@@ -69,7 +61,7 @@ void GameUtils::showApNotEnoughPanel(const std::string& prefix) {
                 UrlLoaderService::restoreAp([](const nlohmann::json& reply) {
                     TextAlert::showTextTips("体力恢复成功");
                     MyInfo& me = myInfo();
-                    me.setDiamond(jsonNumber(reply, "jade"));
+                    me.setDiamond(detail::recordNumber(reply, "jade"));
                     me.setCurAP(me.maxAP());
                 });
             },
@@ -146,7 +138,7 @@ std::shared_ptr<engine::GlowFilter> GameUtils::getBossFilter() {
 
 std::string GameUtils::getExpView(double n) {
     // One decimal, halves up; a trailing ".0" dropped.
-    const long long tenths = static_cast<long long>(std::floor(n * 10 + 0.5 + 1e-9));
+    const long long tenths = detail::truncToInt64(std::floor(n * 10 + 0.5 + 1e-9));
     const long long whole = tenths / 10;
     const long long dec = std::llabs(tenths % 10);
     if (dec == 0) return std::to_string(whole);

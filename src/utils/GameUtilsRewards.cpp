@@ -30,6 +30,7 @@
 #include "ui/bonus/MulityBonusPanel.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 #include "toolkit/utils/StringUtils.h"
 
 namespace varnholt {
@@ -38,18 +39,11 @@ namespace {
 
 using TM = TextureManager;
 
-int jsonInt(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end()) return 0;
-    if (it->is_number()) return it->get<int>();
-    if (it->is_string()) return std::atoi(it->get<std::string>().c_str());
-    return 0;
-}
-
+// The leading whole number of a reward token's text, clamped; 0 when there is none.
 int readInt(const std::string& text) {
     char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    return (end == text.c_str()) ? 0 : static_cast<int>(v);
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    return (end == text.c_str()) ? 0 : detail::clampToInt(v);
 }
 
 std::string heroName(int id) {
@@ -125,7 +119,8 @@ BonusList GameUtils::bonusListFromJson(const nlohmann::json& list) {
             engine::trace("reward list: an entry that is not an object, ignored");
             continue;
         }
-        out.push_back({jsonInt(item, "type"), jsonInt(item, "id"), jsonInt(item, "sid"), jsonInt(item, "num")});
+        out.push_back({detail::recordInt(item, "type"), detail::recordInt(item, "id"), detail::recordInt(item, "sid"),
+                        detail::recordInt(item, "num")});
     }
     return out;
 }

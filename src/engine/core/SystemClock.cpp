@@ -36,7 +36,11 @@ LocalDate dateFromSeconds(std::int64_t secs) {
     return d;
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : (a - b + 1) / b; }
+// Division rounding toward minus infinity, for every a (INT64_MIN included) and b > 0.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return a % b != 0 && a < 0 ? q - 1 : q;
+}
 }  // namespace
 
 std::optional<SystemClock::Fixed>& SystemClock::fixed() {

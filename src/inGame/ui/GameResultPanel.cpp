@@ -11,6 +11,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/info/MyInGameDataInfo.h"
 #include "data/info/TowerGameInfo.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
@@ -65,20 +66,20 @@ constexpr double kTextY = 350;
 constexpr double kDividerY = 455;
 constexpr double kButtonY = 466;
 
-// A whole number of the reply: absent or null counts 0 quietly; any other
-// type counts 0 with a trace line.
+// A whole number of the reply, clamped to the int range: absent or null counts
+// 0 quietly; any other value that is no number counts 0 with a trace line.
 int readInt(const json& data, const char* field) {
-    if (!data.is_object()) return 0;
-    const auto it = data.find(field);
-    if (it == data.end() || it->is_null()) return 0;
-    if (it->is_number()) return static_cast<int>(it->get<double>());
-    if (it->is_string()) {
-        const std::string& s = it->get_ref<const std::string&>();
-        char* end = nullptr;
-        const long v = std::strtol(s.c_str(), &end, 10);
-        if (!s.empty() && end && *end == '\0') return static_cast<int>(v);
-    }
-    engine::trace(std::string("[result] the reply's ") + field + " is not a number; counted as 0");
+    const auto& v = detail::recordField(data, field);
+    if (!v.is_null() && !detail::readsAsNumber(v))
+        engine::trace(std::string("[result] the reply's ") + field + " is not a number; counted as 0");
+    return detail::intOf(v);
+}
+
+// A gain of experience: a battle never takes any away.
+int readGain(const json& data, const char* field) {
+    const int gain = readInt(data, field);
+    if (gain >= 0) return gain;
+    engine::trace(std::string("[result] the reply's ") + field + " is below 0; counted as 0");
     return 0;
 }
 
@@ -102,8 +103,8 @@ GameResultPanel::Reply GameResultPanel::Reply::read(const json& data) {
     Reply r;
     r.money = readInt(data, "money");
     r.jade = readInt(data, "jade");
-    r.exp = readInt(data, "exp");
-    r.heroExp = readInt(data, "heroExp");
+    r.exp = readGain(data, "exp");
+    r.heroExp = readGain(data, "heroExp");
     r.pvpExp = readInt(data, "pvpExp");
     if (data.is_object()) {
         if (const auto it = data.find("extra"); it != data.end() && !it->is_null()) {
@@ -450,7 +451,7 @@ void GameResultPanel::showArena(const Reply& reply) {
     });
     auto& my = GameUtils::myInfo();
     const int before = my.pvpLevel();
-    my.setPvpExp(my.pvpExp() + reply.pvpExp);
+    my.setPvpExp(detail::addClamped(my.pvpExp(), reply.pvpExp));
     _pvpLvUp = my.pvpLevel() > before;
 }
 
@@ -469,7 +470,7 @@ void GameResultPanel::showNormal(const Reply& reply) {
     _expLab->tweenNum(reply.exp, "+", done);
 
     const int level = my.level(), ap = my.curAP();
-    my.setExp(my.exp() + reply.exp);
+    my.setExp(detail::addClamped(my.exp(), reply.exp));
     if (my.level() > level) _lvUpPopup = std::make_shared<PlayerLvUpPopUp>(my.level() - level, ap);
     my.setGold(my.gold() + reply.money);
     my.setDiamond(my.diamond() + reply.jade);

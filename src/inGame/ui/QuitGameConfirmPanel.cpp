@@ -26,6 +26,7 @@
 #include "ui/Scale9ImageFactory.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/Numbers.h"
 
 namespace varnholt {
 
@@ -177,7 +178,7 @@ void QuitGameConfirmPanel::onGivenUp() {
     auto& my = GameUtils::myInfo();
     my.setGold(my.gold() + gold);
     my.setDiamond(my.diamond() + diamond);
-    my.setExp(my.exp() + exp);
+    my.setExp(detail::addClamped(my.exp(), exp));
 }
 
 void QuitGameConfirmPanel::onCancel() {

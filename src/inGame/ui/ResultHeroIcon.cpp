@@ -16,6 +16,7 @@
 #include "ui/SmallWidgets.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/Numbers.h"
 
 namespace varnholt {
 
@@ -100,7 +101,7 @@ void ResultHeroIcon::onCountEnd() {
     _finished = true;
     stopFrames();
     if (_hero) {
-        _hero->setExp(_hero->exp() + _gain);
+        _hero->setExp(detail::addClamped(_hero->exp(), _gain));
         _levelLab->setText("Lv." + std::to_string(_hero->level()));
         const double need = StaticData::getHeroLvUpNeededExp(_hero->level());
         const double progress = _hero->exp() - StaticData::getHeroWholeLvExp(_hero->level());

@@ -34,6 +34,7 @@
 #include "ui/LoadingSpinner.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -147,10 +148,8 @@ void SettingGamePanel::playTheGame() {
 void SettingGamePanel::storeKey(const nlohmann::json& data) {
     if (!GameSceneUtil::vo) return;
     const auto it = data.is_object() ? data.find("key") : data.end();
-    if (it != data.end() && it->is_string()) {
-        GameSceneUtil::vo->key = it->get<std::string>();
-    } else if (it != data.end() && it->is_number()) {
-        GameSceneUtil::vo->key = it->dump();
+    if (it != data.end() && (it->is_string() || detail::numberOf(*it))) {
+        GameSceneUtil::vo->key = detail::textOf(*it);
     } else {
         engine::trace("placement: the begin reply carries no key");
         GameSceneUtil::vo->key.clear();

@@ -271,7 +271,7 @@ void AccountBasePanel::switchTo(const std::function<void()>& openNext) {
 
 long long AccountBasePanel::failureStatus(const nlohmann::json& data) {
     LoadingSpinner::hide();
-    return detail::replyInt(data, "server_status", "account reply");
+    return detail::replyInt64(data, "server_status", "account reply");
 }
 
 void AccountBasePanel::sendAccountRequest(const AccountRequest& request, const std::string& successToast,

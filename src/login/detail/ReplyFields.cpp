@@ -1,7 +1,5 @@
 #include "login/detail/ReplyFields.h"
 
-#include <cmath>
-
 #include "data/info/detail/RecordFields.h"
 #include "engine/core/Trace.h"
 
@@ -13,20 +11,23 @@ void fault(const std::string& where, const char* field, const char* kind) {
 }
 }  // namespace
 
-long long replyInt(const nlohmann::json& reply, const char* field, const std::string& where, long long fallback) {
-    const auto value = numberOf(recordField(reply, field));
-    if (!value || std::abs(*value) > 9.0e15) {
+long long replyInt64(const nlohmann::json& reply, const char* field, const std::string& where, long long fallback) {
+    const auto& v = recordField(reply, field);
+    if (!numberOf(v)) {
         fault(where, field, "a number");
         return fallback;
     }
-    return static_cast<long long>(*value);
+    return int64Of(v);
+}
+
+int replyInt(const nlohmann::json& reply, const char* field, const std::string& where, int fallback) {
+    return clampToInt(replyInt64(reply, field, where, fallback));
 }
 
 std::string replyText(const nlohmann::json& reply, const char* field, const std::string& where,
                       const std::string& fallback) {
     const auto& v = recordField(reply, field);
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_number()) return recordText(reply, field);
+    if (readsAsText(v)) return textOf(v);
     fault(where, field, "a text");
     return fallback;
 }

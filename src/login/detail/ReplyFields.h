@@ -9,9 +9,12 @@
 
 namespace varnholt::detail {
 
-// A whole number (a JSON number or a decimal text).
-[[nodiscard]] long long replyInt(const nlohmann::json& reply, const char* field, const std::string& where,
-                                 long long fallback = 0);
+// A whole number (a JSON number or a decimal text), truncated toward zero and
+// clamped to the 64-bit or the int range.
+[[nodiscard]] long long replyInt64(const nlohmann::json& reply, const char* field, const std::string& where,
+                                   long long fallback = 0);
+[[nodiscard]] int replyInt(const nlohmann::json& reply, const char* field, const std::string& where,
+                           int fallback = 0);
 // A text (a number is written as decimal text).
 [[nodiscard]] std::string replyText(const nlohmann::json& reply, const char* field, const std::string& where,
                                     const std::string& fallback = "");

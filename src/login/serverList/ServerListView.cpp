@@ -25,9 +25,9 @@ namespace varnholt {
 
 std::optional<ServerInfo> ServerListView::serverInfoOf(const nlohmann::json& entry, const std::string& where) {
     ServerInfo info;
-    info.id = static_cast<int>(detail::replyInt(entry, "id", where));
+    info.id = detail::replyInt(entry, "id", where);
     info.name = detail::replyText(entry, "name", where);
-    info.status = static_cast<int>(detail::replyInt(entry, "status", where));
+    info.status = detail::replyInt(entry, "status", where);
     info.url = detail::replyText(entry, "url", where);
     if (!detail::isWebAddress(info.url)) {
         engine::trace(where + ": server " + std::to_string(info.id) + " has no http(s) address and is left out");

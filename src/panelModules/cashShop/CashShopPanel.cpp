@@ -25,6 +25,7 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -115,7 +116,7 @@ void CashShopPanel::applyDoubleInfo(const nlohmann::json& used) {
     std::vector<int> numbers;
     if (used.is_array()) {
         for (const auto& n : used)
-            if (n.is_number_integer()) numbers.push_back(n.get<int>());
+            if (n.is_number_integer()) numbers.push_back(detail::intOf(n));
     } else {
         engine::trace("[cash shop] the used double bonuses are not a list; none counts as used");
     }

@@ -27,6 +27,7 @@
 #include "ui/TextAlert.h"
 #include "ui/TextDetailPanel.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/Numbers.h"
 
 namespace varnholt {
 
@@ -221,8 +222,8 @@ void EndlessInfoPanel::buyTry(std::function<void()> then) {
         auto& my = GameUtils::myInfo();
         // The price of the count before this purchase.
         const int price = my.getEndlessBuyCost();
-        my.endlessBuyCount += 1;
-        my.setEndLessLeftCount(my.endLessLeftCount() + 1);
+        my.endlessBuyCount = detail::addClamped(my.endlessBuyCount, 1);
+        my.setEndLessLeftCount(detail::addClamped(my.endLessLeftCount(), 1));
         my.setDiamond(my.diamond() - price);
         if (then && alive.lock()) then();
     };

@@ -18,6 +18,7 @@
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/Numbers.h"
 
 namespace varnholt {
 
@@ -88,7 +89,7 @@ void FriendListItemView::onSend() {
     UrlLoaderService::sendDrink(_info->accountID, [this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json&) {
         LoadingSpinner::hide();
         auto& my = GameUtils::myInfo();
-        my.setCurSendNum(my.curSendNum() + 1);
+        my.setCurSendNum(detail::addClamped(my.curSendNum(), 1));
         TextAlert::showTextTips("赠送成功");
         if (!alive.lock()) return;
         _info->hasSend = true;

@@ -75,7 +75,7 @@ void FriendMsgContainer::loadList(const nlohmann::json& data) {
             message.type = detail::recordInt(record, "type");
             const auto& time = detail::recordField(record, "sendTimeDesc");
             message.time = time.is_string() ? time.get<std::string>() : "";
-            message.id = static_cast<long long>(detail::numberOf(detail::recordField(record, "id")).value_or(0));
+            message.id = detail::recordInt64(record, "id");
             auto row = std::make_shared<FriendMsgItemView>(std::move(message));
             FriendMsgItemView* raw = row.get();
             _rowListeners.push_back(

@@ -100,14 +100,14 @@ void FriendMsgItemView::onAccept() {
             LoadingSpinner::hide();
             auto& my = GameUtils::myInfo();
             if (type == FriendMsgData::MSG_TYPE_ADD) {
-                my.setCurFriendNum(my.curFriendNum() + 1);
+                my.setCurFriendNum(detail::addClamped(my.curFriendNum(), 1));
                 TextAlert::showTextTips("添加好友成功");
                 if (alive.lock()) report(FriendMsgEvent::CODE_ADD_FRIEND);
                 return;
             }
             TextAlert::showTextTips("饮酒成功，体力+2");
-            my.setCurRecvNum(my.curRecvNum() + 1);
-            my.setCurAP(my.curAP() + 2);
+            my.setCurRecvNum(detail::addClamped(my.curRecvNum(), 1));
+            my.setCurAP(detail::addClamped(my.curAP(), 2));
             if (!alive.lock()) return;
             if (_msg.info->hasSend) {
                 report(FriendMsgEvent::CODE_DEL_MSG);

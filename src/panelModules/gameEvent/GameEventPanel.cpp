@@ -41,6 +41,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/VScrollContainer.h"
 #include "ui/Scale9ImageFactory.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -139,14 +140,13 @@ std::vector<GameEventPanel::Title> GameEventPanel::readTitles(const nlohmann::js
         return out;
     }
     for (const auto& entry : titles) {
-        const auto id = entry.is_object() ? entry.find("id") : entry.end();
-        if (!entry.is_object() || id == entry.end() || !id->is_number_integer()) {
+        const auto& id = detail::recordField(entry, "id");
+        if (!id.is_number()) {
             engine::trace("[activity hub] an activity entry without a numeric id is skipped: " + entry.dump());
             continue;
         }
-        Title title{id->get<int>(), false};
-        if (const auto isNew = entry.find("isNew"); isNew != entry.end() && isNew->is_number())
-            title.isNew = isNew->get<double>() != 0;
+        Title title{detail::intOf(id), false};
+        title.isNew = detail::recordInt(entry, "isNew") != 0;
         out.push_back(title);
     }
     return out;

@@ -65,11 +65,6 @@ void GameEventSubPanel::place(const std::shared_ptr<engine::DisplayObject>& obje
     addChild(object);
 }
 
-int GameEventSubPanel::intOf(const nlohmann::json& data, const char* key) {
-    const auto it = data.is_object() ? data.find(key) : data.end();
-    return it != data.end() && it->is_number() ? it->get<int>() : 0;
-}
-
 void GameEventSubPanel::dispose() {
     _sds.reset();
     engine::Sprite::dispose();

@@ -28,8 +28,6 @@ protected:
     virtual void builDesc(VScrollContainer& list);
     // Adds an untouchable picture or label at (x, y); nothing for null.
     void place(const std::shared_ptr<engine::DisplayObject>& object, double x, double y);
-    // A whole number of the server's state object: 0 when missing or no number.
-    [[nodiscard]] static int intOf(const nlohmann::json& data, const char* key);
 
     std::shared_ptr<const ActivitySDS> _sds;
 };

@@ -37,6 +37,7 @@
 #include "ui/Scale9ImageFactory.h"
 #include "ui/SmallWidgets.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -95,13 +96,6 @@ void refill(VScrollContainer& list, std::vector<std::shared_ptr<Row>>& rows,
     fillLines(list, rows);
 }
 
-// The figure of the reply as the server sent it.
-std::string replyFigure(const nlohmann::json& v) {
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    if (v.is_number()) return std::to_string(static_cast<long long>(v.get<double>()));
-    if (v.is_string()) return v.get<std::string>();
-    return {};
-}
 
 std::string itemName(int id) {
     const auto row = StaticData::getShopItem(id);
@@ -251,7 +245,7 @@ void HeroListPanel::buildWorkingTab() {
 
 void HeroListPanel::onFightCapacity(const nlohmann::json& data) {
     if (!data.is_object() || !data.contains("fightCapacity")) return;
-    const auto figure = replyFigure(data["fightCapacity"]);
+    const auto figure = detail::wholeTextOf(detail::recordField(data, "fightCapacity"));
     if (!figure.empty()) _fightLab->setText("战斗力:" + figure);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/TextAlert.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -46,12 +47,9 @@ constexpr double kTextX = 132;
 
 // The new hero's server id as the reply sends it: a whole number in range.
 std::optional<int> replySid(const nlohmann::json& data) {
-    if (!data.is_object()) return std::nullopt;
-    const auto it = data.find("heroSid");
-    if (it == data.end() || !it->is_number()) return std::nullopt;
-    const double v = it->get<double>();
-    if (!std::isfinite(v) || std::trunc(v) != v || v < 0 || v > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(v);
+    const auto v = detail::numberOf(detail::recordField(data, "heroSid"));
+    if (!v || std::trunc(*v) != *v || *v < 0 || *v > std::numeric_limits<int>::max()) return std::nullopt;
+    return detail::truncToInt(*v);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "ui/components/infoPopup/ItemInfoPopup.h"
 #include "ui/components/infoPopup/ShopItemInfoPopup.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -51,28 +52,6 @@ const char* const kTabLabels[] = {"道具", "武器", "防具", "饰品"};
 
 std::shared_ptr<VScrollContainer> makeList() {
     return makeTwoRowList(kListX, kListY, ItemListPanel::LIST_W, ItemListPanel::LIST_H, ItemListPanel::SPACING);
-}
-
-int intOf(const nlohmann::json& data, const char* key) {
-    if (!data.contains(key)) return 0;
-    const auto& v = data[key];
-    if (v.is_number()) return static_cast<int>(v.get<double>());
-    if (v.is_string()) {
-        try {
-            return std::stoi(v.get<std::string>());
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
-bool boolOf(const nlohmann::json& data, const char* key) {
-    if (!data.contains(key)) return false;
-    const auto& v = data[key];
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number()) return v.get<double>() != 0;
-    return false;
 }
 
 int tabOfType(int type) {
@@ -140,10 +119,10 @@ void ItemListPanel::initData(const std::any& data) {
         isRing2 = false;
         tab = TutorialLogic::isInTutorial() ? TAB_ITEMS : lastIndex;
     } else {
-        isRing2 = boolOf(*json, "isRing2");
-        _heroType = intOf(*json, "heroType");
-        tab = tabOfType(intOf(*json, "type"));
-        if (boolOf(*json, "hideOther")) _hideOther = true;
+        isRing2 = detail::recordInt(*json, "isRing2") != 0;
+        _heroType = detail::recordInt(*json, "heroType");
+        tab = tabOfType(detail::recordInt(*json, "type"));
+        if (detail::recordInt(*json, "hideOther") != 0) _hideOther = true;
     }
     if (tab < TAB_ITEMS || tab > TAB_RING) tab = TAB_ITEMS;
 

@@ -31,6 +31,7 @@
 #include "ui/Scale9ImageFactory.h"
 #include "ui/SmallWidgets.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -183,7 +184,7 @@ void MainMenuBtns::buildLeftColumn(const nlohmann::json* activities) {
     bool hasRebate = activities == nullptr;
     if (activities && activities->is_array()) {
         for (const auto& entry : *activities)
-            if (entry.is_object() && entry.contains("id") && entry["id"].is_number() && entry["id"].get<double>() == 2)
+            if (const auto& id = detail::recordField(entry, "id"); id.is_number() && detail::numberOf(id) == 2.0)
                 hasRebate = true;
     }
     _leftColumn->add(_firstPayBtn);

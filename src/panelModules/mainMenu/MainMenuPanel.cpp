@@ -123,8 +123,7 @@ void MainMenuPanel::applyMainInfo(const nlohmann::json& data) {
     const bool inTutorial = TutorialLogic::isInTutorial();
     // The number of a field, or none (and the field noted) when it is missing or no number.
     auto number = [&](const char* key) -> std::optional<double> {
-        const auto& v = detail::recordField(data, key);
-        if (v.is_number()) return v.get<double>();
+        if (auto v = detail::numberOf(detail::recordField(data, key))) return v;
         skipped.emplace_back(key);
         return std::nullopt;
     };

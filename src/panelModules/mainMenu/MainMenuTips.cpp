@@ -17,17 +17,17 @@
 #include "engine/core/Trace.h"
 #include "panelModules/shop/SeekHeroUtil.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
 namespace {
 
+// The server's number itself: text and booleans are no reminder values.
+bool isNumber(const nlohmann::json& v, double n) { return v.is_number() && detail::numberOf(v) == n; }
+
 // Set unless the field is the number 0; absent counts as set.
-bool serverFlag(const nlohmann::json& remind, const char* key) {
-    const auto it = remind.find(key);
-    if (it == remind.end()) return true;
-    return !(it->is_number() && it->get<double>() == 0);
-}
+bool serverFlag(const nlohmann::json& remind, const char* key) { return !isNumber(detail::recordField(remind, key), 0); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void MainMenuTips::initServerData(const nlohmann::json& remind) {
     const auto activity = remind.find("activity");
     if (activity == remind.end() || !activity->is_object()) return;
     for (const auto& [key, value] : activity->items()) {
-        if (!(value.is_number() && value.get<double>() == 1)) continue;
+        if (!isNumber(value, 1)) continue;
         int id = 0;
         const auto* end = key.data() + key.size();
         if (auto [p, ec] = std::from_chars(key.data(), end, id); ec != std::errc{} || p != end) {

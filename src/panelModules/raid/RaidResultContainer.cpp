@@ -20,6 +20,7 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -103,7 +104,7 @@ void RaidResultContainer::fill(const nlohmann::json& data, const char* raidField
     _rankList->clear();
     // null or false: no finished raid yet (a null reply arrives as an empty record).
     if (!data.is_object() || data.empty()) {
-        if (!data.is_null() && !data.is_object() && !(data.is_boolean() && !data.get<bool>()))
+        if (!data.is_null() && !data.is_object() && data != false)
             engine::trace("[raid] the last report is no record; nothing is reported");
         setReportText("");
         _rankImg->setVisible(false);

@@ -30,6 +30,7 @@
 #include "ui/SmallWidgets.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -45,19 +46,6 @@ constexpr double kLabY = QelPanelManager::PAPER_BG_Y + 24;
 constexpr double kListY = QelPanelManager::PAPER_BG_Y + 60;
 double listX() { return (960.0 - SelectHeroInListPanel::LIST_W) / 2 + GameConstData::getDetalX(); }
 
-int intOf(const nlohmann::json& data, const char* key) {
-    if (!data.is_object() || !data.contains(key)) return 0;
-    const auto& v = data[key];
-    if (v.is_number()) return static_cast<int>(v.get<double>());
-    if (v.is_string()) {
-        try {
-            return std::stoi(v.get<std::string>());
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
-}
 
 std::string heroName(const HeroInfo& hero) { return hero.sds() && hero.sds()->name() ? *hero.sds()->name() : ""; }
 
@@ -132,15 +120,15 @@ void SelectHeroInListPanel::initData(const std::any& data) {
     selectedSIDs.clear();
     const auto* json = std::any_cast<nlohmann::json>(&data);
     if (json && !json->is_null()) {
-        _maxCount = intOf(*json, "count");
+        _maxCount = detail::recordInt(*json, "count");
         if (json->contains("flag") && (*json)["flag"].is_string()) flag = (*json)["flag"].get<std::string>();
     }
     _mode = flag;
     _showMSkill = _mode == MAIN_HERO || _mode == M_SKILL;
-    if (json && _mode == EQUIP) _equipSid = intOf(*json, "equipSid");
+    if (json && _mode == EQUIP) _equipSid = detail::recordInt(*json, "equipSid");
     if (json && _mode == EXP_FOOD) {
-        _shopItemID = intOf(*json, "shopItemID");
-        _useCount = std::max(1, intOf(*json, "useCount"));
+        _shopItemID = detail::recordInt(*json, "shopItemID");
+        _useCount = std::max(1, detail::recordInt(*json, "useCount"));
     }
 
     updateHeroList();
@@ -153,7 +141,7 @@ void SelectHeroInListPanel::initData(const std::any& data) {
             }
 
     if (json && (_mode == SINGLE_HERO || _mode == PVP)) {
-        const int cur = intOf(*json, "curSid");
+        const int cur = detail::recordInt(*json, "curSid");
         if (cur) _replaced = GameUtils::myInfo().getHeroBySID(cur);
     }
 
@@ -431,9 +419,10 @@ void SelectHeroInListPanel::onUseHeroExpFood(const Hero& hero) {
     LoadingSpinner::hide();
     auto& my = GameUtils::myInfo();
     const auto row = StaticData::getShopItem(_shopItemID);
-    const int gain = (row ? row->exp() : 0) * _useCount;
-    hero->setExp(hero->exp() + gain);
-    if (auto stack = my.getShopItem(_shopItemID)) stack->setCount(std::max(0, stack->count() - _useCount));
+    const int gain = detail::clampToInt(std::int64_t{row ? row->exp() : 0} * _useCount);
+    hero->setExp(detail::addClamped(hero->exp(), gain));
+    if (auto stack = my.getShopItem(_shopItemID))
+        stack->setCount(std::max(0, detail::addClamped(stack->count(), -std::int64_t{_useCount})));
     TextAlert::showTextTips(heroName(*hero) + "经验增加" + std::to_string(gain));
     if (my.getShopItemCount(_shopItemID) < _useCount) {
         hideAndGoBack();

@@ -87,7 +87,7 @@ void TowerGameShopPanel::onList(const nlohmann::json& data) {
     LoadingSpinner::hide();
     _leftRefreshNum = detail::recordInt(data, "leftRefreshNum");
     _nextRefreshCost = detail::recordInt(data, "nextRefreshCost");
-    _secondsLeft = detail::recordInt(data, "autoRefreshLeftTime") + REFRESH_MARGIN;
+    _secondsLeft = detail::addClamped(detail::recordInt(data, "autoRefreshLeftTime"), REFRESH_MARGIN);
     _tip->setText("下次自动刷新时间" + detail::recordText(data, "autoRefreshLeftTimeDesc"));
     _tip->setX((GameConstData::STAGE_WIDTH - _tip->width()) / 2);
 

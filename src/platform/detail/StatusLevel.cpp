@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "data/info/detail/RecordFields.h"
+
 namespace varnholt::detail {
 
 XmlValue xmlChild(const std::string& level, const char* name) {
@@ -47,10 +49,7 @@ std::optional<JsonLogin> jsonLogin(const std::string& level, const char* uidKey)
     if (uidKey) {
         auto uid = j.find(uidKey);
         if (uid != j.end()) {
-            if (uid->is_string())
-                out.uid = uid->get<std::string>();
-            else if (uid->is_number_integer())
-                out.uid = std::to_string(uid->get<long long>());
+            if (readsAsText(*uid)) out.uid = textOf(*uid);
         }
     }
     return out;

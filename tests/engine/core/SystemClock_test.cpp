@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using engine::LocalDate;
 using engine::SystemClock;
 
@@ -41,4 +44,20 @@ TEST(SystemClock, AFixedClockMovesOnlyWhenAdvanced) {
     EXPECT_EQ(SystemClock::nowEpochMs(), 1000);
     SystemClock::advance(86400000);
     EXPECT_EQ(SystemClock::today().day, 2);
+}
+
+// Whatever instant a caller hands over (a server time that was clamped to the
+// 64-bit limits), the date is computed without an overflow.
+TEST(SystemClock, TheExtremeInstantsGiveADate) {
+    for (const std::int64_t ms : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                                  std::int64_t{-1}, std::int64_t{-999}}) {
+        SCOPED_TRACE(ms);
+        FixedClock fixed(ms, 0);
+        const auto date = SystemClock::today();
+        EXPECT_GE(date.month, 1);
+        EXPECT_LE(date.month, 12);
+        EXPECT_GE(date.day, 1);
+        EXPECT_LE(date.day, 31);
+        EXPECT_EQ(date.seconds, ms == -1 || ms == -999 ? 59 : date.seconds);
+    }
 }

@@ -16,6 +16,7 @@
 #include "data/staticData/sds/ItemSDS.h"
 #include "data/info/PlayerInfo.h"
 #include "data/info/TowerGameInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
@@ -316,6 +317,34 @@ TEST_F(BattleResults, MistypedReplyFieldsCountAsZeroWithATrace) {
     EXPECT_EQ(r.extraType, 0);
     EXPECT_TRUE(traces.contains("jade is not a number"));
     EXPECT_TRUE(traces.contains("extra is not an object"));
+}
+
+// Amounts beyond the int range are clamped, never wrapped: a reply of 3e9 gold
+// adds gold; experience gains below 0 take nothing; the totals saturate.
+TEST_F(BattleResults, HostileAmountsKeepThePlayerInRange) {
+    const auto r = GameResultPanel::Reply::read(
+        json::parse(R"({"money":3e9,"jade":1e300,"exp":-50,"heroExp":"-7","pvpExp":-1e300})"));
+    EXPECT_EQ(r.money, 2147483647);
+    EXPECT_EQ(r.jade, 2147483647);
+    EXPECT_EQ(r.exp, 0);
+    EXPECT_EQ(r.heroExp, 0);
+    EXPECT_EQ(r.pvpExp, -2147483647 - 1);
+
+    start(LevelConst::TYPE_NORMAL, LEVEL, "");
+    auto& my = GameUtils::myInfo();
+    my.setGold(1000);
+    my.setExp(2147483600);
+    my.setPvpExp(40);
+    const double gold = my.gold();
+    auto panel = std::make_shared<GameResultPanel>(true, true);
+    panel->showQuickBattle(json::parse(R"({"money":3e9,"exp":1e300})"), LEVEL);
+    EXPECT_EQ(my.gold(), gold + 2147483647.0);
+    EXPECT_EQ(my.exp(), 2147483647);
+    panel->hide();
+    // An arena loss beyond the player's merit leaves 0, not a negative total.
+    my.setPvpExp(detail::addClamped(my.pvpExp(), r.pvpExp));
+    EXPECT_EQ(my.pvpExp(), 0);
+    EXPECT_GE(my.pvpLevel(), 1);
 }
 
 TEST_F(BattleResults, ButtonsAndTheLevelUpWaitForEveryCountAlsoWithDeadHeroes) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace varnholt::detail {
@@ -48,7 +49,37 @@ inline int clampToInt(std::int64_t v) {
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
-inline int addClamped(int a, std::int64_t b) { return clampToInt(std::int64_t{a} + b); }
+inline int addClamped(int a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(std::int64_t{a}, b, &sum)) return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return clampToInt(sum);
+}
+
+// The 64-bit twins, for amounts and times kept in 64 bits.
+inline std::int64_t truncToInt64(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (v < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(v);
+}
+inline std::int64_t addClamped64(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// The furthest instant, in milliseconds either side of 1970, that the game's
+// clock takes (some 285,000 years): the clock adds its steps and counts days
+// from it without ever leaving 64 bits.
+inline constexpr std::int64_t kMaxEpochMs = std::int64_t{1} << 53;
+
+// A server time in seconds as milliseconds since 1970; none when it is no
+// number or lies beyond kMaxEpochMs, which no real clock reads.
+inline std::optional<std::int64_t> epochMsOfSeconds(double seconds) {
+    const double ms = seconds * 1000.0;
+    if (!(ms >= -static_cast<double>(kMaxEpochMs) && ms <= static_cast<double>(kMaxEpochMs))) return std::nullopt;
+    return static_cast<std::int64_t>(ms);
+}
 
 // The sum of a count over a list, clamped.
 template <class List, class Count>

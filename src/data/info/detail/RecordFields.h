@@ -1,11 +1,16 @@
 #pragma once
-// Reading the fields of the game server's JSON records. The server writes
-// numbers as JSON numbers, as decimal text ("12", "12.5", " +12 ") or as
-// booleans (true is 1); all read alike. Anything else — a missing key, null,
-// an object, text that is not a number — reads as 0, false or empty, so a
-// reader never throws on a strange value.
+// Reading the fields of the game server's JSON records and replies: every
+// screen and the player state read reply fields through these, never through
+// nlohmann's get<> on a number. The server writes numbers as JSON numbers, as
+// decimal text ("12", "12.5", " +12 ") or as booleans (true is 1); all read
+// alike. Anything else — a missing key, null, an object, text that is not a
+// number — reads as 0, false or empty, so a reader never throws on a strange
+// value. Integers are truncated toward zero and clamped to their type: a count
+// of 3e9 reads as the largest int, never as a negative one.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +27,9 @@ inline constexpr std::string_view kNumberBlanks = " \t\r\n";
 // The value as a number: a JSON number, a boolean (1 or 0) or the whole of a
 // decimal text, blanks around it and a leading "+" allowed; none for anything
 // else (empty or blank text included).
-inline std::optional<double> numberOf(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
+// The text of a value written as a number: blanks around it and a leading "+"
+// taken off; none for a value that is no text or holds no such number.
+inline std::optional<std::string_view> numberText(const nlohmann::json& v) {
     if (!v.is_string()) return std::nullopt;
     std::string_view text = v.get_ref<const std::string&>();
     const auto first = text.find_first_not_of(kNumberBlanks);
@@ -34,6 +39,15 @@ inline std::optional<double> numberOf(const nlohmann::json& v) {
         text.remove_prefix(1);
         if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
     }
+    return text;
+}
+
+inline std::optional<double> numberOf(const nlohmann::json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
+    const auto found = numberText(v);
+    if (!found) return std::nullopt;
+    const std::string_view text = *found;
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
@@ -61,18 +75,70 @@ inline int intOf(const nlohmann::json& v) { return truncToInt(numberOf(v).value_
 
 inline int recordInt(const nlohmann::json& record, const char* key) { return intOf(recordField(record, key)); }
 
+// The value as a 64-bit integer (server ids, amounts, times): exact for JSON
+// integers and integer text beyond 2^53 as well, otherwise as intOf, clamped to
+// the 64-bit range.
+inline std::int64_t int64Of(const nlohmann::json& v) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(kMax) ? kMax : static_cast<std::int64_t>(u);
+    }
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (const auto text = numberText(v)) {
+        std::int64_t whole = 0;
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), whole);
+        if (end == text->data() + text->size()) {
+            if (ec == std::errc()) return whole;
+            if (ec == std::errc::result_out_of_range)
+                return text->front() == '-' ? std::numeric_limits<std::int64_t>::min() : kMax;
+        }
+    }
+    return truncToInt64(numberOf(v).value_or(0));
+}
+
+// The value as a code compared exactly (a status, a flag of the envelope): a
+// whole number well inside the 64-bit range, written as a number or as text;
+// none for a fraction, a boolean or anything else.
+inline std::optional<std::int64_t> exactIntOf(const nlohmann::json& v) {
+    if (v.is_boolean()) return std::nullopt;
+    const auto n = numberOf(v);
+    if (!n || *n != std::floor(*n) || !(std::abs(*n) < 1e15)) return std::nullopt;
+    return int64Of(v);
+}
+
+inline std::int64_t recordInt64(const nlohmann::json& record, const char* key) {
+    return int64Of(recordField(record, key));
+}
+
 inline double recordNumber(const nlohmann::json& record, const char* key) {
     return numberOf(recordField(record, key)).value_or(0);
 }
 
 // A flag is set exactly when its value reads as the integer 1.
-inline bool recordFlag(const nlohmann::json& record, const char* key) { return recordInt(record, key) == 1; }
+inline bool flagOf(const nlohmann::json& v) { return intOf(v) == 1; }
+inline bool recordFlag(const nlohmann::json& record, const char* key) { return flagOf(recordField(record, key)); }
 
-// Text as it is; a number as the screens write it.
-inline std::string recordText(const nlohmann::json& record, const char* key) {
-    const auto& v = recordField(record, key);
+// Whether a value reads as text where the record holds one: text, or a number
+// (written as the screens write it).
+inline bool readsAsText(const nlohmann::json& v) { return v.is_string() || v.is_number(); }
+
+// Text as it is; a whole number exactly, another number as the screens write
+// it; anything else empty.
+inline std::string textOf(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_unsigned()) return std::to_string(v.get<std::uint64_t>());
+    if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
     if (v.is_number()) return decimalText(v.get<double>());
+    return {};
+}
+inline std::string recordText(const nlohmann::json& record, const char* key) { return textOf(recordField(record, key)); }
+
+// A figure the player reads whole (a fighting capacity): text as it is, a
+// number truncated to a whole one; anything else empty.
+inline std::string wholeTextOf(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number()) return std::to_string(int64Of(v));
     return {};
 }
 

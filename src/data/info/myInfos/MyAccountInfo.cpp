@@ -36,14 +36,6 @@ SharedDate& shared() {
     return date;
 }
 
-std::int64_t msOfSeconds(double seconds) {
-    const double ms = seconds * 1000.0;
-    if (!(ms == ms)) return 0;
-    if (ms >= 9.2e18) return INT64_MAX;
-    if (ms <= -9.2e18) return INT64_MIN;
-    return static_cast<std::int64_t>(ms);
-}
-
 std::string dayText(std::int64_t epochMs) {
     const auto d = engine::SystemClock::localDate(epochMs);
     char buf[32];
@@ -62,6 +54,14 @@ bool countDown(int& value, int seconds) {
     if (value <= 0) return false;
     value = value <= seconds ? 0 : value - seconds;
     return true;
+}
+
+// Experience totals count up from 0: a total below it (a reply's negative
+// figure) is taken as 0.
+int experienceTotal(int exp, const char* what) {
+    if (exp >= 0) return exp;
+    engine::trace(std::string("[account] a ") + what + " total of " + std::to_string(exp) + " is taken as 0");
+    return 0;
 }
 
 }  // namespace
@@ -94,6 +94,7 @@ void MyAccountInfo::setDiamond(double diamond) { assign(_diamond, std::max(diamo
 void MyAccountInfo::setTowerGameGold(double towerGameGold) { assign(_towerGameGold, towerGameGold, MyEvent::TOWER_GAME_GOLD_CHANGE); }
 
 void MyAccountInfo::setExp(int exp) {
+    exp = experienceTotal(exp, "experience");
     if (exp == _exp) return;
     _exp = exp;
     const int level = StaticData::getLvByTotalExp(exp);
@@ -124,6 +125,7 @@ void MyAccountInfo::setMaxAP(int ap) { assign(_maxAP, ap, MyEvent::AP_CHANGE); }
 void MyAccountInfo::setAPTs(int seconds) { assign(_APTs, seconds, MyEvent::AP_TS_CHANGE); }
 
 void MyAccountInfo::setPvpExp(int exp) {
+    exp = experienceTotal(exp, "arena experience");
     if (exp == _pvpExp) return;
     _pvpExp = exp;
     const int level = StaticData::getPvpLvByTotalExp(exp);
@@ -151,7 +153,7 @@ void MyAccountInfo::setHasFirstPayed(bool payed) {
 
 void MyAccountInfo::clockStep(int seconds) {
     setTs(_ts + seconds);
-    shared().epochMs += std::int64_t{seconds} * 1000;
+    shared().epochMs = detail::addClamped64(shared().epochMs, std::int64_t{seconds} * 1000);
     regenerate(seconds);
     if (countDown(timeLimitBuySec, seconds)) fire(MyEvent::TIME_LIMIT_TIME_CHANGE);
     if (countDown(quickBattleSec, seconds)) fire(MyEvent::QUICK_BATTLE_TIME_CHANGE);
@@ -191,10 +193,19 @@ void MyAccountInfo::handleDetaT(std::int64_t ms) {
     clockStep(static_cast<int>(seconds));
 }
 
-void MyAccountInfo::initDate(double serverSeconds) { shared().epochMs = msOfSeconds(serverSeconds); }
+bool MyAccountInfo::initDate(double serverSeconds) {
+    const auto ms = detail::epochMsOfSeconds(serverSeconds);
+    if (!ms) {
+        engine::trace("[clock] the server time " + detail::decimalText(serverSeconds) +
+                      " s is no time the clock can read; the clock keeps its time");
+        return false;
+    }
+    shared().epochMs = *ms;
+    return true;
+}
 
 void MyAccountInfo::checkDayChange(double serverSeconds) {
-    initDate(serverSeconds);
+    if (!initDate(serverSeconds)) return;
     const std::int64_t ms = shared().epochMs;
     if (ms == 0) return;
     std::string today = dayText(ms);

@@ -132,8 +132,10 @@ public:
     // Sets the shared date and runs the day change when the local calendar day
     // differs from the last one seen (the first call of a run only records it).
     void checkDayChange(double serverSeconds);
-    // Sets the shared date; no day check.
-    static void initDate(double serverSeconds);
+    // Sets the shared date; no day check. A time no clock reads (beyond some
+    // 285,000 years either side of 1970, or no number) leaves the date as it
+    // was, with a trace line, and gives false.
+    static bool initDate(double serverSeconds);
     // Catch-up after the background: one clock step of the whole seconds.
     void handleDetaT(std::int64_t ms);
 

@@ -40,6 +40,12 @@ constexpr const char* kLineUpFull = "上阵武将已满";
 
 void MyHerosInfo::addHero(const std::shared_ptr<HeroInfo>& hero, bool putToWork) {
     if (!hero) return;
+    // Server ids name one hero each: a second one under an owned id (a reply
+    // that grants a hero twice) would make every look-up by id ambiguous.
+    if (getHeroBySID(hero->sid())) {
+        engine::trace("[heroes] a hero with the owned server id " + std::to_string(hero->sid()) + " is not added");
+        return;
+    }
     _heroList.push_back(hero);
     if (putToWork) {
         const auto working = workingHeroList().size();
@@ -56,6 +62,11 @@ void MyHerosInfo::addHero(const std::shared_ptr<HeroInfo>& hero, bool putToWork)
 
 void MyHerosInfo::addHeroSoul(const std::shared_ptr<HeroSoulInfo>& soul) {
     if (!soul) return;
+    if (soul->count() <= 0) {
+        engine::trace("[heroes] " + std::to_string(soul->count()) + " souls of hero " + std::to_string(soul->id()) +
+                      " add nothing");
+        return;
+    }
     if (auto owned = getHeroSoul(soul->id())) {
         if (owned != soul) owned->setCount(detail::addClamped(owned->count(), soul->count()));
         return;

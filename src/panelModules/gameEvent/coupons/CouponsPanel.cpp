@@ -20,6 +20,7 @@
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -115,11 +116,11 @@ void CouponsPanel::setBar(int value) {
 void CouponsPanel::applyInfo(const nlohmann::json& data) {
     _getBtn->setVisible(true);
     _barGroup->setVisible(true);
-    _costJade = intOf(data, "costJade");
-    _needCostJade = intOf(data, "needCostJade");
-    _couponsRate = intOf(data, "couponsRate");
-    _returnJade = intOf(data, "returnJade");
-    if (intOf(data, "isGet") == 1) {
+    _costJade = detail::recordInt(data, "costJade");
+    _needCostJade = detail::recordInt(data, "needCostJade");
+    _couponsRate = detail::recordInt(data, "couponsRate");
+    _returnJade = detail::recordInt(data, "returnJade");
+    if (detail::recordInt(data, "isGet") == 1) {
         _getBtn->setContent("已领取");
         EnableUtils::setButtonEnable(_getBtn, false);
         _tipLab->setVisible(false);

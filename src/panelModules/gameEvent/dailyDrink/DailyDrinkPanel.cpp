@@ -110,7 +110,7 @@ void DailyDrinkPanel::onDrink() {
         [this, alive](const nlohmann::json&) {
             LoadingSpinner::hide();
             auto& my = GameUtils::myInfo();
-            my.setCurAP(my.curAP() + AP_GAIN);
+            my.setCurAP(detail::addClamped(my.curAP(), AP_GAIN));
             TextAlert::showTextTips("体力回复10点");
             if (alive.lock()) drunk();
             my.dispatchEventWith(MyEvent::HAS_DRINK);

@@ -21,6 +21,7 @@
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -93,10 +94,10 @@ void FirstPayPanel::requestInfo() {
 }
 
 void FirstPayPanel::applyInfo(const nlohmann::json& data) {
-    const bool paid = intOf(data, "isFirstPay") != 0;
+    const bool paid = detail::recordInt(data, "isFirstPay") != 0;
     _goBtn->setVisible(!paid);
     _getBtn->setVisible(paid);
-    EnableUtils::setButtonEnable(_getBtn, intOf(data, "isGetReward") <= 0);
+    EnableUtils::setButtonEnable(_getBtn, detail::recordInt(data, "isGetReward") <= 0);
 }
 
 void FirstPayPanel::onClaim() {

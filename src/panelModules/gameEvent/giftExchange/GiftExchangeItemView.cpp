@@ -58,7 +58,7 @@ void handIn(const std::vector<GiftExchangeItemView::Need>& items) {
 
 GiftExchangeItemView::Info GiftExchangeItemView::infoOf(const nlohmann::json& offer) {
     Info info;
-    info.id = static_cast<long long>(detail::numberOf(detail::recordField(offer, "id")).value_or(0));
+    info.id = detail::recordInt64(offer, "id");
     const auto& items = detail::recordField(offer, "items");
     if (items.is_array())
         for (const auto& item : items)

@@ -19,6 +19,7 @@
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
+#include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
 
@@ -40,7 +41,7 @@ MonthCardPanel::MonthCardPanel(int activityId) : GameEventSubPanel(activityId) {
         LoadingSpinner::hide();
         if (alive.expired()) return;
         readState(data);
-        GameUtils::myInfo().freeQbNum = intOf(data, "freeQbNum");
+        GameUtils::myInfo().freeQbNum = detail::recordInt(data, "freeQbNum");
         buildContent();
         _cardListener = GameUtils::myInfo().addEventListener(MyEvent::MONTH_CARD_GET, [this](engine::Event&) {
             if (ConfigInfo::ISNET) {
@@ -56,8 +57,8 @@ MonthCardPanel::~MonthCardPanel() {
 }
 
 void MonthCardPanel::readState(const nlohmann::json& data) {
-    _isGet = intOf(data, "isGet");
-    _leftDays = intOf(data, "leftDays");
+    _isGet = detail::recordInt(data, "isGet");
+    _leftDays = detail::recordInt(data, "leftDays");
 }
 
 void MonthCardPanel::buildContent() {

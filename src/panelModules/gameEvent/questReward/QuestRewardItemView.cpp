@@ -50,7 +50,7 @@ QuestRewardItemView::QuestRewardItemView(long long id, std::string desc, std::ve
 QuestRewardItemView::~QuestRewardItemView() = default;
 
 std::shared_ptr<QuestRewardItemView> QuestRewardItemView::fromRecord(const nlohmann::json& quest) {
-    const auto id = static_cast<long long>(detail::numberOf(detail::recordField(quest, "id")).value_or(0));
+    const auto id = detail::recordInt64(quest, "id");
     return std::make_shared<QuestRewardItemView>(id, detail::recordText(quest, "desc"),
                                                  GameUtils::splitRewardString(detail::recordText(quest, "display")),
                                                  detail::recordInt(quest, "status"));
@@ -117,7 +117,7 @@ void QuestRewardItemView::onClaimed(const nlohmann::json& result) {
                                     !TutorialLogic::isInTutorial());
     const auto& next = detail::recordField(result, "next");
     if (next.is_object()) {
-        _id = static_cast<long long>(detail::numberOf(detail::recordField(next, "id")).value_or(0));
+        _id = detail::recordInt64(next, "id");
         _desc = detail::recordText(next, "desc");
         _rewards = GameUtils::splitRewardString(detail::recordText(next, "display"));
         _status = detail::recordInt(next, "status");

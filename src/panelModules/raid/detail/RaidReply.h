@@ -34,7 +34,7 @@ public:
     // A text as it is, a number as the screens write it.
     [[nodiscard]] std::string text(const char* key) {
         const auto& v = recordField(_record, key);
-        if (!v.is_string() && !v.is_number()) note(key);
+        if (!readsAsText(v)) note(key);
         return recordText(_record, key);
     }
     [[nodiscard]] const nlohmann::json& list(const char* key) {

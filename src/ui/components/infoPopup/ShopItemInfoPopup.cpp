@@ -22,6 +22,7 @@
 #include "ui/components/infoPopup/ItemDecomposeConfirmPopup.h"
 #include "ui/components/infoPopup/detail/InfoPopupParts.h"
 #include "ui/icon/Icons.h"
+#include "data/info/detail/Numbers.h"
 
 namespace varnholt {
 
@@ -167,11 +168,11 @@ void ShopItemInfoPopup::onUsed(const std::shared_ptr<ShopItemInfo>& stack, const
     const auto row = stack->sds();
     if (row && row->apRestore() > 0) {
         auto& my = GameUtils::myInfo();
-        my.setCurAP(my.curAP() + row->apRestore() * used);
+        my.setCurAP(detail::addClamped(my.curAP(), std::int64_t{row->apRestore()} * used));
     }
     auto shown = popup.lock();
     if (shown && !shown->parent()) shown.reset();
-    if (stack->count() - used <= 0) {
+    if (std::int64_t{stack->count()} - used <= 0) {
         stack->setCount(0);
         if (shown) shown->hide();
         return;

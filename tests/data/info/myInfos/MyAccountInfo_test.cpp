@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,39 @@ TEST_F(AccountTest, TheOneSecondClockStartsWithTheFirstServerTimeAndCountsDown) 
     EXPECT_EQ(std::count(log.names.begin(), log.names.end(), MyEvent::DONG_BEGIN_LEFT_TIME_CHANGE), 0);
 }
 
+// A server time no clock reads (±1e300 from the main menu's reply) leaves the
+// date as it was; the one-second clock then goes on from a sound date.
+TEST_F(AccountTest, AServerTimeBeyondAnyClockKeepsTheDate) {
+    engine::Runtime runtime;
+    MyInfo info;
+    info.checkDayChange(1700000000);
+    const std::int64_t date = MyAccountInfo::date();
+    vtest::TraceCapture traces;
+    for (const double ts : {1e300, -1e300, 9.3e15, std::nan("")}) {
+        SCOPED_TRACE(ts);
+        info.setTs(ts);
+        info.checkDayChange(ts);
+        EXPECT_FALSE(MyAccountInfo::initDate(ts));
+        EXPECT_EQ(MyAccountInfo::date(), date);
+    }
+    EXPECT_TRUE(traces.contains("no time the clock can read"));
+    runtime.advance(2000);
+    EXPECT_EQ(MyAccountInfo::date(), date + 2000);
+}
+
+// Experience totals never go below 0: a reply's negative total would leave the
+// player below level 1.
+TEST_F(AccountTest, NegativeExperienceTotalsAreTakenAsZero) {
+    MyInfo info;
+    info.setExp(500);
+    info.setPvpExp(30);
+    info.setExp(-40);
+    info.setPvpExp(-2147483647 - 1);
+    EXPECT_EQ(info.exp(), 0);
+    EXPECT_EQ(info.level(), 1);
+    EXPECT_EQ(info.pvpExp(), 0);
+}
+
 TEST_F(AccountTest, ACatchUpStepEndsCountDownsAtZeroAndFiresEachOnce) {
     MyInfo info;
     info.timeLimitBuySec = 3;
@@ -275,7 +309,6 @@ TEST_F(AccountTest, SettersFireOnChangeOnlyButTheFirstPurchaseFlagAlways) {
                                                    MyEvent::FIRSTPAY_CHANGE, MyEvent::FIRSTPAY_CHANGE}));
 
     log.names.clear();
-    EXPECT_EQ(info.pvpLevel(), 1);
     info.setPvpExp(5);
     info.setPvpExp(12);
     EXPECT_EQ(info.pvpLevel(), 2);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/info/HeroSoulInfo.h"
 #include "data/info/SkillInfo.h"
 #include "data/info/event/MyEvent.h"
 #include "data/staticData/sds/MSkillSDS.h"
@@ -222,3 +223,31 @@ TEST_F(RosterTest, GradedHeroesAreCounted) {
 }
 
 }  // namespace
+
+// What cannot be is refused with a trace, as the login fill refuses it: a
+// second hero under an owned server id, souls of 0 or fewer (which would
+// otherwise take souls away from an owned stack).
+TEST_F(RosterTest, TheAddersRefuseADuplicateServerIdAndSoulsBelowOne) {
+    vtest::TraceCapture traces;
+    auto first = owned(5, 10001);
+    vtest::EventNames events(my(), {MyEvent::HERO_LIST_CHANGE});
+    my().addHero(std::make_shared<HeroInfo>(10003, 5), true);
+    my().addHero(first, false);
+    ASSERT_EQ(my().heroList().size(), 1U);
+    EXPECT_EQ(my().getHeroBySID(5), first);
+    EXPECT_TRUE(events.names.empty());
+    EXPECT_TRUE(traces.contains("owned server id 5"));
+
+    my().addHeroSoul(std::make_shared<HeroSoulInfo>(10003, 10));
+    for (const int count : {0, -50, -2147483647 - 1}) {
+        SCOPED_TRACE(count);
+        my().addHeroSoul(std::make_shared<HeroSoulInfo>(10003, count));
+        my().addHeroSoul(std::make_shared<HeroSoulInfo>(10004, count));
+        ASSERT_TRUE(my().getHeroSoul(10003));
+        EXPECT_EQ(my().getHeroSoul(10003)->count(), 10);
+        EXPECT_FALSE(my().getHeroSoul(10004));
+    }
+    EXPECT_TRUE(traces.contains("souls of hero 10004 add nothing"));
+    my().addHeroSoul(std::make_shared<HeroSoulInfo>(10003, 2147483647));
+    EXPECT_EQ(my().getHeroSoul(10003)->count(), 2147483647);
+}
