@@ -10,6 +10,7 @@
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/QuadBatch.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/endlessInfo/EndlessDailyRankListItemView.h"
 #include "panelModules/endlessInfo/detail/YesterdayRankParts.h"
@@ -66,11 +67,9 @@ void EndlessDailyBonusPanel::show() {
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
     UrlLoaderService::getEndlessRankList(RANK_LIST_TYPE,
-                                         [this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-                                             if (!alive.lock()) return;
-                                             LoadingSpinner::hide();
+                                         screenReply(_alive, [this](const nlohmann::json& data) {
                                              loadRankList(data);
-                                         });
+                                         }));
 }
 
 void EndlessDailyBonusPanel::loadRankList(const nlohmann::json& data) {

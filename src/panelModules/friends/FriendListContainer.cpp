@@ -6,6 +6,7 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/friends/FriendEvent.h"
 #include "panelModules/friends/FriendListItemView.h"
@@ -58,10 +59,7 @@ void FriendListContainer::onAdd() {
         return;
     }
     LoadingSpinner::show();
-    UrlLoaderService::getFriendList([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadList(data);
-    });
+    UrlLoaderService::getFriendList(screenReply(_alive, [this](const nlohmann::json& data) { loadList(data); }));
 }
 
 void FriendListContainer::loadList(const nlohmann::json& data) {

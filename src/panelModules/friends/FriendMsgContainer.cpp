@@ -8,6 +8,7 @@
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/core/Trace.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/friends/FriendLists.h"
 #include "panelModules/friends/FriendMsgEvent.h"
@@ -49,10 +50,7 @@ void FriendMsgContainer::onAdd() {
         return;
     }
     LoadingSpinner::show();
-    UrlLoaderService::getFriendMsgList([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadList(data);
-    });
+    UrlLoaderService::getFriendMsgList(screenReply(_alive, [this](const nlohmann::json& data) { loadList(data); }));
 }
 
 void FriendMsgContainer::loadList(const nlohmann::json& data) {

@@ -5,6 +5,7 @@
 #include "engine/controls/TextInput.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/friends/FriendListItemView.h"
 #include "panelModules/friends/FriendLists.h"
@@ -62,10 +63,7 @@ void FriendSearchContainer::search() {
         return;
     }
     UrlLoaderService::searchFriend(_input->text(),
-                                   [this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-                                       if (!alive.lock()) return;
-                                       loadResults(data);
-                                   });
+                                   screenReply(_alive, [this](const nlohmann::json& data) { loadResults(data); }));
 }
 
 void FriendSearchContainer::loadResults(const nlohmann::json& data) {

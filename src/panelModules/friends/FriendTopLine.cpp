@@ -33,9 +33,11 @@ FriendTopLine::FriendTopLine(bool withRecv) {
         addChild(*lab);
     }
     auto& my = GameUtils::myInfo();
-    _sendL = my.addEventListener(MyEvent::SOCIAL_SEND_CHANGE, [this](engine::Event&) { refresh(); });
-    _friendL = my.addEventListener(MyEvent::SOCIAL_FRIEND_CHANGE, [this](engine::Event&) { refresh(); });
-    if (withRecv) _recvL = my.addEventListener(MyEvent::SOCIAL_RECV_CHANGE, [this](engine::Event&) { refresh(); });
+    // Bound to the line: a line dropped without dispose() is never refreshed.
+    const auto onChange = [this](engine::Event&) { refresh(); };
+    _sendL = my.addEventListener(MyEvent::SOCIAL_SEND_CHANGE, _alive, onChange);
+    _friendL = my.addEventListener(MyEvent::SOCIAL_FRIEND_CHANGE, _alive, onChange);
+    if (withRecv) _recvL = my.addEventListener(MyEvent::SOCIAL_RECV_CHANGE, _alive, onChange);
     refresh();
 }
 
@@ -65,6 +67,7 @@ void FriendTopLine::dispose() {
             my.removeEventListener(*handle);
             *handle = {};
         }
+    _alive.reset();
     engine::Sprite::dispose();
 }
 

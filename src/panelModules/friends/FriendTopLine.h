@@ -32,6 +32,7 @@ private:
 
     std::shared_ptr<GameLab> _hint, _send, _recv, _friend;
     engine::ListenerHandle _sendL, _recvL, _friendL;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

@@ -14,6 +14,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/heroInfo/HeroLevelRules.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -98,25 +99,23 @@ void HeroExpFoodItemInfoView::onUseBtn() {
     if (TutorialLogic::timeLock()) return;
     if (GameUtils::applyWithoutServer([this] { succeed(); })) return;
     LoadingSpinner::show();
-    const std::weak_ptr<int> alive = _alive;
     const auto hero = _hero;
     const int pill = _pillId;
-    UrlLoaderService::useHeroExpFood(pill, hero->sid(), [this, alive, hero, pill](const nlohmann::json&) {
-        if (alive.lock()) {
-            succeed();
-            return;
-        }
-        // The popup went away meanwhile (a screen switch): the server fed
-        // the hero all the same.
-        LoadingSpinner::hide();
-        feed(*hero, pill);
-    });
+    // A popup gone meanwhile (a screen switch) leaves the hero fed all the same.
+    UrlLoaderService::useHeroExpFood(pill, hero->sid(),
+                                     screenReply(
+                                         _alive, [hero, pill](const nlohmann::json&) { feed(*hero, pill); },
+                                         [this](const nlohmann::json&) { showFed(); }));
 }
 
 void HeroExpFoodItemInfoView::succeed() {
     LoadingSpinner::hide();
-    const int exp = pillExp(_pillId);
     feed(*_hero, _pillId);
+    showFed();
+}
+
+void HeroExpFoodItemInfoView::showFed() {
+    const int exp = pillExp(_pillId);
     _count = std::max(0, _count - 1);
     updateUseBtn();
     const auto& row = _hero->sds();

@@ -36,6 +36,8 @@ public:
 
 private:
     void succeed();
+    // The count and the toast of a pill fed.
+    void showFed();
 
     int _pillId;
     std::shared_ptr<HeroInfo> _hero;

@@ -18,6 +18,7 @@
 #include "engine/display/Sprite.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/instance/DifficultyBtn.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -184,12 +185,10 @@ void InstancePanel::show() {
     _content->setVisible(false);
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::getInstanceInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        LoadingSpinner::hide();
+    UrlLoaderService::getInstanceInfo(screenReply(_alive, [this](const nlohmann::json& data) {
         _content->setVisible(true);
         loadList(data);
-    });
+    }));
 }
 
 void InstancePanel::loadList(const nlohmann::json& data) {

@@ -12,6 +12,7 @@
 #include "engine/display/Image.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/junji/MSkillDescContainer.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
@@ -142,14 +143,12 @@ void MSkillContainer::onReset() {
                                 "继续重置", &MSkillContainer::onReset) ||
         !startRequest())
         return;
-    const std::weak_ptr<int> alive = _alive;
-    UrlLoaderService::refreshMSkill(_freeCount != 0 ? 1 : 2, [this, alive](const nlohmann::json& data) {
-        if (!alive.lock()) {
-            LoadingSpinner::hide();
-            return;
-        }
-        applyReset(detail::recordInt(data, "mSkillId"));
-    });
+    const bool paid = _freeCount <= 0;
+    UrlLoaderService::refreshMSkill(
+        _freeCount != 0 ? 1 : 2,
+        screenReply(
+            _alive, [paid](const nlohmann::json&) { recordReset(paid); },
+            [this, paid](const nlohmann::json& data) { showReset(paid, detail::recordInt(data, "mSkillId")); }));
 }
 
 bool MSkillContainer::askBeforeLosingTopSkill(int mSkillID, bool& force, const std::string& question,
@@ -182,12 +181,21 @@ bool MSkillContainer::startRequest() {
 
 void MSkillContainer::applyReset(int mSkillID) {
     LoadingSpinner::hide();
-    if (_freeCount > 0) {
+    const bool paid = _freeCount <= 0;
+    recordReset(paid);
+    showReset(paid, mSkillID);
+}
+
+void MSkillContainer::recordReset(bool paid) {
+    if (!paid) return;
+    auto& my = GameUtils::myInfo();
+    my.setDiamond(my.diamond() - REFRESH_COST);
+}
+
+void MSkillContainer::showReset(bool paid, int mSkillID) {
+    if (!paid) {
         --_freeCount;
         updateResetLabel();
-    } else {
-        auto& my = GameUtils::myInfo();
-        my.setDiamond(my.diamond() - REFRESH_COST);
     }
     _targetMSkill->update(mSkillID);
 }
@@ -211,28 +219,29 @@ void MSkillContainer::onLearn() {
                                 &MSkillContainer::onLearn) ||
         !startRequest())
         return;
-    const std::weak_ptr<int> alive = _alive;
     const int sid = _curHeroSID, learnt = _targetMSkill->mSkillID;
-    UrlLoaderService::learnMSkill(sid, [this, alive, sid, learnt](const nlohmann::json&) {
-        if (alive.lock() && sid == _curHeroSID) {
-            applyLearn();
-            return;
-        }
-        // The screen is gone: the hero has learnt the skill all the same.
-        LoadingSpinner::hide();
-        auto& my = GameUtils::myInfo();
-        if (auto hero = my.getHeroBySID(sid)) hero->resetMSkillID(learnt);
-        my.updateMSkillMulityCount();
-    });
+    UrlLoaderService::learnMSkill(sid, screenReply(
+                                           _alive, [sid, learnt](const nlohmann::json&) { recordLearn(sid, learnt); },
+                                           [this, sid, learnt](const nlohmann::json&) {
+                                               if (sid == _curHeroSID) showLearnt(learnt);
+                                           }));
 }
 
 void MSkillContainer::applyLearn() {
     LoadingSpinner::hide();
-    auto& my = GameUtils::myInfo();
     const int learnt = _targetMSkill->mSkillID;
-    if (auto hero = my.getHeroBySID(_curHeroSID)) hero->resetMSkillID(learnt);
+    recordLearn(_curHeroSID, learnt);
+    showLearnt(learnt);
+}
+
+void MSkillContainer::recordLearn(int heroSid, int mSkillID) {
+    auto& my = GameUtils::myInfo();
+    if (auto hero = my.getHeroBySID(heroSid)) hero->resetMSkillID(mSkillID);
     my.updateMSkillMulityCount();
-    _curMSkill->update(learnt);
+}
+
+void MSkillContainer::showLearnt(int mSkillID) {
+    _curMSkill->update(mSkillID);
     _targetMSkill->clear();
 }
 

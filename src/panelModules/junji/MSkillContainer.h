@@ -51,6 +51,12 @@ public:
     void dispose() override;
 
 private:
+    // What a redraw or a lesson the server made changes on the player state,
+    // whether or not the box still stands; and the box's own redraw of it.
+    static void recordReset(bool paid);
+    void showReset(bool paid, int mSkillID);
+    static void recordLearn(int heroSid, int mSkillID);
+    void showLearnt(int mSkillID);
     void updateResetLabel();
     // A quality-5 skill about to be lost asks first; "yes" runs the action
     // again once past this check. True while the question stands.

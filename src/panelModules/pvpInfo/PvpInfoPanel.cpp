@@ -7,6 +7,7 @@
 #include "data/info/detail/RecordFields.h"
 #include "engine/display/Sprite.h"
 #include "managers/QelPanelManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/pvpInfo/battle/PvpBattleInfoContainer.h"
 #include "panelModules/pvpInfo/detail/PvpTestData.h"
@@ -87,12 +88,9 @@ void PvpInfoPanel::loadTab(void (*request)(UrlLoaderService::Callback), nlohmann
         return;
     }
     // A reply for a tab left meanwhile is dropped.
-    request([this, show = std::move(show), tab = _index, load = _load,
-             alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        LoadingSpinner::hide();
+    request(screenReply(_alive, [this, show = std::move(show), tab = _index, load = _load](const nlohmann::json& data) {
         if (_index == tab && _load == load) show(data);
-    });
+    }));
 }
 
 void PvpInfoPanel::onBack() { Q::setToMain(); }

@@ -14,6 +14,7 @@
 #include "engine/display/Image.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "panelModules/raid/RaidBossHPBar.h"
 #include "panelModules/raid/RaidProcRankList.h"
 #include "panelModules/raid/RaidProcRankListItemView.h"
@@ -287,10 +288,7 @@ void RaidProcContainer::askStatus(void (*send)(UrlLoaderService::Callback)) {
     _noticeBox->setVisible(false);
     _rankList->setVisible(false);
     LoadingSpinner::show();
-    send([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        onGetRaidStatusInfo(data);
-    });
+    send(screenReply(_alive, [this](const nlohmann::json& data) { onGetRaidStatusInfo(data); }));
 }
 
 void RaidProcContainer::onGetRaidStatusInfo(const nlohmann::json& data) { showStatus(data, dongNotices()); }
@@ -428,22 +426,39 @@ bool RaidProcContainer::canPay() const {
 void RaidProcContainer::beginStrike(int type, void (*send)(long long, UrlLoaderService::Callback)) {
     if (!_data) return;
     LoadingSpinner::show();
-    send(type, [this, type, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        if (type == STRIKE_FREE)
-            onBeginRaidFree(data);
-        else
-            onBeginRaidCost(data);
-    });
+    const int cost = type == STRIKE_FREE ? 0 : _data->cost;
+    send(type, screenReply(
+                   _alive, [cost](const nlohmann::json& data) { payStrike(data, cost); },
+                   [this, type](const nlohmann::json& data) {
+                       if (type == STRIKE_FREE)
+                           onBeginRaidFree(data);
+                       else
+                           onBeginRaidCost(data);
+                   }));
+}
+
+std::optional<int> RaidProcContainer::strikeStatusOf(const nlohmann::json& data) {
+    const auto& info = detail::recordField(data, "statusInfo");
+    const auto status = detail::numberOf(detail::recordField(info, "status"));
+    if (status && *status >= 0 && *status <= 3 && *status == static_cast<int>(*status))
+        return static_cast<int>(*status);
+    return std::nullopt;
+}
+
+void RaidProcContainer::payStrike(const nlohmann::json& data, int cost) {
+    if (cost == 0) return;
+    const auto status = strikeStatusOf(data);
+    if (!status || *status == RaidConst::STATUS_BOSS_DEAD_END || *status == RaidConst::STATUS_BOSS_ESCAPE_END) return;
+    // The reply carries no balance: the price the tab showed is taken off.
+    auto& my = GameUtils::myInfo();
+    my.setDiamond(my.diamond() - cost);
 }
 
 std::optional<int> RaidProcContainer::beginStatus(const nlohmann::json& data) {
     const std::string path = controller() + "beginFight";
     LoadingSpinner::hide();
-    const auto& info = detail::recordField(data, "statusInfo");
-    const auto status = detail::numberOf(detail::recordField(info, "status"));
-    if (status && *status >= 0 && *status <= 3 && *status == static_cast<int>(*status))
-        return static_cast<int>(*status);
+    if (const auto valid = strikeStatusOf(data)) return valid;
+    const auto status = detail::numberOf(detail::recordField(detail::recordField(data, "statusInfo"), "status"));
     // Neither a strike nor a refusal: the server's state is shown afresh.
     engine::trace("[raid] the strike begin of " + path + " answers the status " +
                   (status ? detail::decimalText(*status) : std::string("none")) +
@@ -482,9 +497,7 @@ void RaidProcContainer::onBeginRaidCost(const nlohmann::json& data) {
     } else if (*status == RaidConst::STATUS_BOSS_ESCAPE_END) {
         TextAlert::showTextTips(ESCAPED_TOAST);
     } else {
-        // The reply carries no balance: the price the tab showed is taken off.
-        auto& my = GameUtils::myInfo();
-        my.setDiamond(my.diamond() - (_data ? _data->cost : 0));
+        // The price was taken off as the reply came (payStrike).
         enterRaid(key);
     }
 }

@@ -194,6 +194,11 @@ protected:
     // A begin reply: its status when it is one of 0-3, else none (traced,
     // spinner down, the tab reloaded).
     [[nodiscard]] std::optional<int> beginStatus(const nlohmann::json& data);
+    // The strike begin's status when it is one (0 to 3).
+    [[nodiscard]] static std::optional<int> strikeStatusOf(const nlohmann::json& data);
+    // A paid strike the server began is paid on the player state, whether or
+    // not the tab still stands.
+    static void payStrike(const nlohmann::json& data, int cost);
     void enterBattle(const std::string& state, const std::string& key);
     // Whether the raid counts strikes a day (the second raid).
     [[nodiscard]] virtual bool hasStrikeLimit() const { return false; }

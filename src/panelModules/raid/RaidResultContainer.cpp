@@ -10,6 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "panelModules/raid/RaidResultRankList.h"
 #include "panelModules/raid/RaidResultRankListItemView.h"
 #include "panelModules/raid/detail/RaidReply.h"
@@ -179,16 +180,21 @@ void RaidResultContainer::onBonusBtnClick() { claim(&UrlLoaderService::getRaidRe
 
 void RaidResultContainer::claim(void (*send)(UrlLoaderService::Callback)) {
     LoadingSpinner::show();
-    send([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        onGetReward(data);
-    });
+    send(screenReply(_alive, &RaidResultContainer::recordReward, [this](const nlohmann::json&) { showClaimed(); }));
 }
 
 void RaidResultContainer::onGetReward(const nlohmann::json& data) {
     LoadingSpinner::hide();
+    recordReward(data);
+    showClaimed();
+}
+
+void RaidResultContainer::recordReward(const nlohmann::json& data) {
     if (!data.is_array()) engine::trace("[raid] the claimed reward is no list; nothing is added");
     GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(data));
+}
+
+void RaidResultContainer::showClaimed() {
     if (!_bonusBtn) return;
     _bonusBtn->setContent(LABEL_CLAIMED);
     EnableUtils::setButtonEnable(_bonusBtn, false);

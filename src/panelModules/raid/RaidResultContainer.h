@@ -79,6 +79,10 @@ protected:
 
 private:
     void setReportText(const std::string& text);
+    // A claimed reward joins the player state whether or not the tab still
+    // stands; the tab then shows the claim done.
+    static void recordReward(const nlohmann::json& data);
+    void showClaimed();
 
     std::shared_ptr<engine::Sprite> _top;
     std::shared_ptr<engine::Sprite> _textBar;

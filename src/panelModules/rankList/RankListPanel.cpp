@@ -9,6 +9,7 @@
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/QuadBatch.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/rankList/RankListItemView.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -105,11 +106,7 @@ void RankListPanel::setIndex(int value) {
     chosen->setVisible(false);
     _selfRankLab->setVisible(false);
     LoadingSpinner::show();
-    auto onReply = [this, value, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        LoadingSpinner::hide();
-        loadList(value, data);
-    };
+    auto onReply = screenReply(_alive, [this, value](const nlohmann::json& data) { loadList(value, data); });
     if (value == FIGHT_CAPACITY) UrlLoaderService::getRankList(FIGHT_CAPACITY_LIST_TYPE, onReply);
     else UrlLoaderService::getEndlessRankList(ENDLESS_LIST_TYPE, onReply);
 }

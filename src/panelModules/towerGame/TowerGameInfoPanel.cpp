@@ -17,6 +17,7 @@
 #include "engine/display/Sprite.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/towerGame/TowerGameDifficultySelectedPanel.h"
 #include "panelModules/towerGame/TowerGameGoldView.h"
@@ -190,19 +191,26 @@ void TowerGameInfoPanel::show() {
     }
     _content->setVisible(false);
     LoadingSpinner::show();
-    UrlLoaderService::getTowerInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        onTowerInfo(data);
-    });
+    UrlLoaderService::getTowerInfo(screenReply(_alive, &TowerGameInfoPanel::recordTowerInfo,
+                                               [this](const nlohmann::json& data) { showTowerInfo(data); }));
 }
 
 void TowerGameInfoPanel::onTowerInfo(const nlohmann::json& data) {
     LoadingSpinner::hide();
-    const int current = detail::recordInt(data, "currTowerId");
-    if (current == 0) {
+    recordTowerInfo(data);
+    showTowerInfo(data);
+}
+
+void TowerGameInfoPanel::showTowerInfo(const nlohmann::json& data) {
+    if (detail::recordInt(data, "currTowerId") == 0)
         openChooser(false);
-        return;
-    }
+    else
+        _content->setVisible(true);
+}
+
+void TowerGameInfoPanel::recordTowerInfo(const nlohmann::json& data) {
+    const int current = detail::recordInt(data, "currTowerId");
+    if (current == 0) return;
     const auto& single = detail::recordField(data, "singleTower");
     const int singleId = detail::recordInt(single, "towerId");
     if (singleId == 1 || singleId == 2)
@@ -210,7 +218,6 @@ void TowerGameInfoPanel::onTowerInfo(const nlohmann::json& data) {
     else
         engine::trace("[tower] the tower state names tower " + std::to_string(singleId) +
                       ", not 1 or 2: the records are kept");
-    _content->setVisible(true);
     const auto& global = detail::recordField(data, "globalTower");
     if (global.is_object())
         initByTowerData(2, global);

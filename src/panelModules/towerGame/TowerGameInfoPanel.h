@@ -52,9 +52,13 @@ public:
     void update(int towerId);
     // The reply of "/Tower/getTowerInfo".
     void onTowerInfo(const nlohmann::json& data);
+    // The towers' state joins the player state whether or not the screen still
+    // stands; the screen then shows it or the tower choice.
+    static void recordTowerInfo(const nlohmann::json& data);
+    void showTowerInfo(const nlohmann::json& data);
     // Replaces the record at that place of the player's three with one read
     // from a tower state of the server (floors taken counted from 1 there).
-    void initByTowerData(int place, const nlohmann::json& tower);
+    static void initByTowerData(int place, const nlohmann::json& tower);
 
     [[nodiscard]] int shownId() const { return _shownId; }
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& content() const { return _content; }

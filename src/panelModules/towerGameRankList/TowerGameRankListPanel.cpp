@@ -10,6 +10,7 @@
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/QuadBatch.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/endlessInfo/EndlessDailyRankListItemView.h"
 #include "panelModules/endlessInfo/detail/YesterdayRankParts.h"
@@ -96,13 +97,11 @@ void TowerGameRankListPanel::setIndex(int value) {
     LoadingSpinner::show();
     _self->setClaim(Self::Claim::Hidden);
     UrlLoaderService::getTowerGameRankList(
-        towerId, [this, towerId, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-            if (!alive.lock()) return;
-            LoadingSpinner::hide();
+        towerId, screenReply(_alive, [this, towerId](const nlohmann::json& data) {
             // A tab left before its reply came keeps nothing of it.
             if (towerId != _index + 1) return;
             loadRankList(towerId, data);
-        });
+        }));
 }
 
 void TowerGameRankListPanel::loadRankList(int towerId, const nlohmann::json& data) {

@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/towerGame/TowerGameGoldView.h"
 #include "panelModules/towerGameShop/TowerGameShopItemView.h"
@@ -77,10 +78,7 @@ void TowerGameShopPanel::show() {
 void TowerGameShopPanel::load() {
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::getTStoreList([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        onList(data);
-    });
+    UrlLoaderService::getTStoreList(screenReply(_alive, [this](const nlohmann::json& data) { onList(data); }));
 }
 
 void TowerGameShopPanel::onList(const nlohmann::json& data) {

@@ -11,6 +11,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -72,18 +73,26 @@ AtkSpdLvupContainer::AtkSpdLvupContainer(int type) : _type(type == SPD ? SPD : A
 
 AtkSpdLvupContainer::~AtkSpdLvupContainer() = default;
 
-int AtkSpdLvupContainer::level() const {
+int AtkSpdLvupContainer::levelOf(int type) {
     const auto& my = GameUtils::myInfo();
-    return _type == ATK ? my.bowAtkLv() : my.bowSpdLv();
+    return type == ATK ? my.bowAtkLv() : my.bowSpdLv();
 }
+
+int AtkSpdLvupContainer::baseValueOf(int type) {
+    const auto& my = GameUtils::myInfo();
+    return type == ATK ? my.baseArrowAtk() : my.baseShotFreq();
+}
+
+int AtkSpdLvupContainer::level() const { return levelOf(_type); }
 
 int AtkSpdLvupContainer::maxLevel() const {
     return _type == ATK ? StaticData::getMaxBowAtkLv() : StaticData::getMaxBowSpdLv();
 }
 
-AtkSpdLvupContainer::Row AtkSpdLvupContainer::rowAt(int lv) const {
-    if (lv < 1 || lv > maxLevel()) return {};
-    if (_type == ATK) {
+AtkSpdLvupContainer::Row AtkSpdLvupContainer::rowOf(int type, int lv) {
+    const int top = type == ATK ? StaticData::getMaxBowAtkLv() : StaticData::getMaxBowSpdLv();
+    if (lv < 1 || lv > top) return {};
+    if (type == ATK) {
         const auto row = StaticData::getBowAtkLevel(lv);
         return row ? Row{row->atk(), row->gold()} : Row{};
     }
@@ -119,39 +128,33 @@ void AtkSpdLvupContainer::onLvUpBtn() {
         TextAlert::showTextTips("没有足够的铜钱");
         return;
     }
+    const int type = _type;
+    auto reply = screenReply(
+        _alive, [type](const nlohmann::json&) { raise(type); },
+        [this, before = baseValueOf(type)](const nlohmann::json&) { showRaise(before); });
     if (!ConfigInfo::ISNET || TutorialLogic::isInTutorial()) {
-        succeed();
+        reply(nlohmann::json::object());
         return;
     }
-    const std::string path = _type == ATK ? "/Wall/strenBowAtk" : "/Wall/strenBowSpeed";
-    const std::weak_ptr<int> alive = _alive;
-    auto onSuc = [this, alive](const nlohmann::json&) {
-        if (alive.lock()) {
-            succeed();
-            return;
-        }
-        // The screen is gone; the server raised the level all the same.
-        LoadingSpinner::hide();
-    };
     if (_type == ATK)
-        UrlLoaderService::strenBowAtk(onSuc);
+        UrlLoaderService::strenBowAtk(std::move(reply));
     else
-        UrlLoaderService::strenBowSpeed(onSuc);
+        UrlLoaderService::strenBowSpeed(std::move(reply));
     LoadingSpinner::show();
 }
 
-void AtkSpdLvupContainer::succeed() {
-    LoadingSpinner::hide();
+void AtkSpdLvupContainer::raise(int type) {
     auto& my = GameUtils::myInfo();
-    const int lv = level();
-    my.setGold(my.gold() - priceAt(lv));
-    const int before = _type == ATK ? my.baseArrowAtk() : my.baseShotFreq();
-    if (_type == ATK)
+    const int lv = levelOf(type);
+    my.setGold(my.gold() - rowOf(type, lv).gold);
+    if (type == ATK)
         my.setBowAtkLv(lv + 1);
     else
         my.setBowSpdLv(lv + 1);
-    const int after = _type == ATK ? my.baseArrowAtk() : my.baseShotFreq();
-    auto effect = std::make_shared<AddNumEffect>(after - before, kEffectScale);
+}
+
+void AtkSpdLvupContainer::showRaise(int before) {
+    auto effect = std::make_shared<AddNumEffect>(baseValueOf(_type) - before, kEffectScale);
     effect->show(effectX(), effectY());
     refresh();
     TutorialLogic::showNextStep();

@@ -64,9 +64,16 @@ private:
         int value = 0, gold = 0;
     };
     // The value and price of a level's row; zeros for a level the table lacks.
-    [[nodiscard]] Row rowAt(int level) const;
+    [[nodiscard]] Row rowAt(int level) const { return rowOf(_type, level); }
+    [[nodiscard]] static Row rowOf(int type, int level);
+    [[nodiscard]] static int levelOf(int type);
+    [[nodiscard]] static int baseValueOf(int type);
     void refresh();
-    void succeed();
+    // The raise on the player state, whether or not the box still stands:
+    // the next level's price paid, the level one up.
+    static void raise(int type);
+    // The rising number from the value before the raise, and the box redrawn.
+    void showRaise(int before);
 
     int _type;
     std::shared_ptr<engine::Image> _icon;

@@ -12,6 +12,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -158,19 +159,13 @@ void WallTalentDetailView::onDiamondBtnClick() {
 
 void WallTalentDetailView::send(int type) {
     const int id = _id;
-    const std::weak_ptr<int> alive = _alive;
-    UrlLoaderService::upgradeTalent(id, type, [this, alive, id, type](const nlohmann::json&) {
-        if (alive.lock() && id == _id) {
-            if (type == kPayGold)
-                onCoinUpgrade();
-            else
-                onDiamondeUpgrade();
-            return;
-        }
-        // The screen is gone; the server raised the talent all the same.
-        LoadingSpinner::hide();
-        applyRaise(id, type == kPayGold);
-    });
+    UrlLoaderService::upgradeTalent(
+        id, type,
+        screenReply(
+            _alive, [id, type](const nlohmann::json&) { applyRaise(id, type == kPayGold); },
+            [this, id](const nlohmann::json&) {
+                if (id == _id) updateView(_id);
+            }));
     LoadingSpinner::show();
 }
 

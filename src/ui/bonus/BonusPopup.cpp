@@ -130,10 +130,11 @@ BonusPopup::BonusPopup(int type, int id, int count, std::shared_ptr<HeroSoulInfo
         });
     if (_itemListBtn)
         _itemListBtn->addEventListener(engine::DisplayEvent::TRIGGERED, [this](engine::Event&) {
-            hide();
             // The bag opens on the tab of the item's type; an open bag just switches tab.
+            // Read before hide(): the popup layer may hold the popup's last reference.
             const auto row = StaticData::getItem(_id);
             const std::any data = nlohmann::json{{"type", row ? row->type() : 0}};
+            hide();
             if (QelPanelManager::curState() == QelPanelManager::STATE_ITEM_LIST) {
                 if (auto bag = QelPanelManager::getPanel(QelPanelManager::PANEL_ITEM_LIST)) bag->initData(data);
             } else {

@@ -388,6 +388,20 @@ TEST_F(Friends, OfflineEveryTabIsEmptyAndNothingIsSent) {
 
 // Frames to look at: the list, its delete mode, search results, a row with
 // "回赠".
+TEST_F(Friends, ATopLineDroppedWithoutDisposeHearsNoMoreCounts) {
+    auto& my = GameUtils::myInfo();
+    auto kept = std::make_shared<FriendTopLine>(true);
+    {
+        auto dropped = std::make_shared<FriendTopLine>(true);
+    }
+    // Every counter fires; only the line still held redraws.
+    my.setCurSendNum(my.curSendNum() + 1);
+    my.setCurRecvNum(my.curRecvNum() + 1);
+    my.setCurFriendNum(my.curFriendNum() + 1);
+    EXPECT_EQ(kept->friendLab()->text(),
+              "好友数：" + std::to_string(my.curFriendNum()) + "/" + std::to_string(my.totalFriendNum));
+}
+
 TEST_F(Friends, Shots) {
     online();
     auto five = nlohmann::json::array();

@@ -129,6 +129,18 @@ TEST_F(WorShip, TheSeededNightSceneAndNothingLeftOnTheClockAfterDispose) {
     EXPECT_TRUE(scene->mcs().empty());
 }
 
+TEST_F(WorShip, ASceneDroppedWithoutDisposeLaunchesNoMoreWaves) {
+    std::weak_ptr<WorShipAnima> gone;
+    {
+        auto scene = std::make_shared<WorShipAnima>();
+        gone = scene;
+    }
+    ASSERT_TRUE(gone.expired());
+    // The next wave was due 8 s on; it must not run on the freed scene.
+    engine::Stage::juggler().advanceTime(WorShipAnima::WAVE_SECONDS + 0.5);
+    engine::Stage::juggler().advanceTime(WorShipAnima::WAVE_SECONDS + 0.5);
+}
+
 TEST_F(WorShip, OfflineTheSceneAlone) {
     auto panel = placeAlone<WorShipPanel>(7);
     ASSERT_TRUE(panel);

@@ -13,6 +13,7 @@
 #include "engine/display/QuadBatch.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/bonusLevel/BonusLevelRetryBtn.h"
 #include "panelModules/gameEvent/bonusLevel/TimeWood.h"
@@ -108,10 +109,7 @@ BonusLevelPanel::BonusLevelPanel(int activityId) : GameEventSubPanel(activityId)
     }
     _content->setVisible(false);
     LoadingSpinner::show();
-    UrlLoaderService::getTrialInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadInfo(data);
-    });
+    UrlLoaderService::getTrialInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadInfo(data); }));
 }
 
 BonusLevelPanel::~BonusLevelPanel() = default;

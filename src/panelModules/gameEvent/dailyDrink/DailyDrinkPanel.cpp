@@ -8,6 +8,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/dailyDrink/DailyDrinkAvatar.h"
 #include "panelModules/gameEvent/detail/JadeRequest.h"
@@ -37,10 +38,7 @@ DailyDrinkPanel::DailyDrinkPanel(int activityId) : GameEventSubPanel(activityId)
         return;
     }
     LoadingSpinner::show();
-    UrlLoaderService::getDrinkInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadInfo(data);
-    });
+    UrlLoaderService::getDrinkInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadInfo(data); }));
 }
 
 DailyDrinkPanel::~DailyDrinkPanel() = default;

@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 #include "panelModules/gameEvent/giftExchange/GiftExchangeItemView.h"
@@ -47,10 +48,7 @@ GiftExchangePanel::GiftExchangePanel(int activityId) : GameEventSubPanel(activit
     place(TM::createImage(TM::ATLAS_MAIN_UI, "貂蝉"), -50, 150);
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::getGiftExchangInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadOffers(data);
-    });
+    UrlLoaderService::getGiftExchangInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadOffers(data); }));
 }
 
 GiftExchangePanel::~GiftExchangePanel() = default;

@@ -13,6 +13,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 #include "panelModules/gameEvent/growthFund/GrowthFundItemView.h"
@@ -66,10 +67,7 @@ GrowthFundPanel::GrowthFundPanel(int activityId) : GameEventSubPanel(activityId)
     if (!ConfigInfo::ISNET) return;
     _buyBtn->setVisible(false);
     LoadingSpinner::show();
-    UrlLoaderService::getGrowthFundInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadState(data);
-    });
+    UrlLoaderService::getGrowthFundInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadState(data); }));
 }
 
 GrowthFundPanel::~GrowthFundPanel() = default;

@@ -8,6 +8,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/detail/JadeRequest.h"
 #include "panelModules/gameEvent/heroSoulBonus/BonusSoulIcon.h"
@@ -68,10 +69,7 @@ HeroSoulBonusPanel::HeroSoulBonusPanel(int activityId) : GameEventSubPanel(activ
     for (const auto& hidden : std::vector<std::shared_ptr<engine::DisplayObject>>{_getBtn, _costLab, _jadeIcon})
         if (hidden) hidden->setVisible(false);
     LoadingSpinner::show();
-    UrlLoaderService::getExtraSoulsInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadInfo(data);
-    });
+    UrlLoaderService::getExtraSoulsInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadInfo(data); }));
 }
 
 HeroSoulBonusPanel::~HeroSoulBonusPanel() = default;

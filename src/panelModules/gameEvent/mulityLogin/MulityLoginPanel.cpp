@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/mulityLogin/MulityLoginItemView.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -40,10 +41,7 @@ MulityLoginPanel::MulityLoginPanel(int activityId) : GameEventSubPanel(activityI
     place(_titleLab, 340, 5 + ((banner ? banner->height() : 40) - _titleLab->height()) / 2);
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::getMulityLoginInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadState(data);
-    });
+    UrlLoaderService::getMulityLoginInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadState(data); }));
 }
 
 MulityLoginPanel::~MulityLoginPanel() = default;

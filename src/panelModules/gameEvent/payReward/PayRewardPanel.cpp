@@ -10,6 +10,7 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/core/Trace.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/detail/ClaimBoard.h"
 #include "panelModules/gameEvent/payReward/PayRewardItemView.h"
@@ -36,10 +37,7 @@ PayRewardPanel::PayRewardPanel(int activityId) : GameEventSubPanel(activityId) {
     addChild(_container);
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::getPayRewardInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadState(data);
-    });
+    UrlLoaderService::getPayRewardInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadState(data); }));
 }
 
 PayRewardPanel::~PayRewardPanel() = default;

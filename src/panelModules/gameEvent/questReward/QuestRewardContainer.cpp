@@ -6,6 +6,7 @@
 
 #include "data/config/ConfigInfo.h"
 #include "engine/core/Trace.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/questReward/QuestRewardItemView.h"
 #include "toolkit/slComponent/VScrollContainer.h"
@@ -30,10 +31,7 @@ QuestRewardContainer::QuestRewardContainer() : GameEventSubPanel(ACTIVITY_ID) {
         return;
     }
     LoadingSpinner::show();
-    UrlLoaderService::getQuestInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& quests) {
-        if (!alive.lock()) return;
-        loadList(quests);
-    });
+    UrlLoaderService::getQuestInfo(screenReply(_alive, [this](const nlohmann::json& quests) { loadList(quests); }));
 }
 
 QuestRewardContainer::~QuestRewardContainer() = default;

@@ -11,6 +11,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Quad.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
@@ -100,21 +101,23 @@ void QuestRewardItemView::onGet() {
         return;
     }
     LoadingSpinner::show();
-    UrlLoaderService::rcvQuestReward(_id, [this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& result) {
-        if (alive.lock()) {
-            onClaimed(result);
-            return;
-        }
-        // The row went away; the rewards are still the player's.
-        LoadingSpinner::hide();
-        GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(detail::recordField(result, "reward")));
-    });
+    // A row gone meanwhile leaves the rewards the player's all the same.
+    UrlLoaderService::rcvQuestReward(_id, screenReply(_alive, &QuestRewardItemView::recordClaim,
+                                                      [this](const nlohmann::json& result) { showNext(result); }));
 }
 
 void QuestRewardItemView::onClaimed(const nlohmann::json& result) {
     LoadingSpinner::hide();
+    recordClaim(result);
+    showNext(result);
+}
+
+void QuestRewardItemView::recordClaim(const nlohmann::json& result) {
     GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(detail::recordField(result, "reward")),
                                     !TutorialLogic::isInTutorial());
+}
+
+void QuestRewardItemView::showNext(const nlohmann::json& result) {
     const auto& next = detail::recordField(result, "next");
     if (next.is_object()) {
         _id = detail::recordInt64(next, "id");

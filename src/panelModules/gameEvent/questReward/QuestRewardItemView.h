@@ -48,6 +48,10 @@ public:
     void onGet();
     // The claim's reply: {reward, next}.
     void onClaimed(const nlohmann::json& result);
+    // The claimed rewards join the player state whether or not the row still
+    // stands; the row then shows the next quest or reports itself finished.
+    static void recordClaim(const nlohmann::json& result);
+    void showNext(const nlohmann::json& result);
     void dispose() override;
 
 private:

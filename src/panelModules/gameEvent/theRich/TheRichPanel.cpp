@@ -15,6 +15,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/theRich/TheRichItem.h"
 #include "toolkit/slComponent/GameBtn.h"
@@ -48,10 +49,7 @@ TheRichPanel::TheRichPanel(int activityId) : GameEventSubPanel(activityId) {
         return;
     }
     LoadingSpinner::show();
-    UrlLoaderService::getRicholInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadInfo(data);
-    });
+    UrlLoaderService::getRicholInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadInfo(data); }));
 }
 
 TheRichPanel::~TheRichPanel() { cancelDelays(); }

@@ -89,12 +89,14 @@ void WorShipAnima::launchWave() {
         };
         _mcs.push_back(clock.tween(lantern, WAVE_SECONDS, std::move(spec)));
     }
-    _mcs.push_back(clock.delayCall([this] { launchWave(); }, WAVE_SECONDS));
+    // Bound to the scene: a scene dropped without dispose() launches no more.
+    _mcs.push_back(clock.delayCall(_alive, [this] { launchWave(); }, WAVE_SECONDS));
 }
 
 void WorShipAnima::dispose() {
     if (_disposed) return;
     _disposed = true;
+    _alive.reset();
     auto& clock = engine::Stage::juggler();
     for (const auto& running : _mcs) clock.remove(running.get());
     _mcs.clear();

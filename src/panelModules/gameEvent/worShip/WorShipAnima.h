@@ -42,6 +42,7 @@ private:
     std::vector<std::shared_ptr<engine::DisplayObject>> _stars;
     std::shared_ptr<engine::Sprite> _lanterns;
     bool _disposed = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

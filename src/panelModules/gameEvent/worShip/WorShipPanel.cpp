@@ -8,6 +8,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/worShip/WorShipAnima.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -37,10 +38,7 @@ WorShipPanel::WorShipPanel(int activityId) : GameEventSubPanel(activityId) {
     addChild(_anima);
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::getWorshipInfo([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        loadInfo(data);
-    });
+    UrlLoaderService::getWorshipInfo(screenReply(_alive, [this](const nlohmann::json& data) { loadInfo(data); }));
 }
 
 WorShipPanel::~WorShipPanel() = default;

@@ -18,6 +18,7 @@
 #include "engine/display/Image.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/pvpInfo/battle/PvpMatchUpListItemView.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
@@ -276,11 +277,9 @@ void PvpBattleInfoContainer::buyFight(int price, std::function<void()> then) {
 void PvpBattleInfoContainer::onRefresh() {
     if (!ConfigInfo::ISNET) return;
     LoadingSpinner::show();
-    UrlLoaderService::refreshArenaList([this, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& data) {
-        if (!alive.lock()) return;
-        LoadingSpinner::hide();
+    UrlLoaderService::refreshArenaList(screenReply(_alive, [this](const nlohmann::json& data) {
         updateChallengers(data);
-    });
+    }));
 }
 
 void PvpBattleInfoContainer::onFight(const std::shared_ptr<PvpMatchUpListItemView>& card) {
@@ -319,9 +318,7 @@ void PvpBattleInfoContainer::startBattle(const std::shared_ptr<PvpMatchUpListIte
     }
     LoadingSpinner::show();
     UrlLoaderService::beginArena(
-        card->challengerIndex(), [data, alive = std::weak_ptr<int>(_alive)](const nlohmann::json& reply) mutable {
-            if (!alive.lock()) return;
-            LoadingSpinner::hide();
+        card->challengerIndex(), screenReply(_alive, [data](const nlohmann::json& reply) mutable {
             data.key = detail::recordText(reply, "key");
             const auto& param = detail::recordField(reply, "param");
             if (param.is_array()) {
@@ -331,7 +328,7 @@ void PvpBattleInfoContainer::startBattle(const std::shared_ptr<PvpMatchUpListIte
                 data.param = std::move(params);
             }
             Q::setPanelState(Q::STATE_PVP_GAME, std::move(data));
-        });
+        }));
 }
 
 void PvpBattleInfoContainer::dispose() {
