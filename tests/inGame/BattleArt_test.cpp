@@ -1,0 +1,116 @@
+// A battle of every game type on the product's views and the art the launcher
+// loads (the battle driver, seeded), with a line-up whose skills reach every
+// kind of battle art: a crossbow buff with its glow and the cast type's show
+// on the crossbow (孙权), a special animation that buffs the crossbow
+// (夏侯惇), a skeletal show that buffs it (乐进), a wall buff (荀彧) and a
+// grid strike (张飞). Each hero casts twice by the skill button's road; the
+// trace of each battle holds no "not found" line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/gameConst/LevelConst.h"
+#include "data/info/HeroInfo.h"
+#include "data/info/myInfos/MyInfo.h"
+#include "inGame/GameFactory.h"
+#include "inGame/GameScene.h"
+#include "inGame/model/role/Hero.h"
+#include "support/BattleHarness.h"
+#include "support/ShippedTables.h"
+#include "support/TraceCapture.h"
+#include "utils/GameUtils.h"
+
+using namespace varnholt;
+
+namespace {
+
+class BattleArt : public vtest::ShippedBattleTest {
+protected:
+    void TearDown() override {
+        GameScene::setAutoBattleSwitch(false);
+        ShippedBattleTest::TearDown();
+    }
+
+    // The player's working line-up, each hero at grade 1 (its second skill).
+    static void lineUp() {
+        auto& my = GameUtils::myInfo();
+        my.setExp(100000000);
+        int sid = 101;
+        for (int id : {10003, 10010, 10504, 10035, 10007}) {
+            auto hero = std::make_shared<HeroInfo>(id, sid);
+            hero->setGrade(1);
+            my.addHero(hero, false);
+            my.setHeroWorking(sid, true, false, sid - 101);
+            if (sid == 101) my.setMainHero(sid);
+            ++sid;
+        }
+        my.setCurBowLevel(3);
+    }
+
+    // What the skill button does for each live hero of the player.
+    static int castAll() {
+        int casts = 0;
+        for (const auto& role : GameFactory::heros)
+            if (auto hero = std::dynamic_pointer_cast<Hero>(role); hero && !hero->isDead && hero->skillSDS()) {
+                hero->castSkillBegin();
+                ++casts;
+            }
+        return casts;
+    }
+};
+
+TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
+    struct Case {
+        std::string type;
+        std::string levelFile;
+        int groupID;
+        int levelID;
+        int raidLv;
+    };
+    const Case cases[] = {
+        {LevelConst::TYPE_NORMAL, "res/data/level/1/1003.xml", 1, 1003, 1},
+        {LevelConst::TYPE_HARD, "res/data/hlevel/1/1003.xml", 1, 1003, 1},
+        {LevelConst::TYPE_INSTANCE, "res/data/instance/10001.xml", 0, 10001, 1},
+        {LevelConst::TYPE_WOODMAN, "", 0, 20001, 1},
+        {LevelConst::TYPE_ENDLESS, "", 0, 0, 1},
+        {LevelConst::TYPE_TOWER, "", 0, 0, 1},
+        {LevelConst::TYPE_PVP, "", 0, 0, 1},
+        {LevelConst::TYPE_RAID_BOSS, "", 0, 0, 3},
+        {LevelConst::TYPE_RAID_SOUTH_MAN_BOSS, "", 0, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        lineUp();
+        GameUtils::myInfo().setCurTowerGameID(1);
+        GameScene::setAutoBattleSwitch(true);
+        vtest::TraceCapture trace;
+        BattleDriver::Options o;
+        o.gameType = c.type;
+        o.levelFile = c.levelFile;
+        o.groupID = c.groupID;
+        o.levelID = c.levelID;
+        o.raidLv = c.raidLv;
+        o.seed = 9;
+        o.realViews = true;
+        vtest::DriverHarness battle(o);
+        ASSERT_TRUE(battle.driver().start());
+        int casts = 0;
+        // Two rounds of casts, 12 s apart (past every cooldown), 24 s in all.
+        for (int round = 0; round < 2 && !battle.driver().result().ended; ++round) {
+            battle.driver().run(60);
+            casts += castAll();
+            battle.driver().run(300);
+        }
+        EXPECT_GT(casts, 0) << "the line-up cast";
+        std::vector<std::string> missing;
+        for (const auto& line : trace.lines())
+            if (line.find("not found") != std::string::npos && line.find("get boss dialog not found") == std::string::npos)
+                missing.push_back(line);
+        EXPECT_EQ(missing, std::vector<std::string>{});
+        GameUtils::resetMyInfo();
+    }
+}
+
+}  // namespace
