@@ -1,14 +1,16 @@
 // A battle of every game type on the product's views and the art the launcher
 // loads (the battle driver, seeded), with a line-up whose skills reach every
-// kind of battle art: a crossbow buff with its glow and the cast type's show
-// on the crossbow (孙权), a special animation that buffs the crossbow
-// (夏侯惇), a skeletal show that buffs it (乐进), a wall buff (荀彧) and a
-// grid strike (张飞). Each hero casts twice by the skill button's road; the
-// trace of each battle holds no "not found" line.
+// kind of battle art: crossbow buffs with their glow and the cast type's show
+// on the crossbow (孙权's 连弩), a special animation that buffs the crossbow
+// (夏侯惇), a skeletal show that buffs it (乐进), a grid strike that buffs it
+// (张飞) and the wall's invisibility (荀彧), which, renewed within 30 s, the
+// arena opponent breaks with its own show. Each hero casts twice by the skill
+// button's road; the trace of each battle holds no "not found" line.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/gameConst/LevelConst.h"
@@ -26,6 +28,9 @@ using namespace varnholt;
 
 namespace {
 
+// Hero ids with their grades; grade 3 brings a hero's second skill.
+constexpr std::pair<int, int> kLineUp[] = {{10003, 3}, {10010, 3}, {10504, 0}, {10035, 0}, {10007, 0}};
+
 class BattleArt : public vtest::ShippedBattleTest {
 protected:
     void TearDown() override {
@@ -33,20 +38,33 @@ protected:
         ShippedBattleTest::TearDown();
     }
 
-    // The player's working line-up, each hero at grade 1 (its second skill).
+    // The player's working line-up.
     static void lineUp() {
         auto& my = GameUtils::myInfo();
         my.setExp(100000000);
         int sid = 101;
-        for (int id : {10003, 10010, 10504, 10035, 10007}) {
+        for (const auto& [id, grade] : kLineUp) {
             auto hero = std::make_shared<HeroInfo>(id, sid);
-            hero->setGrade(1);
+            hero->setGrade(grade);
             my.addHero(hero, false);
             my.setHeroWorking(sid, true, false, sid - 101);
             if (sid == 101) my.setMainHero(sid);
             ++sid;
         }
         my.setCurBowLevel(3);
+    }
+
+    // The arena's opponents: the same heroes, strong enough to live through
+    // the player's casts.
+    static std::vector<std::shared_ptr<HeroInfo>> opponents() {
+        std::vector<std::shared_ptr<HeroInfo>> out;
+        for (const auto& [id, grade] : kLineUp) {
+            auto hero = std::make_shared<HeroInfo>(id, 0);
+            hero->setGrade(grade);
+            hero->forceNpcLevel(60);
+            out.push_back(hero);
+        }
+        return out;
     }
 
     // What the skill button does for each live hero of the player.
@@ -94,15 +112,22 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         o.raidLv = c.raidLv;
         o.seed = 9;
         o.realViews = true;
+        // Offline arrows fell the arena's heroes at once: there the crossbow
+        // rests, so that the opponents live to cast and to answer the wall's
+        // invisibility.
+        o.autoFire = c.type != LevelConst::TYPE_PVP;
+        if (c.type == LevelConst::TYPE_PVP) o.pvpBossList = opponents();
         vtest::DriverHarness battle(o);
         ASSERT_TRUE(battle.driver().start());
         int casts = 0;
-        // Two rounds of casts, 12 s apart (past every cooldown), 24 s in all.
+        // Two rounds of casts 8 s apart (the wall's invisibility renewed within
+        // 30 s), 20 s in all.
         for (int round = 0; round < 2 && !battle.driver().result().ended; ++round) {
             battle.driver().run(60);
             casts += castAll();
-            battle.driver().run(300);
+            battle.driver().run(180);
         }
+        battle.driver().run(180);
         EXPECT_GT(casts, 0) << "the line-up cast";
         std::vector<std::string> missing;
         for (const auto& line : trace.lines())
