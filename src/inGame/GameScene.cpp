@@ -190,15 +190,14 @@ void GameScene::onTouch(engine::Event& event) {
     }
     const auto touch = touchEvent->getTouch(_touchStage);
     if (!touch || !_bolt) return;
-    const bool began = touch->phase() == engine::TouchPhase::BEGAN;
-    const bool ended = touch->phase() == engine::TouchPhase::ENDED;
-    if (!began && !ended) return;
-    // Field coordinates: the scene holds the field at its origin.
+    // Field coordinates: the scene holds the field at its origin. Every phase
+    // turns the crossbow, so a held finger that slides keeps it aimed (and its
+    // held volleys going) at the finger; moving and resting touches only aim.
     const auto at = touch->getLocation(this);
     _bolt->updateBoltRot(at.x, at.y);
-    if (began)
+    if (touch->phase() == engine::TouchPhase::BEGAN)
         _bolt->touchBegin(at.x, at.y);
-    else
+    else if (touch->phase() == engine::TouchPhase::ENDED)
         _bolt->touchEnd(at.x, at.y);
 }
 

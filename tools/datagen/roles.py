@@ -510,6 +510,10 @@ def skill_rows():
             row["bossDamagePercent"] = 50
         if cast == 1:
             row["bulletVCount"] = 3
+        if cast == 2011:
+            # The break of the wall's invisibility plays its show as a skeletal
+            # effect at the wall, so the battle loads it as a skeleton set.
+            row["useSkeleton"] = True
         if sid == BOSS_PORTRAIT_SKILL:
             row["pauseTime"] = 600
             row["needAvatarShown"] = True

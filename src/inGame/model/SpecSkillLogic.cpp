@@ -198,7 +198,7 @@ void runLuxun(const ARole& caster, const SkillSDS& skill, int damage, int side,
     const auto res = skill.resShow();
     MakeView fire = [res]() -> std::shared_ptr<engine::DisplayObject> {
         if (!GameFactory::viewFactory || res.empty() || res[0].empty()) return nullptr;
-        auto view = GameFactory::viewFactory->makeEffectView({res[0] + "/" + res[0] + "_view_"});
+        auto view = GameFactory::viewFactory->makeEffectClip({res[0] + "/" + res[0] + "_view_"}, 25);
         if (!view) return nullptr;
         if (res.size() >= 3) {
             view->setPivotX(std::atof(res[1].c_str()));

@@ -100,7 +100,14 @@ constexpr int BOSS_NAME_SIZE = 16;
 constexpr double TIP_LEFT = 12;
 constexpr double TIP_UP = 10;
 constexpr int TIP_TEXT_SIZE = 24;
-constexpr double TRAINING_Y = 8;
+// The training level's counters: the countdown (its clock icon reaches half
+// its width to the left), the kills against the target, the hearts.
+constexpr double COUNTDOWN_X = 100;
+constexpr double COUNTDOWN_Y = 10;
+constexpr double KILLS_X = 400;
+constexpr double KILLS_Y = 25;
+constexpr double HEARTS_X = 680;
+constexpr double HEARTS_Y = 30;
 
 const GameSceneVO* battleVo() { return GameSceneUtil::vo.get(); }
 
@@ -219,16 +226,19 @@ void GameSceneUI::buildSkillRow() {
 
 void GameSceneUI::buildTrainingCounters() {
     _countDown = std::make_shared<CountDownContainer>();
-    _countDown->setPos(EDGE, TRAINING_Y);
+    _countDown->setPos(COUNTDOWN_X, COUNTDOWN_Y);
     _imageContainer->addChild(_countDown);
     const auto* vo = battleVo();
     const auto row = StaticData::getSceneLevel(vo ? vo->levelID : 0);
     _killCount = std::make_shared<KillCountContainer>(row ? row->killNumber() : 0);
-    _killCount->setPos((stageWidth() - _killCount->width()) / 2, TRAINING_Y);
+    _killCount->setPos(KILLS_X, KILLS_Y);
     _imageContainer->addChild(_killCount);
     _hearts = std::make_shared<HeartContainer>();
-    _hearts->setPos(stageWidth() - PAUSE_FROM_RIGHT - EDGE - _hearts->width(), TRAINING_Y);
+    _hearts->setPos(HEARTS_X, HEARTS_Y);
     _imageContainer->addChild(_hearts);
+    // Until the first kill or lost heart they show the battle's start.
+    _killCount->update();
+    _hearts->update();
 }
 
 void GameSceneUI::buildTopBar() {

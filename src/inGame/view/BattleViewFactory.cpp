@@ -64,10 +64,14 @@ std::shared_ptr<engine::DisplayObject> BattleViewFactory::makeTrapView(const Res
 }
 
 std::shared_ptr<engine::DisplayObject> BattleViewFactory::makeEffectView(const Res& res) {
+    return makeEffectClip(res, EFFECT_FPS);
+}
+
+std::shared_ptr<engine::DisplayObject> BattleViewFactory::makeEffectClip(const Res& res, double fps) {
     if (res.empty() || res[0].empty()) return nullptr;
     if (res.size() >= 3) return makeTrapView(res);
     const std::string& name = res[0];
-    if (auto clip = InGameObjPool::createInGameMovieClip(name, 24)) {
+    if (auto clip = InGameObjPool::createInGameMovieClip(name, fps)) {
         clip->setPivotX(clip->width() / 2);
         clip->setPivotY(clip->height() / 2);
         return clip;

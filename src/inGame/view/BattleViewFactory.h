@@ -10,7 +10,11 @@ public:
     [[nodiscard]] std::shared_ptr<IRoleView> makeRoleView(RoleViewKind kind, int heroId, int level = 1,
                                                           int masterHeroId = 0) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) override;
+    // Effect clips of the in-battle object atlas play at 24 frames a second
+    // unless made with a rate of their own.
+    static constexpr double EFFECT_FPS = 24;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) override;
+    [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectClip(const Res& res, double fps) override;
     // A SimpleDBSkillMC of that name.
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeSkillArmature(const std::string& name, bool removeAtEnd,
                                                                            bool stopAtEnd) override;

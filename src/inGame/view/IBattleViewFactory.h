@@ -60,6 +60,13 @@ public:
     // ("stone"), centred.
     [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) = 0;
     [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) = 0;
+    // An effect clip as makeEffectView makes it, played at that many frames a
+    // second instead of its usual 24. A factory whose effects have no frame
+    // rate makes the plain effect.
+    [[nodiscard]] virtual std::shared_ptr<engine::DisplayObject> makeEffectClip(const Res& res, double fps) {
+        (void)fps;
+        return makeEffectView(res);
+    }
     // A skill's skeletal effect of that armature name (traps, boulders and
     // the acting skills' graphics of rows with useSkeleton): playing without
     // end when neither flag is set, else once (removing itself at its end, or

@@ -205,6 +205,39 @@ TEST_F(BoltAutoBattle, AutomaticBattleFiresEveryPeriodAtTheLastAimPoint) {
     EXPECT_NEAR(std::atan2(arrows.front()->velocityY, arrows.front()->velocityX), std::atan(-220.0 / 640), 1e-9);
 }
 
+TEST_F(BoltBattle, AHeldFingerThatSlidesTurnsTheCrossbowAndItsVolleysFollowIt) {
+    // The crossbow's turn towards a field point, and a volley's flight angle.
+    const auto turnTo = [](double x, double y) {
+        return std::atan2(y - GameConstData::BOLT_Y, x - GameConstData::BOLT_X);
+    };
+    const auto flight = [](const std::shared_ptr<Arrow>& arrow) { return std::atan2(arrow->velocityY, arrow->velocityX); };
+    down(900, 320);
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_NEAR(flight(arrows[0]), 0, 1e-9);
+    touch.move(700, 100);
+    collect();
+    EXPECT_NEAR(bolt->rotation(), turnTo(700, 100), 1e-9) << "a moving touch turns the crossbow";
+    EXPECT_EQ(arrows.size(), 1u) << "moving only aims";
+    EXPECT_EQ(volleyFrames(8), (std::vector<int>{7}));
+    EXPECT_NEAR(flight(arrows.back()), std::atan(-220.0 / 640), 1e-9) << "the held volley flies at the new point";
+    // A finger resting after the slide, then sliding on: the next volley follows.
+    touch.idle();
+    touch.move(800, 560);
+    collect();
+    EXPECT_NEAR(bolt->rotation(), turnTo(800, 560), 1e-9);
+    EXPECT_EQ(volleyFrames(7), (std::vector<int>{6})) << "36 ms of the period were gone";
+    EXPECT_NEAR(flight(arrows.back()), std::atan(240.0 / 740), 1e-9);
+    // The release aims too, and stops the volleys.
+    up(600, 320);
+    EXPECT_NEAR(bolt->rotation(), turnTo(600, 320), 1e-9);
+    EXPECT_TRUE(volleyFrames(10).empty());
+    // A hovering pointer only aims.
+    touch.hover(900, 100);
+    collect();
+    EXPECT_NEAR(bolt->rotation(), turnTo(900, 100), 1e-9);
+    EXPECT_TRUE(volleyFrames(10).empty());
+}
+
 TEST_F(BoltBattle, ATouchLeftOfTheCrossbowAimsNearVertically) {
     down(30, 100);
     EXPECT_DOUBLE_EQ(bolt->touchX(), 30) << "touchBegin keeps the point";

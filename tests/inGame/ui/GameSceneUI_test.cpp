@@ -1,7 +1,8 @@
 // The battle HUD itself: the elements each game type shows, the time display,
 // the arena row's slide, the wall's red edge, the random cooldown reset, the
-// pause popup from the button and from deactivation, the auto-battle switch
-// and the support button's refusal. Saves hud-normal.png and hud-arena.png.
+// pause popup from the button and from deactivation, the auto-battle switch,
+// the support button's refusal and the training counters as the HUD builds
+// them. Saves hud-normal.png, hud-arena.png and hud-training.png.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -159,6 +160,38 @@ TEST_F(GameSceneUITest, EachGameTypeShowsItsOwnElements) {
     build(LevelConst::TYPE_NORMAL);
     EXPECT_EQ(shown(), with(top, {"pause", "wave", "levelName"}));
     TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
+}
+
+TEST_F(GameSceneUITest, TheTrainingCountersStandInPlaceAndShowTheBattlesStartAtOnce) {
+    // A training battle begun with two hearts left shows them before any change.
+    GameScene::woodKillCount = 0;
+    GameScene::heartCount = 2;
+    build(LevelConst::TYPE_WOODMAN, 2013);
+    GameScene::heartCount = 3;
+    const auto& kills = ui->killCount();
+    const auto& hearts = ui->hearts();
+    const auto& clock = ui->countDown();
+    ASSERT_TRUE(kills && hearts && clock);
+    EXPECT_EQ(kills->shownKills(), "0") << "no leading zeros before the first kill";
+    EXPECT_FALSE(hearts->isRed(2)) << "the lost heart is grey from the start";
+    EXPECT_TRUE(hearts->isRed(1));
+    const std::pair<std::shared_ptr<engine::DisplayObject>, engine::Point> places[] = {
+        {clock, {100, 10}}, {kills, {400, 25}}, {hearts, {680, 30}}};
+    for (const auto& [counter, at] : places) {
+        EXPECT_DOUBLE_EQ(counter->x(), at.x);
+        EXPECT_DOUBLE_EQ(counter->y(), at.y);
+        const auto box = counter->getBounds(&battle.stage());
+        EXPECT_GE(box.x, 0) << "inside the screen at " << at.x;
+        EXPECT_LE(box.x + box.width, GameConstData::STAGE_WIDTH);
+    }
+    EXPECT_LT(clock->getBounds(&battle.stage()).x, 100) << "the clock icon reaches left of the frame";
+    GameScene::woodKillCount = 12;
+    ui->updateWoodKill();
+    EXPECT_EQ(kills->shownKills(), "12");
+    ui->updateHeart();
+    EXPECT_TRUE(hearts->isRed(2));
+    GameScene::woodKillCount = 0;
+    shot("hud-training");
 }
 
 TEST_F(GameSceneUITest, TheSkillRowHasOneButtonPerSkillButNoneInTheScriptedBattle) {

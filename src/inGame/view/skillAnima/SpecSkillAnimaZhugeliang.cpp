@@ -17,17 +17,10 @@ namespace varnholt {
 
 namespace {
 
-// One turn of an endless spin in that many seconds, on the battle juggler.
-void spin(const std::shared_ptr<engine::DisplayObject>& graphic, double seconds) {
-    if (!graphic || !GameFactory::juggler) return;
-    engine::TweenSpec spec;
-    spec.properties = {{"rotation", 2 * std::numbers::pi}};
-    spec.repeatCount = 0;
-    GameFactory::juggler->tween(graphic, seconds, std::move(spec));
-}
-
-// The display layer's default spin: a turn in two seconds.
-constexpr double kDefaultSpin = 2;
+// The big trigram's spin: a turn in half a second. The trigrams spin on the
+// display layer's clock (playRotationTween), so they keep turning while the
+// battle is paused; their release with the container ends the spins.
+constexpr double kBigSpin = 0.5;
 
 }  // namespace
 
@@ -62,7 +55,7 @@ void SpecSkillAnimaZhugeliang::show(int skillId, int, int, int, int dir) {
         if (!*big) return;
         centrePivot(**big);
         box->addChild(*big);
-        spin(*big, 0.5);
+        (*big)->playRotationTween(kBigSpin);
     });
     after(13.0 / 24, [bagua, disc](engine::Sprite&) {
         auto box = bagua.lock();
@@ -76,7 +69,7 @@ void SpecSkillAnimaZhugeliang::show(int skillId, int, int, int, int dir) {
             centrePivot(*small);
             small->setScale(0.5);
             box->addChild(small);
-            spin(small, kDefaultSpin);
+            small->playRotationTween();
         }
     });
     after(SWELL_AT, [bagua, big](engine::Sprite&) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,13 +14,17 @@
 
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/SkillSDS.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/skeleton/Armature.h"
 #include "inGame/GameFactory.h"
 #include "inGame/model/SpecSkillLogic.h"
+#include "inGame/model/Trap.h"
+#include "inGame/view/BattleViewFactory.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaFixture.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaYuJi.h"
 #include "inGame/view/skillAnima/SpecSkillAnimaZhugeliang.h"
+#include "toolkit/asset/InGameObjPool.h"
 
 using namespace varnholt;
 
@@ -138,6 +143,45 @@ TEST_F(ActingAnimas, ZhugeLiangsRainIsTheElementTheLogicDrew) {
     EXPECT_EQ(elements.size(), 3u);
 }
 
+TEST_F(ActingAnimas, ZhugeLiangsTrigramsSpinOnTheDisplayClockThroughAPause) {
+    (void)act("诸葛亮", ZHUGE);
+    run(0.6);
+    std::vector<std::shared_ptr<engine::MovieClip>> trigrams;
+    std::vector<std::shared_ptr<engine::DisplayObject>> stack{std::static_pointer_cast<BaseSpecSkill>(anima)->container()};
+    while (!stack.empty()) {
+        auto node = stack.back();
+        stack.pop_back();
+        if (auto clip = std::dynamic_pointer_cast<engine::MovieClip>(node); clip && clip->preFix() == "zhugeliangBagua_view_")
+            trigrams.push_back(clip);
+        if (auto box = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(node))
+            for (const auto& child : box->children()) stack.push_back(child);
+    }
+    ASSERT_EQ(trigrams.size(), 5u) << "the big trigram and four small ones";
+    // The turn made in that time, within one turn.
+    const auto turned = [](double before, double after) {
+        const double turn = 2 * std::numbers::pi;
+        return std::fmod(std::fmod(after - before, turn) + turn, turn);
+    };
+    std::vector<double> before;
+    for (const auto& t : trigrams) before.push_back(t->rotation());
+    const int gameTime = battle.scene().gameTime();
+    battle.scene().pause();
+    battle.runtime().advance(100);
+    EXPECT_EQ(battle.scene().gameTime(), gameTime) << "the battle stands";
+    // The big one turns once in 0.5 s, the small ones at the display layer's
+    // default of once in 2 s: four times slower.
+    std::vector<double> big, small;
+    for (std::size_t i = 0; i < trigrams.size(); ++i)
+        (trigrams[i]->scaleX() > 0.75 ? big : small).push_back(turned(before[i], trigrams[i]->rotation()));
+    ASSERT_EQ(big.size(), 1u);
+    ASSERT_EQ(small.size(), 4u);
+    for (double s : small) {
+        EXPECT_GT(s, 0.1) << "the small trigrams spin on in the pause";
+        EXPECT_NEAR(big[0], 4 * s, 1e-6);
+    }
+    battle.scene().play();
+}
+
 TEST_F(ActingAnimas, HuangYueyinsOxenRunAtTheLogicsFront) {
     battle.views().setSize({100, 70});
     monster(500, 1);
@@ -171,11 +215,31 @@ TEST_F(ActingAnimas, HuangYueyinsOxenRunAtTheLogicsFront) {
 }
 
 TEST_F(ActingAnimas, LuXunsPhoenixCrossesTheFieldWhileTheLogicLaysTheTraps) {
+    // The product's views for the traps' fire (the simulator's draw none).
+    bool loaded = InGameObjPool::atlas() != nullptr;
+    if (!loaded) InGameObjPool::init([&loaded] { loaded = true; });
+    for (int i = 0; i < 100 && !loaded; ++i) battle.runtime().step();
+    ASSERT_TRUE(loaded);
+    const auto simViews = GameFactory::viewFactory;
+    GameFactory::viewFactory = std::make_shared<BattleViewFactory>();
     const auto record = act("陆逊", LUXUN);
     const auto phoenix = vtest::named(seen, "luxunPhoenix_view_");
     ASSERT_EQ(phoenix.size(), 1u);
     run(0.7);
+    GameFactory::viewFactory = simViews;
     EXPECT_EQ(record->trapsLaid, 28);
+    int fires = 0;
+    for (const auto& list : {GameFactory::objToAdd, GameFactory::gameObjs})
+        for (const auto& object : list)
+            if (auto trap = std::dynamic_pointer_cast<Trap>(object)) {
+                const auto fire = std::dynamic_pointer_cast<engine::MovieClip>(trap->view());
+                ASSERT_TRUE(fire) << "a clip of the in-battle atlas";
+                EXPECT_EQ(fire->preFix(), "luxunFire/luxunFire_view_");
+                EXPECT_DOUBLE_EQ(fire->fps(), 25);
+                EXPECT_TRUE(fire->loop());
+                ++fires;
+            }
+    EXPECT_EQ(fires, 28);
     run(0.6);
     EXPECT_TRUE(std::static_pointer_cast<BaseSpecSkill>(anima)->container()->children().empty())
         << "the phoenix is gone after 1.2 s";

@@ -1,0 +1,141 @@
+// A battle of every game type on the product's views and the art the launcher
+// loads (the battle driver, seeded), with a line-up whose skills reach every
+// kind of battle art: crossbow buffs with their glow and the cast type's show
+// on the crossbow (孙权's 连弩), a special animation that buffs the crossbow
+// (夏侯惇), a skeletal show that buffs it (乐进), a grid strike that buffs it
+// (张飞) and the wall's invisibility (荀彧), which, renewed within 30 s, the
+// arena opponent breaks with its own show. Each hero casts twice by the skill
+// button's road; the trace of each battle holds no "not found" line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/gameConst/LevelConst.h"
+#include "data/info/HeroInfo.h"
+#include "data/info/myInfos/MyInfo.h"
+#include "inGame/GameFactory.h"
+#include "inGame/GameScene.h"
+#include "inGame/model/role/Hero.h"
+#include "support/BattleHarness.h"
+#include "support/ShippedTables.h"
+#include "support/TraceCapture.h"
+#include "utils/GameUtils.h"
+
+using namespace varnholt;
+
+namespace {
+
+// Hero ids with their grades; grade 3 brings a hero's second skill.
+constexpr std::pair<int, int> kLineUp[] = {{10003, 3}, {10010, 3}, {10504, 0}, {10035, 0}, {10007, 0}};
+
+class BattleArt : public vtest::ShippedBattleTest {
+protected:
+    void TearDown() override {
+        GameScene::setAutoBattleSwitch(false);
+        ShippedBattleTest::TearDown();
+    }
+
+    // The player's working line-up.
+    static void lineUp() {
+        auto& my = GameUtils::myInfo();
+        my.setExp(100000000);
+        int sid = 101;
+        for (const auto& [id, grade] : kLineUp) {
+            auto hero = std::make_shared<HeroInfo>(id, sid);
+            hero->setGrade(grade);
+            my.addHero(hero, false);
+            my.setHeroWorking(sid, true, false, sid - 101);
+            if (sid == 101) my.setMainHero(sid);
+            ++sid;
+        }
+        my.setCurBowLevel(3);
+    }
+
+    // The arena's opponents: the same heroes, strong enough to live through
+    // the player's casts.
+    static std::vector<std::shared_ptr<HeroInfo>> opponents() {
+        std::vector<std::shared_ptr<HeroInfo>> out;
+        for (const auto& [id, grade] : kLineUp) {
+            auto hero = std::make_shared<HeroInfo>(id, 0);
+            hero->setGrade(grade);
+            hero->forceNpcLevel(60);
+            out.push_back(hero);
+        }
+        return out;
+    }
+
+    // What the skill button does for each live hero of the player.
+    static int castAll() {
+        int casts = 0;
+        for (const auto& role : GameFactory::heros)
+            if (auto hero = std::dynamic_pointer_cast<Hero>(role); hero && !hero->isDead && hero->skillSDS()) {
+                hero->castSkillBegin();
+                ++casts;
+            }
+        return casts;
+    }
+};
+
+TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
+    struct Case {
+        std::string type;
+        std::string levelFile;
+        int groupID;
+        int levelID;
+        int raidLv;
+    };
+    const Case cases[] = {
+        {LevelConst::TYPE_NORMAL, "res/data/level/1/1003.xml", 1, 1003, 1},
+        {LevelConst::TYPE_HARD, "res/data/hlevel/1/1003.xml", 1, 1003, 1},
+        {LevelConst::TYPE_INSTANCE, "res/data/instance/10001.xml", 0, 10001, 1},
+        {LevelConst::TYPE_WOODMAN, "", 0, 20001, 1},
+        {LevelConst::TYPE_ENDLESS, "", 0, 0, 1},
+        {LevelConst::TYPE_TOWER, "", 0, 0, 1},
+        {LevelConst::TYPE_PVP, "", 0, 0, 1},
+        {LevelConst::TYPE_RAID_BOSS, "", 0, 0, 3},
+        {LevelConst::TYPE_RAID_SOUTH_MAN_BOSS, "", 0, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        lineUp();
+        GameUtils::myInfo().setCurTowerGameID(1);
+        GameScene::setAutoBattleSwitch(true);
+        vtest::TraceCapture trace;
+        BattleDriver::Options o;
+        o.gameType = c.type;
+        o.levelFile = c.levelFile;
+        o.groupID = c.groupID;
+        o.levelID = c.levelID;
+        o.raidLv = c.raidLv;
+        o.seed = 9;
+        o.realViews = true;
+        // Offline arrows fell the arena's heroes at once: there the crossbow
+        // rests, so that the opponents live to cast and to answer the wall's
+        // invisibility.
+        o.autoFire = c.type != LevelConst::TYPE_PVP;
+        if (c.type == LevelConst::TYPE_PVP) o.pvpBossList = opponents();
+        vtest::DriverHarness battle(o);
+        ASSERT_TRUE(battle.driver().start());
+        int casts = 0;
+        // Two rounds of casts 8 s apart (the wall's invisibility renewed within
+        // 30 s), 20 s in all.
+        for (int round = 0; round < 2 && !battle.driver().result().ended; ++round) {
+            battle.driver().run(60);
+            casts += castAll();
+            battle.driver().run(180);
+        }
+        battle.driver().run(180);
+        EXPECT_GT(casts, 0) << "the line-up cast";
+        std::vector<std::string> missing;
+        for (const auto& line : trace.lines())
+            if (line.find("not found") != std::string::npos && line.find("get boss dialog not found") == std::string::npos)
+                missing.push_back(line);
+        EXPECT_EQ(missing, std::vector<std::string>{});
+        GameUtils::resetMyInfo();
+    }
+}
+
+}  // namespace
