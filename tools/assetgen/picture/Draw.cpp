@@ -445,7 +445,8 @@ Pixels draw(const Look& look) {
     auto root = std::make_shared<engine::Sprite>();
     root->addChild(std::make_shared<engine::Image>(engine::Texture::fromPixels(std::move(canvas.px))));
     if (!look.label.empty() && look.shape == "glyph" && !look.plate) {
-        const double units = std::max(1.0, textWidth(look.label));
+        // A lone character fills its picture: a digit is narrower than a unit.
+        const double units = std::max(0.3, textWidth(look.label));
         const double size = std::clamp(std::min(look.height * 0.8, (look.width - 4) * 0.92 / units), 7.0, 64.0);
         const Rgb rim = darken(rgbOf(look.color), 0.7);
         const auto rgb = [](Rgb c) {
