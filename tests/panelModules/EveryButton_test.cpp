@@ -56,6 +56,7 @@
 #include "ui/PlayerLvUpPopUp.h"
 #include "ui/PvpLvUpPopUp.h"
 #include "ui/SettingPanel.h"
+#include "ui/TextAlert.h"
 #include "ui/TextDetailPanel.h"
 #include "ui/bonus/BonusPopup.h"
 #include "ui/bonus/MulityBonusPanel.h"
@@ -140,6 +141,7 @@ protected:
     }
     ~EveryButton() override {
         clearUp();
+        TextAlert::clear();  // the toasts of every tap, kept from the tests after
         GameSceneUtil::resourceLoader = nullptr;
         GameSceneUtil::hideGame();
         GameSceneUtil::vo = nullptr;

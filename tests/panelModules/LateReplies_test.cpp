@@ -26,6 +26,7 @@
 #include "panelModules/raid/RaidProcContainer.h"
 #include "panelModules/raid/RaidResultContainer.h"
 #include "panelModules/wallLevelUp/AtkSpdLvupContainer.h"
+#include "ui/TextAlert.h"
 
 using namespace varnholt;
 
@@ -44,6 +45,7 @@ protected:
         my.setDiamond(500);
         my.addHero(HeroPool::createNewHero(10001, kHeroSid), false);
     }
+    ~LateReplies() override { TextAlert::clear(); }
     static MyInfo& my() { return GameUtils::myInfo(); }
 
 public:
