@@ -402,3 +402,23 @@ TEST_F(SkillAnimas, EachMemberAtItsBusiestMomentShowsOnTheField) {
         run(3);  // every graphic of the cast has ended
     }
 }
+
+TEST_F(SkillAnimas, AShowFinishesWhenItsStepsRanAndItsGraphicsEndedAndARolesListLetsOnlyThoseGo) {
+    varnholt::SpecSkillAnimaList casts;
+    auto first = make("姜维");
+    casts.add(first);
+    first->call(vtest::JIANGWEI, 415, 300, 0, 1);
+    EXPECT_FALSE(first->finished()) << "its wing and block are still to come";
+    run(0.5);
+    EXPECT_FALSE(first->finished());
+    auto second = make("姜维");
+    casts.add(second);
+    second->call(vtest::JIANGWEI, 415, 300, 0, 1);
+    EXPECT_EQ(casts.size(), 2u) << "the first still shows";
+    run(3);
+    EXPECT_TRUE(first->finished());
+    EXPECT_TRUE(second->finished());
+    casts.add(make("姜维"));
+    EXPECT_EQ(casts.size(), 1u) << "the finished two let go";
+    EXPECT_EQ(first.use_count(), 1);
+}
