@@ -73,9 +73,11 @@ int readCodeFile(const char* name, int fallback) {
 
 // ---- static values ----
 
-void Qel::tryToExit() { PlatformManager::onExit([] { exit(); }); }
+void Qel::tryToExit() { tryToExitWithStatus(0); }
 
-void Qel::exit() { engine::ExitHook::exit(0); }
+void Qel::tryToExitWithStatus(int status) { PlatformManager::onExit([status] { exit(status); }); }
+
+void Qel::exit(int status) { engine::ExitHook::exit(status); }
 
 std::string Qel::versionNumber(const std::string& version) {
     std::int64_t parts[3] = {0, 0, 0};
