@@ -36,14 +36,15 @@ Object findLabel(const Object& stage, const std::string& text) {
     return found;
 }
 
-// The key of an atlas by its short name ("baseUI"): a menu atlas's key
-// becomes its file's path once it has loaded.
+// The key of a menu atlas by its name ("baseUI"): the key becomes the
+// atlas file's path once it has loaded.
 std::string atlasKey(const std::string& name) {
     using TM = varnholt::TextureManager;
-    const std::string file = "/" + name + ".atf";
-    for (const std::string* key : {&TM::ATLAS_QEL02, &TM::ATLAS_BASE_UI, &TM::ATLAS_MAIN_UI, &TM::ATLAS_ICONS,
-                                   &TM::ATLAS_INGAME, &TM::ATLAS_TUTORIAL})
-        if (*key == name || (key->size() > file.size() && key->ends_with(file))) return *key;
+    const std::pair<const char*, const std::string*> atlases[] = {
+        {"qel02", &TM::ATLAS_QEL02}, {"baseUI", &TM::ATLAS_BASE_UI}, {"mainUI", &TM::ATLAS_MAIN_UI},
+        {"icon", &TM::ATLAS_ICONS},  {"inGame", &TM::ATLAS_INGAME},  {"tutorial", &TM::ATLAS_TUTORIAL}};
+    for (const auto& [short_name, key] : atlases)
+        if (name == short_name) return *key;
     return name;
 }
 
