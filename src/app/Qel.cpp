@@ -73,9 +73,11 @@ int readCodeFile(const char* name, int fallback) {
 
 // ---- static values ----
 
-void Qel::tryToExit() { PlatformManager::onExit([] { exit(); }); }
+void Qel::tryToExit() { tryToExitWithStatus(0); }
 
-void Qel::exit() { engine::ExitHook::exit(0); }
+void Qel::tryToExitWithStatus(int status) { PlatformManager::onExit([status] { exit(status); }); }
+
+void Qel::exit(int status) { engine::ExitHook::exit(status); }
 
 std::string Qel::versionNumber(const std::string& version) {
     std::int64_t parts[3] = {0, 0, 0};
@@ -226,6 +228,9 @@ void Qel::initDisplay() {
     if (!ConfigInfo::RELEASE) {
         _stats = std::make_shared<engine::StatsDisplay>();
         _stats->attach(_runtime, *_stage);
+        // The bottom-right corner: over no avatar, timer or label of any screen.
+        _stats->setX(_stage->stageWidth() - engine::StatsDisplay::WIDTH);
+        _stats->setY(_stage->stageHeight() - engine::StatsDisplay::HEIGHT);
         _stage->addChild(_stats);
     }
     if (android) {
@@ -309,16 +314,24 @@ void Qel::onKeyDown() {
         installBackKey();
         GameFactory::play();
     };
-    engine::NativeAlert::show(GAME_NAME, EXIT_QUESTION, {LABEL_CANCEL, LABEL_CONFIRM}, [onCancel](int button) {
-        if (button == engine::NativeAlert::NOT_SHOWN) {
-            // No system dialog here: the game's own confirmation box asks.
-            ConfirmPanel::show(EXIT_QUESTION, [] { tryToExit(); }, LABEL_CONFIRM, LABEL_CANCEL, true, onCancel);
-        } else if (button == 0) {
-            onCancel();
-        } else {
-            tryToExit();
-        }
-    });
+    // The game's own confirmation box: on the desktop always, on a phone when
+    // its system cannot show the dialog.
+    auto askInGame = [onCancel] {
+        ConfirmPanel::show(EXIT_QUESTION, [] { tryToExit(); }, LABEL_CONFIRM, LABEL_CANCEL, true, onCancel);
+    };
+    if (isMobile()) {
+        engine::NativeAlert::show(GAME_NAME, EXIT_QUESTION, {LABEL_CANCEL, LABEL_CONFIRM},
+                                  [onCancel, askInGame](int button) {
+                                      if (button == engine::NativeAlert::NOT_SHOWN)
+                                          askInGame();
+                                      else if (button == 0)
+                                          onCancel();
+                                      else
+                                          tryToExit();
+                                  });
+    } else {
+        askInGame();
+    }
     GameFactory::pause();
 }
 

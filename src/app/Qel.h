@@ -64,10 +64,12 @@ public:
     Qel(const Qel&) = delete;
     Qel& operator=(const Qel&) = delete;
 
-    // Asks the store platform to end the application, then ends it.
+    // Asks the store platform to end the application, then ends it (status 0).
     static void tryToExit();
+    // The same with the status the process ends with (1: a start that cannot go on).
+    static void tryToExitWithStatus(int status);
     // Ends the application at once (through the one exit hook).
-    static void exit();
+    static void exit(int status = 0);
 
     // The version values from the descriptor's a.b.c (phones) or the fixed
     // desktop values.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct PlayerRun {
 // the given settings before it, and at most `seconds` long.
 PlayerRun runPlayer(const std::string& settings, int seconds = 30) {
     vtest::TempDir storage("player-storage");
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
                                 "VARNHOLT_STORAGE='" + storage.path().string() + "' " + settings + " timeout " +
                                 std::to_string(seconds) + " '" VARNHOLT_PLAYER "' 2>&1";
     PlayerRun run;
@@ -35,6 +36,38 @@ PlayerRun runPlayer(const std::string& settings, int seconds = 30) {
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+namespace fs = std::filesystem;
+
+// The build's application folder without one file or folder: every entry
+// linked, the folders on the way to the missing one copied as folders.
+class AppWithout {
+public:
+    explicit AppWithout(const std::string& missing) { mirror(VARNHOLT_TEST_APP_DIR, _dir.path(), missing); }
+    [[nodiscard]] const fs::path& path() const { return _dir.path(); }
+
+private:
+    static void mirror(const fs::path& from, const fs::path& to, const fs::path& missing) {
+        fs::create_directories(to);
+        const auto head = *missing.begin();
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const auto name = entry.path().filename();
+            if (name != head)
+                fs::create_symlink(entry.path(), to / name);
+            else if (std::distance(missing.begin(), missing.end()) > 1)
+                mirror(entry.path(), to / name, missing.lexically_relative(head));
+        }
+    }
+    vtest::TempDir _dir{"app-without"};
+};
+
+// The probe (the player with a script of steps) on an application folder.
+vtest::ProgramRun runProbe(const fs::path& app, const std::string& steps) {
+    vtest::TempDir storage("probe-storage");
+    return vtest::runProgram(vtest::probeEnvironment() + " VARNHOLT_STORAGE='" +
+                             storage.path().string() + "' VARNHOLT_APP_DIR='" + app.string() + "' timeout 100 '" +
+                             VARNHOLT_PLAYER_PROBE "' " + steps);
 }
 
 }  // namespace
@@ -67,6 +100,8 @@ TEST(PlayerStart, MissingFilesFontOrDisplayEndTheStartWithAClearMessage) {
         const PlayerRun run = runPlayer(c.settings);
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        // Ours is the only line: the platform layer adds none of its own.
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
     }
 }
 
@@ -79,4 +114,42 @@ TEST(PlayerStart, AnExplicitRunWithoutAWindowStartsTheGame) {
     EXPECT_EQ(run.output.find("cannot"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[set panel state] STATE_LOGIN"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("[first frame] "), std::string::npos) << run.output;
+}
+
+TEST(PlayerStart, AMissingStartPictureEndsTheStartNamingIt) {
+    // Without them the login screen would stay blank for ever: no atlas loader
+    // reports a failure.
+    for (const char* missing : {"res/sheet", "res/sheet/res.png", "res/sheet/baseUI.xml", "res/sheet/mainUI.png",
+                                "res/sheet/InGameObj.png", "res/sheet/skeleton.xml",
+                                "res/sheet/effect/gx/skeleton.json"}) {
+        SCOPED_TRACE(missing);
+        const AppWithout app(missing);
+        // The first picture looked for that the folder lacks is the one named.
+        const std::string named = std::string(missing) == "res/sheet" ? "res/sheet/res.png" : missing;
+        const PlayerRun run = runPlayer("SDL_VIDEODRIVER=offscreen VARNHOLT_APP_DIR='" + app.path().string() + "'");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("varnholt: cannot start: the game's files are missing: no " + named + " in " +
+                                  app.path().string()),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
+TEST(PlayerStart, MissingDataShowsTheReinstallMessageWhoseButtonEndsWithStatusOne) {
+    for (const char* missing : {"res/data", "res/data/config.xml", "res/data/hero.xml"}) {
+        SCOPED_TRACE(missing);
+        const AppWithout app(missing);
+        const auto run = runProbe(app.path(), "'label:找不到必要的数据文件，请重新安装游戏' 'tap-label:确定'");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("probe: tap-label:确定"), std::string::npos) << "the message showed\n" << run.output;
+        EXPECT_FALSE(run.sanitizerReport()) << run.output;
+    }
+}
+
+TEST(PlayerStart, AMissingOptionalFileIsATraceLineAndTheGameGoesOn) {
+    const AppWithout app("soundIOS/bgm/qel_menu.mp3");
+    const auto run = runProbe(app.path(), "'picture:baseUI:点击开始' close");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("qel_menu.mp3"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("cannot start"), std::string::npos) << run.output;
 }

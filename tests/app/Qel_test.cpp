@@ -202,42 +202,50 @@ TEST(QelStartUp, AndroidStartsTheRootOnceAfterTheSplashInEitherOrder) {
     }
 }
 
-TEST(QelBackKey, AsksTheExitQuestionAndIgnoresTheKeyWhileLoading) {
+TEST(QelBackKey, OnTheDesktopTheGameAsksWithItsOwnBoxAndIgnoresTheKeyWhileLoading) {
     Shell shell;
     GameUtils::isLoading = true;
     engine::BackKey::press();
-    EXPECT_FALSE(engine::NativeAlert::isShown()) << "the login screen is loading";
+    EXPECT_FALSE(ConfirmPanel::isShown()) << "the login screen is loading";
 
     GameUtils::isLoading = false;
     engine::BackKey::press();
-    ASSERT_TRUE(engine::NativeAlert::isShown());
-    EXPECT_EQ(engine::NativeAlert::title(), Qel::GAME_NAME);
-    EXPECT_EQ(engine::NativeAlert::message(), "您确定要退出游戏吗？");
-    EXPECT_EQ(engine::NativeAlert::buttons(), (std::vector<std::string>{"取消", "确定"}));
+    EXPECT_FALSE(engine::NativeAlert::isShown()) << "no system dialog is asked for on the desktop";
+    ASSERT_TRUE(ConfirmPanel::isShown());
+    EXPECT_EQ(ConfirmPanel::text(), "您确定要退出游戏吗？");
     EXPECT_FALSE(shell.qel->backKeyInstalled()) << "not handled while the question is open";
-
-    engine::NativeAlert::answer(0);  // 取消
+    ConfirmPanel::tapCancel();
     EXPECT_TRUE(shell.qel->backKeyInstalled());
     EXPECT_TRUE(ExitRecorder::calls().empty());
 
     engine::BackKey::press();
-    engine::NativeAlert::answer(1);  // 确定
+    ConfirmPanel::tapConfirm();
     EXPECT_EQ(ExitRecorder::calls(), std::vector<int>{0});
 }
 
-TEST(QelBackKey, WithoutASystemDialogTheGameAsksWithItsOwnBox) {
-    Shell shell;
+TEST(QelBackKey, OnAPhoneTheSystemDialogAsksAndTheGameBoxStandsInWhenItCannot) {
+    Shell shell({"AND 1,0", "1.7.2"});
     GameUtils::isLoading = false;  // as once the login screen has loaded
+    engine::BackKey::press();
+    ASSERT_TRUE(engine::NativeAlert::isShown());
+    EXPECT_FALSE(ConfirmPanel::isShown());
+    EXPECT_EQ(engine::NativeAlert::title(), Qel::GAME_NAME);
+    EXPECT_EQ(engine::NativeAlert::message(), "您确定要退出游戏吗？");
+    EXPECT_EQ(engine::NativeAlert::buttons(), (std::vector<std::string>{"取消", "确定"}));
+    EXPECT_FALSE(shell.qel->backKeyInstalled());
+    engine::NativeAlert::answer(0);  // 取消
+    EXPECT_TRUE(shell.qel->backKeyInstalled());
+    EXPECT_TRUE(ExitRecorder::calls().empty());
+
     engine::BackKey::press();
     engine::NativeAlert::fail();
     ASSERT_TRUE(ConfirmPanel::isShown());
     EXPECT_EQ(ConfirmPanel::text(), "您确定要退出游戏吗？");
     ConfirmPanel::tapCancel();
     EXPECT_TRUE(shell.qel->backKeyInstalled());
-    EXPECT_TRUE(ExitRecorder::calls().empty());
+
     engine::BackKey::press();
-    engine::NativeAlert::fail();
-    ConfirmPanel::tapConfirm();
+    engine::NativeAlert::answer(1);  // 确定
     EXPECT_EQ(ExitRecorder::calls(), std::vector<int>{0});
 }
 

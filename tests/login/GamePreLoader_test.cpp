@@ -134,7 +134,7 @@ TEST_F(PreLoader, AConfigurationItCannotReadStopsWithTheReinstallMessage) {
         EXPECT_TRUE(traces.contains("res/data/config.xml"));
         EXPECT_TRUE(vtest::ExitRecorder::calls().empty());
         Alert::tapConfirm();
-        EXPECT_EQ(vtest::ExitRecorder::calls().size(), 1u);
+        EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{1}) << "the start cannot go on";
         Alert::clear();
         vtest::ExitRecorder::uninstall();
         vtest::ExitRecorder::install();

@@ -173,7 +173,7 @@ std::optional<std::string> StaticDataLoader::updatePath(std::string_view name) {
     return std::string(kUpdateFolder) + std::string(name) + std::string(kXml);
 }
 
-void StaticDataLoader::exit() { Qel::tryToExit(); }
+void StaticDataLoader::exit() { Qel::tryToExitWithStatus(1); }
 
 bool StaticDataLoader::fillFrom(const engine::Bytes& bytes) const {
     auto text = inflateCache(bytes);

@@ -19,11 +19,31 @@ constexpr int kMaxTurnsPerInstant = 100000;
 // The desktop loop wakes at least this often to poll the network.
 constexpr double kMaxIdleWaitMs = 20;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Without a runtime folder no Wayland display can be reached, and the Wayland
+// library says so on stderr while SDL looks for a display: the video drivers
+// but that one are offered instead, unless the driver was chosen.
+void leaveOutUnreachableWayland() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    const char* socket = SDL_getenv("WAYLAND_SOCKET");
+    if ((runtimeDir && *runtimeDir) || (display && display[0] == '/') || (socket && *socket)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _frameRate(0) {
     if (g_current) throw std::logic_error("a Runtime already exists");
     if (!_options.headless) {
+        leaveOutUnreachableWayland();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         _sdlStarted = true;

@@ -11,8 +11,8 @@
 namespace engine {
 
 StatsDisplay::StatsDisplay()
-    : _back(std::make_shared<Quad>(112, 36, 0x000000)),
-      _label(std::make_shared<TextField>(108, 36, "", "simHei", 13, 0xFFFFFF)) {
+    : _back(std::make_shared<Quad>(WIDTH, HEIGHT, 0x000000)),
+      _label(std::make_shared<TextField>(WIDTH - 4, HEIGHT, "", "simHei", 11, 0xFFFFFF)) {
     _back->setAlpha(0.6);
     _label->setHAlign(HAlign::LEFT);
     _label->setX(4);
@@ -48,7 +48,7 @@ void StatsDisplay::onFrame() {
     _windowStartFrames = drawn;
     _windowStartMs = now;
     char text[64];
-    std::snprintf(text, sizeof text, "FPS: %.1f\nDRW: %d", _fps, _drawCalls);
+    std::snprintf(text, sizeof text, "FPS: %.1f  DRW: %d", _fps, _drawCalls);
     _label->setText(text);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The development builds' statistics display: the frames drawn in the last
-// second and the draw calls of the last frame drawn, in a small box in the
-// top-left corner of the stage. It looks once a frame (ENTER_FRAME) at the
-// stage's renderer, which counts the frames it drew: a still screen, whose
-// frames are not drawn again, shows a figure near 0. It takes no touches.
+// second and the draw calls of the last frame drawn, on one line in a small
+// box (the shell puts it in the stage's bottom-right corner, where no screen
+// has text to read). It looks once a frame (ENTER_FRAME) at the stage's
+// renderer, which counts the frames it drew: a still screen, whose frames are
+// not drawn again, shows a figure near 0. It takes no touches.
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +19,8 @@ class TextField;
 
 class StatsDisplay : public Sprite {
 public:
+    static constexpr int WIDTH = 104, HEIGHT = 14;
+
     StatsDisplay();
     ~StatsDisplay() override;
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/storage/FileStorage.h"
+#include "engine/storage/detail/Leftovers.h"
 #include "engine/storage/LocalRecord.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ std::string CredentialStore::relativePath(std::string_view entry) {
 Result<std::optional<std::string>> CredentialStore::read(std::string_view entry) {
     auto path = entryPath(entry);
     if (!path) return Error{path.error()};
+    detail::removeCopiesOf(*path);  // a secret's copy an interrupted write left
     std::error_code ec;
     if (!fs::exists(*path, ec) && !ec) return std::optional<std::string>{};
     auto text = FileStorage::readText(Root::Storage, relativePath(entry));

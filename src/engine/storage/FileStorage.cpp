@@ -14,6 +14,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/storage/detail/Leftovers.h"
 
 namespace engine {
 
@@ -43,40 +44,38 @@ std::string errnoText() { return std::strerror(errno); }
 // The temporary copies of writeAtomic are named "<name>.tmp<digits>" beside
 // their file. A write cut short (the process killed) leaves one behind: a full
 // or partial copy, maybe of a secret.
-bool isOurLeftover(const fs::path& path) {
-    const std::string name = path.filename().string();
-    const auto mark = name.rfind(".tmp");
-    if (mark == std::string::npos || mark == 0) return false;
-    const std::string digits = name.substr(mark + 4);
-    if (digits.empty() || digits.size() > 10) return false;
+bool isCopyOf(const std::string& name, const std::string& candidate) {
+    if (candidate.size() <= name.size() + 4 || candidate.compare(0, name.size(), name) != 0 ||
+        candidate.compare(name.size(), 4, ".tmp") != 0)
+        return false;
+    const std::string digits = candidate.substr(name.size() + 4);
+    if (digits.size() > 10) return false;
     for (char c : digits)
         if (c < '0' || c > '9') return false;
     return true;
 }
+}  // namespace
 
-// Removes the leftovers of interrupted writes under the storage folder, once
-// per folder and run, before anything there is read or written. Only regular
-// files of our naming that belong to this user go; folders are entered down to
-// the depth the game's own files use, never through a symbolic link.
-void removeLeftovers(const fs::path& root) {
+void detail::removeCopiesOf(const fs::path& file) {
+    // Once per file and run: the copies are old ones only before the first write.
     static std::set<fs::path> swept;
-    if (!swept.insert(root).second) return;
+    if (file.filename().empty() || !swept.insert(file).second) return;
+    const std::string name = file.filename().string();
     std::error_code ec;
-    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    fs::directory_iterator it(file.parent_path(), ec);
     int removed = 0;
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it.depth() >= 4) it.disable_recursion_pending();
-        struct stat st {};
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::path& path = it->path();
-        if (!isOurLeftover(path) || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        struct stat st {};
+        if (!isCopyOf(name, path.filename().string()) || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
             continue;
         std::error_code gone;
         if (fs::remove(path, gone)) ++removed;
     }
     if (removed > 0)
-        trace("storage: removed " + std::to_string(removed) + " copies left by interrupted writes");
+        trace("storage: removed " + std::to_string(removed) + " copies of " + name + " left by interrupted writes");
 }
-}  // namespace
 
 fs::path FileStorage::rootDir(Root root) {
     switch (root) {
@@ -98,7 +97,6 @@ fs::path FileStorage::rootDir(Root root) {
         dir = fs::path(home) / ".local/share/varnholt";
     else
         dir = fs::temp_directory_path() / "varnholt";
-    removeLeftovers(dir);
     return dir;
 }
 
@@ -137,6 +135,7 @@ bool FileStorage::exists(Root root, std::string_view relative) {
 Result<Bytes> FileStorage::readBytes(Root root, std::string_view relative) {
     auto path = resolve(root, relative);
     if (!path) return Error{path.error()};
+    if (root != Root::Application) detail::removeCopiesOf(*path);
     int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Error{"cannot read " + path->string() + ": " + errnoText()};
     // The whole file in one read where its size is known (one byte more, to see
@@ -214,6 +213,7 @@ Status FileStorage::writeAtomic(const fs::path& path, const void* data, std::siz
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     if (ec) return Error{"cannot create " + path.parent_path().string() + ": " + ec.message()};
 
+    detail::removeCopiesOf(path);
     static std::mt19937_64 rng{std::random_device{}()};
     fs::path tmp = path;
     tmp += ".tmp" + std::to_string(rng() % 1000000000ULL);

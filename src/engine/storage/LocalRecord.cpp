@@ -6,6 +6,7 @@
 #include "engine/core/BoundedJson.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/FileStorage.h"
+#include "engine/storage/detail/Leftovers.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ void LocalRecord::load(Access access) {
         _writable = false;
         return;
     }
+    detail::removeCopiesOf(*path);
     std::error_code ec;
     if (!fs::exists(*path, ec) && !ec) return;  // first start: an empty record
 

@@ -177,7 +177,7 @@ TEST_F(StaticDataLoaderTest, AShippedFileThatIsNotXmlShowsTheInitFailureAfterThe
 
     Platform::type = Platform::TYPE_ANDROID;
     Alert::tapConfirm();
-    EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{0});
+    EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{1}) << "a start that cannot go on";
 }
 
 TEST_F(StaticDataLoaderTest, AMissingShippedFileShowsTheReinstallMessage) {
@@ -190,13 +190,14 @@ TEST_F(StaticDataLoaderTest, AMissingShippedFileShowsTheReinstallMessage) {
     EXPECT_EQ(Alert::text(), "找不到必要的数据文件，请重新安装游戏");
     EXPECT_EQ(Alert::confirmLabel(), "确定");
 
-    // Closing the message ends the application, on the desktop player as on a phone.
+    // Closing the message ends the application with status 1, on the desktop
+    // player as on a phone.
     Alert::tapMask();
-    EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{0});
+    EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{1});
     Platform::type = Platform::TYPE_IOS;
     StaticDataLoader(kPath).run();
     Alert::tapConfirm();
-    EXPECT_EQ(vtest::ExitRecorder::calls(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(vtest::ExitRecorder::calls(), (std::vector<int>{1, 1}));
 }
 
 TEST_F(StaticDataLoaderTest, AnUnwritableStorageFolderShowsTheRetryMessageAndTheRetryLoads) {

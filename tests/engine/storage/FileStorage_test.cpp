@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "engine/core/Runtime.h"
 #include "support/TempDir.h"
+#include "support/TraceCapture.h"
 
 using engine::FileStorage;
 using engine::Root;
@@ -108,7 +110,7 @@ TEST(FileStorage, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 1);
 }
 
-TEST(FileStorage, CopiesLeftByAKilledWriterGoWhenTheStorageOpens) {
+TEST(FileStorage, CopiesLeftByAKilledWriterGoWhenTheirFileIsNextUsed) {
     vtest::TempDir dir("leftovers");
     const fs::path record = dir.path() / "records" / "bmOesUZE6.json";
     // A writer that dies inside the write: its file size limit stops it with
@@ -133,18 +135,43 @@ TEST(FileStorage, CopiesLeftByAKilledWriterGoWhenTheStorageOpens) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].filename().string().rfind("bmOesUZE6.json.tmp", 0), 0u) << left[0];
 
-    // Files of other names stay, and so does what a link points at.
+    // What looks like a copy but is none of a file the game uses stays: the
+    // user's own files where the storage setting names a folder of theirs,
+    // other names, a copy of the record's name elsewhere, and what a link
+    // points at.
     vtest::TempDir outside("outside");
-    const std::vector<fs::path> others = {dir.path() / "notes.tmp", dir.path() / "data.tmp12a",
-                                          dir.path() / "records" / "x.tmpl", outside.path() / "their.tmp7"};
+    fs::create_directories(dir.path() / "photos");
+    const std::vector<fs::path> others = {dir.path() / "notes.txt.tmp123",         dir.path() / "notes.tmp",
+                                          dir.path() / "records" / "x.json.tmp42", dir.path() / "records" / "x.tmpl",
+                                          dir.path() / "photos" / "bmOesUZE6.json.tmp7",
+                                          record.parent_path() / "bmOesUZE6.json.tmp12a",
+                                          outside.path() / "their.tmp7"};
     for (const auto& p : others) std::ofstream(p) << "keep";
-    fs::create_symlink(outside.path() / "their.tmp7", dir.path() / "link.tmp5");
+    fs::create_symlink(outside.path() / "their.tmp7", record.parent_path() / "bmOesUZE6.json.tmp5");
 
     FileStorage::setStorageDir(dir.path());
     EXPECT_EQ(FileStorage::rootDir(Root::Storage), dir.path());
-    EXPECT_FALSE(fs::exists(left[0]));
+    EXPECT_TRUE(fs::exists(left[0])) << "opening the storage folder removes nothing";
+    vtest::TraceCapture traces;
+    EXPECT_FALSE(FileStorage::readText(Root::Storage, "records/bmOesUZE6.json").ok());
+    EXPECT_FALSE(fs::exists(left[0])) << "the record's copy goes before the record is read";
+    EXPECT_TRUE(traces.contains("copies of bmOesUZE6.json"));
     for (const auto& p : others) EXPECT_TRUE(fs::exists(p)) << p;
-    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.tmp5"));
+    EXPECT_TRUE(fs::is_symlink(record.parent_path() / "bmOesUZE6.json.tmp5"));
+}
+
+TEST(FileStorage, AWriteRemovesTheCopiesOfItsFileFirst) {
+    vtest::TempDir dir("leftovers-write");
+    const fs::path file = dir.path() / "subver";
+    std::ofstream(dir.path() / "subver.tmp99") << "half";
+    std::ofstream(dir.path() / "other.tmp99") << "keep";
+    ASSERT_TRUE(FileStorage::writeAtomic(file, "7", 1).ok());
+    EXPECT_FALSE(fs::exists(dir.path() / "subver.tmp99"));
+    EXPECT_TRUE(fs::exists(dir.path() / "other.tmp99"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.tmp99", "subver"})) << "the write leaves no copy of its own";
 }
 
 TEST(FileStorage, SecretsCanBeWrittenForTheUserAlone) {
