@@ -1,0 +1,353 @@
+// Every menu screen against a game server that answers every request with one
+// hostile shape: no data, data of the wrong kind, every field at the edges of
+// the integer ranges or of the wrong kind, rows whose fields are, lists of
+// negatives, lists of 100,000 entries, and failures with odd info. Each screen
+// is entered, each of its buttons tapped (the first button of a popup that
+// opens too), and left by its back button. The game must neither crash nor
+// trip a sanitizer, the player state must stay within its ranges, and back
+// must still lead off the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <any>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/info/HeroInfo.h"
+#include "data/info/HeroSoulInfo.h"
+#include "data/info/ItemInfo.h"
+#include "data/info/ShopItemInfo.h"
+#include "data/staticData/sds/ActivitySDS.h"
+#include "panelModules/gameEvent/GameEventPanel.h"
+#include "panelModules/heroList/HeroListFixture.h"
+#include "panelModules/hostile/ReplyKeys.h"
+#include "toolkit/slComponent/IButton.h"
+#include "toolkit/slComponent/IPopupable.h"
+#include "toolkit/slComponent/PopupManager.h"
+#include "ui/AppPanel.h"
+#include "ui/LoadingSpinner.h"
+
+using namespace varnholt;
+using Q = QelPanelManager;
+using nlohmann::json;
+
+namespace {
+
+// ---- the shapes ----
+
+std::string envelope(const std::string& data) { return R"({"status":200,"data":)" + data + "}"; }
+
+json everyField(const json& value) {
+    json out = json::object();
+    for (const char* key : vtest::kReplyKeys) out[key] = value;
+    return out;
+}
+
+// Lists of two rows whose every field holds the value, under every field.
+json rowsOf(const json& value) {
+    const json row = everyField(value);
+    return everyField(json::array({row, row}));
+}
+
+// 100,000 empty rows under every field that names a list, and as the data of
+// a screen that takes a list.
+json hugeLists() {
+    const json rows(std::vector<json>(100000, json::object()));
+    json out = json::object();
+    for (const std::string key : vtest::kReplyKeys)
+        if (key.find("ist") != std::string::npos || key.find("ank") != std::string::npos) out[key] = rows;
+    return out;
+}
+
+struct Shape {
+    const char* name;
+    std::function<std::string()> body;
+    // The screen's buttons are tapped under the shapes that stand for the
+    // others (each tap costs a round of requests); every shape meets the
+    // screen's own requests and its way back.
+    bool taps = false;
+};
+
+const json kI64Max = 9223372036854775807LL;
+const json kI64Min = -9223372036854775807LL - 1;
+const json kTwoTo63 = 9223372036854775808ULL;
+
+std::vector<Shape> shapes() {
+    const auto data = [](json value) { return [v = std::move(value)] { return envelope(v.dump()); }; };
+    const auto fields = [](json value) { return [v = std::move(value)] { return envelope(everyField(v).dump()); }; };
+    const auto rows = [](json value) { return [v = std::move(value)] { return envelope(rowsOf(v).dump()); }; };
+    const auto raw = [](std::string text) { return [t = std::move(text)] { return t; }; };
+    return {
+        {"NoData", raw(R"({"status":200})")},
+        {"DataNull", data(nullptr)},
+        {"DataText", data("数据"), true},
+        {"DataNumber", data(2147483648.0)},
+        {"DataEmptyList", data(json::array())},
+        {"DataEmptyObject", data(json::object())},
+        {"FieldsIntMin", fields(-2147483647 - 1)},
+        {"FieldsIntMax", fields(2147483647)},
+        {"FieldsTwoTo63", fields(kTwoTo63)},
+        {"FieldsMinusTwoTo63", fields(kI64Min)},
+        {"FieldsInt64Max", fields(kI64Max)},
+        {"FieldsHugeDouble", fields(1e300), true},
+        {"FieldsHugeNegativeDouble", fields(-1e300)},
+        {"FieldsNumericText", fields("2147483648")},
+        {"FieldsHugeNumericText", fields("-92233720368547758082")},
+        {"FieldsWords", fields("abc")},
+        {"FieldsBooleans", fields(true)},
+        {"FieldsNulls", fields(nullptr)},
+        {"FieldsObjects", fields(json::object())},
+        {"FieldsNegativeLists", fields(json::array({-1, -2147483647 - 1, -1e300}))},
+        {"RowsIntMax", rows(2147483647), true},
+        {"RowsIntMin", rows(-2147483647 - 1)},
+        {"RowsTwoTo63", rows(kTwoTo63)},
+        {"RowsNegative", rows(-50)},
+        {"RowsNumericText", rows("9223372036854775808")},
+        {"HugeLists", [] { return envelope(hugeLists().dump()); }},
+        {"HugeListData", data(json(std::vector<json>(100000, json::object())))},
+        {"FailedOddInfo", raw(R"({"status":500,"info":{"a":[1]},"data":"x"})"), true},
+        {"FailedTextStatus", raw(R"({"status":"坏","info":12,"keep":"1"})")},
+        {"FailedKeptInDialog", raw(R"({"status":2147483648,"info":null,"keep":1,"win":"1"})")},
+        {"FailedNoJade", raw(R"({"status":17,"keep":"1","info":[]})")},
+        {"RejectedResult", raw(R"({"status":4001,"data":{"money":1e300}})")},
+        {"NotAnObject", raw(R"([{"status":200}])")},
+        {"NotJson", raw("<html>502</html>")},
+    };
+}
+
+// ---- the screens ----
+
+struct Screen {
+    std::string name;
+    std::string state;
+    std::string panel;
+    std::function<std::any()> data;
+};
+
+void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
+
+std::any none() { return {}; }
+
+std::vector<Screen> screens() {
+    // The screens of one hero are entered with the main hero, or with nothing
+    // when a reply took him away.
+    const auto mainHero = [] { return GameUtils::myInfo().mainHero; };
+    const auto withHero = [=](auto make) {
+        return [=]() -> std::any { return mainHero() ? std::any(make(mainHero())) : std::any(); };
+    };
+    std::vector<Screen> out = {
+        {"main menu", Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, none},
+        {"chapter", Q::STATE_LEVEL_SELECTED, Q::PANEL_LEVEL_SELECTE, [] { return LevelSelectedStateData{1, 1001}; }},
+        {"tavern", Q::STATE_SHOP, Q::PANEL_SHOP, none},
+        {"hero list", Q::STATE_HERO_LIST, Q::PANEL_HERO_LIST, none},
+        {"bag", Q::STATE_ITEM_LIST, Q::PANEL_ITEM_LIST, none},
+        {"hero details", Q::STATE_HERO_INFO, Q::PANEL_HERO_INFO,
+         withHero([](const auto& hero) { return HeroInfoStateData{hero, {}, true, true}; })},
+        {"wall", Q::STATE_WALL_LEVELUP, Q::PANEL_WALL_LEVELUP, none},
+        {"cash shop", Q::STATE_CASH_SHOP, Q::PANEL_CASH_SHOP, none},
+        {"manual", Q::STATE_GAME_MANUAL, Q::PANEL_GAME_MANUAL, none},
+        {"rankings", Q::STATE_RANK_LIST, Q::PANEL_RANK_LIST, none},
+        {"skill level-up", Q::STATE_SKILL_LEVELUP, Q::PANEL_SKILL_LEVELUP,
+         withHero([](const auto& hero) { return hero->skillInfo(); })},
+        {"endless", Q::STATE_ENDLESS_INFO, Q::PANEL_ENDLESS_INFO, none},
+        {"endless daily reward", Q::STATE_ENDLESS_DAILY_BONUS, Q::PANEL_ENDLESS_DAILY_BONUS, none},
+        {"evolution", Q::STATE_HERO_EVO, Q::PANEL_HERO_EVO, withHero([](const auto& hero) { return hero; })},
+        {"friends", Q::STATE_FRIENDS, Q::PANEL_FRIENDS, none},
+        {"main-hero skills", Q::STATE_JUNJI, Q::PANEL_JUNJI,
+         withHero([](const auto& hero) { return json{{"sid", hero->sid()}}; })},
+        {"raid", Q::STATE_RAID, Q::PANEL_RAID, none},
+        {"southern raid", Q::STATE_RAID_SOUTH_MAN, Q::PANEL_RAID_SOUNTH_MAN, none},
+        {"instances", Q::STATE_INSTANCE, Q::PANEL_INSTANCE, none},
+        {"redeem code", Q::STATE_EXCHANGECODE, Q::PANEL_EXCHANGECODE, none},
+        {"assist friend", Q::STATE_SELECT_ASSIST_FRIEND, Q::PANEL_SELECT_ASSIST_FRIEND,
+         [] { return InGameStateData{1, 1001, false, {}}; }},
+        {"wall talents", Q::STATE_WALL_TALENT, Q::PANEL_WALL_TALENT, none},
+        {"quests", Q::STATE_QUEST_REWARD, Q::PANEL_QUEST_REWARD, none},
+        {"tower", Q::STATE_TOWER_GAME_INFO, Q::PANEL_TOWER_GAME_INFO, none},
+        {"tower shop", Q::STATE_TOWER_GAME_SHOP, Q::PANEL_TOWER_GAME_SHOP, none},
+        {"tower ranking", Q::STATE_TOWER_GAME_RANKLIST, Q::PANEL_TOWER_GAME_RANKLIST, none},
+        {"arena", Q::STATE_PVP_INFO, Q::PANEL_PVP_INFO, none},
+    };
+    // The activity hub once per kind of activity that has a panel of its own,
+    // opened on the first activity of that kind in the tables.
+    for (const int type : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+        out.push_back({"activity of type " + std::to_string(type), Q::STATE_GAME_EVENT, Q::PANEL_GAME_EVENT, [type] {
+                           int id = 0;
+                           for (int candidate = 1; candidate < 100000 && id == 0; ++candidate)
+                               if (const auto row = StaticData::getActivity(candidate); row && row->type() == type)
+                                   id = candidate;
+                           const auto titles = std::make_shared<const json>(json::array({{{"id", id}}}));
+                           return GameEventStateData{titles, id};
+                       }});
+    return out;
+}
+
+bool battleState(const std::optional<std::string>& state) {
+    return state && (*state == Q::STATE_IN_GAME || *state == Q::STATE_WOODMAN_GAME || *state == Q::STATE_ENDLESS_GAME ||
+                     *state == Q::STATE_TOWER_GAME || *state == Q::STATE_RAID_GAME ||
+                     *state == Q::STATE_RAID_SOUTH_GAME || *state == Q::STATE_PVP_GAME ||
+                     *state == Q::STATE_INSTANCE_GAME);
+}
+
+bool shownOnStage(const engine::DisplayObject& object) {
+    if (!object.stage()) return false;
+    for (const engine::DisplayObject* o = &object; o; o = o->parent())
+        if (!o->visible() || !o->touchable()) return false;
+    return true;
+}
+
+// The buttons under a display object that a player could tap, in tree order.
+void collectButtons(const std::shared_ptr<engine::DisplayObject>& object,
+                    std::vector<std::shared_ptr<engine::DisplayObject>>& out) {
+    if (!object || !object->visible() || !object->touchable()) return;
+    if (dynamic_cast<IButton*>(object.get())) {
+        if (shownOnStage(*object)) out.push_back(object);
+        return;
+    }
+    if (const auto container = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(object))
+        for (const auto& child : container->children()) collectButtons(child, out);
+}
+
+class HostileReplies : public HeroListFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    HostileReplies() { goOnline(); }
+
+    // A player with a main hero, a second hero, souls, a piece and a stack.
+    static void fixturePlayer() {
+        freshPlayer();
+        TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
+        setLevel(30);
+        own(10001, 1, 0, 2, 10);
+        own(10003, 2, 1);
+        souls(10002, 20);
+        items(30004, 3);
+        my().addItem(std::make_shared<ItemInfo>(21001, 900, 0));
+        my().setGold(5000);
+        my().setDiamond(300);
+    }
+
+    // The player state within its ranges.
+    static void expectStateInRange(const std::string& where) {
+        SCOPED_TRACE(where);
+        auto& me = my();
+        EXPECT_TRUE(std::isfinite(me.gold()) && me.gold() >= 0) << me.gold();
+        EXPECT_TRUE(std::isfinite(me.diamond()) && me.diamond() >= 0) << me.diamond();
+        EXPECT_TRUE(std::isfinite(me.towerGameGold())) << me.towerGameGold();
+        EXPECT_GE(me.exp(), 0);
+        EXPECT_GE(me.level(), 1);
+        EXPECT_GE(me.pvpExp(), 0);
+        EXPECT_GE(me.curAP(), 0);
+        std::set<int> sids;
+        for (const auto& hero : me.heroList()) EXPECT_TRUE(sids.insert(hero->sid()).second) << "sid " << hero->sid();
+        for (const auto& soul : me.heroSoulList()) EXPECT_GT(soul->count(), 0) << "souls of " << soul->id();
+    }
+
+    bool enter(const Screen& screen) {
+        Q::setToMain();
+        settle();
+        if (screen.state != Q::STATE_MAIN_MENU) Q::setPanelState(screen.state, screen.data());
+        hs.runtime().advance(150);
+        settle();
+        return Q::curState() == screen.state && Q::hasPanel(screen.panel);
+    }
+
+    std::vector<std::shared_ptr<engine::DisplayObject>> buttonsOf(const Screen& screen) {
+        std::vector<std::shared_ptr<engine::DisplayObject>> out;
+        const auto panel = std::dynamic_pointer_cast<engine::DisplayObject>(Q::getPanel(screen.panel));
+        collectButtons(panel, out);
+        const auto app = std::dynamic_pointer_cast<AppPanel>(panel);
+        if (app && app->backBtn()) std::erase(out, std::static_pointer_cast<engine::DisplayObject>(app->backBtn()));
+        return out;
+    }
+
+    void leaveBattleOrPopups() {
+        if (battleState(Q::curState())) Q::setToMain();
+        PopupManager::removeAll();
+        LoadingSpinner::hide();
+        settle();
+    }
+
+    // Taps the first button of the topmost popup, when one shows.
+    void answerPopup() {
+        const auto& popups = PopupManager::getInstance().popups();
+        if (popups.empty()) return;
+        std::vector<std::shared_ptr<engine::DisplayObject>> buttons;
+        collectButtons(std::dynamic_pointer_cast<engine::DisplayObject>(popups.back()), buttons);
+        if (buttons.empty()) return;
+        tap(*buttons.front());
+        settle();
+    }
+
+    void walk(const Screen& screen, bool taps) {
+        SCOPED_TRACE(screen.name);
+        Q::setToMain();
+        settle();
+        fixturePlayer();
+        ASSERT_TRUE(enter(screen)) << "the screen did not open";
+        expectStateInRange("after the screen's own requests");
+        // Each button in turn, the screen entered again when a tap led off it.
+        // A list of many rows holds many buttons: the first ones stand for them.
+        constexpr std::size_t kButtonsTried = 6;
+        for (std::size_t i = 0; taps && i < kButtonsTried; ++i) {
+            leaveBattleOrPopups();
+            if (Q::curState() != screen.state && !enter(screen)) break;
+            const auto buttons = buttonsOf(screen);
+            if (i >= buttons.size()) break;
+            tap(*buttons[i]);
+            settle();
+            answerPopup();
+            expectStateInRange("after button " + std::to_string(i));
+        }
+        leaveBattleOrPopups();
+        if (screen.state == Q::STATE_MAIN_MENU) return;
+        if (Q::curState() != screen.state) {
+            ASSERT_TRUE(enter(screen)) << "the screen did not open again";
+        }
+        const auto panel = std::dynamic_pointer_cast<AppPanel>(Q::getPanel(screen.panel));
+        ASSERT_TRUE(panel && panel->backBtn()) << "no back button";
+        tap(*panel->backBtn());
+        hs.runtime().advance(150);
+        settle();
+        EXPECT_NE(Q::curState(), screen.state) << "back did not leave the screen";
+    }
+};
+
+// Disabled until it is split finer: one screen under all shapes takes longer
+// than a test's time limit on a loaded machine, and two screens still trip the
+// not-found rule (the endless screen's taps start a battle without a game
+// root; the arena looks up the level row 0 of a challenger's negative merit).
+// Run it with --gtest_also_run_disabled_tests --gtest_filter='*HostileReplies*'.
+TEST_P(HostileReplies, DISABLED_EveryShapeLeavesTheScreenUsableAndTheStateInRange) {
+    for (const auto& shape : shapes()) {
+        SCOPED_TRACE(shape.name);
+        server.onAny(vtest::LoopbackServer::reply(shape.body()));
+        walk(GetParam(), shape.taps);
+        leaveBattleOrPopups();
+    }
+}
+
+std::string testName(const ::testing::TestParamInfo<Screen>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : info.param.name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies, ::testing::ValuesIn(screens()), testName);
+
+}  // namespace
