@@ -50,6 +50,7 @@ BattleSim::Options simOptions(const BattleDriver::Options& o) {
     s.render = false;
     s.hud = o.hud;
     s.onlineRules = o.onlineRules;
+    s.productTiming = true;
     // The driver puts the player past the tutorial before the battle is described.
     s.pastTutorial = false;
     if (o.realViews) {

@@ -99,6 +99,7 @@ void BattleSim::start() {
     GameSceneUtil::vo = vo;
     loadMap();
     _views = std::make_shared<SimViewFactory>();
+    _views->setProductTiming(_options.productTiming);
     _previousViews = GameFactory::viewFactory;
     _installedViews = _options.makeViews ? _options.makeViews() : nullptr;
     if (!_installedViews) _installedViews = _views;

@@ -59,14 +59,18 @@ public:
         // Whether the stage draws each frame; off, a frame costs only the
         // battle (a test can still draw one on request).
         bool render = false;
+        // The simulator's views time every role as the product's views do
+        // (SimViewFactory::setProductTiming); off, by the fixture script.
+        bool productTiming = false;
+        // (BattleDriver, and with it tools/battle_sim, turns these three on.)
         // The battle as the online game plays it: arrows at their damage and a
         // wall that can fall (BattleRules::onlineWithoutNet); off, the
         // offline rules (every arrow fells, the wall stops at 1 HP).
-        bool onlineRules = true;
+        bool onlineRules = false;
         // A fresh player (server step 0) is past the tutorial for the battle
         // (its server step finished); a tutorial step the caller set stands,
         // and off, the tutorial state stays as it is.
-        bool pastTutorial = true;
+        bool pastTutorial = false;
         // A battle description set up beforehand (a level file's schedule, a
         // generated mode); used as it is instead of one made from gameType,
         // levelID and isSeaBattle. Its mapRes, when empty, takes mapRes.

@@ -8,7 +8,8 @@ std::shared_ptr<IRoleView> SimViewFactory::makeRoleView(RoleViewKind kind, int h
     auto it = _tables.find(heroId);
     auto view = it != _tables.end() ? std::make_shared<SimRoleView>(heroId, it->second)
                 : _table            ? std::make_shared<SimRoleView>(heroId, *_table)
-                                    : std::make_shared<SimRoleView>(kind, heroId);
+                : _productTiming    ? std::make_shared<SimRoleView>(kind, heroId)
+                                    : std::make_shared<SimRoleView>(heroId, SimRoleView::scriptedTable());
     view->init();
     _made.push_back(view);
     return view;

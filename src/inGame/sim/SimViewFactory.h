@@ -18,6 +18,9 @@ class SimViewFactory : public IBattleViewFactory {
 public:
     SimViewFactory() = default;
 
+    // The product's timing for every role without a script of its own (the
+    // battle driver's battles); off, the fixture script for every role.
+    void setProductTiming(bool on) { _productTiming = on; }
     // A script for every role view made from now on, and for one hero row.
     void setTable(SimRoleView::Table table) { _table = std::move(table); }
     void setTable(int heroId, SimRoleView::Table table) { _tables[heroId] = std::move(table); }
@@ -39,6 +42,7 @@ public:
 
 private:
     std::optional<SimRoleView::Table> _table;
+    bool _productTiming = false;
     std::map<int, SimRoleView::Table> _tables;
     Size _size{40, 40};
     std::vector<std::weak_ptr<SimRoleView>> _made;
