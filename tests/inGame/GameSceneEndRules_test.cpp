@@ -65,6 +65,7 @@ protected:
 
     static BattleDriver::Options options(const std::string& type, int levelID, const std::string& enemys = FAR_BOSS) {
         BattleDriver::Options o;
+        o.productTiming = false;  // the trimmed tables describe no art to time the roles by
         o.levelText = "<xml><maxTime>400000</maxTime><enemys>" + enemys + "</enemys></xml>";
         o.levelFile = "fixture.xml";
         o.gameType = type;

@@ -65,6 +65,7 @@ protected:
 
     static BattleDriver::Options options(const std::string& enemys, const std::string& type = "TYPE_NORMAL") {
         BattleDriver::Options o;
+        o.productTiming = false;  // the trimmed tables describe no art to time the roles by
         o.levelText = level(enemys);
         o.levelFile = "fixture.xml";
         o.gameType = type;

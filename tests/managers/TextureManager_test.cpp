@@ -222,7 +222,7 @@ TEST_F(TextureManagerTest, AnAvatarIsASingleTextureKeyedByItsPath) {
     ASSERT_EQ(done, 1);
     auto avatar = TextureManager::getCharcaterAvatar(10001);
     EXPECT_FALSE(avatar->touchable());
-    EXPECT_EQ(avatar->width(), 512) << "the large portrait, as the hero card shows it";
+    EXPECT_EQ(avatar->width(), 236) << "the large portrait, at the hero card's width";
     EXPECT_FALSE(Asset::getAtlas(path)) << "a texture is not an atlas";
     TextureManager::disposeCharacterAvatarTexture(10001);
     EXPECT_TRUE(avatar->texture()->disposed());

@@ -50,7 +50,7 @@ BattleSim::Options simOptions(const BattleDriver::Options& o) {
     s.render = false;
     s.hud = o.hud;
     s.onlineRules = o.onlineRules;
-    s.productTiming = true;
+    s.productTiming = o.productTiming;
     // The driver puts the player past the tutorial before the battle is described.
     s.pastTutorial = false;
     if (o.realViews) {
@@ -219,7 +219,7 @@ bool BattleDriver::start() {
         for (int i = 0; i < 100 && !*loaded; ++i) _sim->runtime().step();
         if (!*loaded) engine::trace("[battle driver] the arrows' atlas did not load");
     }
-    if (!_options.realViews) _sim->loadSkeletonSets(*GameSceneUtil::vo);
+    if (!_options.realViews && _options.productTiming) _sim->loadSkeletonSets(*GameSceneUtil::vo);
     _sim->start();
     // The placement confirms, then the first frame hides the loading views;
     // the battle's first update is logged like every later one.

@@ -61,6 +61,10 @@ public:
         bool autoFire = true;
         // The online rules (see BattleSim::Options); off: the offline ones.
         bool onlineRules = true;
+        // The simulator's views time every role as the product's views do,
+        // from the battle's skeleton sets and atlas descriptions; off, by the
+        // fixture script (tests whose trimmed tables describe no art).
+        bool productTiming = true;
         // A fresh player past the tutorial (see BattleSim::Options); off: the
         // tutorial state as it stands.
         bool pastTutorial = true;

@@ -178,7 +178,8 @@ void QuitGameConfirmPanel::onGivenUp() {
     auto& my = GameUtils::myInfo();
     my.setGold(my.gold() + gold);
     my.setDiamond(my.diamond() + diamond);
-    my.setExp(detail::addClamped(my.exp(), exp));
+    // No gain leaves the total as it stands (a player not filled yet keeps its unset total).
+    if (exp != 0) my.setExp(detail::addClamped(my.exp(), exp));
 }
 
 void QuitGameConfirmPanel::onCancel() {

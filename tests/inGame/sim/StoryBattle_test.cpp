@@ -55,6 +55,7 @@ void fillStory() {
 
 BattleDriver::Options storyOptions() {
     BattleDriver::Options o;
+    o.productTiming = false;  // the trimmed tables describe no art to time the roles by
     o.levelText = storyLevel();
     o.levelFile = "story.xml";
     o.levelID = 1001;

@@ -90,6 +90,7 @@ protected:
     // A battle of that type and level; empty enemys: won at its start.
     void start(const std::string& type, int levelID, const std::string& enemys = FAR_SOLDIER) {
         varnholt::BattleDriver::Options o;
+        o.productTiming = false;  // the trimmed tables describe no art to time the roles by
         o.levelText = "<xml><maxTime>400000</maxTime><enemys>" + enemys + "</enemys></xml>";
         o.levelFile = "fixture.xml";
         o.gameType = type;

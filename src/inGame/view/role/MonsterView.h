@@ -200,22 +200,22 @@ private:
 };
 
 // The two-stage monsters: after the first death they rise in a second form
-// (curStep 2, set by the model) with the "…2" animations; the HP bar stays
+// (step 2, set by the model through setCurStep) with the "…2" animations; the HP bar stays
 // through the first death. StepMonsterView's second form attacks with
 // "attack2", TankView's with "attack".
 class TwoStageMonsterView : public MonsterView {
     friend class ARoleView;
 
 public:
-    int curStep = 1;
-    void setCurStep(int step) override { curStep = _form.step = step; }
+    void setCurStep(int step) override { _form.step = step; }
+    [[nodiscard]] int curStep() const { return _form.step; }
 
 protected:
     TwoStageMonsterView(int heroId, bool secondAttack) : MonsterView(heroId), _secondAttack(secondAttack) {
         _form = RoleMotion::formOf(secondAttack ? RoleViewKind::StepMonster : RoleViewKind::Tank);
     }
     void initAnimations() override;
-    [[nodiscard]] bool deathRemovesHPBar() const override { return curStep >= 2; }
+    [[nodiscard]] bool deathRemovesHPBar() const override { return _form.step >= 2; }
 
 private:
     bool _secondAttack;

@@ -539,7 +539,7 @@ TEST_F(EnemyHeroViews, TwoStageMonstersKeepTheirBarThroughTheFirstDeathAndRiseIn
     EXPECT_EQ(prefix(*step), "yaodao_dead_");
     EXPECT_TRUE(step->hpBar()->parent());  // the first death keeps the bar
 
-    step->curStep = 2;  // the model raises the stage, then shows IDLE
+    step->setCurStep(2);  // the model raises the stage, then shows IDLE
     step->showAnimation(RoleState::IDLE);
     EXPECT_EQ(prefix(*step), "yaodao_rest2_");
     step->showAnimation(RoleState::MOVE);
@@ -564,7 +564,7 @@ TEST_F(EnemyHeroViews, TwoStageMonstersKeepTheirBarThroughTheFirstDeathAndRiseIn
                           Case{1, "RUSH", "rush"}, Case{1, "DEAD", "dead"}, Case{2, "IDLE", "rest2"},
                           Case{2, "MOVE", "walk2"}, Case{2, "ATK", "attack"}, Case{2, "CREATING", "rest2"},
                           Case{2, "SKILL", "skill"}, Case{2, "DEAD", "dead2"}}) {
-        tank->curStep = c.step;
+        tank->setCurStep(c.step);
         EXPECT_TRUE(tank->showAnimation(c.state)) << c.state;
         EXPECT_EQ(playing(), c.animation) << c.step << " " << c.state;
         if (c.step == 1 && std::string(c.state) == "DEAD") {
@@ -633,7 +633,7 @@ TEST_F(EnemyHeroViews, EnemyViewsAsThePlayerSeesThem) {
     put(clone, 420, 510, RoleState::CREATING);
     clone->onAddToScene();
     auto step = ARoleView::create<StepMonsterView>(STEP);
-    step->curStep = 2;
+    step->setCurStep(2);
     put(step, 640, 510, RoleState::MOVE);
     auto dummy = ARoleView::create<WoodManView>(5001);
     put(dummy, 860, 230, RoleState::IDLE);
