@@ -12,6 +12,7 @@
 #include "engine/display/Texture.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "support/Reach.h"
 #include "utils/GameSceneUtil.h"
 
 namespace probe {
@@ -63,42 +64,7 @@ Object findPicture(const Object& stage, const std::string& atlas, const std::str
     return found;
 }
 
-bool inside(const engine::DisplayObject* o, const engine::DisplayObject* container) {
-    for (; o; o = o->parent())
-        if (o == container) return true;
-    return false;
-}
-
-// The ancestors of an object, the stage first.
-std::vector<const engine::DisplayObject*> chainOf(const engine::DisplayObject* o) {
-    std::vector<const engine::DisplayObject*> chain;
-    for (; o; o = o->parent()) chain.insert(chain.begin(), o);
-    return chain;
-}
-
-// Drawn before (under) the other; neither holds the other.
-bool drawnBelow(const engine::DisplayObject* a, const engine::DisplayObject* b) {
-    const auto ca = chainOf(a), cb = chainOf(b);
-    std::size_t i = 0;
-    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
-    if (i == 0 || i >= ca.size() || i >= cb.size()) return false;
-    const auto* common = dynamic_cast<const engine::DisplayObjectContainer*>(ca[i - 1]);
-    if (!common) return false;
-    const auto& children = common->children();
-    auto at = [&](const engine::DisplayObject* o) {
-        for (std::size_t k = 0; k < children.size(); ++k)
-            if (children[k].get() == o) return k;
-        return children.size();
-    };
-    return at(ca[i]) < at(cb[i]);
-}
-
-// The touch lands on the control, inside it, on a control holding it, or on
-// what lies under a caption that takes no touches itself; anything drawn over
-// it that takes the touch (a mask, a popup) blocks it.
-bool reaches(const engine::DisplayObject* hit, const engine::DisplayObject* target) {
-    return hit && (inside(hit, target) || inside(target, hit) || drawnBelow(hit, target));
-}
+using vtest::reach::reaches;
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 

@@ -22,6 +22,7 @@
 #include "net/ServiceLoader.h"
 #include "net/UrlLoaderService.h"
 #include "support/Pump.h"
+#include "support/Reach.h"
 #include "tutorial/TutorialLogic.h"
 #include "tutorial/TutorialUI.h"
 #include "utils/GameUtils.h"
@@ -55,46 +56,6 @@ bool samePicture(const engine::Texture& a, const engine::Texture& b) {
     const auto &ra = a.region(), &rb = b.region();
     return a.data() && a.data() == b.data() && ra.x == rb.x && ra.y == rb.y && ra.width == rb.width &&
            ra.height == rb.height;
-}
-
-bool inside(const engine::DisplayObject* o, const engine::DisplayObject* container) {
-    for (; o; o = o->parent())
-        if (o == container) return true;
-    return false;
-}
-
-// The ancestors of an object, the stage first.
-std::vector<const engine::DisplayObject*> chainOf(const engine::DisplayObject* o) {
-    std::vector<const engine::DisplayObject*> chain;
-    for (; o; o = o->parent()) chain.insert(chain.begin(), o);
-    return chain;
-}
-
-// Drawn before (under) the other; neither holds the other.
-bool drawnBelow(const engine::DisplayObject* a, const engine::DisplayObject* b) {
-    const auto ca = chainOf(a), cb = chainOf(b);
-    std::size_t i = 0;
-    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
-    if (i == 0 || i >= ca.size() || i >= cb.size()) return false;
-    const auto* common = dynamic_cast<const engine::DisplayObjectContainer*>(ca[i - 1]);
-    if (!common) return false;
-    const auto& children = common->children();
-    auto at = [&](const engine::DisplayObject* o) {
-        for (std::size_t k = 0; k < children.size(); ++k)
-            if (children[k].get() == o) return k;
-        return children.size();
-    };
-    return at(ca[i]) < at(cb[i]);
-}
-
-// The touch lands on the control, inside it, or on a control holding it; a
-// label or picture that takes no touches itself hands it on to what lies
-// under it (a button's caption, a city's name, a card's text). Anything drawn
-// over the control that takes the touch (a mask, a popup) blocks it.
-bool related(const engine::DisplayObject* hit, const engine::DisplayObject* target) {
-    if (!hit) return false;
-    if (inside(hit, target) || inside(target, hit)) return true;
-    return drawnBelow(hit, target);
 }
 
 std::string describe(const engine::DisplayObject* object) {
@@ -192,7 +153,7 @@ bool Walker::tap(const std::shared_ptr<engine::DisplayObject>& object, const std
     const auto b = object->getBounds(nullptr);
     const double x = b.x + b.width / 2, y = b.y + b.height / 2;
     const auto* hit = stage().hitTest({x, y}, true);
-    if (!related(hit, object.get())) {
+    if (!reach::reaches(hit, object.get())) {
         ADD_FAILURE() << "a tap on " << what << " at (" << x << ", " << y << ") would reach " << describe(hit);
         return false;
     }
