@@ -11,9 +11,9 @@
 namespace engine {
 
 Quad::Quad(double width, double height, std::uint32_t color)
-    : _width(std::max(0.0, width)), _height(std::max(0.0, height)) {
-    _colors.fill(Color::rgb(color));
-}
+    : _width(std::max(0.0, width)),
+      _height(std::max(0.0, height)),
+      _colors{Color::rgb(color), Color::rgb(color), Color::rgb(color), Color::rgb(color)} {}
 
 void Quad::setColor(std::uint32_t rgb) {
     for (auto& c : _colors) {
