@@ -203,7 +203,10 @@ Qel::~Qel() {
     _runtime.removeEventListener(_onDeactivate);
     _runtime.removeEventListener(_onActivate);
     if (_splash) _splash->removeFromParent(true);
-    if (_stats) _stats->removeFromParent(true);
+    if (_stats) {
+        if (_stage->overlay() == _stats) _stage->setOverlay(nullptr);
+        _stats->dispose();
+    }
     if (_root) _root->removeFromParent();
     if (STAGE == _stage.get()) STAGE = nullptr;
     if (GameFactory::viewFactory == _views) GameFactory::viewFactory = nullptr;
@@ -231,7 +234,8 @@ void Qel::initDisplay() {
         // The bottom-right corner: over no avatar, timer or label of any screen.
         _stats->setX(_stage->stageWidth() - engine::StatsDisplay::WIDTH);
         _stats->setY(_stage->stageHeight() - engine::StatsDisplay::HEIGHT);
-        _stage->addChild(_stats);
+        // Above every screen, drawn only with the frames it counts.
+        _stage->setOverlay(_stats);
     }
     if (android) {
         std::weak_ptr<bool> alive = _alive;

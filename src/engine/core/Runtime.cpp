@@ -16,7 +16,7 @@ Runtime* g_current = nullptr;
 // A turn at one instant that keeps queueing work for the same instant is a bug;
 // headless advance gives up on that instant after this many turns.
 constexpr int kMaxTurnsPerInstant = 100000;
-// The desktop loop wakes at least this often to poll the network.
+// While transfers are in flight the desktop loop wakes at least this often to poll them.
 constexpr double kMaxIdleWaitMs = 20;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -328,7 +328,10 @@ int Runtime::run() {
         if (!_options.headless) _nowMs = wallMs();
         turn();
         if (_quit) break;
-        double wait = std::min(nextDueMs() - (_options.headless ? _nowMs : wallMs()), kMaxIdleWaitMs);
+        double wait = nextDueMs() - (_options.headless ? _nowMs : wallMs());
+        if (_networkBusy && _networkBusy()) wait = std::min(wait, kMaxIdleWaitMs);
+        // Nothing due at all (frame rate 0, no timer): a window event ends the wait.
+        if (!std::isfinite(wait)) wait = _sdlStarted ? 1000 : kMaxIdleWaitMs;
         // The clock counts whole milliseconds: a wait is rounded up, so the loop
         // sleeps until the next thing is due instead of spinning on the last
         // fraction of a millisecond.

@@ -86,6 +86,11 @@ public:
     PhaseHandle addSdlEventHook(SdlEventHook hook);
     void removeSdlEventHook(PhaseHandle handle);
 
+    // While `busy` says so (transfers in flight), the desktop loop wakes at
+    // least every 20 ms for the Network step; otherwise it sleeps until a
+    // window event comes or a frame, a timer or a later call is due.
+    void setNetworkBusy(std::function<bool()> busy) { _networkBusy = std::move(busy); }
+
     // Active means in the foreground; a change dispatches ACTIVATE or DEACTIVATE.
     [[nodiscard]] bool active() const { return _active; }
     void setActive(bool active);
@@ -156,6 +161,7 @@ private:
     std::vector<std::pair<std::uint64_t, SdlEventHook>> _sdlHooks;
     std::uint64_t _nextHandlerId = 0;
     ErrorHook _errorHook;
+    std::function<bool()> _networkBusy;
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

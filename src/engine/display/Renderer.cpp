@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <set>
 
 #include "engine/core/Trace.h"
@@ -169,6 +170,7 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface)
 Renderer::~Renderer() {
     liveRenderers().erase(_generation);
     _frame.clear();
+    if (_picture) SDL_DestroyTexture(_picture);
     if (_owned) {
         SDL_DestroyRenderer(_sdl);
         if (_surface) SDL_FreeSurface(_surface);
@@ -207,12 +209,48 @@ void Renderer::begin(Color clear) {
     _clips.clear();
 }
 
+namespace {
+// Whether the two ranges hold the same bytes.
+template <typename T>
+bool sameBytes(const T* a, const T* b, std::size_t count) {
+    return count == 0 || std::memcmp(a, b, count * sizeof(T)) == 0;
+}
+}  // namespace
+
+// Bounds of vertices in pixels.
+struct Renderer::Bounds {
+    double l = std::numeric_limits<double>::infinity(), t = l, r = -l, b = -l;
+    void add(const Vertex& v) {
+        l = std::min(l, double(v.x));
+        t = std::min(t, double(v.y));
+        r = std::max(r, double(v.x));
+        b = std::max(b, double(v.y));
+    }
+    void add(const Bounds& o) {
+        l = std::min(l, o.l);
+        t = std::min(t, o.t);
+        r = std::max(r, o.r);
+        b = std::max(b, o.b);
+    }
+    [[nodiscard]] bool empty() const { return !(l <= r && t <= b); }
+};
+
 bool Renderer::DrawList::sameAs(const DrawList& other) const {
-    const auto same = [](const auto& a, const auto& b) {
-        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
-    };
-    return background == other.background && width == other.width && height == other.height &&
-           batches == other.batches && same(vertices, other.vertices) && same(indices, other.indices);
+    const std::size_t n = pictureBatches();
+    if (background != other.background || width != other.width || height != other.height ||
+        n != other.pictureBatches())
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(batches[i] == other.batches[i])) return false;
+    const std::size_t vertexCount = n < batches.size() ? std::size_t(batches[n].firstVertex) : vertices.size();
+    const std::size_t indexCount = n < batches.size() ? std::size_t(batches[n].firstIndex) : indices.size();
+    const std::size_t otherVertices =
+        n < other.batches.size() ? std::size_t(other.batches[n].firstVertex) : other.vertices.size();
+    const std::size_t otherIndices =
+        n < other.batches.size() ? std::size_t(other.batches[n].firstIndex) : other.indices.size();
+    return vertexCount == otherVertices && indexCount == otherIndices &&
+           sameBytes(vertices.data(), other.vertices.data(), vertexCount) &&
+           sameBytes(indices.data(), other.indices.data(), indexCount);
 }
 
 void Renderer::DrawList::clear() {
@@ -220,6 +258,151 @@ void Renderer::DrawList::clear() {
     textures.clear();
     vertices.clear();
     indices.clear();
+    overlayBatch = 0;
+    hasOverlay = false;
+}
+
+void Renderer::beginOverlay() {
+    if (_recording || _frame.hasOverlay) return;
+    _frame.hasOverlay = true;
+    _frame.overlayBatch = _frame.batches.size();
+}
+
+std::optional<std::vector<Renderer::ClipRect>> Renderer::changedAreas(const DrawList& now, const DrawList& before) {
+    if (now.background != before.background || now.width != before.width || now.height != before.height)
+        return std::nullopt;
+    const auto sameBatch = [](const DrawList& a, std::size_t i, const DrawList& b, std::size_t j) {
+        const Batch &x = a.batches[i], &y = b.batches[j];
+        return x.texture == y.texture && x.blend == y.blend && x.clip == y.clip && x.vertexCount == y.vertexCount &&
+               x.indexCount == y.indexCount &&
+               sameBytes(a.vertices.data() + x.firstVertex, b.vertices.data() + y.firstVertex,
+                         std::size_t(x.vertexCount)) &&
+               sameBytes(a.indices.data() + x.firstIndex, b.indices.data() + y.firstIndex, std::size_t(x.indexCount));
+    };
+    std::vector<Bounds> changed;
+    const auto batchBounds = [&changed](const DrawList& list, std::size_t i) {
+        const Batch& batch = list.batches[i];
+        Bounds bounds;
+        for (int k = 0; k < batch.vertexCount; ++k) bounds.add(list.vertices[std::size_t(batch.firstVertex + k)]);
+        if (!bounds.empty()) changed.push_back(bounds);
+    };
+    // The pictures: equal batches at the front and at the back, the rest changed.
+    const std::size_t nowCount = now.pictureBatches(), beforeCount = before.pictureBatches();
+    std::size_t front = 0;
+    while (front < nowCount && front < beforeCount && sameBatch(now, front, before, front)) ++front;
+    std::size_t back = 0;
+    while (back < nowCount - front && back < beforeCount - front &&
+           sameBatch(now, nowCount - 1 - back, before, beforeCount - 1 - back))
+        ++back;
+    const std::size_t nowMiddle = nowCount - front - back, beforeMiddle = beforeCount - front - back;
+    for (std::size_t k = 0; k < std::max(nowMiddle, beforeMiddle); ++k) {
+        const std::size_t i = front + k;
+        const bool pair = k < nowMiddle && k < beforeMiddle;
+        if (pair) {
+            const Batch &x = now.batches[i], &y = before.batches[i];
+            // The same run of triangles with some moved: only those count.
+            if (x.texture == y.texture && x.blend == y.blend && x.clip == y.clip &&
+                x.vertexCount == y.vertexCount && x.indexCount == y.indexCount &&
+                sameBytes(now.indices.data() + x.firstIndex, before.indices.data() + y.firstIndex,
+                          std::size_t(x.indexCount))) {
+                const Vertex* a = now.vertices.data() + x.firstVertex;
+                const Vertex* b = before.vertices.data() + y.firstVertex;
+                const int* index = now.indices.data() + x.firstIndex;
+                for (int t = 0; t + 3 <= x.indexCount; t += 3) {
+                    bool same = true;
+                    for (int c = 0; c < 3 && same; ++c) {
+                        const int v = index[t + c];
+                        same = v >= 0 && v < x.vertexCount && sameBytes(a + v, b + v, 1);
+                    }
+                    if (same) continue;
+                    Bounds was, is;
+                    for (int c = 0; c < 3; ++c) {
+                        const int v = index[t + c];
+                        if (v < 0 || v >= x.vertexCount) return std::nullopt;
+                        is.add(a[v]);
+                        was.add(b[v]);
+                    }
+                    changed.push_back(is);
+                    changed.push_back(was);
+                }
+                continue;
+            }
+        }
+        if (k < nowMiddle) batchBounds(now, i);
+        if (k < beforeMiddle) batchBounds(before, i);
+    }
+    // The overlays are drawn again with every frame.
+    for (std::size_t i = nowCount; i < now.batches.size(); ++i) batchBounds(now, i);
+    for (std::size_t i = beforeCount; i < before.batches.size(); ++i) batchBounds(before, i);
+    return areasOf(changed, now.width, now.height);
+}
+
+std::optional<std::vector<Renderer::ClipRect>> Renderer::areasOf(const std::vector<Bounds>& changed, int width,
+                                                                 int height) {
+    std::vector<ClipRect> areas;
+    if (changed.empty() || width <= 0 || height <= 0) return areas;
+    // Whole pixels, with one to spare on each side for the rasteriser's rounding.
+    std::vector<ClipRect> pixels;
+    for (const Bounds& c : changed) {
+        if (!(std::isfinite(c.l) && std::isfinite(c.t) && std::isfinite(c.r) && std::isfinite(c.b))) return std::nullopt;
+        const int l = std::max(0, int(std::floor(std::max(c.l, -2.0))) - 1);
+        const int t = std::max(0, int(std::floor(std::max(c.t, -2.0))) - 1);
+        const int r = std::min(width, int(std::ceil(std::min(c.r, double(width) + 2))) + 1);
+        const int b = std::min(height, int(std::ceil(std::min(c.b, double(height) + 2))) + 1);
+        if (r > l && b > t) pixels.push_back(ClipRect{l, t, r - l, b - t});
+    }
+    if (pixels.empty()) return areas;
+    // Tiles of the output touched by a change, gathered into rectangles: runs
+    // along each row, joined with the same run of the row above. Scattered
+    // changes take coarser tiles, until a few rectangles hold them.
+    constexpr std::size_t kMaxAreas = 12;
+    for (int tile : {32, 64, 128}) {
+        const int columns = (width + tile - 1) / tile, rows = (height + tile - 1) / tile;
+        std::vector<char> marked(std::size_t(columns) * std::size_t(rows), 0);
+        for (const ClipRect& p : pixels)
+            for (int y = p.y / tile; y <= (p.y + p.h - 1) / tile; ++y)
+                for (int x = p.x / tile; x <= (p.x + p.w - 1) / tile; ++x) marked[std::size_t(y * columns + x)] = 1;
+        areas.clear();
+        std::vector<std::size_t> open;  // the rectangles that reach the row above, by index
+        for (int y = 0; y < rows; ++y) {
+            std::vector<std::size_t> reaching;
+            for (int x = 0; x < columns;) {
+                if (!marked[std::size_t(y * columns + x)]) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < columns && marked[std::size_t(y * columns + end)]) ++end;
+                const ClipRect run{x * tile, y * tile, std::min(width, end * tile) - x * tile,
+                                   std::min(height, (y + 1) * tile) - y * tile};
+                bool joined = false;
+                for (std::size_t i : open) {
+                    ClipRect& above = areas[i];
+                    if (above.x == run.x && above.w == run.w && above.y + above.h == run.y) {
+                        above.h += run.h;
+                        reaching.push_back(i);
+                        joined = true;
+                        break;
+                    }
+                }
+                if (!joined) {
+                    areas.push_back(run);
+                    reaching.push_back(areas.size() - 1);
+                }
+                x = end;
+            }
+            open = std::move(reaching);
+        }
+        if (areas.size() <= kMaxAreas) return areas;
+    }
+    // Changes everywhere: their bounds.
+    ClipRect all = pixels.front();
+    for (const ClipRect& p : pixels) {
+        const int l = std::min(all.x, p.x), t = std::min(all.y, p.y);
+        const int r = std::max(all.x + all.w, p.x + p.w), b = std::max(all.y + all.h, p.y + p.h);
+        all = ClipRect{l, t, r - l, b - t};
+    }
+    return std::vector<ClipRect>{all};
 }
 
 bool Renderer::end(Present present) {
@@ -230,7 +413,12 @@ bool Renderer::end(Present present) {
         ++_framesSkipped;
         return false;
     }
-    draw(_frame);
+    std::optional<std::vector<ClipRect>> areas;
+    if (present == Present::IfChanged && _lastValid) areas = changedAreas(_frame, _last);
+    if (areas && _software)
+        for (auto& area : *areas) holdWholeCopies(_frame, area);
+    if (areas && joinOverlapping(*areas, _frame.width, _frame.height)) areas.reset();
+    draw(_frame, areas);
     ++_framesDrawn;
     // The frame drawn becomes the one to compare with; the old buffers are reused.
     std::swap(_frame, _last);
@@ -240,42 +428,203 @@ bool Renderer::end(Present present) {
     return true;
 }
 
-void Renderer::draw(DrawList& list) {
-    _drawCalls = 0;
-    SDL_RenderSetClipRect(_sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_sdl, list.background.r, list.background.g, list.background.b, list.background.a);
-    SDL_RenderClear(_sdl);
-    std::optional<ClipRect> applied;
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        const Batch& b = list.batches[i];
-        const auto& texture = list.textures[i];
-        SDL_Texture* tex = nullptr;
-        if (texture) {
-            tex = texture->gpu(*this);
-            if (!tex) continue;
-            SDL_SetTextureBlendMode(tex, toSdl(b.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(_sdl, toSdl(b.blend));
-        }
-        if (b.clip != applied) {
-            if (b.clip) {
-                const SDL_Rect rect{b.clip->x, b.clip->y, b.clip->w, b.clip->h};
-                SDL_RenderSetClipRect(_sdl, &rect);
-            } else {
-                SDL_RenderSetClipRect(_sdl, nullptr);
+std::vector<Rectangle> Renderer::lastDrawnAreas() const {
+    std::vector<Rectangle> out;
+    for (const auto& a : _lastAreas) out.emplace_back(double(a.x), double(a.y), double(a.w), double(a.h));
+    return out;
+}
+
+double Renderer::lastDrawnPixels() const {
+    double n = 0;
+    for (const auto& a : _lastAreas) n += double(a.w) * double(a.h);
+    return n;
+}
+
+void Renderer::holdWholeCopies(const DrawList& list, ClipRect& area) {
+    // SDL's software renderer copies an axis-aligned textured pair of
+    // triangles as a scaled rectangle, and a copy cut by the clip rectangle
+    // samples its picture from another origin: a copy that reaches into the
+    // area is drawn whole, so the area grows to hold it.
+    if (area.w <= 0 || area.h <= 0) return;
+    std::vector<Bounds> copies;
+    for (std::size_t n = 0; n < list.batches.size(); ++n) {
+        const Batch& b = list.batches[n];
+        const auto& texture = list.textures[n];
+        if (b.texture == 0 || !texture) continue;
+        const double texWidth = texture->width(), texHeight = texture->height();
+        const Vertex* v = list.vertices.data() + b.firstVertex;
+        const int* index = list.indices.data() + b.firstIndex;
+        for (int i = 0; i + 6 <= b.indexCount; i += 6) {
+            Bounds pair;
+            bool valid = true;
+            for (int k = 0; k < 6 && valid; ++k) {
+                valid = index[i + k] >= 0 && index[i + k] < b.vertexCount;
+                if (valid) pair.add(v[index[i + k]]);
             }
-            applied = b.clip;
+            if (!valid || pair.empty()) continue;
+            bool rect = true;
+            for (int k = 0; k < 6 && rect; ++k) {
+                const Vertex& c = v[index[i + k]];
+                rect = (double(c.x) == pair.l || double(c.x) == pair.r) && (double(c.y) == pair.t || double(c.y) == pair.b);
+            }
+            if (!rect) continue;
+            // A copy at whole pixels of its picture's own size is cut exactly.
+            float u0 = v[index[i]].u, u1 = u0, v0 = v[index[i]].v, v1 = v0;
+            for (int k = 1; k < 6; ++k) {
+                const Vertex& c = v[index[i + k]];
+                u0 = std::min(u0, c.u);
+                u1 = std::max(u1, c.u);
+                v0 = std::min(v0, c.v);
+                v1 = std::max(v1, c.v);
+            }
+            const auto whole = [](double x) { return std::abs(x - std::round(x)) < 1e-3; };
+            if (std::abs((pair.r - pair.l) - double(u1 - u0) * texWidth) < 1e-3 &&
+                std::abs((pair.b - pair.t) - double(v1 - v0) * texHeight) < 1e-3 && whole(pair.l) && whole(pair.t))
+                continue;
+            copies.push_back(pair);
         }
-        SDL_RenderGeometry(_sdl, tex, reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.firstVertex),
-                           b.vertexCount, list.indices.data() + b.firstIndex, b.indexCount);
-        ++_drawCalls;
+    }
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Bounds& c : copies) {
+            const double l = std::floor(c.l) - 1, t = std::floor(c.t) - 1, r = std::ceil(c.r) + 1, b = std::ceil(c.b) + 1;
+            const bool meets = r > area.x && l < area.x + area.w && b > area.y && t < area.y + area.h;
+            const bool inside = l >= area.x && t >= area.y && r <= area.x + area.w && b <= area.y + area.h;
+            if (!meets || inside) continue;
+            const int nl = std::max(0, std::min(area.x, int(l))), nt = std::max(0, std::min(area.y, int(t)));
+            const int nr = std::min(list.width, std::max(area.x + area.w, int(r)));
+            const int nb = std::min(list.height, std::max(area.y + area.h, int(b)));
+            if (nl == area.x && nt == area.y && nr == area.x + area.w && nb == area.y + area.h) continue;
+            area = ClipRect{nl, nt, nr - nl, nb - nt};
+            grown = true;
+        }
+    }
+}
+
+bool Renderer::joinOverlapping(std::vector<ClipRect>& areas, int width, int height) {
+    // Areas that overlap become one (a pixel is drawn once); areas that cover
+    // the output as much as a whole frame make it one.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
+                const ClipRect &a = areas[i], &b = areas[j];
+                if (a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h) continue;
+                const int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+                const int r = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
+                areas[i] = ClipRect{l, t, r - l, bottom - t};
+                areas.erase(areas.begin() + std::ptrdiff_t(j));
+                joined = true;
+            }
+    }
+    double covered = 0;
+    for (const auto& a : areas) covered += double(a.w) * double(a.h);
+    return covered >= 0.9 * double(width) * double(height);
+}
+
+SDL_Texture* Renderer::picture(int width, int height) {
+    if (_picture && _pictureWidth == width && _pictureHeight == height) return _picture;
+    if (_picture) SDL_DestroyTexture(_picture);
+    _picture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    _pictureWidth = width;
+    _pictureHeight = height;
+    if (_picture) SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_NONE);
+    return _picture;
+}
+
+void Renderer::draw(DrawList& list, const std::optional<std::vector<ClipRect>>& areas) {
+    _drawCalls = 0;
+    const ClipRect whole{0, 0, list.width, list.height};
+    // A window's frames go into the kept picture first, a surface holds its own.
+    SDL_Texture* target = nullptr;
+    if (!_surface) {
+        target = picture(list.width, list.height);
+        // Without a picture to keep, every frame is drawn whole.
+        if (!target || SDL_SetRenderTarget(_sdl, target) != 0) target = nullptr;
+    }
+    const bool partial = areas && (_surface || target);
+    _lastAreas.clear();
+    if (partial) {
+        for (const auto& a : *areas)
+            if (a.w > 0 && a.h > 0) _lastAreas.push_back(a);
+    } else {
+        _lastAreas.push_back(whole);
+    }
+    const auto intersect = [](const ClipRect& a, const ClipRect& b) {
+        const int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+        const int r = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+        return ClipRect{l, t, std::max(0, r - l), std::max(0, bottom - t)};
+    };
+    std::vector<Bounds> batchBounds;
+    if (partial) {
+        batchBounds.resize(list.batches.size());
+        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+            const Batch& b = list.batches[i];
+            for (int k = 0; k < b.vertexCount; ++k) batchBounds[i].add(list.vertices[std::size_t(b.firstVertex + k)]);
+        }
+    }
+    // Textures reach the renderer once a frame, whatever the areas.
+    std::vector<SDL_Texture*> textures(list.batches.size(), nullptr);
+    for (std::size_t i = 0; i < list.batches.size(); ++i)
+        if (list.textures[i]) textures[i] = list.textures[i]->gpu(*this);
+    for (const ClipRect& drawn : _lastAreas) {
+        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_sdl, list.background.r, list.background.g, list.background.b, list.background.a);
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        if (partial) {
+            const SDL_Rect rect{drawn.x, drawn.y, drawn.w, drawn.h};
+            SDL_RenderFillRect(_sdl, &rect);
+        } else {
+            SDL_RenderClear(_sdl);
+        }
+        std::optional<ClipRect> applied;
+        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+            const Batch& b = list.batches[i];
+            std::optional<ClipRect> clip = b.clip;
+            if (partial) {
+                // A batch wholly outside the area draws nothing there.
+                const Bounds& bounds = batchBounds[i];
+                if (bounds.empty() || bounds.r < drawn.x - 1 || bounds.l > drawn.x + drawn.w + 1 ||
+                    bounds.b < drawn.y - 1 || bounds.t > drawn.y + drawn.h + 1)
+                    continue;
+                clip = intersect(b.clip ? *b.clip : whole, drawn);
+                if (clip->w == 0 || clip->h == 0) continue;
+            }
+            SDL_Texture* tex = textures[i];
+            if (list.textures[i]) {
+                if (!tex) continue;
+                SDL_SetTextureBlendMode(tex, toSdl(b.blend));
+            } else {
+                SDL_SetRenderDrawBlendMode(_sdl, toSdl(b.blend));
+            }
+            if (clip != applied) {
+                if (clip) {
+                    const SDL_Rect rect{clip->x, clip->y, clip->w, clip->h};
+                    SDL_RenderSetClipRect(_sdl, &rect);
+                } else {
+                    SDL_RenderSetClipRect(_sdl, nullptr);
+                }
+                applied = clip;
+            }
+            SDL_RenderGeometry(_sdl, tex, reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.firstVertex),
+                               b.vertexCount, list.indices.data() + b.firstIndex, b.indexCount);
+            ++_drawCalls;
+        }
     }
     list.textures.clear();
-    if (_surface)
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    if (_surface) {
         SDL_RenderFlush(_sdl);
-    else
-        SDL_RenderPresent(_sdl);
+        return;
+    }
+    if (target) {
+        // The kept picture onto the window (its bands black), as it is.
+        SDL_SetRenderTarget(_sdl, nullptr);
+        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(_sdl);
+        SDL_RenderCopy(_sdl, target, nullptr, nullptr);
+    }
+    SDL_RenderPresent(_sdl);
 }
 
 void Renderer::addQuad(const Vertex (&corners)[4], const std::shared_ptr<TextureData>& texture, BlendMode blend) {
@@ -309,7 +658,7 @@ void Renderer::append(const Vertex* vertices, int vertexCount, const int* indice
     const std::uint64_t serial = texture ? texture->serial() : 0;
     auto& batches = _frame.batches;
     if (batches.empty() || batches.back().texture != serial || batches.back().blend != blend ||
-        batches.back().clip != clip) {
+        batches.back().clip != clip || (_frame.hasOverlay && batches.size() == _frame.overlayBatch)) {
         batches.push_back(Batch{serial, blend, clip, static_cast<int>(_frame.vertices.size()), 0,
                                 static_cast<int>(_frame.indices.size()), 0});
         _frame.textures.push_back(texture);

@@ -33,6 +33,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -85,6 +86,9 @@ public:
 
     // Starts a frame that will be cleared to the colour.
     void begin(Color clear);
+    // What follows in this frame is an overlay: drawn with a frame whose
+    // picture changed, left out of the comparison.
+    void beginOverlay();
     // Ends a frame: draws it (presenting it when the renderer has a window) and
     // returns true, or, with IfChanged, returns false for a frame equal to the
     // last one drawn and leaves the output as it is.
@@ -113,6 +117,10 @@ public:
     // Frames drawn, and frames left undrawn because nothing changed, since the renderer was made.
     [[nodiscard]] std::uint64_t framesDrawn() const { return _framesDrawn; }
     [[nodiscard]] std::uint64_t framesSkipped() const { return _framesSkipped; }
+    // The pixel areas the last frame drawn covered: the whole output, or the
+    // parts that changed; and the pixels in them.
+    [[nodiscard]] std::vector<Rectangle> lastDrawnAreas() const;
+    [[nodiscard]] double lastDrawnPixels() const;
 
     // Headless only: the surface's pixels (empty when there is no surface).
     [[nodiscard]] Pixels readPixels();
@@ -143,13 +151,32 @@ private:
         std::vector<std::shared_ptr<TextureData>> textures;  // one per batch; not compared
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        // The first batch of the overlay (batches.size() without one).
+        std::size_t overlayBatch = 0;
+        bool hasOverlay = false;
+        [[nodiscard]] std::size_t pictureBatches() const { return hasOverlay ? overlayBatch : batches.size(); }
         [[nodiscard]] bool sameAs(const DrawList& other) const;
         void clear();
     };
 
     Renderer(SDL_Renderer* sdl, SDL_Surface* surface);
     [[nodiscard]] std::optional<ClipRect> clipRect() const;
-    void draw(DrawList& list);
+    // Bounds of vertices in pixels.
+    struct Bounds;
+    // The pixel areas where `now` differs from `before`, the overlays of both
+    // included; nullopt when the whole output must be drawn.
+    [[nodiscard]] static std::optional<std::vector<ClipRect>> changedAreas(const DrawList& now, const DrawList& before);
+    // A few rectangles of whole pixels that hold the changed bounds.
+    [[nodiscard]] static std::optional<std::vector<ClipRect>> areasOf(const std::vector<Bounds>& changed, int width,
+                                                                      int height);
+    // Software rendering: grows the area until no rectangle copy of the list crosses its edge.
+    static void holdWholeCopies(const DrawList& list, ClipRect& area);
+    // Joins overlapping areas; true when they cover most of the output (draw it whole).
+    [[nodiscard]] static bool joinOverlapping(std::vector<ClipRect>& areas, int width, int height);
+    // Draws the list, or only its parts within `areas` over the kept picture.
+    void draw(DrawList& list, const std::optional<std::vector<ClipRect>>& areas);
+    // Windowed: the texture the frames are drawn into, of the list's size; null if none can be made.
+    SDL_Texture* picture(int width, int height);
     void append(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                 const std::shared_ptr<TextureData>& texture, BlendMode blend);
     // Fits the quads among the triangles just appended (from `base` on) to SDL's software renderer.
@@ -164,6 +191,9 @@ private:
     DrawList _frame;  // the frame being collected
     DrawList _last;   // the last frame drawn (its textures dropped)
     bool _lastValid = false;
+    std::vector<ClipRect> _lastAreas;
+    SDL_Texture* _picture = nullptr;  // windowed: the kept picture
+    int _pictureWidth = 0, _pictureHeight = 0;
     std::vector<Rectangle> _clips;
     int _drawCalls = 0;
     std::uint64_t _framesDrawn = 0;

@@ -71,6 +71,10 @@ bool Stage::renderFrame(Renderer& renderer, Renderer::Present present) const {
         if (!c->visible() || c->alpha() <= 0) continue;
         c->renderAsChild(renderer, state);
     }
+    if (_overlay && _overlay->visible() && _overlay->alpha() > 0) {
+        renderer.beginOverlay();
+        _overlay->renderAsChild(renderer, state);
+    }
     return renderer.end(present);
 }
 

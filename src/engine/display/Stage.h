@@ -50,6 +50,12 @@ public:
     // Draws a frame into the stage's own renderer and saves it as PNG.
     bool saveFrame(const std::filesystem::path& path);
 
+    // Drawn above the display list with every frame the picture changed, and
+    // never itself a reason to draw one (the statistics display): not a child,
+    // never touched.
+    void setOverlay(std::shared_ptr<DisplayObject> overlay) { _overlay = std::move(overlay); }
+    [[nodiscard]] const std::shared_ptr<DisplayObject>& overlay() const { return _overlay; }
+
     [[nodiscard]] TouchProcessor& touchProcessor() { return _touch; }
 
     // The display engine's shared animation clock (menus, UI tweens, delayed
@@ -71,6 +77,7 @@ private:
     std::uint32_t _color;
     TouchProcessor _touch{*this};
     std::unique_ptr<Renderer> _renderer;
+    std::shared_ptr<DisplayObject> _overlay;
     Runtime* _runtime = nullptr;
     PhaseHandle _renderHandle, _inputHandle, _clockHandle, _sdlHandle;
     bool _mouseDown = false;

@@ -3,8 +3,10 @@
 // second and the draw calls of the last frame drawn, on one line in a small
 // box (the shell puts it in the stage's bottom-right corner, where no screen
 // has text to read). It looks once a frame (ENTER_FRAME) at the stage's
-// renderer, which counts the frames it drew: a still screen, whose frames are
-// not drawn again, shows a figure near 0. It takes no touches.
+// renderer, which counts the frames it drew. The shell makes it the stage's
+// overlay: drawn with the frames whose picture changed and never a reason to
+// draw one, so a still screen draws nothing and the display keeps the figure
+// of the last frame drawn. It takes no touches.
 #include <cstdint>
 #include <memory>
 

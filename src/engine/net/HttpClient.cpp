@@ -210,6 +210,7 @@ void attach() {
     s.dropAll();
     auto token = std::make_shared<int>(0);
     Runtime::instance().addPhaseHandler(FramePhase::Network, [token](double) { poll(); });
+    Runtime::instance().setNetworkBusy([] { return HttpClient::pendingCount() > 0; });
     s.runtimeToken = token;
 }
 

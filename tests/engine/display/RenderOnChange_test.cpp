@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -195,11 +196,11 @@ TEST(RenderOnChange, RequestedFrameAlwaysDraws) {
     EXPECT_EQ(h.stage().renderer()->framesDrawn(), drawn + 2);
 }
 
-TEST(RenderOnChange, StatsDisplayCountsDrawnFrames) {
-    vtest::HeadlessStage h(160, 64);
+TEST(RenderOnChange, StatsDisplayCountsDrawnFramesAndIsNoFrameItself) {
+    vtest::HeadlessStage h(160, 64, 0xFFFFFF);
     auto stats = std::make_shared<StatsDisplay>();
     stats->attach(h.runtime(), h.stage());
-    h.stage().addChild(stats);
+    h.stage().setOverlay(stats);
     auto img = std::make_shared<Image>(Texture::fromColor(8, 8, 0xFFFFFFFF));
     img->setY(40);
     h.stage().addChild(img);
@@ -208,8 +209,130 @@ TEST(RenderOnChange, StatsDisplayCountsDrawnFrames) {
     Stage::juggler().add(tween);
     h.runtime().advance(2000);
     EXPECT_NEAR(stats->fps(), 30, 1.5);
-    // Still from here on: only the figure's own changes draw.
+    // The overlay is drawn with the picture's frames.
+    EXPECT_NE(h.stage().renderer()->pixelAt(1, 1), Color::rgb(0xFFFFFF));
+    // Still once the tween has ended: the figure's own changes draw nothing.
+    h.runtime().advance(2000);
+    const auto drawn = h.stage().renderer()->framesDrawn();
     h.runtime().advance(5000);
-    EXPECT_LE(stats->fps(), 1.5);
+    EXPECT_EQ(h.stage().renderer()->framesDrawn(), drawn);
+    EXPECT_EQ(stats->fps(), 0);
+    h.stage().setOverlay(nullptr);
     stats->detach();
+}
+
+namespace {
+
+// A stage with what menus and battles draw: a full background, scaled and
+// rotated pictures, a see-through layer, a clipped box, labels.
+struct BusyScene {
+    std::shared_ptr<Image> cloud, wheel, arrow;
+    std::shared_ptr<TextField> counter;
+    std::shared_ptr<Sprite> clipped;
+
+    explicit BusyScene(Stage& stage) {
+        stage.addChild(std::make_shared<Image>(Texture::fromColor(stage.stageWidth(), stage.stageHeight(), 0xFF406080)));
+        // A stretched band across the stage: a scaled copy that every change meets.
+        auto band = std::make_shared<Image>(Texture::fromColor(4, 4, 0xFF604020));
+        band->setScaleX(stage.stageWidth() / 4.0);
+        band->setY(92);
+        stage.addChild(band);
+        auto tile = Texture::fromColor(6, 6, 0xFFC08040);
+        for (int i = 0; i < 30; ++i) {
+            auto img = std::make_shared<Image>(tile);
+            img->setX(3 + (i % 10) * 15.5);
+            img->setY(3 + (i / 10) * 13.25);
+            img->setScale(1.0 + (i % 3) * 0.7);
+            stage.addChild(img);
+        }
+        cloud = std::make_shared<Image>(Texture::fromColor(20, 10, 0x80FFFFFF));
+        cloud->setScale(1.5);
+        cloud->setY(20);
+        stage.addChild(cloud);
+        wheel = std::make_shared<Image>(Texture::fromColor(12, 12, 0xFF20A020));
+        wheel->setPos(120, 60);
+        wheel->centerPivot();
+        stage.addChild(wheel);
+        clipped = std::make_shared<Sprite>();
+        clipped->setClipRect(Rectangle{10, 70, 60, 20});
+        arrow = std::make_shared<Image>(Texture::fromColor(16, 3, 0xFFFF2020));
+        arrow->setPos(0, 78);
+        clipped->addChild(arrow);
+        stage.addChild(clipped);
+        counter = std::make_shared<TextField>(60, 16, "0", "simHei", 12, 0xFFFFFF);
+        counter->setPos(90, 2);
+        stage.addChild(counter);
+        stage.addChild(std::make_shared<TextField>(80, 16, "开始游戏", "simHei", 12, 0xFFFF00));
+    }
+    // One frame's moves: not every part moves every frame.
+    void move(int frame) {
+        cloud->setX(cloud->x() + 0.37);
+        wheel->setRotation(wheel->rotation() + 0.05);
+        arrow->setX(arrow->x() + 1.5);
+        if (frame % 7 == 0) counter->setText(std::to_string(frame));
+    }
+};
+
+int differingPixels(const Pixels& a, const Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+        if (std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(RenderOnChange, AFrameDrawnWhereItChangedHasTheWholeRedrawsPixels) {
+    vtest::HeadlessStage h(480, 270);
+    BusyScene scene(h.stage());
+    (void)runFrames(h, 1);
+    auto& renderer = *h.stage().renderer();
+    int partial = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        scene.move(frame);
+        const auto drawn = renderer.framesDrawn();
+        h.runtime().advance(kFrameMs);
+        ASSERT_EQ(renderer.framesDrawn(), drawn + 1);
+        if (renderer.lastDrawnPixels() < 480.0 * 270) ++partial;
+        const Pixels kept = renderer.readPixels();
+        ASSERT_TRUE(h.stage().renderFrame(renderer));  // the whole frame again
+        ASSERT_EQ(differingPixels(kept, renderer.readPixels()), 0);
+    }
+    EXPECT_EQ(partial, 90) << "every frame of the scene changes only a part";
+}
+
+TEST(RenderOnChange, OnlyWhatMovedIsDrawnAgain) {
+    vtest::HeadlessStage h(480, 270);
+    BusyScene scene(h.stage());
+    scene.cloud->setY(46);  // below the tiles
+    (void)runFrames(h, 2);
+    auto& renderer = *h.stage().renderer();
+    // The cloud alone: the area is where it was and where it is, to the next tiles.
+    const Rectangle before = scene.cloud->getBounds(nullptr);
+    scene.cloud->setX(scene.cloud->x() + 3);
+    EXPECT_EQ(runFrames(h, 1).drawn, 1u);
+    const Rectangle moved = before.unite(scene.cloud->getBounds(nullptr));
+    const auto areas = renderer.lastDrawnAreas();
+    ASSERT_FALSE(areas.empty());
+    Rectangle area = areas.front();
+    for (const auto& a : areas) area = area.unite(a);
+    EXPECT_LE(area.x, moved.x);
+    EXPECT_LE(area.y, moved.y);
+    EXPECT_GE(area.right(), moved.right());
+    EXPECT_GE(area.bottom(), moved.bottom());
+    EXPECT_LT(renderer.lastDrawnPixels(), 480.0 * 270 / 2);
+    // A change that meets a stretched copy draws the copy whole (SDL's software
+    // renderer samples a cut copy from another origin).
+    scene.cloud->setY(86);
+    EXPECT_EQ(runFrames(h, 1).drawn, 1u);
+    bool wholeBand = false;
+    for (const auto& a : renderer.lastDrawnAreas()) wholeBand = wholeBand || (a.x == 0 && a.width == 480 && a.y <= 92);
+    EXPECT_TRUE(wholeBand);
+    // A lost window picture is drawn whole.
+    renderer.invalidate();
+    EXPECT_EQ(runFrames(h, 1).drawn, 1u);
+    ASSERT_EQ(renderer.lastDrawnAreas().size(), 1u);
+    EXPECT_EQ(renderer.lastDrawnAreas().front(), (Rectangle{0, 0, 480, 270}));
 }

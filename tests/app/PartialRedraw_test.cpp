@@ -1,0 +1,89 @@
+// The moving screens of a new offline player, the main menu (clouds, wheels,
+// the notice) and a battle (arrows, monsters, the HUD), drawn as the
+// player's loop draws them: each frame only where it changed, over the
+// picture kept from the frame before. Every such frame has the pixels of the
+// same frame drawn whole, byte for byte, and most frames are drawn in part.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/display/Pixels.h"
+#include "engine/display/Renderer.h"
+#include "engine/display/Stage.h"
+#include "managers/QelPanelManager.h"
+#include "managers/TextureManager.h"
+#include "support/Walker.h"
+#include "utils/GameSceneUtil.h"
+
+using Q = varnholt::QelPanelManager;
+using TM = varnholt::TextureManager;
+
+namespace {
+
+struct Difference {
+    int pixels = 0;
+    int x = -1, y = -1;  // the first that differs
+};
+
+Difference compare(const engine::Pixels& a, const engine::Pixels& b) {
+    Difference d;
+    if (a.width != b.width || a.height != b.height) return {-1, -1, -1};
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t i = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4;
+            if (std::memcmp(&a.rgba[i], &b.rgba[i], 4) == 0) continue;
+            if (d.pixels++ == 0) {
+                d.x = x;
+                d.y = y;
+            }
+        }
+    return d;
+}
+
+// Runs `frames` frames of the loop; after each drawn one, draws the same
+// frame whole and compares. Returns how many were drawn in part.
+int partialFramesMatchingWholeOnes(vtest::Walker& w, int frames) {
+    auto& renderer = *w.stage().renderer();
+    const double whole = double(renderer.width()) * renderer.height();
+    int partial = 0;
+    for (int i = 0; i < frames; ++i) {
+        const auto drawn = renderer.framesDrawn();
+        w.wait(vtest::Walker::FRAME_MS);
+        if (renderer.framesDrawn() == drawn) continue;
+        if (renderer.lastDrawnPixels() < whole) ++partial;
+        const engine::Pixels kept = renderer.readPixels();
+        w.stage().renderFrame(renderer);
+        const Difference d = compare(kept, renderer.readPixels());
+        EXPECT_EQ(d.pixels, 0) << "frame " << i << ": first at (" << d.x << ", " << d.y << ") of "
+                               << renderer.lastDrawnAreas().size() << " areas";
+        if (d.pixels != 0) break;
+    }
+    return partial;
+}
+
+}  // namespace
+
+TEST(PartialRedraw, TheMainMenuAndABattleDrawnWhereTheyChangedMatchWholeFrames) {
+    vtest::Walker w;
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(w.newPlayerToMainMenu());
+    w.wait(1000);
+    EXPECT_GT(partialFramesMatchingWholeOnes(w, 90), 60) << "the main menu moves in parts";
+
+    ASSERT_TRUE(w.tapLabel("涿郡"));
+    ASSERT_TRUE(w.untilState(Q::STATE_LEVEL_SELECTED));
+    w.wait(300);
+    ASSERT_TRUE(w.tapLabel("挑战"));
+    ASSERT_TRUE(w.untilState(Q::STATE_SELECT_ASSIST_FRIEND));
+    ASSERT_TRUE(w.tapLabel("云中鹤"));
+    w.wait(300);
+    ASSERT_TRUE(w.tapLabel("确 定"));
+    ASSERT_TRUE(w.untilState(Q::STATE_IN_GAME));
+    ASSERT_TRUE(w.until([] { return varnholt::GameSceneUtil::_gameScene && !varnholt::GameSceneUtil::isLoading(); },
+                        "the battle loaded", 60000));
+    ASSERT_TRUE(w.untilPicture(TM::ATLAS_INGAME, "开始战斗"));
+    ASSERT_TRUE(w.tapPicture(TM::ATLAS_INGAME, "开始战斗"));
+    w.wait(2000);
+    (void)partialFramesMatchingWholeOnes(w, 150);
+}
