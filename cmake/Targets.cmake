@@ -8,13 +8,11 @@ endif()
 if(VARNHOLT_KIND STREQUAL "fuzz")
   add_compile_options(-O1 -g)
 endif()
-set(VARNHOLT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-# The fuzz tree also catches a double that does not fit the integer it is
-# converted to (a reply number of 1e300 read as an int): float-cast-overflow is
-# not part of "undefined".
-if(VARNHOLT_KIND STREQUAL "fuzz")
-  list(APPEND VARNHOLT_SANITIZER_FLAGS -fsanitize=float-cast-overflow)
-endif()
+# Both trees also catch a double that does not fit the integer it is converted
+# to (a reply number of 1e300 read as an int): float-cast-overflow is not part
+# of "undefined" in either compiler.
+set(VARNHOLT_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                             -fno-omit-frame-pointer)
 # The sanitizer tree links some thirty programs, each holding the whole game
 # with its instrumentation: linked at a fixed address (no start-up relocations
 # of the sanitizers' tables) and with compressed debug sections they take
