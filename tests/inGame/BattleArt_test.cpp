@@ -79,11 +79,7 @@ protected:
     }
 };
 
-// Off in the whole program for now: run in one process before them, it leaves
-// state behind that takes the "endless data (id =0)" trace from the tower
-// tests of GameSceneSpawning_test.cpp and GameSceneEndRules_test.cpp. Run it
-// alone with --gtest_also_run_disabled_tests.
-TEST_F(BattleArt, DISABLED_EveryGameTypesBattleFindsAllTheArtItAsksFor) {
+TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
     struct Case {
         std::string type;
         std::string levelFile;

@@ -179,9 +179,23 @@ std::shared_ptr<DragSprite> InGameSettingPanel::addNewHero(const std::shared_ptr
     hero->inGamePosX = column;
     hero->inGamePosY = row;
     figure->setOrgPos(column, row);
+    addFigure(figure);
+    return figure;
+}
+
+void InGameSettingPanel::addFigure(const std::shared_ptr<DragSprite>& figure) {
     addChild(figure);
     _heroViewVec.push_back(figure);
-    return figure;
+    if (!_nameLayer) {
+        _nameLayer = std::make_shared<engine::Sprite>();
+        _nameLayer->setTouchable(false);
+    }
+    figure->liftName(*_nameLayer);
+    raiseNames();
+}
+
+void InGameSettingPanel::raiseNames() {
+    if (_nameLayer) addChild(_nameLayer);
 }
 
 int InGameSettingPanel::npcGradeOf(int level) {
@@ -233,8 +247,7 @@ void InGameSettingPanel::addNpcs() {
         auto figure = std::make_shared<DragSprite>(hero, true, false);
         figure->setOrgPos(column, free);
         figure->setTouchable(false);
-        addChild(figure);
-        _heroViewVec.push_back(figure);
+        addFigure(figure);
     }
 }
 
@@ -289,6 +302,7 @@ void InGameSettingPanel::buildCommonParts() {
     _touchHandle = addEventListener(engine::DisplayEvent::TOUCH, [weak](engine::Event& event) {
         if (auto panel = weak.lock()) panel->onTouch(event);
     });
+    raiseNames();
 }
 
 // ---- drag feedback ----
@@ -354,6 +368,7 @@ void InGameSettingPanel::onTouch(engine::Event& event) {
         }
         figure->offsetPos();
         swapDepthAll(*this);
+        raiseNames();
     }
 }
 
@@ -400,6 +415,7 @@ void InGameSettingPanel::dispose() {
     }
     _heroViewVec.clear();
     _dragged.reset();
+    _nameLayer.reset();
     if (_raidBoss) _raidBoss->dispose();
     _raidBoss.reset();
     if (_selectedRect && _selectedRect->parent()) _selectedRect->parent()->removeChild(_selectedRect.get());

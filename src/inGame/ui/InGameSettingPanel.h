@@ -22,6 +22,11 @@
 //    edge);
 //  - not on the wall (a finger at x ≤ 170).
 // A refused drop sends the figure back to where its drag began.
+//
+// Drawing order: the figures by their rows (a figure in a lower row over one
+// in a higher row), and above every figure the names layer with the figures'
+// name labels, so that a figure's body never hides the name of the figure in
+// the row above it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -115,6 +120,7 @@ public:
     [[nodiscard]] const std::shared_ptr<ARoleView>& raidBossView() const { return _raidBoss; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& raidArea() const { return _raidArea; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& raidBand() const { return _raidBand; }
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& nameLayer() const { return _nameLayer; }
     [[nodiscard]] bool isShown() const { return _shown; }
     [[nodiscard]] bool isDisposed() const { return _disposed; }
     [[nodiscard]] bool isDragging() const { return mouseDown; }
@@ -167,6 +173,12 @@ protected:
     // (false: the drop is settled, the rules do not run).
     virtual void onDragBegan(DragSprite&) {}
     virtual bool onDragEnded(DragSprite&) { return true; }
+    // The figure on top, appended to the figure list, its name on the names
+    // layer.
+    void addFigure(const std::shared_ptr<DragSprite>& figure);
+    // The names layer back on top of the panel (after the figures and any
+    // re-ordering of the panel's children).
+    void raiseNames();
     // The start button.
     virtual void playTheGame() = 0;
     // The figure whose touch square the touch began on.
@@ -188,6 +200,7 @@ private:
     std::shared_ptr<ARoleView> _raidBoss;
     std::shared_ptr<engine::Quad> _raidArea;
     std::shared_ptr<engine::Quad> _raidBand;
+    std::shared_ptr<engine::Sprite> _nameLayer;
     engine::PhaseHandle _frameHandle;
     engine::ListenerHandle _touchHandle;
     engine::ListenerHandle _playHandle;

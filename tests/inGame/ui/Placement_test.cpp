@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "data/gameConst/LevelConst.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "inGame/MonsterFactory.h"
@@ -102,6 +104,65 @@ TEST_F(Placement, ADragMovesTheFigureWithTheFingerAndADropSnapsOrReturns) {
     const int lower = panel->getChildIndex(figures[1].get());
     const int upper = panel->getChildIndex(figures[0].get());
     EXPECT_GT(lower, upper);
+    panel->hide();
+}
+
+namespace {
+
+// The panel's display objects in the order they are drawn.
+void drawOrder(const engine::DisplayObject& at, std::vector<const engine::DisplayObject*>& out) {
+    out.push_back(&at);
+    if (const auto* container = dynamic_cast<const engine::DisplayObjectContainer*>(&at))
+        for (int i = 0; i < container->numChildren(); ++i) drawOrder(*container->getChildAt(i), out);
+}
+
+long placeOf(const std::vector<const engine::DisplayObject*>& order, const engine::DisplayObject* object) {
+    return std::find(order.begin(), order.end(), object) - order.begin();
+}
+
+}  // namespace
+
+// A figure stands 70 px below the one in the row above and its body reaches
+// over that one's foot line, where its name hangs: every name draws above
+// every figure and stays on its own figure's foot, through a drag, a refused
+// drop and the re-ordering by rows after a drop.
+TEST_F(Placement, EveryNameDrawsAboveEveryFigureAtItsOwnFiguresFoot) {
+    start(LevelConst::TYPE_NORMAL, 1001, {{10001, 2, 2}, {10002, 2, 3}, {10003, 3, 3}});
+    assist(10020, 2, 4);
+    auto panel = SettingGamePanel::open();
+    battle->frames(3);
+    const auto& figures = panel->heroViewVec();
+    ASSERT_EQ(figures.size(), 4u);
+    const auto namesOnTop = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<const engine::DisplayObject*> order;
+        drawOrder(*panel, order);
+        for (const auto& figure : figures) {
+            const auto& name = figure->view()->nameLabel();
+            ASSERT_TRUE(name);
+            ASSERT_LT(placeOf(order, name.get()), static_cast<long>(order.size())) << "the name is drawn";
+            for (const auto& other : figures)
+                EXPECT_GT(placeOf(order, name.get()), placeOf(order, other->view()->displayObject().get()))
+                    << name->text() << " over the figure of " << other->view()->nameLabel()->text();
+            const auto box = name->getBounds(panel.get());
+            EXPECT_NEAR(box.x + box.width / 2, figure->x(), 0.5) << name->text() << " centred on its figure";
+            EXPECT_NEAR(box.y, figure->y(), 0.5) << name->text() << " hangs from its figure's foot line";
+        }
+    };
+    namesOnTop("placed");
+    battle->headless().frame();
+    battle->headless().keep("placement-names");
+
+    down(cx(2), cy(3));
+    move(cx(5) + 12, cy(5) - 7);
+    namesOnTop("held");
+    move(cx(3), cy(3));  // onto the other hero: back
+    up(cx(3), cy(3));
+    EXPECT_EQ(cellOf(*figures[1]), std::make_pair(2, 3));
+    namesOnTop("refused");
+    drag(cx(2), cy(3), cx(2), cy(5));
+    EXPECT_EQ(cellOf(*figures[1]), std::make_pair(2, 5));
+    namesOnTop("dropped");
     panel->hide();
 }
 
