@@ -11,9 +11,9 @@
 #include "engine/core/Trace.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/TextAlert.h"
-#include "utils/GameUtils.h"
 #include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
@@ -143,7 +143,7 @@ bool ServiceLoader::handleReply(const json& reply) {
         ConfirmPanel::show(info, {}, "确定", "取消", false);
         engine::trace(info);
     } else if (keep && status == 17) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
     } else if (keep) {
         TextAlert::showTextTips(info);
     } else {

@@ -17,6 +17,7 @@
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
+#include "ui/GamePrompts.h"
 #include "ui/SmallWidgets.h"
 #include "ui/detail/LoadedArt.h"
 #include "utils/GameUtils.h"
@@ -71,7 +72,7 @@ SettingPanel::SettingPanel(bool preLogin) : _preLogin(preLogin) {
 
     auto about = rowLabel("关于我们", 70, 225);
     _aboutArea = rowArea(false, *about);
-    listen(*_aboutArea, [] { GameUtils::showAboutUs(); });
+    listen(*_aboutArea, [] { GamePrompts::showAboutUs(); });
 
     auto& my = GameUtils::myInfo();
     if (!preLogin) {

@@ -13,6 +13,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/Scale9ImageBtn.h"
 #include "ui/GameEventStatusView.h"
+#include "ui/GamePrompts.h"
 #include "ui/IconNumLabel.h"
 #include "ui/MyInfoPanel.h"
 #include "ui/Scale9ImageFactory.h"
@@ -62,7 +63,7 @@ StatusBar::StatusBar() {
     _apTap->setPos(_ap->x(), _ap->y());
     _inner->addChild(_apTap);
     _apTap->addEventListener(engine::DisplayEvent::TRIGGERED, [](engine::Event&) {
-        GameUtils::showApNotEnoughPanel("主公，");
+        GamePrompts::showApNotEnoughPanel("主公，");
     });
 
     updateHead();

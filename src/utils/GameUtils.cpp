@@ -15,12 +15,10 @@
 #include "engine/native/DeviceServices.h"
 #include "engine/storage/FileStorage.h"
 #include "engine/storage/LocalRecord.h"
-#include "managers/QelPanelManager.h"
 #include "net/UrlLoaderService.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/sound/GameSound.h"
 #include "tutorial/TutorialLogic.h"
-#include "ui/ConfirmPanel.h"
 
 namespace varnholt {
 
@@ -150,12 +148,6 @@ PreferenceInfo& GameUtils::preferenceInfo() {
 }
 
 void GameUtils::resetPreferenceInfo() { preferenceInfo() = PreferenceInfo{}; }
-
-void GameUtils::showDiamondNotEnough() {
-    ConfirmPanel::show(
-        "主公，勾玉不够啦，要去购买吗？", [] { QelPanelManager::setPanelState(QelPanelManager::STATE_CASH_SHOP); },
-        "购买", "我再想想");
-}
 
 bool GameUtils::applyWithoutServer(const std::function<void()>& apply) {
     if (TutorialLogic::isInTutorial()) {

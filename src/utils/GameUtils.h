@@ -74,22 +74,12 @@ public:
     [[nodiscard]] static PreferenceInfo& preferenceInfo();
     // Puts the preferences back as a fresh run has them (before the record is read).
     static void resetPreferenceInfo();
-    // Asks whether to buy jade: "购买" leads to the cash shop, "我再想想" closes.
-    static void showDiamondNotEnough();
     // The roads of a server action that need no server: in the tutorial the
     // fixed result `apply` runs and the tutorial moves on; offline `apply`
     // runs. True when it ran, so the caller sends nothing.
     static bool applyWithoutServer(const std::function<void()>& apply);
-    // Asks before spending jade; "确定" runs the action.
-    static void showDiamondUseConfirm(int amount, std::function<void()> action);
-    // The stamina purchase: asks the server for today's refills and their price,
-    // offers one, and on "购买" buys it. The prefix is remembered for the texts.
-    static void showApNotEnoughPanel(const std::string& prefix = "体力不够啦，");
-    [[nodiscard]] static const std::string& apPrefix();
-    // The lines of the about text, in order (the settings text roll shows them).
+    // The lines of the about text, in order (GamePrompts::showAboutUs rolls them).
     [[nodiscard]] static std::vector<std::string> aboutUsLines();
-    // Shows the about text as a text roll on the top layer (the settings popup).
-    static void showAboutUs();
     // Settings of the about text; builds for the 91 store take the second
     // pair of support contacts.
     static inline std::string ABOUT_RIGHTS_LINE = "本游戏由Varnholt工作室开发并享有版权";

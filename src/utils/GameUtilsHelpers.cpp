@@ -1,9 +1,7 @@
-// GameUtils: the stamina purchase, the jade prompts, the about text, delayed
-// calls, skill clips, the boss glow and the formats.
+// GameUtils: the about text, delayed calls, skill clips, the boss glow and the
+// formats.
 #include <cmath>
 #include <cstdio>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Qel.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -15,63 +13,16 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "managers/TextureManager.h"
-#include "net/UrlLoaderService.h"
 #include "platform/PlatformManager.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/utils/DisplayUtils.h"
-#include "ui/Alert.h"
-#include "ui/ConfirmPanel.h"
-#include "ui/TextAlert.h"
-#include "ui/TextMovie.h"
 #include "utils/GameUtils.h"
 
 #include "engine/core/SystemClock.h"
 #include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
-
-namespace {
-
-std::string& rememberedPrefix() {
-    static std::string prefix = "体力不够啦，";
-    return prefix;
-}
-
-}  // namespace
-
-const std::string& GameUtils::apPrefix() { return rememberedPrefix(); }
-
-void GameUtils::showApNotEnoughPanel(const std::string& prefix) {
-    rememberedPrefix() = prefix;
-    UrlLoaderService::getApRestoreInfo([](const nlohmann::json& data) {
-        const std::string& pre = rememberedPrefix();
-        const int leftTimes = detail::recordInt(data, "leftTimes");
-        const int jade = detail::recordInt(data, "jade");
-        if (leftTimes <= 0) {
-            Alert::show(pre + "今天的购买体力次数已用完了,请耐心等待体力恢复吧!");
-            return;
-        }
-        const std::string text = pre + "要花费" + std::to_string(jade) + "勾玉将体力回满至" +
-                                 std::to_string(myInfo().maxAP()) + "点么？(今日可购买" +
-                                 std::to_string(leftTimes) + "次)";
-        ConfirmPanel::show(
-            text,
-            [] {
-                UrlLoaderService::restoreAp([](const nlohmann::json& reply) {
-                    TextAlert::showTextTips("体力恢复成功");
-                    MyInfo& me = myInfo();
-                    me.setDiamond(detail::recordNumber(reply, "jade"));
-                    me.setCurAP(me.maxAP());
-                });
-            },
-            "购买", "取消");
-    });
-}
-
-void GameUtils::showDiamondUseConfirm(int amount, std::function<void()> action) {
-    ConfirmPanel::show("主公确定要花费" + std::to_string(amount) + "勾玉吗？", std::move(action), "确定", "取消");
-}
 
 std::vector<std::string> GameUtils::aboutUsLines() {
     const bool store91 = PlatformManager::PAY_TYPE == PlatformManager::PAY_TYPE_91 ||
@@ -89,14 +40,6 @@ std::vector<std::string> GameUtils::aboutUsLines() {
     lines.push_back("");
     lines.push_back(ABOUT_RUNTIME_LINE);
     return lines;
-}
-
-void GameUtils::showAboutUs() {
-    // One line per entry, written with the tables' line-break marks.
-    std::string text;
-    for (const auto& line : aboutUsLines()) text += line + "\\n";
-    if (!text.empty()) text.resize(text.size() - 2);
-    std::make_shared<TextMovie>(text, nullptr, false, 1000, -820, 400)->show();
 }
 
 std::shared_ptr<engine::DelayedCall> GameUtils::addSimpleDelayCall(std::function<void()> call, double delaySeconds,

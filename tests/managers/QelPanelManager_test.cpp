@@ -15,8 +15,8 @@
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
-#include "utils/GameUtils.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/vo/GameSceneVO.h"
 #include "utils/GameSceneUtil.h"
@@ -328,7 +328,7 @@ TEST_F(Navigator, APlaceholderPanelGoesBackThroughItsBackButton) {
 }
 
 TEST_F(Navigator, TheJadeOfferLeadsToTheCashShop) {
-    GameUtils::showDiamondNotEnough();
+    GamePrompts::showDiamondNotEnough();
     ASSERT_TRUE(ConfirmPanel::isShown());
     EXPECT_EQ(ConfirmPanel::text(), "主公，勾玉不够啦，要去购买吗？");
     ConfirmPanel::tapConfirm();

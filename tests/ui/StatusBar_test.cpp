@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/vo/GameSceneVO.h"
+#include "ui/GamePrompts.h"
 #include "utils/GameSceneUtil.h"
 
 #include "data/info/HeroInfo.h"
@@ -150,7 +151,7 @@ TEST_F(StatusBarTest, TapsLeadToTheStatusPopupTheCashShopAndTheStaminaPurchase) 
     EXPECT_EQ(Q::curState(), Q::STATE_CASH_SHOP);
 
     tap(*bar->apTap());
-    EXPECT_EQ(GameUtils::apPrefix(), "主公，");
+    EXPECT_EQ(GamePrompts::apPrefix(), "主公，");
 }
 
 TEST_F(StatusBarTest, LiesOnTopOfEveryMenuScreenAndLeavesForBattles) {

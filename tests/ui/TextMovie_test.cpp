@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/display/TextField.h"
+#include "ui/GamePrompts.h"
 #include "ui/TextMovie.h"
 #include "ui/UiFixture.h"
 #include "utils/GameUtils.h"
@@ -111,7 +112,7 @@ TEST_F(UiFixture, TextMovieCoverTakesTouchesAwayFromTheLayersBelow) {
 }
 
 TEST_F(UiFixture, AboutUsRollsTheAboutLinesInOrder) {
-    GameUtils::showAboutUs();
+    GamePrompts::showAboutUs();
     auto roll = topRoll();
     ASSERT_TRUE(roll);
     ASSERT_TRUE(roll->label());  // no fade-in

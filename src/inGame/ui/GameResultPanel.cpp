@@ -42,6 +42,7 @@
 #include "toolkit/slComponent/TweenNumLab.h"
 #include "toolkit/utils/EnableUtils.h"
 #include "tutorial/TutorialLogic.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/PlayerLvUpPopUp.h"
 #include "ui/PvpLvUpPopUp.h"
@@ -609,7 +610,7 @@ void GameResultPanel::onRetry() {
     const auto& vo = GameSceneUtil::vo;
     const auto row = vo ? StaticData::getSceneLevel(vo->levelID) : nullptr;
     if (GameUtils::myInfo().curAP() < (row ? row->apCost() : 0)) {
-        GameUtils::showApNotEnoughPanel();
+        GamePrompts::showApNotEnoughPanel();
         return;
     }
     const auto scene = GameFactory::gameScene;

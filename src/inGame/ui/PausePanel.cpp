@@ -24,6 +24,7 @@
 #include "toolkit/utils/EnableUtils.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/SmallWidgets.h"
 #include "utils/GameSceneUtil.h"
@@ -162,7 +163,7 @@ void PausePanel::onReGameBtnClick() {
     const auto row = StaticData::getSceneLevel(GameSceneUtil::_levelID);
     const int cost = row ? row->apCost() : 0;
     if (GameUtils::myInfo().curAP() < cost) {
-        GameUtils::showApNotEnoughPanel();
+        GamePrompts::showApNotEnoughPanel();
         return;
     }
     openQuitPanel(&PausePanel::reGame);

@@ -13,6 +13,7 @@
 #include "panelModules/endlessInfo/AutoEndlessProcessPanel.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "utils/GameUtils.h"
 
@@ -85,7 +86,7 @@ AutoEndlessBuyPanel::~AutoEndlessBuyPanel() = default;
 void AutoEndlessBuyPanel::choose(int choice) {
     const int price = AutoEndlessConst::cost(choice);
     if (GameUtils::myInfo().diamond() < price) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     // The try and the mode are taken once the server has begun the run, so a

@@ -24,6 +24,7 @@
 #include "toolkit/utils/EnableUtils.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/TextAlert.h"
 #include "ui/TextDetailPanel.h"
 #include "utils/GameUtils.h"
@@ -283,7 +284,7 @@ void EndlessInfoPanel::onChallenge() {
 }
 
 void EndlessInfoPanel::onPlus() {
-    const auto price = priceOfATry([] { GameUtils::showDiamondNotEnough(); });
+    const auto price = priceOfATry([] { GamePrompts::showDiamondNotEnough(); });
     if (!price) return;
     ConfirmPanel::show("主公，确认花费" + std::to_string(*price) + "勾玉购买1次挑战次数么？",
                        [this, alive = std::weak_ptr<int>(_alive)] {

@@ -36,6 +36,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/HeroCard.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
@@ -407,7 +408,7 @@ void HeroEvoPanel::buyPills() {
     }
     const double price = double(shortfall) * pillPrice(_cost.firstId);
     if (price > GameUtils::myInfo().diamond()) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     LoadingSpinner::show();

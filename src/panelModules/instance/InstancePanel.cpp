@@ -26,6 +26,7 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/utils/EnableUtils.h"
 #include "ui/Alert.h"
+#include "ui/GamePrompts.h"
 #include "ui/LeftIndexLabBtn.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
@@ -326,7 +327,7 @@ void InstancePanel::onConfirm() {
         return;
     }
     if (GameUtils::myInfo().curAP() < level->apCost()) {
-        GameUtils::showApNotEnoughPanel();
+        GamePrompts::showApNotEnoughPanel();
         return;
     }
     Q::setPanelState(Q::STATE_INSTANCE_GAME, InstanceStateData{fight->sceneLevel});

@@ -23,6 +23,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/HeroCard.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
@@ -136,7 +137,7 @@ void MSkillContainer::onReset() {
         return;
     }
     if (_freeCount <= 0 && GameUtils::myInfo().diamond() < REFRESH_COST) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     if (askBeforeLosingTopSkill(_targetMSkill->mSkillID, _forceReset, "主公，您已经刷新出最高级技能，确定要重置么？",

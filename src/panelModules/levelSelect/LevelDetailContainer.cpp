@@ -29,6 +29,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
@@ -318,7 +319,7 @@ void LevelDetailContainer::onSweep() {
     if (!_row) return;
     auto& my = GameUtils::myInfo();
     if (my.curAP() < _row->apCost()) {
-        GameUtils::showApNotEnoughPanel();
+        GamePrompts::showApNotEnoughPanel();
         return;
     }
     // Offline no server answers: a sweep would wait for ever behind its backdrop.
@@ -392,7 +393,7 @@ void LevelDetailContainer::onStart() {
     }
     if (!_row) return;
     if (GameUtils::myInfo().curAP() < _row->apCost()) {
-        GameUtils::showApNotEnoughPanel();
+        GamePrompts::showApNotEnoughPanel();
         return;
     }
     InGameStateData data{_sceneId, _levelId, _hard, {}};

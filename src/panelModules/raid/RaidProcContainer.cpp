@@ -23,6 +23,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/utils/EnableUtils.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
@@ -417,7 +418,7 @@ void RaidProcContainer::onUseDiamondBtnClick() {
 bool RaidProcContainer::canPay() const {
     if (!_data) return false;
     if (GameUtils::myInfo().diamond() < _data->cost) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return false;
     }
     return true;

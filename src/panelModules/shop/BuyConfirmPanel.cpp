@@ -23,6 +23,7 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/utils/EnableUtils.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
@@ -171,7 +172,7 @@ void BuyConfirmPanel::onConfirm() {
     }
     if (jadeCost > me.diamond()) {
         hide();
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     if (!ConfigInfo::ISNET) {

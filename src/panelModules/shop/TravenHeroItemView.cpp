@@ -30,6 +30,7 @@
 #include "toolkit/sound/GameSound.h"
 #include "toolkit/utils/EnableUtils.h"
 #include "tutorial/TutorialLogic.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
@@ -249,7 +250,7 @@ void TravenHeroItemView::freeRecruit() {
 
 void TravenHeroItemView::tryToGetTenRecruit() {
     if (GameUtils::myInfo().diamond() < TEN_RECRUIT_COST) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     setButton(false);

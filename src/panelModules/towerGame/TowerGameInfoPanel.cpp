@@ -28,6 +28,7 @@
 #include "toolkit/utils/EnableUtils.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "utils/GameUtils.h"
@@ -359,7 +360,7 @@ void TowerGameInfoPanel::askRevive() {
 
 void TowerGameInfoPanel::revive(int price) {
     if (GameUtils::myInfo().diamond() < price) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     if (!ConfigInfo::ISNET) {

@@ -19,6 +19,7 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "tutorial/TutorialLogic.h"
+#include "ui/GamePrompts.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
 
@@ -195,7 +196,7 @@ void BowLvUpPanel::onConfirm() {
     const auto row = BowLvUpPanel::gradeRow(my.curBowLevel());
     if (my.diamond() < (row ? row->upgradeDiamond() : 0)) {
         hide();
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     if (!ConfigInfo::ISNET || TutorialLogic::isInTutorial()) {

@@ -18,6 +18,7 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/utils/EnableUtils.h"
 #include "tutorial/TutorialLogic.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
@@ -148,7 +149,7 @@ void WallTalentDetailView::onDiamondBtnClick() {
         return;
     }
     if (info->diamondNeed() > GameUtils::myInfo().diamond()) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     if (ConfigInfo::ISNET)

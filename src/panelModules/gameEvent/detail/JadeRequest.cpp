@@ -4,6 +4,7 @@
 
 #include "data/config/ConfigInfo.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/TextAlert.h"
 #include "utils/GameUtils.h"
@@ -13,7 +14,7 @@ namespace varnholt::detail {
 bool sendPaidWithJade(int price, const std::function<void(UrlLoaderService::Callback)>& send,
                       UrlLoaderService::Callback then) {
     if (GameUtils::myInfo().diamond() < price) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return false;
     }
     if (!ConfigInfo::ISNET) {

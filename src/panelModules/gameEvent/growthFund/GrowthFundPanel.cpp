@@ -23,6 +23,7 @@
 #include "toolkit/utils/EnableUtils.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
@@ -147,7 +148,7 @@ void GrowthFundPanel::tryToBuy() {
 
 void GrowthFundPanel::buy() {
     if (GameUtils::myInfo().diamond() < _costJade) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     if (!ConfigInfo::ISNET) {

@@ -23,6 +23,7 @@
 #include "toolkit/sound/GameSound.h"
 #include "toolkit/utils/Random.h"
 #include "ui/Alert.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
@@ -184,7 +185,7 @@ void TheRichPanel::refreshStartBtn() {
 void TheRichPanel::onStart() {
     const int type = _freeNum != 0 ? kFree : kJade;
     if (type == kJade && GameUtils::myInfo().diamond() < _cost) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     if (!ConfigInfo::ISNET) {

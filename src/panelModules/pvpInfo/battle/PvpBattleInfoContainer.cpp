@@ -28,6 +28,7 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/Alert.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/components/bars/PvpExpBar.h"
@@ -242,7 +243,7 @@ void PvpBattleInfoContainer::onBuy() {
     }
     const int price = my.getPvpBuyCost();
     if (my.diamond() < price) {
-        GameUtils::showDiamondNotEnough();
+        GamePrompts::showDiamondNotEnough();
         return;
     }
     ConfirmPanel::show("您确定要花费" + std::to_string(price) + "勾玉购买一次挑战次数吗？",
@@ -298,7 +299,7 @@ void PvpBattleInfoContainer::onFight(const std::shared_ptr<PvpMatchUpListItemVie
                        [this, price, weak, alive = std::weak_ptr<int>(_alive)] {
                            if (!alive.lock()) return;
                            if (GameUtils::myInfo().diamond() < price) {
-                               GameUtils::showDiamondNotEnough();
+                               GamePrompts::showDiamondNotEnough();
                                return;
                            }
                            buyFight(price, [this, weak] {
