@@ -56,7 +56,10 @@ void resetProcessState() {
     MonsterFactory::resetMakers();
     Asset::disposeAll();
     LocalImage::disposeAll();
-    // The request layer: retries, the session, the server, the limits.
+    // The request layer: no exchange under way and no reply waiting (they
+    // would answer into the next test, or keep its network from settling),
+    // retries, the session, the server, the limits.
+    engine::HttpClient::dropAll();
     ServiceLoader::resetRetries();
     UrlLoaderService::token = UrlLoaderService::defaultToken();
     UrlLoaderService::deviceToken = UrlLoaderService::defaultDeviceToken();
