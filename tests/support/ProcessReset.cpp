@@ -5,7 +5,6 @@
 #include "data/info/MonsterManual.h"
 #include "data/info/myInfos/MyAccountInfo.h"
 #include "data/staticData/StaticData.h"
-#include "data/staticData/StaticDataVO.h"
 #include "engine/core/SystemClock.h"
 #include "engine/native/InAppPurchase.h"
 #include "engine/native/UrlOpener.h"
@@ -49,8 +48,7 @@ void resetProcessState() {
     SeekHeroUtil::reset();
     ItemShopData::reset();
     // The design tables: empty, as before any load (a test loads what it reads).
-    for (const auto& name : StaticData::getAllMapNames())
-        if (auto table = StaticData::getVoByName(name)) table->map = StaticDataMap{};
+    StaticData::reset();
     // Static movie and loader states.
     CreatePlayerProc::reset();
     MonsterFactory::resetMakers();
