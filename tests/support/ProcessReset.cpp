@@ -5,7 +5,6 @@
 #include "data/info/MonsterManual.h"
 #include "data/info/myInfos/MyAccountInfo.h"
 #include "data/staticData/StaticData.h"
-#include "data/staticData/StaticDataVO.h"
 #include "engine/core/SystemClock.h"
 #include "engine/native/InAppPurchase.h"
 #include "engine/native/UrlOpener.h"
@@ -49,14 +48,16 @@ void resetProcessState() {
     SeekHeroUtil::reset();
     ItemShopData::reset();
     // The design tables: empty, as before any load (a test loads what it reads).
-    for (const auto& name : StaticData::getAllMapNames())
-        if (auto table = StaticData::getVoByName(name)) table->map = StaticDataMap{};
+    StaticData::reset();
     // Static movie and loader states.
     CreatePlayerProc::reset();
     MonsterFactory::resetMakers();
     Asset::disposeAll();
     LocalImage::disposeAll();
-    // The request layer: retries, the session, the server, the limits.
+    // The request layer: no exchange under way and no reply waiting (they
+    // would answer into the next test, or keep its network from settling),
+    // retries, the session, the server, the limits.
+    engine::HttpClient::dropAll();
     ServiceLoader::resetRetries();
     UrlLoaderService::token = UrlLoaderService::defaultToken();
     UrlLoaderService::deviceToken = UrlLoaderService::defaultDeviceToken();

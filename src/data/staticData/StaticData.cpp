@@ -117,14 +117,33 @@ StaticDataRow StaticData::getDataByID(int id, const StaticDataMap& map, std::str
     return map.isEmpty() ? nullptr : map.begin()->second;
 }
 
-HashMap<std::string, std::shared_ptr<StaticDataVO>>& StaticData::sourceMap() {
+namespace {
+
+HashMap<std::string, std::shared_ptr<StaticDataVO>>& registryTables() {
     static HashMap<std::string, std::shared_ptr<StaticDataVO>> map;
+    return map;
+}
+
+bool& registryFilled() {
     static bool registered = false;
-    if (!registered) {
-        registered = true;
+    return registered;
+}
+
+}  // namespace
+
+HashMap<std::string, std::shared_ptr<StaticDataVO>>& StaticData::sourceMap() {
+    auto& map = registryTables();
+    if (!registryFilled()) {
+        registryFilled() = true;
         initResourceMap();
     }
     return map;
+}
+
+void StaticData::reset() {
+    registryTables().clear();
+    registryFilled() = true;
+    initResourceMap();
 }
 
 void StaticData::addNewMap(const std::string& name, SdsClass sdsClass, const std::string& indexElementName) {

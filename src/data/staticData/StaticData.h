@@ -114,6 +114,10 @@ public:
     static void addNewMap(const std::string& name, SdsClass sdsClass, const std::string& indexElementName = "id");
     // The table of that name, or nullptr.
     [[nodiscard]] static std::shared_ptr<StaticDataVO> getVoByName(const std::string& name);
+    // The registry as a fresh run has it: the game's own tables registered
+    // again (the pay table's name read anew) and empty until their files are
+    // loaded; a table registered beyond them (a test's own) is forgotten.
+    static void reset();
 
     // ---- Lookups by id (fall-back row and one trace line for a missing id).
     [[nodiscard]] static std::shared_ptr<const HeroSDS> getHero(int id);

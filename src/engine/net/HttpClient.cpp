@@ -77,14 +77,16 @@ struct ClientState {
         t.release();
     }
     // Transfers are taken out of the lists before they are destroyed: a reply
-    // callback going away may end a loader whose handle cancels in turn.
+    // callback going away may end a loader whose handle cancels in turn. The
+    // replies of a delivery pass under way (a reply's handler may drop all)
+    // lose their callbacks, so the pass skips them, and the pass ends them.
     void dropAll() {
         auto gone = std::move(active);
         auto gone2 = std::move(ready);
-        auto gone3 = std::move(delivering);
         active.clear();
         ready.clear();
-        delivering.clear();
+        std::vector<HttpClient::Callback> callbacks;
+        for (auto& t : delivering) callbacks.push_back(std::exchange(t->onDone, nullptr));
         for (auto& [id, t] : gone) detach(*t);
     }
 };
@@ -212,6 +214,13 @@ void attach() {
     Runtime::instance().addPhaseHandler(FramePhase::Network, [token](double) { poll(); });
     Runtime::instance().setNetworkBusy([] { return HttpClient::pendingCount() > 0; });
     s.runtimeToken = token;
+}
+
+// Exchanges whose Runtime has ended are never polled again: they are dropped
+// before anything asks what is under way.
+void dropUnpolled() {
+    auto& s = state();
+    if (s.runtimeToken.expired() && (!s.active.empty() || !s.ready.empty())) s.dropAll();
 }
 
 bool isUnreserved(unsigned char c) {
@@ -368,11 +377,16 @@ std::string HttpClient::displayAddress(const std::string& url) {
 }
 
 std::size_t HttpClient::pendingCount() {
+    dropUnpolled();
     auto& s = state();
     std::size_t n = s.active.size() + s.ready.size();
     for (auto& t : s.delivering)
         if (t->onDone) ++n;
     return n;
+}
+
+void HttpClient::dropAll() {
+    if (g_stateAlive) state().dropAll();
 }
 
 void HttpClient::cancel(std::uint64_t id) {
@@ -400,6 +414,7 @@ void HttpClient::cancel(std::uint64_t id) {
 
 bool HttpClient::isPending(std::uint64_t id) {
     if (!g_stateAlive) return false;
+    dropUnpolled();
     auto& s = state();
     if (s.active.count(id)) return true;
     for (auto& t : s.ready)

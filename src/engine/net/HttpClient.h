@@ -7,7 +7,8 @@
 // Who owns what: the client owns each exchange until it ends. The caller holds
 // an HttpHandle; dropping the handle or calling cancel() ends the exchange
 // without a reply. A request may also name an owner: when the owner is gone by
-// the time the reply arrives, the reply is dropped.
+// the time the reply arrives, the reply is dropped. An exchange ends with the
+// Runtime that polls it, without a reply; dropAll ends every one.
 //
 // Diagnostic lines name the address and path only, never the fields or the
 // query, since those carry login tokens and password digests.
@@ -115,6 +116,10 @@ public:
 
     // Exchanges under way.
     [[nodiscard]] static std::size_t pendingCount();
+    // Ends every exchange under way and every reply not yet delivered, without
+    // replies (a restart: nothing sent before it answers after it). Handles
+    // kept from before stay valid and report nothing pending.
+    static void dropAll();
 
 private:
     friend class HttpHandle;

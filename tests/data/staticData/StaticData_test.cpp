@@ -257,6 +257,24 @@ TEST(StaticData, RegistersTheTablesInOrderWithTheBuildsPayTable) {
     EXPECT_EQ(StaticData::getVoByName("heroExp")->sdsClass.name, "ExpSDS");
 }
 
+TEST_F(StaticDataTables, AResetEmptiesTheGamesTablesAndForgetsOthers) {
+    const auto gameTables = [] {
+        auto names = StaticData::getAllMapNames();
+        std::erase_if(names, [](const std::string& n) { return n == "unitRow" || n == "fragileRow"; });
+        return names;
+    }();
+    StaticData::initMap(parse("<t><row><id>1</id><hp>10</hp></row></t>"), "unitRow");
+    StaticData::initMap(parse("<t><row><id>7</id></row></t>"), "hero");
+    ASSERT_EQ(StaticData::getMapByKey("hero").getKeys(), std::vector<int>{7});
+
+    StaticData::reset();
+    EXPECT_EQ(StaticData::getAllMapNames(), gameTables);
+    EXPECT_FALSE(StaticData::getVoByName("unitRow"));
+    EXPECT_TRUE(StaticData::getMapByKey("unitRow").isEmpty());
+    for (const auto& name : gameTables) EXPECT_TRUE(StaticData::getMapByKey(name).isEmpty()) << name;
+    EXPECT_EQ(StaticData::payMapName, PlatformManager::payMapName());
+}
+
 TEST(StaticData, ARowBuiltWithoutAnElementHasItsInitialValues) {
     vtest::UnitRowSDS row;
     EXPECT_EQ(row.id(), 0);

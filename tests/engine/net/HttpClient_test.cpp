@@ -169,6 +169,43 @@ TEST_F(HttpClientTest, AReplyMayCancelAnotherOfTheSameTurn) {
     }
 }
 
+TEST_F(HttpClientTest, DroppingAllEndsEveryExchangeAndReplyWithoutAnswering) {
+    server.on("/a", LoopbackServer::reply("{}"));
+    server.on("/slow", server.hang());
+    HttpSettings patient;
+    patient.transferTimeoutMs = 10000;
+    HttpClient::setSettings(patient);
+    int calls = 0;
+    auto slow = HttpClient::post(server.baseUrl() + "/slow", {}, [&](const HttpResponse&) { ++calls; });
+    auto fast = HttpClient::post(server.baseUrl() + "/a", {}, [&](const HttpResponse&) { ++calls; });
+    // One that curl refuses, its failure perhaps queued at the start already.
+    auto refused = HttpClient::post("ftp://127.0.0.1/x", {}, [&](const HttpResponse&) { ++calls; });
+    ASSERT_EQ(HttpClient::pendingCount(), 3U);
+    HttpClient::dropAll();
+    EXPECT_EQ(HttpClient::pendingCount(), 0U);
+    EXPECT_FALSE(slow.pending());
+    EXPECT_FALSE(fast.pending());
+    EXPECT_FALSE(refused.pending());
+    for (int i = 0; i < 50; ++i) runtime.step();
+    EXPECT_EQ(calls, 0);
+
+    // A reply's handler may drop all, also the other replies of its own pass:
+    // whichever comes first, the other never comes.
+    std::vector<int> order;
+    auto handler = [&](int n) {
+        return [&order, n](const HttpResponse&) {
+            order.push_back(n);
+            HttpClient::dropAll();
+        };
+    };
+    auto first = HttpClient::post("ftp://127.0.0.1/1", {}, handler(1));
+    auto second = HttpClient::post("ftp://127.0.0.1/2", {}, handler(2));
+    ASSERT_TRUE(pumpUntil(runtime, [] { return HttpClient::pendingCount() == 0; }));
+    EXPECT_EQ(order.size(), 1U);
+    EXPECT_FALSE(first.pending());
+    EXPECT_FALSE(second.pending());
+}
+
 TEST(HttpClientAddress, DisplayAddressKeepsAddressAndPathOnly) {
     struct Case {
         const char* url;
@@ -202,6 +239,10 @@ TEST(HttpClientRuntime, ExchangesOfAnEndedRuntimeNeverReplyUnderTheNextOne) {
         oldHandle = HttpClient::post(server.baseUrl() + "/a", {}, [&](const HttpResponse&) { oldReplied = true; });
     }
     Runtime second;
+    // Nothing is under way once the Runtime that polled it is gone, also before
+    // the next exchange starts.
+    EXPECT_EQ(HttpClient::pendingCount(), 0U);
+    EXPECT_FALSE(oldHandle.pending());
     auto handle = HttpClient::post(server.baseUrl() + "/a", {}, [&](const HttpResponse&) { newReplied = true; });
     EXPECT_FALSE(oldHandle.pending());
     ASSERT_TRUE(pumpUntil(second, [&] { return newReplied; }));

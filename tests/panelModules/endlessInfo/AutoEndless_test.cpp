@@ -120,7 +120,10 @@ TEST_F(AutoEndless, StepsComeThreeSecondsAfterEachAppliedOneUntilTheTargetIsPass
     buy->show();
     vtest::savePanelShot(hs, "auto-endless-buy");
     GameUtils::myInfo().setLastEndlessLevel(6);  // the lower target: floor 3
-    tap(*buy->choiceBtns()[0]);
+    // No game time passes while the begin travels: the run starts at the tap's
+    // instant however long the reply takes, and the game's clock counts from there.
+    const auto [x, y] = vtest::centreOf(*buy->choiceBtns()[0]);
+    touch.tap(x, y);
     EXPECT_TRUE(settle());
     auto& my = GameUtils::myInfo();
     EXPECT_EQ(my.endLessLeftCount(), 1) << "a try from a player with no run";
@@ -136,12 +139,20 @@ TEST_F(AutoEndless, StepsComeThreeSecondsAfterEachAppliedOneUntilTheTargetIsPass
     EXPECT_FALSE(panel->manualBtn()->visible());
 
     answer("/Endless/autoFight", step(2, R"([{"type":1,"id":0,"sid":0,"num":100}])"));
+    // A dot every half second, each looked at in the middle of its half (at
+    // 0.75, 1.25 and 1.75 s).
+    const struct {
+        double wait;
+        const char* text;
+    } dots[] = {{0.75, "挑战中.."}, {0.5, "挑战中..."}, {0.5, "挑战中."}};
+    for (const auto& d : dots) {
+        seconds(d.wait);
+        EXPECT_EQ(panel->rows()[0]->lab()->text(), d.text);
+    }
     seconds(1);
-    EXPECT_EQ(panel->rows()[0]->lab()->text(), "挑战中...");
-    seconds(1.5);
     EXPECT_EQ(sent("/Endless/autoFight"), 0) << "not before 3 s";
     const double gold = my.gold();
-    seconds(0.6);
+    seconds(0.35);
     EXPECT_TRUE(settle());
     EXPECT_EQ(sent("/Endless/autoFight"), 1);
     EXPECT_EQ(vtest::plainText(panel->rows()[0]->lab()->htmlText()), "通过第1层。获得奖励:铜钱+100，");
