@@ -45,6 +45,7 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/EndlessDifficultySDS.h"
+#include "data/staticData/sds/EndlessSDS.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/sim/BattleDriver.h"
 #include "inGame/sim/SimTables.h"
@@ -388,9 +389,12 @@ int main(int argc, char** argv) {
     if (floor > 0) {
         auto& player = GameUtils::myInfo();
         if (options.gameType == LevelConst::TYPE_ENDLESS) {
-            // The endless floors are the table's rows from 1 on.
+            // The endless floors are the table's rows from 1 on (a missing
+            // row reads as a stand-in of another id).
             int floors = 0;
-            while (StaticData::getEndless(floors + 1)) ++floors;
+            for (auto row = StaticData::getEndless(1); row && row->id() == floors + 1;
+                 row = StaticData::getEndless(floors + 1))
+                ++floors;
             if (floor > floors) return usage("--floor takes an endless floor from 1 to " + std::to_string(floors));
             player.setCurEndlessLevel(floor);
         } else if (options.gameType == LevelConst::TYPE_TOWER) {
@@ -398,7 +402,8 @@ int main(int argc, char** argv) {
             if (player.curTowerGameID() == 0) player.setCurTowerGameID(1);
             const int tower = player.curTowerGameID();
             const auto row = StaticData::getEndlessDifficulty(tower);
-            const bool held = tower >= 1 && tower <= static_cast<int>(player.towerGameInfos.size());
+            const bool held = row && row->id() == tower && tower >= 1 &&
+                              tower <= static_cast<int>(player.towerGameInfos.size());
             const int floors =
                 row && held ? std::min(static_cast<int>(row->levels().size()), TowerGameInfo::FLOOR_COUNT) : 0;
             if (floor > floors) return usage("--floor takes a tower floor from 1 to " + std::to_string(floors));
