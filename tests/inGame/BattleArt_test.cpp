@@ -104,13 +104,8 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         GameUtils::myInfo().setCurTowerGameID(1);
         GameScene::setAutoBattleSwitch(true);
         vtest::TraceCapture trace;
-        BattleDriver::Options o;
-        o.gameType = c.type;
-        o.levelFile = c.levelFile;
-        o.groupID = c.groupID;
-        o.levelID = c.levelID;
+        auto o = vtest::driverOptions({c.levelFile, c.type, c.levelID, c.groupID}, 9);
         o.raidLv = c.raidLv;
-        o.seed = 9;
         o.realViews = true;
         // Offline arrows fell the arena's heroes at once: there the crossbow
         // rests, so that the opponents live to cast and to answer the wall's

@@ -50,6 +50,16 @@ void BattleHarness::expectViewLogged(const varnholt::SimRoleView& view, const st
     EXPECT_EQ(view.count(what), count) << "view " << view.heroId() << " " << what << "; the log:" << log.str();
 }
 
+varnholt::BattleDriver::Options driverOptions(const BattleCase& battle, std::uint64_t seed) {
+    varnholt::BattleDriver::Options o;
+    o.levelFile = battle.levelFile;
+    o.gameType = battle.gameType;
+    o.levelID = battle.levelID;
+    o.groupID = battle.groupID;
+    o.seed = seed;
+    return o;
+}
+
 DriverHarness::DriverHarness(varnholt::BattleDriver::Options options)
     : _driver(_stage.runtime(), _stage.stage(), std::move(options)) {
     BattleHarness::clearBattleState();

@@ -14,8 +14,10 @@
 // description, the in-battle data, the scene's counters).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "data/gameConst/LevelConst.h"
 #include "inGame/sim/BattleDriver.h"
 #include "inGame/sim/BattleSim.h"
 #include "inGame/sim/SimHud.h"
@@ -61,6 +63,17 @@ private:
     HeadlessStage _stage{960, 640};
     varnholt::BattleSim _sim;
 };
+
+// The battle a row of a test's case table names: its level file (empty: the
+// game type's generator), game type, level and chapter.
+struct BattleCase {
+    std::string levelFile;
+    std::string gameType = varnholt::LevelConst::TYPE_NORMAL;
+    int levelID = 0;
+    int groupID = 1;
+};
+// The driver's options for that battle on the seeded battle stream.
+[[nodiscard]] varnholt::BattleDriver::Options driverOptions(const BattleCase& battle, std::uint64_t seed);
 
 // The battle driver on the tests' headless stage, with the same resets:
 //

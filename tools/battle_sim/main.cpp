@@ -5,6 +5,7 @@
 //     battle_sim --id 1001001                         its hard twin
 //     battle_sim --level FILE [--id N] [--group C]    any level file
 //     battle_sim --type TYPE_ENDLESS [--floor 3] --seed 3
+//     battle_sim --type TYPE_TOWER [--floor 12]       a floor of the first tower
 //
 // The battle is played as the online game plays it (arrows at their damage,
 // a wall that can fall) by a player past the tutorial; --offline gives the
@@ -40,7 +41,11 @@
 
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/LevelConst.h"
+#include "data/info/TowerGameInfo.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/EndlessDifficultySDS.h"
+#include "data/staticData/sds/EndlessSDS.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/sim/BattleDriver.h"
 #include "inGame/sim/SimTables.h"
@@ -65,7 +70,7 @@ void help(std::ostream& out) {
            "  --id N      a level by its id: 1001… a normal level (chapter N / 1000), 1000000 + n its hard\n"
            "              twin, 10001… an instance level; with --type TYPE_WOODMAN the training level\n"
            "  --level F   a level file (a path, or one under the application folder)\n"
-           "  --floor N   the endless floor\n"
+           "  --floor N   the endless floor, or with --type TYPE_TOWER the tower floor\n"
            "  --raid LV   the raid's level\n"
            "  --offline   the offline rules (every arrow fells, the wall stops at 1 HP)\n"
            "battle_sim --soak [--seeds K] [--jobs N] [--chapter C]... [--offline] [--app FOLDER]\n"
@@ -382,8 +387,34 @@ int main(int argc, char** argv) {
 
     BattleDriver::seatStarterPlayer();
     if (floor > 0) {
-        if (options.gameType != LevelConst::TYPE_ENDLESS) return usage("--floor picks an endless floor");
-        GameUtils::myInfo().setCurEndlessLevel(floor);
+        auto& player = GameUtils::myInfo();
+        if (options.gameType == LevelConst::TYPE_ENDLESS) {
+            // The endless floors are the table's rows from 1 on (a missing
+            // row reads as a stand-in of another id).
+            int floors = 0;
+            for (auto row = StaticData::getEndless(1); row && row->id() == floors + 1;
+                 row = StaticData::getEndless(floors + 1))
+                ++floors;
+            if (floor > floors) return usage("--floor takes an endless floor from 1 to " + std::to_string(floors));
+            player.setCurEndlessLevel(floor);
+        } else if (options.gameType == LevelConst::TYPE_TOWER) {
+            // A floor of the player's tower (the first when none is chosen).
+            if (player.curTowerGameID() == 0) player.setCurTowerGameID(1);
+            const int tower = player.curTowerGameID();
+            const auto row = StaticData::getEndlessDifficulty(tower);
+            const bool held = row && row->id() == tower && tower >= 1 &&
+                              tower <= static_cast<int>(player.towerGameInfos.size());
+            const int floors =
+                row && held ? std::min(static_cast<int>(row->levels().size()), TowerGameInfo::FLOOR_COUNT) : 0;
+            if (floor > floors) return usage("--floor takes a tower floor from 1 to " + std::to_string(floors));
+            auto& info = player.towerGameInfos[static_cast<std::size_t>(tower - 1)];
+            if (!info)
+                info = std::make_shared<TowerGameInfo>(tower, 0, 0, 1, std::vector<int>{},
+                                                       TowerGameInfo::STATE_PRE_START, 0);
+            info->curCompletedIndex = floor - 1;
+        } else {
+            return usage("--floor picks an endless or a tower floor");
+        }
     }
     BattleDriver driver(options);
     if (!driver.start()) {

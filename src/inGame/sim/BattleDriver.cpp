@@ -193,6 +193,7 @@ bool BattleDriver::describe() {
 bool BattleDriver::start() {
     _spawns.clear();
     _frames = 0;
+    _timeMs = 0;
     _hudSeen = 0;
     _touching = false;
     _sim->teardown();
@@ -219,7 +220,6 @@ bool BattleDriver::start() {
         for (int i = 0; i < 100 && !*loaded; ++i) _sim->runtime().step();
         if (!*loaded) engine::trace("[battle driver] the arrows' atlas did not load");
     }
-    if (!_options.realViews && _options.productTiming) _sim->loadSkeletonSets(*GameSceneUtil::vo);
     _sim->start();
     // The placement confirms, then the first frame hides the loading views;
     // the battle's first update is logged like every later one.
@@ -303,6 +303,9 @@ void BattleDriver::frame() {
     _sim->frames(1);
     ++_frames;
     if (!scene) return;
+    // The scene's teardown (the opening battle's scripted end) zeroes its
+    // clock: the battle's time is the last one it showed.
+    if (GameFactory::gameScene == scene) _timeMs = scene->gameTime();
     const int now = scene->gameTime();
     if (now == time) return;  // paused: nothing happened to the schedule
     std::vector<const MonsterPoolItemData*> remaining;
@@ -343,7 +346,7 @@ BattleDriver::Result BattleDriver::result() const {
     Result r;
     r.frames = _frames;
     const auto& scene = _sim->scene();
-    r.timeMs = scene ? scene->gameTime() : 0;
+    r.timeMs = scene && GameFactory::gameScene == scene ? scene->gameTime() : _timeMs;
     r.statistics = AntiHackData::getServerData().dump();
     if (!scene) return r;
     for (const auto& call : std::as_const(*_sim).hud().calls()) {

@@ -152,6 +152,8 @@ private:
     std::unique_ptr<BattleSim> _sim;
     std::vector<Spawn> _spawns;
     int _frames = 0;
+    // The battle clock at the last frame the scene was live.
+    int _timeMs = 0;
     std::size_t _hudSeen = 0;
     bool _touching = false;
     // The player's hold-hint setting before the driver's crossbow silenced it.

@@ -98,6 +98,9 @@ void BattleSim::start() {
     if (vo->mapRes.empty()) vo->mapRes = _options.mapRes;
     GameSceneUtil::vo = vo;
     loadMap();
+    // The product's timing builds the described battle's skeletal roles'
+    // armatures from their sets (a bare battle lists none).
+    if (_options.productTiming && !_options.makeViews && _options.description) loadSkeletonSets(*vo);
     _views = std::make_shared<SimViewFactory>();
     _views->setProductTiming(_options.productTiming);
     _previousViews = GameFactory::viewFactory;

@@ -60,17 +60,18 @@ public:
         // battle (a test can still draw one on request).
         bool render = false;
         // The simulator's views time every role as the product's views do
-        // (SimViewFactory::setProductTiming); off, by the fixture script.
-        bool productTiming = false;
-        // (BattleDriver, and with it tools/battle_sim, turns these three on.)
+        // (SimViewFactory::setProductTiming), the skeletal ones by the
+        // described battle's skeleton sets, which start() loads; off, by the
+        // fixture script (tests whose trimmed tables describe no art).
+        bool productTiming = true;
         // The battle as the online game plays it: arrows at their damage and a
         // wall that can fall (BattleRules::onlineWithoutNet); off, the
         // offline rules (every arrow fells, the wall stops at 1 HP).
-        bool onlineRules = false;
+        bool onlineRules = true;
         // A fresh player (server step 0) is past the tutorial for the battle
         // (its server step finished); a tutorial step the caller set stands,
         // and off, the tutorial state stays as it is.
-        bool pastTutorial = false;
+        bool pastTutorial = true;
         // A battle description set up beforehand (a level file's schedule, a
         // generated mode); used as it is instead of one made from gameType,
         // levelID and isSeaBattle. Its mapRes, when empty, takes mapRes.
@@ -96,7 +97,9 @@ public:
     void runUntilFighting();
     // Loads the skeleton sets of the described battle's skeletal roles (from
     // the launcher's list), which the simulator's views time their armatures
-    // by; the frame-clip roles need only their atlas descriptions.
+    // by; the frame-clip roles need only their atlas descriptions. start()
+    // calls it for a given description under productTiming with the
+    // simulator's views.
     void loadSkeletonSets(GameSceneVO& vo);
     // The registry's teardown (GameFactory::dispose); nothing when not started.
     void teardown();

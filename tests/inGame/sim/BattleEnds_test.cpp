@@ -32,33 +32,25 @@ protected:
 TEST_F(BattleEnds, EachBattleEndsWithItsCauseNamed) {
     struct Case {
         const char* name;
-        std::string levelFile;
-        std::string gameType;
-        int levelID;
-        int groupID;
+        vtest::BattleCase battle;
         bool fire;
         std::string cause;
         std::string end;
     };
     const Case cases[] = {
         // The crossbow idle: the chapter's soldiers reach the wall and bring it down.
-        {"an undefended wall", "res/data/level/2/2001.xml", LevelConst::TYPE_NORMAL, 2001, 2, false, "wall",
+        {"an undefended wall", {"res/data/level/2/2001.xml", LevelConst::TYPE_NORMAL, 2001, 2}, false, "wall",
          "showGameResult"},
-        {"an opening level defended", "res/data/level/1/1001.xml", LevelConst::TYPE_NORMAL, 1001, 1, true, "win",
+        {"an opening level defended", {"res/data/level/1/1001.xml", LevelConst::TYPE_NORMAL, 1001, 1}, true, "win",
          "showGameResult"},
-        {"the training level's clock", "", LevelConst::TYPE_WOODMAN, 20001, 0, false, "wood-man clock",
+        {"the training level's clock", {"", LevelConst::TYPE_WOODMAN, 20001, 0}, false, "wood-man clock",
          "showGameResult"},
-        {"a raid strike", "", LevelConst::TYPE_RAID_BOSS, 0, 0, false, "raid end", "showRaidEnd"},
+        {"a raid strike", {"", LevelConst::TYPE_RAID_BOSS, 0, 0}, false, "raid end", "showRaidEnd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BattleDriver::Options o;
-        o.levelFile = c.levelFile;
-        o.gameType = c.gameType;
-        o.levelID = c.levelID;
-        o.groupID = c.groupID;
+        auto o = vtest::driverOptions(c.battle, 3);
         o.autoFire = c.fire;
-        o.seed = 3;
         vtest::DriverHarness battle(o);
         ASSERT_TRUE(battle.driver().start());
         const auto result = battle.driver().run();

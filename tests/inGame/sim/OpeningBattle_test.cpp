@@ -106,7 +106,7 @@ TEST_F(OpeningBattle, TheScriptRunsItsTwelveLinesOnTheGlobalClock) {
     vtest::TraceCapture traces;
     std::size_t heroes = 0;
     int frame = 0, tapped4 = -1, cast10257 = -1, cast10002 = -1, fireOn = -1, fireOff = -1, line5 = -1;
-    int minWall = 1000000;
+    int minWall = 1000000, lastClock = 0;
     bool flashed = false, flagSeen = false;
     const auto heroCast = [&](int heroId) { return calls(hud, "addSkillAvatarShow", std::to_string(heroId) + " ") > 0; };
     while (frame < 30 * 200 && !scene.isGameOver() && GameFactory::gameScene) {
@@ -114,6 +114,7 @@ TEST_F(OpeningBattle, TheScriptRunsItsTwelveLinesOnTheGlobalClock) {
         ++frame;
         ASSERT_FALSE(scene.touchHandlerAttached()) << "touches never aim or fire";
         minWall = std::min(minWall, GameSceneUtil::myInfoDatas->curHP());
+        if (GameFactory::gameScene) lastClock = scene.gameTime();
         heroes = std::max(heroes, GameFactory::heros.size());
         const int taps = hud.count("avatarDialogTapped");
         if (!flashed && taps == 2) {
@@ -166,6 +167,12 @@ TEST_F(OpeningBattle, TheScriptRunsItsTwelveLinesOnTheGlobalClock) {
     // After line 11 the battle is gone and the second movie plays.
     EXPECT_FALSE(GameFactory::gameScene);
     EXPECT_EQ(CreatePlayerProc::step(), 2);
+    // The result tells the battle's own length, not the torn-down scene's
+    // clock: at least the 24 s and 5 s stretches the clock ran between lines.
+    const auto result = battle.driver().result();
+    EXPECT_EQ(result.cause, "opening battle end");
+    EXPECT_GE(result.timeMs, 29000);
+    EXPECT_EQ(result.timeMs, lastClock);
 }
 
 TEST_F(OpeningBattle, SkippingDuringTheLongStretchCancelsEverythingAfter) {

@@ -22,10 +22,7 @@ namespace {
 
 struct Case {
     const char* name;
-    const char* levelFile;
-    std::string gameType;
-    int levelID;
-    int groupID;
+    vtest::BattleCase battle;
 };
 
 struct Played {
@@ -40,33 +37,31 @@ protected:
         // Each run meets its monsters for the first time (the new-enemy popup).
         MonsterManual::clear();
         BattleDriver::seatStarterPlayer();
-        BattleDriver::Options o;
-        o.levelFile = c.levelFile;
-        o.gameType = c.gameType;
-        o.levelID = c.levelID;
-        o.groupID = c.groupID;
-        o.seed = 11;
+        auto o = vtest::driverOptions(c.battle, 11);
         o.realViews = realViews;
         // Long enough for every case to end (or to show how far it got).
         o.maxFrames = 30 * 60 * 6;
-        // The product's views name art the launcher does not load for some
-        // skill shows; the battle is what is compared here.
         vtest::TraceCapture trace;
         vtest::DriverHarness battle(o);
         EXPECT_TRUE(battle.driver().start());
         battle.driver().run();
+        // The product's views find every picture they ask for in what the
+        // launcher loaded for the battle.
+        if (realViews) {
+            for (const auto& line : trace.lines()) EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+        }
         return {battle.driver().spawnLogText(), battle.driver().result()};
     }
 };
 
 TEST_F(ViewEquivalence, TheSimulatorPlaysTheBattleOfTheProductsViews) {
     const Case cases[] = {
-        {"normal level", "res/data/level/1/1003.xml", LevelConst::TYPE_NORMAL, 1003, 1},
-        {"boss level", "res/data/level/2/2010.xml", LevelConst::TYPE_NORMAL, 2010, 2},
-        {"sea board", "res/data/level/3/3007.xml", LevelConst::TYPE_NORMAL, 3007, 3},
-        {"siege level", "res/data/level/3/3004.xml", LevelConst::TYPE_NORMAL, 3004, 3},
-        {"training level", "", LevelConst::TYPE_WOODMAN, 20001, 0},
-        {"arena", "", LevelConst::TYPE_PVP, 0, 0},
+        {"normal level", {"res/data/level/1/1003.xml", LevelConst::TYPE_NORMAL, 1003, 1}},
+        {"boss level", {"res/data/level/2/2010.xml", LevelConst::TYPE_NORMAL, 2010, 2}},
+        {"sea board", {"res/data/level/3/3007.xml", LevelConst::TYPE_NORMAL, 3007, 3}},
+        {"siege level", {"res/data/level/6/6005.xml", LevelConst::TYPE_NORMAL, 6005, 6}},
+        {"training level", {"", LevelConst::TYPE_WOODMAN, 20001, 0}},
+        {"arena", {"", LevelConst::TYPE_PVP, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

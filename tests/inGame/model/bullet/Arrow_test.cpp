@@ -8,6 +8,7 @@
 #include <climits>
 #include <functional>
 
+#include "inGame/BattleRules.h"
 #include "inGame/model/role/Stone.h"
 #include "../role/monsters/EnemyProbes.h"
 
@@ -106,7 +107,11 @@ TEST_F(ArrowHits, ACritFactorBelowOneHitsWithOneAndOfflineArrowsDealIntMax) {
     EXPECT_EQ(fire(100, 600, 100, 0)->critN(), 1);
     EXPECT_EQ(fire(100, 600, 100, -3)->critN(), 1);
     EXPECT_EQ(fire(100, 600, 100, 3)->critN(), 3);
+    // The battle plays the online rules: an arrow deals its damage.
+    EXPECT_EQ(fire(100, 600, 100, 1, true)->damage(), 100);
+    // The offline rules, asked for by name (the battle puts the rule back).
     ConfigInfo::ISNET = false;
+    BattleRules::onlineWithoutNet = false;
     auto offline = fire(100, 600, 100, 1, true);
     EXPECT_EQ(offline->damage(), INT_MAX);
     EXPECT_EQ(Arrow::monsterDamage(offline->damage(), true, true), INT_MAX);

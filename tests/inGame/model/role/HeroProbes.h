@@ -139,6 +139,7 @@ struct HeroBattle {
     static varnholt::BattleSim::Options options(int seed) {
         varnholt::BattleSim::Options o;
         o.seed = seed;
+        o.productTiming = false;  // the trimmed tables describe no art to time the roles by
         return o;
     }
 

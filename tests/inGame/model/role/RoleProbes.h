@@ -169,6 +169,7 @@ inline std::shared_ptr<TestRole> makeRole(int heroId, int row = 3, double x = 60
 inline varnholt::BattleSim::Options seed3() {
     varnholt::BattleSim::Options options;
     options.seed = 3;
+    options.productTiming = false;  // the trimmed tables describe no art to time the roles by
     return options;
 }
 

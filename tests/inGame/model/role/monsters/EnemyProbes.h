@@ -116,6 +116,7 @@ inline varnholt::BattleSim::Options seed11(bool sea = false) {
     varnholt::BattleSim::Options options;
     options.seed = 11;
     options.isSeaBattle = sea;
+    options.productTiming = false;  // the trimmed tables describe no art to time the roles by
     return options;
 }
 

@@ -80,6 +80,7 @@ inline varnholt::BattleSim::Options seed19(const std::string& gameType = "TYPE_N
     options.seed = 19;
     options.gameType = gameType;
     options.isSeaBattle = sea;
+    options.productTiming = false;  // the trimmed tables describe no art to time the roles by
     return options;
 }
 
