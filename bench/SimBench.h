@@ -15,15 +15,18 @@
 #include <memory>
 #include <vector>
 
-#include "data/config/ConfigInfo.h"
+#include "data/info/MonsterManual.h"
+#include "data/info/MyInGameDataInfo.h"
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/HeroConst.h"
 #include "engine/storage/FileStorage.h"
+#include "inGame/GameFactory.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/bullet/Arrow.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/sim/BattleSim.h"
 #include "inGame/sim/SimTables.h"
+#include "utils/GameSceneUtil.h"
 
 namespace simbench {
 
@@ -45,11 +48,75 @@ inline void loadShippedTables(const char* appDir, const char* who) {
 
 inline double minOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-// A field held at a fixed load before each frame: the monsters that fell are
-// replaced (common kinds of the hero table, new ones entering over the right
-// half, rows and kinds in turn) and arrows fly from the crossbow's place toward
-// the rows until the set number is in flight. The arrows deal the online
-// game's damage (offline every arrow would kill what it hits), so hits wound.
+// The battle options every battle benchmark plays by, set here rather than
+// left to the simulator's defaults: the roles timed as the product's views
+// time them, the online rules (arrows deal their damage, the wall can fall)
+// and a player past the tutorial.
+inline varnholt::BattleSim::Options productOptions(std::uint64_t seed) {
+    varnholt::BattleSim::Options options;
+    options.seed = seed;
+    options.productTiming = true;
+    options.onlineRules = true;
+    options.pastTutorial = true;
+    return options;
+}
+
+// What was on the field: the live monsters of the registry standing inside
+// the visible field, those of them close enough to the wall to strike it, and
+// the crossbow arrows in flight.
+struct FieldCount {
+    int monsters = 0;
+    int atWall = 0;
+    int arrows = 0;
+
+    [[nodiscard]] static FieldCount now() {
+        using namespace varnholt;
+        FieldCount c;
+        for (const auto& m : GameFactory::monsters) {
+            if (!m || m->isDead || m->x() < 0 || m->x() > GameConstData::INGAME_WIDTH) continue;
+            ++c.monsters;
+            if (m->x() <= GameConstData::WALL_POS_X + WALL_REACH) ++c.atWall;
+        }
+        for (const auto& o : GameFactory::gameObjs)
+            if (const auto* arrow = dynamic_cast<const Arrow*>(o.get()); arrow && !arrow->isDisposed) ++c.arrows;
+        return c;
+    }
+    // Melee monsters stop within this of the wall line to strike it.
+    static constexpr int WALL_REACH = 120;
+};
+
+// Sums FieldCount over the timed frames and reports the means (and the fewest
+// monsters seen) as the benchmark's counters.
+class FieldTally {
+public:
+    void add(const FieldCount& c) {
+        ++_frames;
+        _monsters += c.monsters;
+        _atWall += c.atWall;
+        _arrows += c.arrows;
+        _fewest = _frames == 1 ? c.monsters : std::min(_fewest, c.monsters);
+    }
+    void report(benchmark::State& state, bool arrows = true) const {
+        const double n = _frames > 0 ? static_cast<double>(_frames) : 1.0;
+        state.counters["monsters"] = static_cast<double>(_monsters) / n;
+        state.counters["fewest"] = _fewest;
+        state.counters["at_wall"] = static_cast<double>(_atWall) / n;
+        if (arrows) state.counters["arrows"] = static_cast<double>(_arrows) / n;
+    }
+
+private:
+    std::int64_t _frames = 0, _monsters = 0, _atWall = 0, _arrows = 0;
+    int _fewest = 0;
+};
+
+// A crowded field held steady: before each frame the monsters that fell are
+// replaced by new ones of common kinds of the hero table, made by the role
+// factory and put on the field over the visible rows (rows and places in
+// turn, so the field always holds walkers from the right edge to the wall),
+// and arrows of the crossbow fly from its place at the live monsters until the
+// set number is in flight. Under the online rules an arrow wounds rather than
+// fells, so the field turns over slowly. The wall is made strong enough to
+// stand for the whole run while the monsters that reach it strike it.
 class FieldLoad {
 public:
     // The arrow's picture for its flight angle (radians).
@@ -57,15 +124,26 @@ public:
     static constexpr int KINDS[] = {1001, 1002, 1003, 1004, 1005, 1007, 1008};
     static constexpr double ARROW_SPEED = 900;
     static constexpr int ARROW_DAMAGE = 30;
+    // New monsters stand between this far left of the right edge and the edge.
+    static constexpr int SPREAD = 700;
+    static constexpr int WALL_HP = 1'000'000'000;
 
-    FieldLoad(int monsters, int arrows, ArrowView view) : _monsters(monsters), _arrows(arrows), _view(std::move(view)) {}
+    // The player has met these kinds before (no "new kind" tip stops the field).
+    FieldLoad(int monsters, int arrows, ArrowView view) : _monsters(monsters), _arrows(arrows), _view(std::move(view)) {
+        for (const int kind : KINDS) varnholt::MonsterManual::addMonster(kind);
+    }
+
+    // Once the battle runs: the wall that outlasts the benchmark.
+    static void strengthenWall() {
+        if (auto& data = varnholt::GameSceneUtil::myInfoDatas) data->setOrgCurHP(WALL_HP);
+    }
 
     void fill() {
         using namespace varnholt;
         for (auto live = liveMonsters(); live < static_cast<std::size_t>(_monsters); ++live) {
             const int kind = KINDS[_made % std::size(KINDS)];
             auto m = MonsterFactory::createSingleMonster(kind, HeroConst::ENEMY_TYPE_MONSTER, _made % 7,
-                                                         (_made * 37) % 400);
+                                                         -((_made * 97) % SPREAD));
             ++_made;
             if (!m) continue;
             m->addToScene();
@@ -75,7 +153,8 @@ public:
             auto arrow = a.lock();
             return !arrow || arrow->isDisposed;
         });
-        while (_flying.size() < static_cast<std::size_t>(_arrows)) fire();
+        while (_flying.size() < static_cast<std::size_t>(_arrows) && fire()) {
+        }
     }
 
     // Those made here still alive (new ones join the registry at the frame's end).
@@ -88,20 +167,21 @@ public:
     }
 
 private:
-    void fire() {
+    // One arrow at the next live monster in turn; false with none to aim at.
+    bool fire() {
         using namespace varnholt;
-        const double targetX = 400 + (_fired * 53) % 560;
-        const double targetY = 160 + 70.0 * (_fired % 7);
+        if (_alive.empty()) return false;
+        const auto target = _alive[static_cast<std::size_t>(_fired) % _alive.size()].lock();
         ++_fired;
-        const double angle = std::atan((GameConstData::BOLT_Y - targetY) / (GameConstData::BOLT_X - targetX));
-        auto view = _view(angle);
-        ConfigInfo::ISNET = true;
-        auto arrow = GameObject::create<Arrow>(view, ARROW_DAMAGE, 1, 1);
-        ConfigInfo::ISNET = false;
+        if (!target) return true;
+        const double dx = std::max(1.0, target->x() - GameConstData::BOLT_X);
+        const double angle = std::atan((target->y() - GameConstData::BOLT_Y) / dx);
+        auto arrow = GameObject::create<Arrow>(_view(angle), ARROW_DAMAGE, 1, 1);
         arrow->setPos(GameConstData::BOLT_X, GameConstData::BOLT_Y);
         arrow->velocityX = std::cos(angle) * ARROW_SPEED;
         arrow->velocityY = std::sin(angle) * ARROW_SPEED;
         _flying.push_back(arrow);
+        return true;
     }
 
     int _monsters;

@@ -1,20 +1,32 @@
-// One battle frame as the player shows it: the update and the software render
-// of a battle on the real role views with the real HUD, five heroes on the
-// grid with their skill buttons, 300 crossbow arrows in flight and a field
-// held at N live monsters (new ones enter at the right edge as others fall,
-// as in battle_sim_bench). The frame is drawn by the headless stage's software
-// renderer into its surface, on one core.
+// One crowded battle frame as the player shows it: the update and the
+// software render of a battle on the product's role views with the product's
+// HUD, five heroes on the grid with their skill buttons, 300 crossbow arrows
+// in flight and a field held at N live monsters walking the visible rows and
+// striking the wall (simbench::FieldLoad, as in battle_sim_bench), the roles
+// timed as the product's views time them and the online rules, set here. The
+// frame is drawn by the headless stage's software renderer into its surface,
+// on one core.
 //
 // BM_BattleRender/N for N = 50, 200 and 500 live monsters. The target: at 200
 // the median frame is within 33 ms (a frame of the desktop player's 30 a
-// second). Each runs 9 repetitions; read the min and median rows.
+// second). Each reports what was on the field while it timed (means over the
+// timed frames): `monsters` alive inside the visible field, `fewest` the
+// smallest count of a frame, `at_wall` those within reach of the wall,
+// `arrows` in flight and `heroes`. Repetitions come from the command line
+// (scripts/bench passes 9); read the median and min rows.
+//
+// `battle_render_bench --save_frame=FILE.png` draws the 200-monster scene of
+// a fixed seed for a fixed number of frames and saves the last frame instead
+// of timing: two builds that draw the same bytes draw the same battle.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/config/ConfigInfo.h"
@@ -29,6 +41,7 @@
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Sprite.h"
 #include "inGame/ui/AvatarDialog.h"
+#include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
@@ -46,6 +59,7 @@
 #include "toolkit/asset/InGameObjPool.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
+#include "toolkit/utils/Random.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
@@ -111,11 +125,11 @@ BattleSim& sharedSim() {
     auto& sim = simHolder();
     if (!sim) {
         simbench::loadShippedTables(VARNHOLT_BENCH_APP_DIR, "battle_render_bench");
-        BattleSim::Options options;
-        options.seed = 5;
+        auto options = simbench::productOptions(5);
         options.render = true;
         options.levelID = 1001;
         options.makeHud = [] { return std::make_shared<GameSceneUI>(); };
+        options.makeViews = [] { return std::make_shared<BattleViewFactory>(); };
         sim = std::make_unique<BattleSim>(options);
         UIMananger::init(sim->stage());
         UIMananger::setContainerSize(960, 640);
@@ -144,12 +158,10 @@ BattleSim& sharedSim() {
 class Field {
 public:
     explicit Field(int monsters) : _load(monsters, kArrows, arrowView) {
-        ConfigInfo::ISNET = false;
         GameSceneUtil::_levelID = 1001;
         GameSceneUtil::myInfoDatas = std::make_shared<MyInGameDataInfo>();
         GameSceneUtil::myInfoDatas->initByMyInfo();
         sim.start();
-        GameFactory::viewFactory = _views;
         // The HUD opened the placement: start the fight from it (offline, at
         // once), or as its confirmation does.
         bool started = false;
@@ -175,17 +187,20 @@ public:
                  std::to_string(PopupManager::getInstance().popups().size()) + " popups, " +
                  std::to_string(GameSceneUtil::myInfoDatas->workingHeroList().size()) + " in the line-up, scene " +
                  (GameFactory::gameScene ? "on" : "off"));
+        simbench::FieldLoad::strengthenWall();
         _load.fill();
-        for (int i = 0; i < 60; ++i) step();
+        // Let the first ones reach the wall before timing.
+        for (int i = 0; i < 300; ++i) step();
     }
     ~Field() { sim.teardown(); }
 
-    void step() {
+    // Tops the field up, then runs and draws one frame; returns its wall time.
+    double step() {
+        const auto begin = std::chrono::steady_clock::now();
         _load.fill();
         sim.frames(1);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
-
-    [[nodiscard]] std::size_t liveMonsters() { return _load.liveMonsters(); }
 
     BattleSim& sim = sharedSim();
 
@@ -201,7 +216,6 @@ private:
         return image;
     }
 
-    std::shared_ptr<BattleViewFactory> _views = std::make_shared<BattleViewFactory>();
     simbench::FieldLoad _load;
 };
 
@@ -209,16 +223,51 @@ private:
 
 static void BM_BattleRender(benchmark::State& state) {
     Field field(static_cast<int>(state.range(0)));
-    for (auto _ : state) field.step();
-    state.counters["monsters"] = static_cast<double>(field.liveMonsters());
-    state.counters["objects"] = static_cast<double>(GameFactory::gameObjs.size());
+    simbench::FieldTally tally;
+    for (auto _ : state) {
+        state.SetIterationTime(field.step());
+        tally.add(simbench::FieldCount::now());
+    }
+    tally.report(state);
+    state.counters["heroes"] = static_cast<double>(GameFactory::heros.size());
 }
 BENCHMARK(BM_BattleRender)
     ->Arg(50)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)
-    
+    ->UseManualTime()
     ->ComputeStatistics("min", minOf);
 
-int main(int argc, char** argv) { return simbench::runBenchmarks(argc, argv); }
+namespace {
+
+// The scene of BM_BattleRender/200 after a fixed run, saved as PNG.
+int saveFrame(const std::string& path) {
+    constexpr int kFrames = 120;
+    Random::seed(11);
+    int status = 1;
+    {
+        Field field(200);
+        for (int i = 0; i < kFrames; ++i) field.step();
+        const auto count = simbench::FieldCount::now();
+        auto* renderer = field.sim.stage().renderer();
+        if (renderer && renderer->savePng(path)) {
+            std::printf("saved %s: %d monsters on the field, %d at the wall, %d arrows, %zu heroes\n", path.c_str(),
+                        count.monsters, count.atWall, count.arrows, GameFactory::heros.size());
+            status = 0;
+        } else {
+            std::fprintf(stderr, "battle_render_bench: could not save %s\n", path.c_str());
+        }
+    }
+    simHolder().reset();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr std::string_view kSave = "--save_frame=";
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with(kSave)) return saveFrame(std::string(argv[i] + kSave.size()));
+    return simbench::runBenchmarks(argc, argv);
+}
