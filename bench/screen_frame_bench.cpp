@@ -4,11 +4,18 @@
 // desktop's 30 frames a second, the screen's clocks and logic and its drawing
 // by SDL's software renderer, as the window's frames run without a display.
 // The road there is played by the same script as the player probe's.
+//
+// After the timing, 60 more frames are each drawn again whole and compared
+// byte for byte with the frame as the loop drew it (only where it changed):
+// `differing_px` counts the pixels that differ (0 is right), `part_drawn` the
+// share of the frames drawn in part, `px_drawn` the share of the output
+// drawn on average.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +23,7 @@
 #include "app/Player.h"
 #include "app/Qel.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/Pixels.h"
 #include "engine/display/Renderer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchPhase.h"
@@ -69,6 +77,7 @@ public:
     [[nodiscard]] bool ready() const { return _ready; }
     void frame() { _runtime->advance(kFrameMs); }
     [[nodiscard]] std::uint64_t drawn() const { return _stage->renderer()->framesDrawn(); }
+    [[nodiscard]] engine::Stage& stage() { return *_stage; }
 
 private:
     std::string _storage;
@@ -88,6 +97,25 @@ void runFrames(benchmark::State& state, const std::vector<std::string>& road) {
     for (auto _ : state) screen.frame();
     state.counters["drawn"] =
         benchmark::Counter(double(screen.drawn() - drawnBefore) / double(state.iterations()));
+    auto& renderer = *screen.stage().renderer();
+    const double whole = double(renderer.width()) * renderer.height();
+    double differing = 0, part = 0, pixels = 0, frames = 0;
+    for (int i = 0; i < 60; ++i) {
+        const auto before = screen.drawn();
+        screen.frame();
+        if (screen.drawn() == before) continue;
+        ++frames;
+        if (renderer.lastDrawnPixels() < whole) ++part;
+        pixels += renderer.lastDrawnPixels() / whole;
+        const engine::Pixels kept = renderer.readPixels();
+        screen.stage().renderFrame(renderer);
+        const engine::Pixels again = renderer.readPixels();
+        for (std::size_t k = 0; k + 4 <= kept.rgba.size() && k + 4 <= again.rgba.size(); k += 4)
+            if (std::memcmp(&kept.rgba[k], &again.rgba[k], 4) != 0) ++differing;
+    }
+    state.counters["differing_px"] = differing;
+    state.counters["part_drawn"] = frames > 0 ? part / frames : 0;
+    state.counters["px_drawn"] = frames > 0 ? pixels / frames : 0;
 }
 
 void BM_MainMenuFrame(benchmark::State& state) { runFrames(state, probe::ScreenScript::toMainMenu()); }
