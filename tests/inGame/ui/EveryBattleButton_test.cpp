@@ -1,6 +1,7 @@
 // Every popup the battle HUD shows over a running battle (the pause and its
 // give-up confirmation, the support items, the results, the endless and raid
-// end panels, the new-enemy warning), each button tapped while nothing but the
+// end panels, the new-enemy warning, the placement and the mid-battle
+// re-placement), each button tapped while nothing but the
 // popup layer holds the popup, as in the game. The battle starts afresh before
 // each tap, since a tap may end it. A handler that reads its own object after
 // hide() or after the battle it ended reads freed memory here, which the
@@ -24,9 +25,12 @@
 #include "inGame/ui/GameResultPanel.h"
 #include "inGame/ui/NewMonsterWarningPopup.h"
 #include "inGame/ui/PausePanel.h"
+#include "inGame/ui/PlacementFixture.h"
 #include "inGame/ui/QuitGameConfirmPanel.h"
+#include "inGame/ui/ReSetGamePanel.h"
 #include "inGame/ui/RaidEndPanel.h"
 #include "inGame/ui/RaidSouthEndPanel.h"
+#include "inGame/ui/SettingGamePanel.h"
 #include "inGame/ui/SupportItemPanel.h"
 #include "managers/TextureManager.h"
 #include "support/ShippedTables.h"
@@ -182,7 +186,8 @@ std::vector<PopupCase> popupCases() {
     };
 }
 
-std::string caseName(const ::testing::TestParamInfo<PopupCase>& info) {
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     std::string out;
     bool upper = true;
     for (const char ch : std::string(info.param.name)) {
@@ -212,6 +217,73 @@ TEST_P(EveryBattleButton, IsSafeWithOnlyThePopupLayerHoldingThePopup) {
             ADD_FAILURE() << "unexpected trace line: " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(BattlePopups, EveryBattleButton, ::testing::ValuesIn(popupCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(BattlePopups, EveryBattleButton, ::testing::ValuesIn(popupCases()), caseName<PopupCase>);
+
+// The placement before the fight and the re-placement during it, over a
+// battle with the real views and a line-up of two, started afresh per tap.
+struct PlacementCase {
+    const char* name;
+    std::string type;
+    int levelID;
+    bool fighting;  // the re-placement: the fight has begun
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class EveryPlacementButton : public vtest::PlacementFixture, public ::testing::WithParamInterface<PlacementCase> {
+protected:
+    std::shared_ptr<engine::DisplayObject> open(const PlacementCase& c) {
+        finish();
+        start(c.type, c.levelID, {{10001, 2, 2}, {10002, 4, 4}});
+        if (!c.fighting) return SettingGamePanel::open();
+        SettingGamePanel::open()->playTheGame();
+        battle->frames(2);
+        GameFactory::pause();
+        return ReSetGamePanel::open();
+    }
+
+    bool tapButton(const PlacementCase& c, std::size_t index, bool& reached) {
+        double x = 0, y = 0;
+        {
+            const auto panel = open(c);
+            battle->runtime().advance(400);
+            std::vector<std::shared_ptr<engine::DisplayObject>> buttons;
+            collectButtons(panel, buttons);
+            if (index >= buttons.size()) return false;
+            const auto& button = buttons[index];
+            std::tie(x, y) = vtest::centreOf(*button);
+            auto* hit = battle->stage().hitTest({x, y});
+            const auto* asContainer = dynamic_cast<const engine::DisplayObjectContainer*>(button.get());
+            reached = shownOnStage(*button) && hit &&
+                      (hit == button.get() || (asContainer && asContainer->contains(hit)));
+        }
+        if (reached) {
+            touch().tap(x, y);
+            battle->runtime().advance(400);
+            battle->frames(5);
+        }
+        return true;
+    }
+};
+
+TEST_P(EveryPlacementButton, IsSafeWithOnlyThePopupLayerHoldingThePanel) {
+    const auto& c = GetParam();
+    vtest::TraceCapture traces;
+    int tapped = 0;
+    bool reached = false;
+    for (std::size_t i = 0; tapButton(c, i, reached); ++i)
+        if (reached) ++tapped;
+    EXPECT_GT(tapped, 0) << c.name << ": no button reached by a touch";
+    for (const auto& line : traces.lines())
+        if (line.find("not found") != std::string::npos && !line.starts_with("get boss dialog not found"))
+            ADD_FAILURE() << "unexpected trace line: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, EveryPlacementButton,
+    ::testing::Values(PlacementCase{"placement of a story level", LevelConst::TYPE_NORMAL, 1003, false},
+                      PlacementCase{"placement of an endless run", LevelConst::TYPE_ENDLESS, 0, false},
+                      PlacementCase{"re-placement", LevelConst::TYPE_NORMAL, 1003, true}),
+    caseName<PlacementCase>);
 
 }  // namespace
