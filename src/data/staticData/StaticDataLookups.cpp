@@ -114,9 +114,11 @@ int neededExp(Whole whole, int level) {
 
 template <class Whole>
 int levelOfTotal(Whole whole, int top, int total) {
-    if (total == 0) return 1;
+    // Nothing earned, or a negative total (another player's, as a reply gives
+    // it), is the first level: there is no row 0 to look up.
+    if (total <= 0) return 1;
     for (int level = 1; level <= top; ++level) {
-        if (whole(level) > total) return level - 1;
+        if (whole(level) > total) return std::max(level - 1, 1);
     }
     return top;
 }

@@ -94,6 +94,12 @@ TEST_F(StaticDataLookups, LevelCurvesAtZeroAtExactPointsAndPastTheEnd) {
     EXPECT_EQ(StaticData::getPvpWholeLvExp(7), 30);
     EXPECT_EQ(StaticData::getWholePvpLvExp(2), 10);
     EXPECT_EQ(StaticData::getPvpLvByTotalExp(30), 3);
+    // Below the first row, or negative (another player's merit as a reply
+    // gives it), is level 1 too: no curve has a row 0.
+    EXPECT_EQ(StaticData::getSkillLvByTotalExp(20), 1);
+    EXPECT_EQ(StaticData::getPvpLvByTotalExp(-50), 1);
+    EXPECT_EQ(StaticData::getPvpLvByTotalExp(-2147483647 - 1), 1);
+    EXPECT_EQ(StaticData::getLvByTotalExp(-1), 1);
 }
 
 TEST_F(StaticDataLookups, HeroSetsCountVariantsAsTheirBaseHero) {

@@ -17,6 +17,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/heroList/HeroListFixture.h"
 #include "panelModules/hostile/ReplyKeys.h"
+#include "support/TraceCapture.h"
 #include "toolkit/slComponent/IButton.h"
 #include "toolkit/slComponent/IPopupable.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -51,30 +53,41 @@ json everyField(const json& value) {
     return out;
 }
 
-// Lists of two rows whose every field holds the value, under every field.
-json rowsOf(const json& value) {
+// The shapes of large replies are cut into parts over the fields (every
+// eighth field from the part's own), each a case of its own: a reply of every
+// field with every row is too large to read in a case's time.
+constexpr std::size_t kParts = 8;
+
+// Lists of two rows whose every field holds the value, under the part's fields.
+json rowsOf(const json& value, std::size_t part) {
     const json row = everyField(value);
-    return everyField(json::array({row, row}));
+    const json rows = json::array({row, row});
+    json out = json::object();
+    for (std::size_t i = part; i < vtest::kReplyKeys.size(); i += kParts) out[vtest::kReplyKeys[i]] = rows;
+    return out;
 }
 
-// 100,000 empty rows under every field that names a list, and as the data of
-// a screen that takes a list.
-json hugeLists() {
+// 100,000 empty rows under the part's fields that name a list.
+json hugeLists(std::size_t part) {
     const json rows(std::vector<json>(100000, json::object()));
     json out = json::object();
+    std::size_t listField = 0;
     for (const std::string key : vtest::kReplyKeys)
-        if (key.find("ist") != std::string::npos || key.find("ank") != std::string::npos) out[key] = rows;
+        if (key.find("ist") != std::string::npos || key.find("ank") != std::string::npos)
+            if (listField++ % kParts == part) out[key] = rows;
     return out;
 }
 
 struct Shape {
-    const char* name;
+    std::string name;
     std::function<std::string()> body;
     // The screen's buttons are tapped under the shapes that stand for the
     // others (each tap costs a round of requests); every shape meets the
     // screen's own requests and its way back.
     bool taps = false;
 };
+
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
 
 const json kI64Max = 9223372036854775807LL;
 const json kI64Min = -9223372036854775807LL - 1;
@@ -83,7 +96,6 @@ const json kTwoTo63 = 9223372036854775808ULL;
 std::vector<Shape> shapes() {
     const auto data = [](json value) { return [v = std::move(value)] { return envelope(v.dump()); }; };
     const auto fields = [](json value) { return [v = std::move(value)] { return envelope(everyField(v).dump()); }; };
-    const auto rows = [](json value) { return [v = std::move(value)] { return envelope(rowsOf(v).dump()); }; };
     const auto raw = [](std::string text) { return [t = std::move(text)] { return t; }; };
     return {
         {"NoData", raw(R"({"status":200})")},
@@ -106,13 +118,6 @@ std::vector<Shape> shapes() {
         {"FieldsNulls", fields(nullptr)},
         {"FieldsObjects", fields(json::object())},
         {"FieldsNegativeLists", fields(json::array({-1, -2147483647 - 1, -1e300}))},
-        {"RowsIntMax", rows(2147483647), true},
-        {"RowsIntMin", rows(-2147483647 - 1)},
-        {"RowsTwoTo63", rows(kTwoTo63)},
-        {"RowsNegative", rows(-50)},
-        {"RowsNumericText", rows("9223372036854775808")},
-        {"HugeLists", [] { return envelope(hugeLists().dump()); }},
-        {"HugeListData", data(json(std::vector<json>(100000, json::object())))},
         {"FailedOddInfo", raw(R"({"status":500,"info":{"a":[1]},"data":"x"})"), true},
         {"FailedTextStatus", raw(R"({"status":"坏","info":12,"keep":"1"})")},
         {"FailedKeptInDialog", raw(R"({"status":2147483648,"info":null,"keep":1,"win":"1"})")},
@@ -121,6 +126,27 @@ std::vector<Shape> shapes() {
         {"NotAnObject", raw(R"([{"status":200}])")},
         {"NotJson", raw("<html>502</html>")},
     };
+}
+
+// The large replies: rows under the fields and lists of 100,000 entries.
+std::vector<Shape> largeShapes() {
+    std::vector<Shape> out = {
+        {"HugeListData", [] { return envelope(json(std::vector<json>(100000, json::object())).dump()); }},
+    };
+    const std::pair<const char*, json> rowValues[] = {{"RowsIntMax", 2147483647},
+                                                      {"RowsIntMin", -2147483647 - 1},
+                                                      {"RowsTwoTo63", kTwoTo63},
+                                                      {"RowsNegative", -50},
+                                                      {"RowsNumericText", "9223372036854775808"}};
+    for (std::size_t part = 0; part < kParts; ++part) {
+        const std::string suffix = "Part" + std::to_string(part + 1);
+        for (const auto& rowValue : rowValues)
+            out.push_back({rowValue.first + suffix,
+                           [v = rowValue.second, part] { return envelope(rowsOf(v, part).dump()); },
+                           std::string(rowValue.first) == "RowsIntMax"});
+        out.push_back({"HugeLists" + suffix, [part] { return envelope(hugeLists(part).dump()); }});
+    }
+    return out;
 }
 
 // ---- the screens ----
@@ -216,9 +242,12 @@ void collectButtons(const std::shared_ptr<engine::DisplayObject>& object,
         for (const auto& child : container->children()) collectButtons(child, out);
 }
 
-class HostileReplies : public HeroListFixture, public ::testing::WithParamInterface<Screen> {
+class HostileReplies : public HeroListFixture, public ::testing::WithParamInterface<std::tuple<Screen, Shape>> {
 protected:
     HostileReplies() { goOnline(); }
+
+    // The case: the screen walked with the shape served to every request.
+    void run();
 
     // A player with a main hero, a second hero, souls, a piece and a stack.
     static void fixturePlayer() {
@@ -320,24 +349,43 @@ protected:
     }
 };
 
-// Disabled until it is split finer: one screen under all shapes takes longer
-// than a test's time limit on a loaded machine, and two screens still trip the
-// not-found rule (the endless screen's taps start a battle without a game
-// root; the arena looks up the level row 0 of a challenger's negative merit).
-// Run it with --gtest_also_run_disabled_tests --gtest_filter='*HostileReplies*'.
-TEST_P(HostileReplies, DISABLED_EveryShapeLeavesTheScreenUsableAndTheStateInRange) {
-    for (const auto& shape : shapes()) {
-        SCOPED_TRACE(shape.name);
-        server.onAny(vtest::LoopbackServer::reply(shape.body()));
-        walk(GetParam(), shape.taps);
-        leaveBattleOrPopups();
-    }
+// One case per screen and shape, so that each runs in a program of its own
+// under the test runner's time limit.
+void HostileReplies::run() {
+    const auto& [screen, shape] = GetParam();
+    vtest::TraceCapture traces;
+    server.onAny(vtest::LoopbackServer::reply(shape.body()));
+    walk(screen, shape.taps);
+    leaveBattleOrPopups();
+    // A battle a tap starts may hold a boss with no lines for the battle (an
+    // endless or tower boss looks its lines up by the last story level's
+    // ids): the one lookup whose miss is part of the rules. Any other "not
+    // found" is a picture or a row the screens ask for and the data lacks.
+    for (const auto& line : traces.lines())
+        if (line.find("not found") != std::string::npos && !line.starts_with("get boss dialog not found"))
+            ADD_FAILURE() << "unexpected trace line: " << line;
 }
 
-std::string testName(const ::testing::TestParamInfo<Screen>& info) {
+// Disabled until the faults it finds are mended: in the raid screen under
+// every shape (the raid level row 0 is looked up when the reply gives no
+// level), the tower screen under nine and the arena's taps under three (the
+// arena level row 0 once more, on the way to a fight). Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='*HostileReplies*'.
+TEST_P(HostileReplies, DISABLED_LeaveTheScreenUsableAndTheStateInRange) { run(); }
+
+// Disabled until they are made cheaper: on a loaded machine a part of the
+// rows shapes takes 60 s to over 120 s (the list of 100,000 entries about
+// 90 s), against 3 s to 20 s for the others. Run them with
+// --gtest_also_run_disabled_tests --gtest_filter='*LargeReplies*'.
+class LargeReplies : public HostileReplies {};
+
+TEST_P(LargeReplies, DISABLED_LeaveTheScreenUsableAndTheStateInRange) { run(); }
+
+// Letters and digits of a name, each word capitalised.
+std::string identifier(const std::string& text) {
     std::string name;
     bool upper = true;
-    for (const char c : info.param.name) {
+    for (const char c : text) {
         if (!std::isalnum(static_cast<unsigned char>(c))) {
             upper = true;
             continue;
@@ -348,6 +396,14 @@ std::string testName(const ::testing::TestParamInfo<Screen>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies, ::testing::ValuesIn(screens()), testName);
+std::string testName(const ::testing::TestParamInfo<std::tuple<Screen, Shape>>& info) {
+    return identifier(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies,
+                         ::testing::Combine(::testing::ValuesIn(screens()), ::testing::ValuesIn(shapes())), testName);
+INSTANTIATE_TEST_SUITE_P(MenuScreens, LargeReplies,
+                         ::testing::Combine(::testing::ValuesIn(screens()), ::testing::ValuesIn(largeShapes())),
+                         testName);
 
 }  // namespace

@@ -235,6 +235,26 @@ TEST_F(Arena, TheChallengeReplyFillsThePlayerStateTheLineUpAndFourCards) {
     EXPECT_EQ(shown->headRow()->nameLab()->text(), "对手40");
 }
 
+TEST_F(Arena, AChallengerOfNegativeMeritStandsAtTheFirstTitle) {
+    auto reply = info(3, 5);
+    reply["challengerList"][0] = challenger(10, -50);
+    reply["challengerList"][1] = challenger(11, -2147483647 - 1);
+    auto panel = enterOnline(reply);
+    ASSERT_TRUE(panel);
+    const auto& cards = panel->battleInfo()->cards();
+    ASSERT_GE(cards.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cards[i]->pvpLevel(), 1);
+        EXPECT_EQ(cards[i]->titleLab()->text(), PVPConst::getFullPvpName(1, 120));
+    }
+    tap(*cards[0]->cardBtn());
+    const auto shown = shownPopup<PlayerInfoPanel>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->headRow()->rankLab());
+    EXPECT_EQ(shown->headRow()->rankLab()->text(), "士卒");
+}
+
 TEST_F(Arena, TheLineUpLeadsToThePickerInArenaMode) {
     auto panel = enterOnline(info(5, 5));
     ASSERT_TRUE(panel);
