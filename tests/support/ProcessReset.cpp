@@ -6,6 +6,7 @@
 #include "data/info/myInfos/MyAccountInfo.h"
 #include "data/staticData/StaticData.h"
 #include "engine/core/SystemClock.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/native/InAppPurchase.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/net/HttpClient.h"
@@ -71,6 +72,9 @@ void resetProcessState() {
     engine::UrlOpener::reset();
     // The wall clock.
     engine::SystemClock::unfix();
+    // The sound device: the plays a test left running (looping effects among
+    // them) end with it, so that the next test finds every mixing channel free.
+    engine::AudioMixer::close();
     // Last, since the resets above may reach the layers: no UI layers (what was
     // on them disposed, and so no popups and no toasts on screen), as before
     // the shell makes them, and no toasts in the list.
