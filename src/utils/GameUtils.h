@@ -20,7 +20,6 @@ class Sprite;
 namespace varnholt {
 
 class GameLab;
-class HBox;
 class HeroSoulInfo;
 class MyInfo;
 class PreferenceInfo;
@@ -102,6 +101,11 @@ public:
     [[nodiscard]] static std::vector<RewardToken> parseRewardTokens(const std::vector<std::string>& tokens);
     // Each code once, with the count of its first token.
     [[nodiscard]] static std::vector<RewardToken> mergeRewardTokens(const std::vector<RewardToken>& tokens);
+    // The names of a hero, equipment and consumable row, as the reward texts
+    // show them; "" for a row without one.
+    [[nodiscard]] static std::string heroName(int id);
+    [[nodiscard]] static std::string itemName(int id);
+    [[nodiscard]] static std::string shopItemName(int id);
 
     // Applies one reward to the player state and, when asked, opens the reward popup.
     static void addBonus(int type, int id, int sid, int count = 1, bool showPopup = true,
@@ -117,21 +121,7 @@ public:
                                const std::string& title = "");
     // The toast of a server entry; empty for a type outside 1 to 7.
     [[nodiscard]] static std::string bonusToastText(const BonusEntry& entry);
-
-    // Rows of reward strings and server lists.
-    static std::shared_ptr<HBox> getListViewByDropGroup(int dropGroupId, engine::DisplayObjectContainer* parent,
-                                                        double spacing = 50);
-    static std::shared_ptr<HBox> getListViewByDropGroupItems(const std::vector<std::string>& tokens,
-                                                             engine::DisplayObjectContainer* parent, double spacing);
-    // One cell; its label is its last child.
-    [[nodiscard]] static std::shared_ptr<engine::Sprite> getMultiLoginItem(const std::string& token, int fontSize = 14,
-                                                                          std::uint32_t color = 0x723000,
-                                                                          bool glow = false,
-                                                                          std::uint32_t glowColor = 0,
-                                                                          double labelTop = 70);
-    [[nodiscard]] static std::shared_ptr<HBox> getListViewByDropGroupItemsInSoulBonus(
-        const std::vector<std::string>& tokens);
-    [[nodiscard]] static std::shared_ptr<HBox> getBonusViewByServerData(const BonusList& list);
+    // The rows and cells that show rewards are RewardViews' (ui/bonus/RewardViews.h).
 
     // ---- Small services
     // One call after the delay (negative counts as 0) on the clock given, or on

@@ -4,7 +4,9 @@
 #include "data/staticData/StaticData.h"
 #include "data/staticData/StaticDataLoader.h"
 #include "toolkit/asset/SkeletonLoader.h"
+#include "tutorial/TutorialLogic.h"
 #include "ui/UiFixture.h"
+#include "utils/GameUtils.h"
 
 class RewardUiFixture : public UiFixture {
 protected:
@@ -16,5 +18,19 @@ protected:
         varnholt::SkeletonLoader("res/sheet/effect/sjxg", "sjxg", [&] { done = true; }, false, true);
         for (int i = 0; i < 50 && !done; ++i) hs.runtime().advance(16);
         EXPECT_TRUE(done);
+    }
+};
+
+// RewardUiFixture with a fresh player state past the tutorial, dropped again
+// after the test.
+class RewardPlayerFixture : public RewardUiFixture {
+protected:
+    RewardPlayerFixture() {
+        varnholt::GameUtils::resetMyInfo();
+        varnholt::TutorialLogic::curServerStep = 999;
+    }
+    ~RewardPlayerFixture() override {
+        varnholt::GameUtils::resetMyInfo();
+        varnholt::TutorialLogic::curServerStep = 0;
     }
 };

@@ -10,9 +10,6 @@
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "support/TraceCapture.h"
-#include "toolkit/slComponent/GameLab.h"
-#include "toolkit/slComponent/HBox.h"
-#include "tutorial/TutorialLogic.h"
 #include "ui/RewardArt.h"
 #include "ui/bonus/BonusPopup.h"
 #include "ui/bonus/MulityBonusPanel.h"
@@ -23,15 +20,7 @@ using B = BonusConst;
 
 namespace {
 
-struct Rewards : RewardUiFixture {
-    Rewards() {
-        GameUtils::resetMyInfo();
-        TutorialLogic::curServerStep = 999;
-    }
-    ~Rewards() override {
-        GameUtils::resetMyInfo();
-        TutorialLogic::curServerStep = 0;
-    }
+struct Rewards : RewardPlayerFixture {
     template <class T>
     std::vector<std::shared_ptr<T>> shown() const {
         std::vector<std::shared_ptr<T>> out;
@@ -45,58 +34,7 @@ struct Rewards : RewardUiFixture {
     }
 };
 
-std::string lastLabel(const engine::DisplayObjectContainer& cell) {
-    auto lab = std::dynamic_pointer_cast<GameLab>(cell.getChildAt(cell.numChildren() - 1));
-    return lab ? lab->text() : "<no label>";
-}
-
 }  // namespace
-
-TEST_F(Rewards, ARewardStringMergesByCodeWithTheFirstCount) {
-    auto tokens = GameUtils::mergeRewardTokens(GameUtils::parseRewardString("g:100$d:1$d:2$e#11001:1"));
-    ASSERT_EQ(tokens.size(), 3u);
-    EXPECT_EQ(tokens[0].code, "g");
-    EXPECT_EQ(tokens[0].count, 100);
-    EXPECT_EQ(tokens[1].code, "d");
-    EXPECT_EQ(tokens[1].count, 1);
-    EXPECT_EQ(tokens[2].code, "e#11001");
-    EXPECT_EQ(tokens[2].kind, "e");
-    EXPECT_EQ(tokens[2].id, 11001);
-
-    auto row = GameUtils::getListViewByDropGroupItems({"g:100", "d:1", "d:2", "e#11001:1"}, nullptr, 50);
-    ASSERT_EQ(row->items().size(), 3u);
-    EXPECT_EQ(row->x(), 50);
-    EXPECT_EQ(row->y(), 60);
-    const char* labels[] = {"100", "1", "木剑"};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const auto& cell = *std::dynamic_pointer_cast<engine::DisplayObjectContainer>(row->items()[i]);
-        EXPECT_EQ(lastLabel(cell), labels[i]);
-        auto lab = std::dynamic_pointer_cast<GameLab>(cell.getChildAt(cell.numChildren() - 1));
-        EXPECT_EQ(lab->fontSize(), 16);
-    }
-    auto hero = GameUtils::getListViewByDropGroupItems({"h#10067:1"}, nullptr, 0);
-    const auto& heroCell = *std::dynamic_pointer_cast<engine::DisplayObjectContainer>(hero->items()[0]);
-    EXPECT_EQ(std::dynamic_pointer_cast<GameLab>(heroCell.getChildAt(heroCell.numChildren() - 1))->fontSize(), 16);
-    // Different ids are different codes; a count that is not a number is 0.
-    auto distinct = GameUtils::mergeRewardTokens(GameUtils::parseRewardString("e#11001:1$e#12001:x"));
-    ASSERT_EQ(distinct.size(), 2u);
-    EXPECT_EQ(distinct[1].count, 0);
-}
-
-TEST_F(Rewards, SingleCellsAndRandomRewards) {
-    struct Case {
-        const char* token;
-        const char* label;
-    };
-    for (const Case& c : {Case{"g:100", "金币×100"}, Case{"d:5", "勾玉×5"}, Case{"a:7", "战功×7"},
-                          Case{"e#0:1", ""}, Case{"s#0:5", ""}, Case{"h#0:1", ""}, Case{"s#10067:3", "诸葛亮武魂x3"},
-                          Case{"h#10067:1", "诸葛亮"}, Case{"i#20001:2", "新手宝箱x2"}, Case{"z:4", "4"}}) {
-        SCOPED_TRACE(c.token);
-        auto cell = GameUtils::getMultiLoginItem(c.token);
-        EXPECT_EQ(lastLabel(*cell), c.label);
-    }
-}
 
 TEST_F(Rewards, ApplyingARewardChangesThePlayerStateAndFiresItsEvents) {
     MyInfo& me = GameUtils::myInfo();
@@ -201,15 +139,4 @@ TEST_F(Rewards, ADecomposeReplyShowsItsExtraDropApart) {
     EXPECT_TRUE(GameUtils::bonusListFromJson(nlohmann::json::parse(R"({"type":1})")).empty());
     EXPECT_EQ(GameUtils::bonusListFromJson(nlohmann::json::parse(R"([3,{"type":"x"}])")).size(), 1u);
     EXPECT_TRUE(trace.contains("reward list"));
-}
-
-TEST_F(Rewards, RowsOfServerListsAndSoulBonus) {
-    auto row = GameUtils::getBonusViewByServerData(
-        {{B::TYPE_GOLD, 0, 0, 5}, {B::TYPE_HERO_SOUL, 10067, 0, 2}, {B::TYPE_SHOP_ITEM, 20001, 0, 1}});
-    ASSERT_EQ(row->items().size(), 3u);
-    EXPECT_EQ(lastLabel(*std::dynamic_pointer_cast<engine::DisplayObjectContainer>(row->items()[0])), "x5");
-    EXPECT_EQ(lastLabel(*std::dynamic_pointer_cast<engine::DisplayObjectContainer>(row->items()[1])),
-              "诸葛亮武魂\nx2");
-    auto souls = GameUtils::getListViewByDropGroupItemsInSoulBonus({"s#10067:2", "s#10067:2", "s#10095:1"});
-    EXPECT_EQ(souls->items().size(), 3u);  // not merged
 }

@@ -21,6 +21,7 @@
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/LoadingSpinner.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -127,7 +128,7 @@ void EndlessWinPanel::onWinReply(const nlohmann::json& data) {
     my.addFreeSupportItems(items);
 
     const auto extra = GameUtils::bonusListFromJson(detail::recordField(data, "extraItem"));
-    _extraRow = GameUtils::getBonusViewByServerData(extra);
+    _extraRow = RewardViews::getBonusViewByServerData(extra);
     _extraRow->setSpacing(EXTRA_SPACING);
     detail::centreOnBand(*_extraRow, EXTRA_ROW_Y);
     _content->addChild(_extraRow);

@@ -22,6 +22,7 @@
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/LoadingSpinner.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -92,7 +93,7 @@ void RaidEndPanel::onEndReply(const nlohmann::json& data) {
                 detail::recordNumber(data, "hp"));
 
     const auto rewards = GameUtils::bonusListFromJson(detail::recordField(data, "reward"));
-    _rewardRow = GameUtils::getBonusViewByServerData(rewards);
+    _rewardRow = RewardViews::getBonusViewByServerData(rewards);
     _rewardRow->setSpacing(REWARD_SPACING);
     detail::centreOnBand(*_rewardRow, REWARDS_Y);
     _content->addChild(_rewardRow);

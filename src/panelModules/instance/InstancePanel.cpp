@@ -30,6 +30,7 @@
 #include "ui/LeftIndexLabBtn.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "ui/detail/TabLook.h"
 #include "utils/GameUtils.h"
 #include "utils/SceneLevelUtil.h"
@@ -289,7 +290,7 @@ void InstancePanel::showDetails() {
         _rewards->removeFromParent(true);
         _rewards.reset();
     }
-    _rewards = GameUtils::getListViewByDropGroup(level->dropGroup(), _rewardBand.get(), kRewardSpacing);
+    _rewards = RewardViews::getListViewByDropGroup(level->dropGroup(), _rewardBand.get(), kRewardSpacing);
     _rewards->setPos((kFrameW - _rewards->width()) / 2, (kRewardBandH - _rewards->height()) / 2);
     // Only an entry still open can be entered: one that closed while another
     // was chosen is not offered until the next tick greys it.

@@ -16,6 +16,7 @@
 #include "toolkit/sound/GameSound.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -25,7 +26,7 @@ NewServerGiftItemView::NewServerGiftItemView(int days, std::string rewards) : _d
     _canUseBG = Scale9ImageFactory::getActivityMultiLoginCanCheckBG(SIZE, SIZE);
     _canUseBG->setVisible(false);
     addChild(_canUseBG);
-    auto cell = GameUtils::getMultiLoginItem(_rewards);
+    auto cell = RewardViews::getMultiLoginItem(_rewards);
     cell->setPos(22, 17);
     cell->setTouchable(false);
     addChild(cell);

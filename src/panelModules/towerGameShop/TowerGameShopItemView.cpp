@@ -12,6 +12,7 @@
 #include "toolkit/slComponent/AlphaGameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -54,7 +55,7 @@ void TowerGameShopItemView::onShown() {
     _built = true;
     // A good that is not a reward string shows an empty cell.
     if (isRewardString(_item)) {
-        auto cell = GameUtils::getMultiLoginItem(_item, 20, 0xFFEE88, true, TM::COLOR_BROWN, kCellLabelY);
+        auto cell = RewardViews::getMultiLoginItem(_item, 20, 0xFFEE88, true, TM::COLOR_BROWN, kCellLabelY);
         if (cell) {
             cell->setPos((W - cell->width()) / 2, kCellY);
             cell->setTouchable(false);

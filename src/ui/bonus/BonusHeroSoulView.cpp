@@ -14,6 +14,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
 
@@ -29,7 +30,7 @@ BonusHeroSoulView::BonusHeroSoulView(std::shared_ptr<HeroSoulInfo> exHeroSoul, c
                                      std::function<void()> onEnd)
     : _exHeroSoul(std::move(exHeroSoul)), _onEnd(std::move(onEnd)) {
     const auto tokens = GameUtils::splitRewardString(list);
-    _list = GameUtils::getListViewByDropGroupItemsInSoulBonus(tokens);
+    _list = RewardViews::getListViewByDropGroupItemsInSoulBonus(tokens);
     addChild(_list);
     const auto parsed = GameUtils::parseRewardTokens(tokens);
     _tiles = static_cast<int>(parsed.size());

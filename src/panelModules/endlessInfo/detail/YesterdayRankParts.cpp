@@ -12,6 +12,7 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/utils/EnableUtils.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt::detail {
@@ -141,7 +142,7 @@ void YesterdayRankSelfView::setFigures(int maxLevel, int rank, int dropGroup) {
         _rankLab->setText(std::to_string(rank));
         _rewardLab->setText("");
         if (dropGroup != 0) {
-            _rewardRow = GameUtils::getListViewByDropGroup(dropGroup, _rewardHolder.get(), _rewardSpacing);
+            _rewardRow = RewardViews::getListViewByDropGroup(dropGroup, _rewardHolder.get(), _rewardSpacing);
             if (_rewardRow) _rewardRow->setScale(kRewardScale);
         }
     }

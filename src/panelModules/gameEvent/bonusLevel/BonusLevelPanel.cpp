@@ -25,6 +25,7 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -151,7 +152,7 @@ void BonusLevelPanel::loadInfo(const nlohmann::json& data) {
     if (_disposed) return;
     update(detail::recordInt(data, "trialId"));
     if (_rewardRow) _rewardRow->removeFromParent(true);
-    _rewardRow = GameUtils::getListViewByDropGroupItems(
+    _rewardRow = RewardViews::getListViewByDropGroupItems(
         GameUtils::splitRewardString(detail::recordText(data, "reward")), _content.get(), 40);
     _rewardRow->setPos(kFrameX + kValueX, kFrameY + kRowTop[3] + 14);
     _retryCost = detail::recordInt(data, "retryCost");

@@ -10,6 +10,7 @@
 #include "toolkit/slComponent/Scale9ImageBtn.h"
 #include "toolkit/slComponent/HBox.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt::detail {
@@ -100,7 +101,7 @@ void ClaimRow::dispose() {
 void ClaimRow::addRewards(const std::vector<std::string>& tokens, double spacing) {
     constexpr double scale = 0.7;
     placeUntouchable(*this, Scale9ImageFactory::getActivityBrownBG(280, 58), 375, 26);
-    auto rewards = GameUtils::getListViewByDropGroupItems(tokens, nullptr, spacing);
+    auto rewards = RewardViews::getListViewByDropGroupItems(tokens, nullptr, spacing);
     rewards->setScale(scale);
     const auto bounds = rewards->getBounds(rewards.get());
     placeUntouchable(*this, rewards, 390 - bounds.x * scale, 26 + 29 - (bounds.y + bounds.height / 2) * scale);

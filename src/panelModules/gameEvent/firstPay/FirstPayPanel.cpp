@@ -20,6 +20,7 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 #include "data/info/detail/RecordFields.h"
 
@@ -55,7 +56,7 @@ FirstPayPanel::FirstPayPanel(int activityId) : GameEventSubPanel(activityId) {
     place(hint, 240, 400);
     if (const auto group = StaticData::getDropGroup(REWARD_GROUP))
         for (const auto& token : group->items()) {
-            auto cell = GameUtils::getMultiLoginItem(token, 18);
+            auto cell = RewardViews::getMultiLoginItem(token, 18);
             if (!cell) continue;
             cell->setPos(155 + 175.0 * _rewardCells, 105);
             addChild(cell);

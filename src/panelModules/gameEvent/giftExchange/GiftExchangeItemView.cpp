@@ -22,6 +22,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "ui/icon/Icons.h"
 #include "utils/GameUtils.h"
 
@@ -96,7 +97,7 @@ GiftExchangeItemView::GiftExchangeItemView(Info info) : _info(std::move(info)) {
         x += arrow->width();
     }
     x += 55;
-    auto gift = GameUtils::getListViewByDropGroupItems(GameUtils::splitRewardString(_info.gifts), nullptr, 10);
+    auto gift = RewardViews::getListViewByDropGroupItems(GameUtils::splitRewardString(_info.gifts), nullptr, 10);
     gift->setScale(0.8);
     const auto bounds = gift->getBounds(gift.get());
     detail::placeUntouchable(*this, gift, x - bounds.x * 0.8, kFrameMid - (bounds.y + bounds.height / 2) * 0.8);

@@ -16,6 +16,7 @@
 #include "toolkit/sound/GameSound.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -46,7 +47,7 @@ MulityLoginItemView::MulityLoginItemView(int days, std::string rewards) : _days(
         return image;
     };
     _unCheckIcon = layer(Scale9ImageFactory::getActivityMultiLoginCanCheckBG(TILE, TILE));
-    auto reward = GameUtils::getMultiLoginItem(_rewards);
+    auto reward = RewardViews::getMultiLoginItem(_rewards);
     reward->setPos(O + 27, O + 22);
     reward->setTouchable(false);
     addChild(reward);

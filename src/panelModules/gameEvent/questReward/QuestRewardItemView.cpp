@@ -20,6 +20,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -84,7 +85,7 @@ void QuestRewardItemView::showQuest() {
         _rewardRow.reset();
     }
     if (!_rewards.empty() && !_rewards.front().empty()) {
-        _rewardRow = GameUtils::getListViewByDropGroupItems(_rewards, this, kRewardSpacing);
+        _rewardRow = RewardViews::getListViewByDropGroupItems(_rewards, this, kRewardSpacing);
         _rewardRow->setScale(kRewardScale);
         const auto bounds = _rewardRow->getBounds(this);
         _rewardRow->setPos(_rewardRow->x() + kDividerX + 20 - bounds.x,

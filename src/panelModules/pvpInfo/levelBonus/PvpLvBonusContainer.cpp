@@ -21,6 +21,7 @@
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/TextAlert.h"
+#include "ui/bonus/RewardViews.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -112,8 +113,8 @@ void PvpLvBonusContainer::updateRight() {
     _rewardRow.reset();
     if (my.lastPvpLv > 0) {
         const auto row = StaticData::getPvpExp(my.lastPvpLv);
-        _rewardRow = GameUtils::getListViewByDropGroup(row ? row->dailyBonus() : 0, _rewardBox.get(),
-                                                       kRewardSpacing / kRewardScale);
+        _rewardRow = RewardViews::getListViewByDropGroup(row ? row->dailyBonus() : 0, _rewardBox.get(),
+                                                         kRewardSpacing / kRewardScale);
         if (_rewardRow) {
             // Centred between the heading and the lower divider.
             _rewardRow->setScale(kRewardScale);
