@@ -237,7 +237,9 @@ struct Order {
     std::optional<double> amount;  // none when missing or when its fen no 64-bit count holds
 
     [[nodiscard]] Json field(const char* key) const { return reply.value(key, Json()); }
-    [[nodiscard]] std::int64_t fen() const { return static_cast<std::int64_t>(std::trunc(*amount)) * 100; }
+    // A row that needs the amount is only reached with one (the order is refused first).
+    [[nodiscard]] double yuan() const { return amount.value_or(0.0); }
+    [[nodiscard]] std::int64_t fen() const { return static_cast<std::int64_t>(std::trunc(yuan())) * 100; }
 };
 
 // iAppPay and MM (SMS): their own kit takes the order and reports its result
@@ -279,12 +281,12 @@ const std::vector<PayRow>& payRows() {
         {{P::PAY_TYPE_OPPO}, true,
          [](const Order& o) {
              callKit(KitId::Nearme, KitFunction::PAY_ORDER,
-                     {*o.amount * 100, o.desc, "X" + o.desc, accountUrl("/Pay/nearmePayNotify"), o.orderId,
+                     {o.yuan() * 100, o.desc, "X" + o.desc, accountUrl("/Pay/nearmePayNotify"), o.orderId,
                       std::int64_t{1}});
          }},
         {{P::PAY_TYPE_WDJ, P::PAY_TYPE_WDJ_MARVO}, true,
          [](const Order& o) {
-             onKit(H::Wdj, KitId::Wdj, KitFunction::PAY_ORDER, {*o.amount * 100, o.desc, Qel::GAME_NAME, o.orderId});
+             onKit(H::Wdj, KitId::Wdj, KitFunction::PAY_ORDER, {o.yuan() * 100, o.desc, Qel::GAME_NAME, o.orderId});
          }},
         {{P::PAY_TYPE_MI}, true,
          [](const Order& o) {
@@ -318,7 +320,7 @@ const std::vector<PayRow>& payRows() {
         {{P::PAY_TYPE_BAIDU}, true,
          [](const Order& o) {
              onKit(H::Baidu, KitId::Duoku, KitFunction::PAY_ORDER,
-                   {static_cast<std::int64_t>(std::trunc(*o.amount)), o.orderId});
+                   {static_cast<std::int64_t>(std::trunc(o.yuan())), o.orderId});
          }},
         {{P::PAY_TYPE_VIVO}, false,
          [](const Order& o) {
