@@ -46,6 +46,7 @@
 #include "panelModules/skillLvUp/SkillLvUpSuc.h"
 #include "panelModules/towerGame/TowerGameDifficultySelectedPanel.h"
 #include "panelModules/wallLevelUp/BowLvUpPanel.h"
+#include "support/Buttons.h"
 #include "toolkit/slComponent/IButton.h"
 #include "toolkit/slComponent/IPopupable.h"
 #include "ui/Alert.h"
@@ -91,21 +92,7 @@ std::shared_ptr<HeroSoulInfo> souls() {
     return my().getHeroSoul(kHero);
 }
 
-bool shownOnStage(const engine::DisplayObject& o) {
-    for (const engine::DisplayObject* p = &o; p; p = p->parent()) {
-        if (!p->visible()) return false;
-        if (!p->parent()) return dynamic_cast<const engine::Stage*>(p) != nullptr;
-    }
-    return false;
-}
-
-void collectButtons(const std::shared_ptr<engine::DisplayObject>& o,
-                    std::vector<std::shared_ptr<engine::DisplayObject>>& out) {
-    if (!o || !o->visible()) return;
-    if (dynamic_cast<IButton*>(o.get())) out.push_back(o);
-    if (auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(o))
-        for (const auto& child : c->children()) collectButtons(child, out);
-}
+using vtest::buttons::shownOnStage;
 
 struct PopupCase {
     const char* name;
@@ -167,14 +154,11 @@ protected:
             auto root = open();
             if (!root) return false;
             std::vector<std::shared_ptr<engine::DisplayObject>> buttons;
-            collectButtons(root, buttons);
+            vtest::buttons::collect(root, buttons);
             if (index >= buttons.size()) return false;
             const auto& button = buttons[index];
             std::tie(x, y) = vtest::centreOf(*button);
-            auto* hit = hs.stage().hitTest({x, y});
-            const auto* asContainer = dynamic_cast<const engine::DisplayObjectContainer*>(button.get());
-            reached = shownOnStage(*button) && hit &&
-                      (hit == button.get() || (asContainer && asContainer->contains(hit)));
+            reached = vtest::buttons::reaches(hs.stage(), *button, x, y);
         }
         if (reached) {
             touch.tap(x, y);

@@ -33,6 +33,7 @@
 #include "inGame/ui/SettingGamePanel.h"
 #include "inGame/ui/SupportItemPanel.h"
 #include "managers/TextureManager.h"
+#include "support/Buttons.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/IButton.h"
@@ -53,21 +54,7 @@ struct PopupCase {
 
 void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
 
-bool shownOnStage(const engine::DisplayObject& o) {
-    for (const engine::DisplayObject* p = &o; p; p = p->parent()) {
-        if (!p->visible()) return false;
-        if (!p->parent()) return dynamic_cast<const engine::Stage*>(p) != nullptr;
-    }
-    return false;
-}
-
-void collectButtons(const std::shared_ptr<engine::DisplayObject>& o,
-                    std::vector<std::shared_ptr<engine::DisplayObject>>& out) {
-    if (!o || !o->visible()) return;
-    if (dynamic_cast<IButton*>(o.get())) out.push_back(o);
-    if (auto c = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(o))
-        for (const auto& child : c->children()) collectButtons(child, out);
-}
+using vtest::buttons::shownOnStage;
 
 class EveryBattleButton : public vtest::BattlePopupFixture, public ::testing::WithParamInterface<PopupCase> {
 protected:
@@ -122,14 +109,11 @@ protected:
             popup->show();
             battle.runtime().advance(2000);  // past the popups' opening tweens and counts
             std::vector<std::shared_ptr<engine::DisplayObject>> buttons;
-            collectButtons(std::dynamic_pointer_cast<engine::DisplayObject>(popup), buttons);
+            vtest::buttons::collect(std::dynamic_pointer_cast<engine::DisplayObject>(popup), buttons);
             if (index >= buttons.size()) return false;
             const auto& button = buttons[index];
             std::tie(x, y) = vtest::centreOf(*button);
-            auto* hit = battle.stage().hitTest({x, y});
-            const auto* asContainer = dynamic_cast<const engine::DisplayObjectContainer*>(button.get());
-            reached = shownOnStage(*button) && hit &&
-                      (hit == button.get() || (asContainer && asContainer->contains(hit)));
+            reached = vtest::buttons::reaches(battle.stage(), *button, x, y);
         }
         if (reached) {
             touch.tap(x, y);
@@ -248,14 +232,11 @@ protected:
             const auto panel = open(c);
             battle->runtime().advance(400);
             std::vector<std::shared_ptr<engine::DisplayObject>> buttons;
-            collectButtons(panel, buttons);
+            vtest::buttons::collect(panel, buttons);
             if (index >= buttons.size()) return false;
             const auto& button = buttons[index];
             std::tie(x, y) = vtest::centreOf(*button);
-            auto* hit = battle->stage().hitTest({x, y});
-            const auto* asContainer = dynamic_cast<const engine::DisplayObjectContainer*>(button.get());
-            reached = shownOnStage(*button) && hit &&
-                      (hit == button.get() || (asContainer && asContainer->contains(hit)));
+            reached = vtest::buttons::reaches(battle->stage(), *button, x, y);
         }
         if (reached) {
             touch().tap(x, y);
