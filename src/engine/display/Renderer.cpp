@@ -415,9 +415,16 @@ bool Renderer::end(Present present) {
     }
     std::optional<std::vector<ClipRect>> areas;
     if (present == Present::IfChanged && _lastValid) areas = changedAreas(_frame, _last);
-    if (areas && _software)
-        for (auto& area : *areas) holdWholeCopies(_frame, area);
-    if (areas && joinOverlapping(*areas, _frame.width, _frame.height)) areas.reset();
+    // Joining two areas makes one larger box that can cut a copy neither cut
+    // alone, and an area grown to hold a copy can come to overlap another: on a
+    // software renderer the two steps repeat until no area changes.
+    while (areas) {
+        if (_software)
+            for (auto& area : *areas) holdWholeCopies(_frame, area);
+        const std::size_t count = areas->size();
+        if (joinOverlapping(*areas, _frame.width, _frame.height)) areas.reset();
+        if (!_software || !areas || areas->size() == count) break;
+    }
     draw(_frame, areas);
     ++_framesDrawn;
     // The frame drawn becomes the one to compare with; the old buffers are reused.
