@@ -23,6 +23,7 @@
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "support/LoopbackServer.h"
+#include "support/NotFoundRule.h"
 #include "support/TraceCapture.h"
 #include "support/GameServer.h"
 #include "support/SeededBattles.h"
@@ -154,8 +155,5 @@ TEST(Walk, AnEndlessRunFromTheMainMenuAgainstTheGameServer) {
     EXPECT_EQ(my.endlessMode(), MyLevelInfo::ENDLESS_MODE_NORMAL);
     ASSERT_TRUE(w.until(battleReady, "the battle of floor 3"));
     EXPECT_EQ(my.curEndlessLevel(), 3);
-    for (const auto& line : trace.lines()) {
-        const bool missing = line.find("not found") != std::string::npos;
-        EXPECT_TRUE(!missing || line.find("get boss dialog not found") != std::string::npos) << line;
-    }
+    for (const auto& line : trace.lines()) EXPECT_FALSE(vtest::missingArtOrRow(line)) << line;
 }

@@ -20,6 +20,7 @@
 #include "inGame/GameScene.h"
 #include "inGame/model/role/Hero.h"
 #include "support/BattleHarness.h"
+#include "support/NotFoundRule.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
 #include "utils/GameUtils.h"
@@ -126,7 +127,7 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         EXPECT_GT(casts, 0) << "the line-up cast";
         std::vector<std::string> missing;
         for (const auto& line : trace.lines())
-            if (line.find("not found") != std::string::npos && line.find("get boss dialog not found") == std::string::npos)
+            if (vtest::missingArtOrRow(line))
                 missing.push_back(line);
         EXPECT_EQ(missing, std::vector<std::string>{});
         GameUtils::resetMyInfo();

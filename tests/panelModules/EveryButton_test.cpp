@@ -47,6 +47,7 @@
 #include "panelModules/towerGame/TowerGameDifficultySelectedPanel.h"
 #include "panelModules/wallLevelUp/BowLvUpPanel.h"
 #include "support/Buttons.h"
+#include "support/CaseNames.h"
 #include "toolkit/slComponent/IButton.h"
 #include "toolkit/slComponent/IPopupable.h"
 #include "ui/Alert.h"
@@ -300,22 +301,6 @@ std::vector<ScreenCase> screenCases() {
     };
 }
 
-// Case names as test names: letters and digits only.
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string out;
-    bool upper = true;
-    for (const char ch : std::string(info.param.name)) {
-        if (std::isalnum(static_cast<unsigned char>(ch))) {
-            out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return out;
-}
-
 class EveryPopupButton : public EveryButton, public ::testing::WithParamInterface<PopupCase> {};
 
 TEST_P(EveryPopupButton, IsSafeWithOnlyThePopupLayerHoldingThePopup) {
@@ -341,7 +326,7 @@ TEST_P(EveryScreenButton, IsSafeWithOnlyTheNavigatorHoldingTheScreen) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Popups, EveryPopupButton, ::testing::ValuesIn(popupCases()), caseName<PopupCase>);
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenButton, ::testing::ValuesIn(screenCases()), caseName<ScreenCase>);
+INSTANTIATE_TEST_SUITE_P(Popups, EveryPopupButton, ::testing::ValuesIn(popupCases()), vtest::caseName<PopupCase>);
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenButton, ::testing::ValuesIn(screenCases()), vtest::caseName<ScreenCase>);
 
 }  // namespace

@@ -6,9 +6,19 @@
 // the line captures it (vtest::TraceCapture) and asserts it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Trace.h"
 
 namespace vtest {
+
+// A captured "not found" line that names a picture or row the code asks for
+// and the data lacks: every one but the boss-lines lookup, whose miss is part
+// of the battle rules (an endless or tower boss looks its lines up by the last
+// story level's ids and stays silent when none match).
+inline bool missingArtOrRow(const std::string& line) {
+    return line.find("not found") != std::string::npos && !line.starts_with("get boss dialog not found");
+}
 
 class NotFoundRule : public testing::EmptyTestEventListener {
 public:

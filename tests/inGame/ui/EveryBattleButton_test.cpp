@@ -34,6 +34,8 @@
 #include "inGame/ui/SupportItemPanel.h"
 #include "managers/TextureManager.h"
 #include "support/Buttons.h"
+#include "support/CaseNames.h"
+#include "support/NotFoundRule.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/IButton.h"
@@ -170,21 +172,6 @@ std::vector<PopupCase> popupCases() {
     };
 }
 
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string out;
-    bool upper = true;
-    for (const char ch : std::string(info.param.name)) {
-        if (std::isalnum(static_cast<unsigned char>(ch))) {
-            out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return out;
-}
-
 TEST_P(EveryBattleButton, IsSafeWithOnlyThePopupLayerHoldingThePopup) {
     const auto& c = GetParam();
     vtest::TraceCapture traces;
@@ -197,11 +184,11 @@ TEST_P(EveryBattleButton, IsSafeWithOnlyThePopupLayerHoldingThePopup) {
     // A battle a tap restarts may hold a boss with no lines for it: the one
     // lookup whose miss is part of the rules.
     for (const auto& line : traces.lines())
-        if (line.find("not found") != std::string::npos && !line.starts_with("get boss dialog not found"))
+        if (vtest::missingArtOrRow(line))
             ADD_FAILURE() << "unexpected trace line: " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(BattlePopups, EveryBattleButton, ::testing::ValuesIn(popupCases()), caseName<PopupCase>);
+INSTANTIATE_TEST_SUITE_P(BattlePopups, EveryBattleButton, ::testing::ValuesIn(popupCases()), vtest::caseName<PopupCase>);
 
 // The placement before the fight and the re-placement during it, over a
 // battle with the real views and a line-up of two, started afresh per tap.
@@ -256,7 +243,7 @@ TEST_P(EveryPlacementButton, IsSafeWithOnlyThePopupLayerHoldingThePanel) {
         if (reached) ++tapped;
     EXPECT_GT(tapped, 0) << c.name << ": no button reached by a touch";
     for (const auto& line : traces.lines())
-        if (line.find("not found") != std::string::npos && !line.starts_with("get boss dialog not found"))
+        if (vtest::missingArtOrRow(line))
             ADD_FAILURE() << "unexpected trace line: " << line;
 }
 
@@ -265,6 +252,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{"placement of a story level", LevelConst::TYPE_NORMAL, 1003, false},
                       PlacementCase{"placement of an endless run", LevelConst::TYPE_ENDLESS, 0, false},
                       PlacementCase{"re-placement", LevelConst::TYPE_NORMAL, 1003, true}),
-    caseName<PlacementCase>);
+    vtest::caseName<PlacementCase>);
 
 }  // namespace

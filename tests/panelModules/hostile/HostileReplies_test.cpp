@@ -30,6 +30,8 @@
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/heroList/HeroListFixture.h"
 #include "panelModules/hostile/ReplyKeys.h"
+#include "support/CaseNames.h"
+#include "support/NotFoundRule.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/IButton.h"
 #include "toolkit/slComponent/IPopupable.h"
@@ -362,7 +364,7 @@ void HostileReplies::run() {
     // ids): the one lookup whose miss is part of the rules. Any other "not
     // found" is a picture or a row the screens ask for and the data lacks.
     for (const auto& line : traces.lines())
-        if (line.find("not found") != std::string::npos && !line.starts_with("get boss dialog not found"))
+        if (vtest::missingArtOrRow(line))
             ADD_FAILURE() << "unexpected trace line: " << line;
 }
 
@@ -381,23 +383,8 @@ class LargeReplies : public HostileReplies {};
 
 TEST_P(LargeReplies, DISABLED_LeaveTheScreenUsableAndTheStateInRange) { run(); }
 
-// Letters and digits of a name, each word capitalised.
-std::string identifier(const std::string& text) {
-    std::string name;
-    bool upper = true;
-    for (const char c : text) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            upper = true;
-            continue;
-        }
-        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        upper = false;
-    }
-    return name;
-}
-
 std::string testName(const ::testing::TestParamInfo<std::tuple<Screen, Shape>>& info) {
-    return identifier(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    return vtest::identifier(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies,
