@@ -86,11 +86,6 @@ int readGain(const json& data, const char* field) {
 
 bool isStory(const std::string& type) { return type == LevelConst::TYPE_NORMAL || type == LevelConst::TYPE_HARD; }
 
-std::string heroName(int id) {
-    const auto row = StaticData::getHero(id);
-    return row ? row->name().value_or("") : "";
-}
-
 // One request of the result table: its path (the end notice names it) and
 // the sending, with the local change the game makes when it sends.
 struct ResultRequest {
@@ -551,18 +546,16 @@ void GameResultPanel::showExtra(const Reply& r) {
             break;
         case BonusConst::TYPE_HERO_SOUL:
             icon = std::make_shared<HeroIcon>(r.extraId, HeroIcon::SIZE_S);
-            _extraText = heroName(r.extraId) + "武魂x" + std::to_string(r.extraNum);
+            _extraText = GameUtils::heroName(r.extraId) + "武魂x" + std::to_string(r.extraNum);
             break;
-        case BonusConst::TYPE_EQUIP: {
+        case BonusConst::TYPE_EQUIP:
             icon = std::make_shared<ItemIcon>(r.extraId);
-            const auto row = StaticData::getItem(r.extraId);
-            _extraText = row ? row->name().value_or("") : "";
+            _extraText = GameUtils::itemName(r.extraId);
             break;
-        }
         case BonusConst::TYPE_HERO:
             // Granted and shown as the hero himself.
             icon = std::make_shared<HeroIcon>(r.extraId, HeroIcon::SIZE_S);
-            _extraText = heroName(r.extraId);
+            _extraText = GameUtils::heroName(r.extraId);
             break;
         case BonusConst::TYPE_SHOP_ITEM: {
             icon = std::make_shared<ShopItemIcon>(r.extraId);

@@ -55,7 +55,7 @@ ItemDecomposeConfirmPopup::ItemDecomposeConfirmPopup(std::shared_ptr<ItemInfo> i
     auto icon = std::make_shared<ShopItemIcon>(stone);
     icon->setPos(gives->x() + gives->width() + 16, frame->y() + 50);
     addChild(icon);
-    auto stoneName = detail::fitLab(detail::shopItemName(stone), 20, TM::COLOR_BROWN);
+    auto stoneName = detail::fitLab(GameUtils::shopItemName(stone), 20, TM::COLOR_BROWN);
     stoneName->setPos(icon->x() + (icon->width() - stoneName->width()) / 2, icon->y() + icon->height() + 2);
     addChild(stoneName);
 

@@ -45,7 +45,7 @@ std::shared_ptr<engine::Sprite> costView(const ItemInfo::NeedItem& need) {
     auto icon = std::make_shared<ShopItemIcon>(need.id);
     icon->setScale(0.8);  // two text lines under it still fit the preview frame
     view->addChild(icon);
-    auto name = detail::fitLab(detail::shopItemName(need.id) + "x" + std::to_string(need.count), 18, TM::COLOR_BROWN);
+    auto name = detail::fitLab(GameUtils::shopItemName(need.id) + "x" + std::to_string(need.count), 18, TM::COLOR_BROWN);
     name->setPos((icon->width() - name->width()) / 2, icon->height() + 2);
     view->addChild(name);
     const int stock = GameUtils::myInfo().getShopItemCount(need.id);
@@ -116,7 +116,7 @@ void ItemImprovePopup::onConfirm() {
     const auto cost = _info->getImproveNeedItems();
     for (const auto& need : cost)
         if (my.getShopItemCount(need.id) < need.count) {
-            TextAlert::showTextTips(detail::shopItemName(need.id) + "不足!");
+            TextAlert::showTextTips(GameUtils::shopItemName(need.id) + "不足!");
             return;
         }
     const auto item = _info;

@@ -52,16 +52,6 @@ std::shared_ptr<engine::DisplayObject> halfFrame(int width, int height) {
     return frame;
 }
 
-std::string itemName(int itemId) {
-    const auto row = StaticData::getItem(itemId);
-    return row && row->name() ? *row->name() : "";
-}
-
-std::string shopItemName(int shopItemId) {
-    const auto row = StaticData::getShopItem(shopItemId);
-    return row && row->name() ? *row->name() : "";
-}
-
 std::string wearerText(const ItemInfo& item) {
     const auto hero = item.equipedHero();
     if (!hero) return "";

@@ -25,9 +25,6 @@ std::shared_ptr<GameLab> fitLab(const std::string& text, int size, std::uint32_t
 std::shared_ptr<engine::Sprite> starsView(int quality);
 // The half-transparent frame of the popups' text blocks.
 std::shared_ptr<engine::DisplayObject> halfFrame(int width, int height);
-// The names of an item row and a consumable row ("" for a row without one).
-std::string itemName(int itemId);
-std::string shopItemName(int shopItemId);
 // The wearer's name followed by "装备中", or "" for a free piece.
 std::string wearerText(const ItemInfo& item);
 
