@@ -13,11 +13,14 @@
 // timed frames): `monsters` alive inside the visible field, `fewest` the
 // smallest count of a frame, `at_wall` those within reach of the wall,
 // `arrows` in flight and `heroes`. Repetitions come from the command line
-// (scripts/bench passes 9); read the median and min rows.
+// (scripts/bench passes 9); read the median and min rows. `own_copies` counts
+// the quads a frame copied through the renderer's own loops;
+// BM_BattleRenderSdlCopies/200 times the same frames drawn all by SDL.
 //
 // `battle_render_bench --save_frame=FILE.png` draws the 200-monster scene of
 // a fixed seed for a fixed number of frames and saves the last frame instead
-// of timing: two builds that draw the same bytes draw the same battle.
+// of timing: two builds that draw the same bytes draw the same battle. With
+// --sdl_copies every quad of it is drawn by SDL's software renderer.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -221,16 +224,28 @@ private:
 
 }  // namespace
 
-static void BM_BattleRender(benchmark::State& state) {
+namespace {
+
+void renderFrames(benchmark::State& state, bool sdlCopies) {
     Field field(static_cast<int>(state.range(0)));
+    auto* renderer = field.sim.stage().renderer();
+    if (renderer) renderer->drawCopiesOwn(!sdlCopies);
     simbench::FieldTally tally;
+    double ownCopies = 0;
     for (auto _ : state) {
         state.SetIterationTime(field.step());
         tally.add(simbench::FieldCount::now());
+        if (renderer) ownCopies += renderer->ownCopiesDrawn();
     }
+    if (renderer) renderer->drawCopiesOwn(true);
     tally.report(state);
     state.counters["heroes"] = static_cast<double>(GameFactory::heros.size());
+    state.counters["own_copies"] = state.iterations() ? ownCopies / double(state.iterations()) : 0;
 }
+
+}  // namespace
+
+static void BM_BattleRender(benchmark::State& state) { renderFrames(state, false); }
 BENCHMARK(BM_BattleRender)
     ->Arg(50)
     ->Arg(200)
@@ -239,15 +254,25 @@ BENCHMARK(BM_BattleRender)
     ->UseManualTime()
     ->ComputeStatistics("min", minOf);
 
+// The same frames with every quad drawn by SDL's software renderer, the
+// renderer's own copies off: what the frame cost before them.
+static void BM_BattleRenderSdlCopies(benchmark::State& state) { renderFrames(state, true); }
+BENCHMARK(BM_BattleRenderSdlCopies)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->ComputeStatistics("min", minOf);
+
 namespace {
 
 // The scene of BM_BattleRender/200 after a fixed run, saved as PNG.
-int saveFrame(const std::string& path) {
+int saveFrame(const std::string& path, bool sdlCopies) {
     constexpr int kFrames = 120;
     Random::seed(11);
     int status = 1;
     {
         Field field(200);
+        if (auto* renderer = field.sim.stage().renderer()) renderer->drawCopiesOwn(!sdlCopies);
         for (int i = 0; i < kFrames; ++i) field.step();
         const auto count = simbench::FieldCount::now();
         auto* renderer = field.sim.stage().renderer();
@@ -267,7 +292,10 @@ int saveFrame(const std::string& path) {
 
 int main(int argc, char** argv) {
     constexpr std::string_view kSave = "--save_frame=";
+    bool sdlCopies = false;
+    for (int i = 1; i < argc; ++i) sdlCopies = sdlCopies || std::string_view(argv[i]) == "--sdl_copies";
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with(kSave)) return saveFrame(std::string(argv[i] + kSave.size()));
+        if (std::string_view(argv[i]).starts_with(kSave))
+            return saveFrame(std::string(argv[i] + kSave.size()), sdlCopies);
     return simbench::runBenchmarks(argc, argv);
 }

@@ -2,7 +2,8 @@
 // the notice) and a battle (arrows, monsters, the HUD), drawn as the
 // player's loop draws them: each frame only where it changed, over the
 // picture kept from the frame before. Every such frame has the pixels of the
-// same frame drawn whole, byte for byte, and most frames are drawn in part.
+// same frame drawn whole, byte for byte, and most frames are drawn in part;
+// the renderer's own copies draw the bytes SDL draws.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,8 +43,10 @@ Difference compare(const engine::Pixels& a, const engine::Pixels& b) {
 }
 
 // Runs `frames` frames of the loop; after each drawn one, draws the same
-// frame whole and compares. Returns how many were drawn in part.
-int partialFramesMatchingWholeOnes(vtest::Walker& w, int frames) {
+// frame whole and compares (now and then with every quad drawn by SDL too).
+// Returns how many were drawn in part; `ownCopies` counts the quads of the
+// frames drawn whole that the renderer copied itself.
+int partialFramesMatchingWholeOnes(vtest::Walker& w, int frames, int& ownCopies) {
     auto& renderer = *w.stage().renderer();
     const double whole = double(renderer.width()) * renderer.height();
     int partial = 0;
@@ -58,6 +61,17 @@ int partialFramesMatchingWholeOnes(vtest::Walker& w, int frames) {
         EXPECT_EQ(d.pixels, 0) << "frame " << i << ": first at (" << d.x << ", " << d.y << ") of "
                                << renderer.lastDrawnAreas().size() << " areas";
         if (d.pixels != 0) break;
+        // Every third frame once more, each quad drawn by SDL: the renderer's
+        // own copies write its bytes.
+        if (i % 3 != 0) continue;
+        ownCopies += renderer.ownCopiesDrawn();
+        renderer.drawCopiesOwn(false);
+        w.stage().renderFrame(renderer);
+        renderer.drawCopiesOwn(true);
+        const Difference bySdl = compare(kept, renderer.readPixels());
+        EXPECT_EQ(bySdl.pixels, 0) << "frame " << i << " drawn by SDL: first at (" << bySdl.x << ", " << bySdl.y
+                                   << ")";
+        if (bySdl.pixels != 0) break;
     }
     return partial;
 }
@@ -72,7 +86,9 @@ TEST(PartialRedraw, TheMainMenuAndABattleDrawnWhereTheyChangedMatchWholeFrames) 
     // How many of the frames come out drawn in part depends on how much moved
     // between two of them, which a loaded machine changes; enough of them must
     // be for the comparison to say something about that path.
-    EXPECT_GE(partialFramesMatchingWholeOnes(w, 90), 10) << "the main menu moves in parts";
+    int ownCopies = 0;
+    EXPECT_GE(partialFramesMatchingWholeOnes(w, 90, ownCopies), 10) << "the main menu moves in parts";
+    EXPECT_GT(ownCopies, 0) << "the main menu's copies drawn by the renderer";
 
     ASSERT_TRUE(w.tapLabel("涿郡"));
     ASSERT_TRUE(w.untilState(Q::STATE_LEVEL_SELECTED));
@@ -88,5 +104,7 @@ TEST(PartialRedraw, TheMainMenuAndABattleDrawnWhereTheyChangedMatchWholeFrames) 
     ASSERT_TRUE(w.untilPicture(TM::ATLAS_INGAME, "开始战斗"));
     ASSERT_TRUE(w.tapPicture(TM::ATLAS_INGAME, "开始战斗"));
     w.wait(2000);
-    (void)partialFramesMatchingWholeOnes(w, 150);
+    ownCopies = 0;
+    (void)partialFramesMatchingWholeOnes(w, 150, ownCopies);
+    EXPECT_GT(ownCopies, 0) << "the battle's copies drawn by the renderer";
 }

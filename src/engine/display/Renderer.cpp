@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/core/Trace.h"
 #include "engine/display/Texture.h"
+#include "engine/display/detail/BlendCopy.h"
 #include "engine/display/detail/SurfacePixels.h"
 
 namespace engine {
@@ -127,6 +129,41 @@ void fitToSoftwareRenderer(Vertex* q, int texWidth, int texHeight) {
 
 // addQuad's two triangles, sharing the corner 0 to corner 3 diagonal.
 constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
+
+// A quad SDL's software renderer copies as a rectangle at its own size (see
+// above): a uniform colour, corners from the top-left to the bottom-right, and
+// a source rectangle, by SDL's truncation, of the size of the target
+// rectangle, whose corner and size SDL truncates too. Null for any other quad,
+// a mirrored copy among them.
+struct OwnCopy {
+    detail::BlendCopyRect source;
+    int x = 0, y = 0;
+    detail::Modulation mod;
+};
+
+std::optional<OwnCopy> ownCopyOf(const Vertex* q, int texWidth, int texHeight) {
+    if (std::memcmp(&q[0].r, &q[1].r, 4) != 0 || std::memcmp(&q[0].r, &q[2].r, 4) != 0 ||
+        std::memcmp(&q[0].r, &q[3].r, 4) != 0)
+        return std::nullopt;
+    if (!(q[0].x == q[2].x && q[1].x == q[3].x && q[0].y == q[1].y && q[2].y == q[3].y)) return std::nullopt;
+    if (!(q[0].x < q[3].x && q[0].y < q[3].y)) return std::nullopt;
+    constexpr float kFar = 1e6f;
+    const auto within = [](float f) { return std::abs(f) < kFar; };
+    if (!within(q[0].x) || !within(q[0].y) || !within(q[3].x) || !within(q[3].y)) return std::nullopt;
+    if (!within(q[0].u) || !within(q[0].v) || !within(q[3].u) || !within(q[3].v)) return std::nullopt;
+    const int sx = int(q[0].u * float(texWidth)), sy = int(q[0].v * float(texHeight));
+    const int sw = int(q[3].u * float(texWidth) - float(sx)), sh = int(q[3].v * float(texHeight) - float(sy));
+    // The target rectangle by truncation as well, its corner and its size each.
+    const int w = int(q[3].x - q[0].x), h = int(q[3].y - q[0].y);
+    if (w <= 0 || h <= 0) return std::nullopt;
+    if (sw != w || sh != h) return std::nullopt;
+    OwnCopy copy;
+    copy.source = {sx, sy, w, h};
+    copy.x = int(q[0].x);
+    copy.y = int(q[0].y);
+    copy.mod = {q[0].r, q[0].g, q[0].b, q[0].a};
+    return copy;
+}
 
 SDL_BlendMode toSdl(BlendMode b) {
     switch (b) {
@@ -541,6 +578,7 @@ SDL_Texture* Renderer::picture(int width, int height) {
 
 void Renderer::draw(DrawList& list, const std::optional<std::vector<ClipRect>>& areas) {
     _drawCalls = 0;
+    _ownCopiesDrawn = 0;
     const ClipRect whole{0, 0, list.width, list.height};
     // A window's frames go into the kept picture first, a surface holds its own.
     SDL_Texture* target = nullptr;
@@ -574,6 +612,10 @@ void Renderer::draw(DrawList& list, const std::optional<std::vector<ClipRect>>& 
     std::vector<SDL_Texture*> textures(list.batches.size(), nullptr);
     for (std::size_t i = 0; i < list.batches.size(); ++i)
         if (list.textures[i]) textures[i] = list.textures[i]->gpu(*this);
+    // Into a surface at its own scale, the blended copies are drawn here (the
+    // bytes SDL draws, much faster), the rest by SDL in order.
+    const bool own = ownCopies();
+    bool queued = true;  // whether SDL may hold drawing not yet done
     for (const ClipRect& drawn : _lastAreas) {
         SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_sdl, list.background.r, list.background.g, list.background.b, list.background.a);
@@ -584,6 +626,7 @@ void Renderer::draw(DrawList& list, const std::optional<std::vector<ClipRect>>& 
         } else {
             SDL_RenderClear(_sdl);
         }
+        queued = true;
         std::optional<ClipRect> applied;
         for (std::size_t i = 0; i < list.batches.size(); ++i) {
             const Batch& b = list.batches[i];
@@ -613,8 +656,13 @@ void Renderer::draw(DrawList& list, const std::optional<std::vector<ClipRect>>& 
                 }
                 applied = clip;
             }
-            SDL_RenderGeometry(_sdl, tex, reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.firstVertex),
-                               b.vertexCount, list.indices.data() + b.firstIndex, b.indexCount);
+            if (own && list.textures[i] && b.blend == BlendMode::Normal)
+                drawOwnCopies(list, b, *list.textures[i], tex, clip ? *clip : whole, queued);
+            else {
+                SDL_RenderGeometry(_sdl, tex, reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.firstVertex),
+                                   b.vertexCount, list.indices.data() + b.firstIndex, b.indexCount);
+                queued = true;
+            }
             ++_drawCalls;
         }
     }
@@ -632,6 +680,53 @@ void Renderer::draw(DrawList& list, const std::optional<std::vector<ClipRect>>& 
         SDL_RenderCopy(_sdl, target, nullptr, nullptr);
     }
     SDL_RenderPresent(_sdl);
+}
+
+bool Renderer::ownCopies() const {
+    if (!_surface || !_ownCopies || SDL_MUSTLOCK(_surface) || _surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(_sdl, &sx, &sy);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_sdl, &viewport);
+    return sx == 1.0f && sy == 1.0f && viewport.x == 0 && viewport.y == 0 && viewport.w == _surface->w &&
+           viewport.h == _surface->h;
+}
+
+void Renderer::drawOwnCopies(const DrawList& list, const Batch& b, const TextureData& texture, SDL_Texture* tex,
+                             const ClipRect& clip, bool& queued) {
+    const Vertex* vertices = list.vertices.data() + b.firstVertex;
+    const int* indices = list.indices.data() + b.firstIndex;
+    detail::CopyPixels from{texture.pixels().rgba.data(), texture.width(), texture.height(),
+                                  texture.width() * 4};
+    if (texture.pixels().rgba.size() < std::size_t(from.pitch) * std::size_t(from.height)) from = {};
+    detail::TargetPixels to{static_cast<std::uint8_t*>(_surface->pixels), _surface->w, _surface->h, _surface->pitch};
+    const detail::BlendCopyRect cut{clip.x, clip.y, clip.w, clip.h};
+    int given = 0;  // the indices up to here are SDL's or drawn
+    const auto giveSdl = [&](int end) {
+        if (end <= given) return;
+        SDL_RenderGeometry(_sdl, tex, reinterpret_cast<const SDL_Vertex*>(vertices), b.vertexCount, indices + given,
+                           end - given);
+        queued = true;
+    };
+    for (int k = 0; from.pixels && k + 6 <= b.indexCount; k += 6) {
+        const int corner0 = indices[k];
+        if (corner0 < 0 || corner0 + 3 >= b.vertexCount) continue;
+        bool quad = true;
+        for (int m = 1; m < 6 && quad; ++m) quad = indices[k + m] == corner0 + kQuad[m];
+        if (!quad) continue;
+        const auto copy = ownCopyOf(vertices + corner0, texture.width(), texture.height());
+        if (!copy) continue;
+        giveSdl(k);
+        given = k + 6;
+        if (queued) {
+            SDL_RenderFlush(_sdl);
+            queued = false;
+        }
+        detail::blendCopy(from, copy->source, to, copy->x, copy->y, cut, copy->mod);
+        ++_ownCopiesDrawn;
+    }
+    giveSdl(b.indexCount);
 }
 
 void Renderer::addQuad(const Vertex (&corners)[4], const std::shared_ptr<TextureData>& texture, BlendMode blend) {

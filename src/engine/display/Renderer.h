@@ -122,6 +122,12 @@ public:
     [[nodiscard]] std::vector<Rectangle> lastDrawnAreas() const;
     [[nodiscard]] double lastDrawnPixels() const;
 
+    // Headless: blended copies at their own size are drawn by the renderer's
+    // own loops, which write SDL's bytes (the default), or all by SDL.
+    void drawCopiesOwn(bool own) { _ownCopies = own; }
+    // Quads the last frame drawn copied by those loops.
+    [[nodiscard]] int ownCopiesDrawn() const { return _ownCopiesDrawn; }
+
     // Headless only: the surface's pixels (empty when there is no surface).
     [[nodiscard]] Pixels readPixels();
     [[nodiscard]] Color pixelAt(int x, int y);
@@ -179,6 +185,12 @@ private:
     SDL_Texture* picture(int width, int height);
     void append(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                 const std::shared_ptr<TextureData>& texture, BlendMode blend);
+    // Whether draw() copies quads itself: into a surface of RGBA32 at scale 1.
+    [[nodiscard]] bool ownCopies() const;
+    // One batch: its blended rectangle copies drawn here, the rest given to SDL
+    // in order; `queued` tells whether SDL may hold drawing not yet done.
+    void drawOwnCopies(const DrawList& list, const Batch& b, const TextureData& texture, SDL_Texture* tex,
+                       const ClipRect& clip, bool& queued);
     // Fits the quads among the triangles just appended (from `base` on) to SDL's software renderer.
     void fitQuads(int base, int vertexCount, const int* indices, int indexCount, int texWidth, int texHeight);
 
@@ -186,6 +198,7 @@ private:
     SDL_Surface* _surface;
     bool _owned;
     bool _software = false;
+    bool _ownCopies = true;
     std::uint64_t _generation;
 
     DrawList _frame;  // the frame being collected
@@ -196,6 +209,7 @@ private:
     int _pictureWidth = 0, _pictureHeight = 0;
     std::vector<Rectangle> _clips;
     int _drawCalls = 0;
+    int _ownCopiesDrawn = 0;
     std::uint64_t _framesDrawn = 0;
     std::uint64_t _framesSkipped = 0;
 
