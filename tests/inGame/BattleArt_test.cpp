@@ -5,20 +5,24 @@
 // (夏侯惇), a skeletal show that buffs it (乐进), a grid strike that buffs it
 // (张飞) and the wall's invisibility (荀彧), which, renewed within 30 s, the
 // arena opponent breaks with its own show. Each hero casts twice by the skill
-// button's road; the trace of each battle holds no "not found" line.
+// button's road, and the arena's opponents cast their own skills; the trace of
+// each battle holds no "not found" line.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/gameConst/LevelConst.h"
+#include "data/gameConst/RoleState.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/role/Hero.h"
+#include "inGame/model/role/monsters/PvpBoss.h"
 #include "support/BattleHarness.h"
 #include "support/NotFoundRule.h"
 #include "support/ShippedTables.h"
@@ -116,15 +120,33 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         vtest::DriverHarness battle(o);
         ASSERT_TRUE(battle.driver().start());
         int casts = 0;
+        // The arena's opponents' casts: each time one of them enters its skill state.
+        int opponentCasts = 0;
+        std::map<const PvpBoss*, bool> skilling;
+        const auto run = [&](int frames) {
+            for (int i = 0; i < frames && !battle.driver().result().ended; ++i) {
+                battle.driver().frame();
+                for (const auto& monster : GameFactory::monsters)
+                    if (const auto* boss = dynamic_cast<const PvpBoss*>(monster.get())) {
+                        const bool now = boss->state() == RoleState::SKILL;
+                        if (now && !skilling[boss]) ++opponentCasts;
+                        skilling[boss] = now;
+                    }
+            }
+        };
         // Two rounds of casts 8 s apart (the wall's invisibility renewed within
-        // 30 s), 20 s in all.
+        // 30 s), 20 s in all; the arena's opponents, stronger, are given a
+        // minute to cast their own.
         for (int round = 0; round < 2 && !battle.driver().result().ended; ++round) {
-            battle.driver().run(60);
+            run(60);
             casts += castAll();
-            battle.driver().run(180);
+            run(180);
         }
-        battle.driver().run(180);
+        run(c.type == LevelConst::TYPE_PVP ? 1800 : 180);
         EXPECT_GT(casts, 0) << "the line-up cast";
+        if (c.type == LevelConst::TYPE_PVP) {
+            EXPECT_GT(opponentCasts, 0) << "the opponents cast";
+        }
         std::vector<std::string> missing;
         for (const auto& line : trace.lines())
             if (vtest::missingArtOrRow(line))
