@@ -157,6 +157,8 @@ std::optional<OwnCopy> ownCopyOf(const Vertex* q, int texWidth, int texHeight) {
     const int w = int(q[3].x - q[0].x), h = int(q[3].y - q[0].y);
     if (w <= 0 || h <= 0) return std::nullopt;
     if (sw != w || sh != h) return std::nullopt;
+    // A rectangle reaching outside the texture is SDL's to clip.
+    if (sx < 0 || sy < 0 || sx + w > texWidth || sy + h > texHeight) return std::nullopt;
     OwnCopy copy;
     copy.source = {sx, sy, w, h};
     copy.x = int(q[0].x);
@@ -697,8 +699,7 @@ void Renderer::drawOwnCopies(const DrawList& list, const Batch& b, const Texture
                              const ClipRect& clip, bool& queued) {
     const Vertex* vertices = list.vertices.data() + b.firstVertex;
     const int* indices = list.indices.data() + b.firstIndex;
-    detail::CopyPixels from{texture.pixels().rgba.data(), texture.width(), texture.height(),
-                                  texture.width() * 4};
+    detail::CopyPixels from{texture.pixels().rgba.data(), texture.width(), texture.height(), texture.width() * 4};
     if (texture.pixels().rgba.size() < std::size_t(from.pitch) * std::size_t(from.height)) from = {};
     detail::TargetPixels to{static_cast<std::uint8_t*>(_surface->pixels), _surface->w, _surface->h, _surface->pitch};
     const detail::BlendCopyRect cut{clip.x, clip.y, clip.w, clip.h};
