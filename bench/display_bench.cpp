@@ -6,6 +6,8 @@
 //
 // A menu-like stage (a background, 200 images, labels) run by the runtime for
 // 300 frames: still, it is drawn once; with one tween running, every frame.
+//
+// One frame of the battle wall's tint pulse (a filter changed every frame).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -18,6 +20,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/ColorMatrixFilter.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
@@ -210,8 +213,38 @@ void menuStage(benchmark::State& state, bool moving) {
     stage->detach();
 }
 
+// The battle wall's tint pulse while it is invisible: its 640 × 178 picture
+// under a colour matrix that changes every frame, filtered again, handed to
+// the renderer as a new texture and drawn where it changed.
+void wallTintPulse(benchmark::State& state) {
+    engine::Runtime runtime;
+    auto stage = std::make_shared<engine::Stage>(kWidth, kHeight);
+    stage->attach(runtime);
+    engine::Pixels px(640, 178);
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x)
+            px.set(x, y, engine::Color(std::uint8_t(90 + x % 60), std::uint8_t(70 + y % 50), 60, y < 4 ? 0 : 255));
+    auto wall = std::make_shared<engine::Image>(engine::Texture::fromPixels(std::move(px)));
+    wall->setRotation(-M_PI / 2);
+    wall->setPos(0, kHeight);
+    auto tint = std::make_shared<engine::ColorMatrixFilter>();
+    wall->setFilter(tint);
+    stage->addChild(wall);
+    double count = 100, step = -2;
+    for (auto _ : state) {
+        count += step;
+        if (count <= 0 || count >= 100) step = -step;
+        engine::ColorMatrixFilter::Matrix m = {1, 0, 0, 0, count, 0, 1, 0, 0, count, 0, 0, 1 - count / 100, 0, 0,
+                                               0, 0, 0, 1, 0};
+        tint->setMatrix(m);
+        stage->renderFrame(*stage->renderer(), engine::Renderer::Present::IfChanged);
+    }
+    stage->detach();
+}
+
 }  // namespace
 
+BENCHMARK(wallTintPulse)->Name("WallTintPulseFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(menuStage, Still, false)->Name("MenuStage300Frames/Still")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(menuStage, OneTween, true)->Name("MenuStage300Frames/OneTween")->Unit(benchmark::kMillisecond);
 

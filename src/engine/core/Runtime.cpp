@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -40,6 +41,48 @@ void leaveOutUnreachableWayland() {
 }
 }  // namespace
 
+bool Runtime::softwareRasteriser(const std::string& glRenderer) {
+    std::string name;
+    for (char c : glRenderer) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Mesa's rasterisers, the system fall-backs of Windows and macOS.
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swr (", "gdi generic",
+                                 "apple software renderer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+
+void Runtime::chooseWindowDrawing() {
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_options.windowSurfaceWhenSoftware) {
+        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        return;
+    }
+    // A software OpenGL driver copies the whole window to show every frame; a
+    // software renderer of our own shows only what changed.
+    bool software = !_renderer;
+    SDL_RendererInfo info;
+    if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && info.name &&
+        std::string(info.name).rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext()) {
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned kGlRenderer = 0x1F01;
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+        software = name && softwareRasteriser(reinterpret_cast<const char*>(name));
+    }
+    if (!software) return;
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+    // The window system's own buffer, not one more renderer behind the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(_window)) {
+        _windowSurface = true;
+        return;
+    }
+    trace(std::string("the window has no surface to draw on (") + SDL_GetError() + "); drawing through its renderer");
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _frameRate(0) {
     if (g_current) throw std::logic_error("a Runtime already exists");
     if (!_options.headless) {
@@ -66,9 +109,8 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _frameR
             SDL_Quit();
             throw std::runtime_error("cannot open a window: " + err);
         }
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-        if (!_renderer) {
+        chooseWindowDrawing();
+        if (!_renderer && !_windowSurface) {
             std::string err = SDL_GetError();
             SDL_DestroyWindow(_window);
             SDL_Quit();
@@ -276,6 +318,13 @@ void Runtime::runFrameIfDue() {
 }
 
 void Runtime::presentBlank() {
+    if (_windowSurface) {
+        if (SDL_Surface* out = SDL_GetWindowSurface(_window)) {
+            SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+            SDL_UpdateWindowSurface(_window);
+        }
+        return;
+    }
     if (!_renderer) return;
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);

@@ -39,6 +39,12 @@ struct RuntimeOptions {
     int windowWidth = 960;
     int windowHeight = 640;
     double frameRate = 30;
+    // A window whose renderer would rasterise in software (a software OpenGL
+    // driver, or no accelerated renderer at all) gets none: the stage draws
+    // with SDL's software renderer and shows its frames through the window's
+    // surface (renderer() is then null). False keeps SDL's window renderer
+    // whatever it is (the tests of that path).
+    bool windowSurfaceWhenSoftware = true;
 };
 
 enum class FramePhase { Input, Network, Clock, EnterFrame, DeferredRemovals, Render };
@@ -111,7 +117,13 @@ public:
     void setErrorHook(ErrorHook hook) { _errorHook = std::move(hook); }
 
     [[nodiscard]] SDL_Window* window() const { return _window; }
+    // The window's SDL renderer; null without a window, and on a window whose
+    // frames go through its surface.
     [[nodiscard]] SDL_Renderer* renderer() const { return _renderer; }
+
+    // Whether an OpenGL renderer's name (GL_RENDERER) is that of a driver
+    // that rasterises in software.
+    [[nodiscard]] static bool softwareRasteriser(const std::string& glRenderer);
 
     // Number of frames run so far.
     [[nodiscard]] std::uint64_t frameCount() const { return _frameCount; }
@@ -135,6 +147,8 @@ private:
     void runTimers();
     void runFrameIfDue();
     void presentBlank();
+    // The window's renderer, or none where frames go through the window's surface.
+    void chooseWindowDrawing();
     [[nodiscard]] double nextDueMs() const;
     [[nodiscard]] double wallMs() const;
     void reportError(const std::string& where, const std::string& what);
@@ -165,6 +179,7 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    bool _windowSurface = false;  // frames go through the window's surface
 };
 
 }  // namespace engine

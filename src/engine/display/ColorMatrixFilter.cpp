@@ -1,7 +1,10 @@
 #include "engine/display/ColorMatrixFilter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -52,6 +55,33 @@ Color ColorMatrixFilter::applyTo(Color c) const {
 
 Pixels ColorMatrixFilter::apply(const Pixels& source) const {
     Pixels out = source;
+    const auto& m = _matrix;
+    // Each channel read from itself alone (a tint, a brightness, the wall's
+    // pulse): the matrix maps each channel through a table of its 256 values.
+    // A zero weight adds a zero whatever the other channels hold, so each
+    // entry is what the whole sum gives for every pixel with that value.
+    const bool separate = m[1] == 0 && m[2] == 0 && m[3] == 0 && m[5] == 0 && m[7] == 0 && m[8] == 0 &&
+                          m[10] == 0 && m[11] == 0 && m[13] == 0 && m[15] == 0 && m[16] == 0 && m[17] == 0;
+    if (separate) {
+        std::array<std::array<std::uint8_t, 256>, 4> table{};
+        for (int v = 0; v < 256; ++v) {
+            const auto b = static_cast<std::uint8_t>(v);
+            const Color c = applyTo(Color(b, b, b, b));
+            table[0][b] = c.r;
+            table[1][b] = c.g;
+            table[2][b] = c.b;
+            table[3][b] = c.a;
+        }
+        std::uint8_t* p = out.rgba.data();
+        for (std::size_t i = 0, n = out.rgba.size() / 4; i < n; ++i, p += 4) {
+            if (p[3] == 0) continue;
+            p[0] = table[0][p[0]];
+            p[1] = table[1][p[1]];
+            p[2] = table[2][p[2]];
+            p[3] = table[3][p[3]];
+        }
+        return out;
+    }
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             Color c = out.color(x, y);

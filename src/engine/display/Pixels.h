@@ -1,7 +1,10 @@
 #pragma once
 // A CPU picture: width × height pixels of 8-bit red, green, blue, alpha (straight,
 // not premultiplied), rows top to bottom. Textures keep theirs for the filters.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/display/Color.h"
@@ -37,11 +40,14 @@ struct Pixels {
     // The rectangle (x, y, w, h) as a new picture; parts outside are transparent.
     [[nodiscard]] Pixels crop(int x, int y, int w, int h) const {
         Pixels out(w, h);
-        for (int j = 0; j < out.height; ++j)
-            for (int i = 0; i < out.width; ++i) {
-                int sx = x + i, sy = y + j;
-                if (sx >= 0 && sy >= 0 && sx < width && sy < height) out.set(i, j, color(sx, sy));
-            }
+        // The columns of the rectangle inside the picture, a row at a time.
+        const int from = std::max(0, -x), to = std::min(out.width, width - x);
+        if (from >= to) return out;
+        for (int j = 0; j < out.height; ++j) {
+            const int sy = y + j;
+            if (sy < 0 || sy >= height) continue;
+            std::memcpy(out.at(from, j), at(x + from, sy), std::size_t(to - from) * 4);
+        }
         return out;
     }
 };

@@ -16,6 +16,7 @@
 #include "engine/display/Texture.h"
 #include "engine/display/detail/BlendCopy.h"
 #include "engine/display/detail/SurfacePixels.h"
+#include "engine/display/detail/WindowPresenter.h"
 
 namespace engine {
 
@@ -197,6 +198,14 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
     return std::unique_ptr<Renderer>(new Renderer(sdl, surface));
 }
 
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    auto renderer = createHeadless(width, height);
+    if (renderer) renderer->_presenter = std::make_unique<detail::WindowPresenter>(window);
+    return renderer;
+}
+
 Renderer::Renderer(SDL_Renderer* borrowed) : Renderer(borrowed, nullptr) { _owned = false; }
 
 Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface)
@@ -204,6 +213,12 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* surface)
     liveRenderers().insert(_generation);
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool Renderer::windowPointToOutput(int windowX, int windowY, double& x, double& y) const {
+    if (!_presenter) return false;
+    _presenter->toFrame(windowX, windowY, _surface->w, _surface->h, x, y);
+    return true;
 }
 
 Renderer::~Renderer() {
@@ -233,10 +248,13 @@ int Renderer::height() const {
 }
 
 void Renderer::fixOutputSize(int width, int height) {
+    // Through a window's surface the output is the surface, of a fixed size already.
+    if (_presenter) return;
     if (width > 0 && height > 0) SDL_RenderSetLogicalSize(_sdl, width, height);
 }
 
 bool Renderer::outputSizeFixed() const {
+    if (_presenter) return true;
     int w = 0, h = 0;
     SDL_RenderGetLogicalSize(_sdl, &w, &h);
     return w > 0 && h > 0;
@@ -672,6 +690,11 @@ void Renderer::draw(DrawList& list, const std::optional<std::vector<ClipRect>>& 
     SDL_RenderSetClipRect(_sdl, nullptr);
     if (_surface) {
         SDL_RenderFlush(_sdl);
+        if (_presenter) {
+            std::vector<SDL_Rect> shown;
+            for (const auto& a : _lastAreas) shown.push_back(SDL_Rect{a.x, a.y, a.w, a.h});
+            _presenter->present(_surface, shown, !partial);
+        }
         return;
     }
     if (target) {

@@ -4,9 +4,11 @@
 // clip rectangle go out as one call. Order is never changed: it is what is drawn
 // on top.
 //
-// A Renderer either borrows the window's SDL renderer (the desktop player) or owns
-// SDL's software renderer drawing into a surface (headless tests and tools), whose
-// pixels can be read back and saved as PNG.
+// A Renderer either borrows the window's SDL renderer (the desktop player on a
+// graphics card) or owns SDL's software renderer drawing into a surface, whose
+// pixels can be read back and saved as PNG: headless (tests and tools), or shown
+// on a window through its surface (the desktop player where the window's only
+// renderer rasterises in software), the same pixels either way.
 //
 // Flattened containers record what their subtree draws (in their own space) and
 // replay it each frame until something below them changes.
@@ -34,10 +36,14 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine {
 
 class TextureData;
+namespace detail {
+class WindowPresenter;
+}
 
 // Layout of SDL_Vertex (checked in the source); no padding, so two lists of
 // vertices compare byte for byte.
@@ -60,6 +66,9 @@ class Renderer {
 public:
     // SDL's software renderer into a new width × height surface.
     [[nodiscard]] static std::unique_ptr<Renderer> createHeadless(int width, int height);
+    // The same at the window's size in pixels, each frame shown on the window
+    // through its surface (only the areas drawn); the output size stays fixed.
+    [[nodiscard]] static std::unique_ptr<Renderer> createForWindow(SDL_Window* window);
     // Borrows a renderer that lives longer than this object.
     explicit Renderer(SDL_Renderer* borrowed);
     ~Renderer();
@@ -70,7 +79,7 @@ public:
     [[nodiscard]] std::uint64_t generation() const { return _generation; }
     [[nodiscard]] static bool isAlive(std::uint64_t generation);
     [[nodiscard]] SDL_Renderer* sdl() const { return _sdl; }
-    [[nodiscard]] bool headless() const { return _surface != nullptr; }
+    [[nodiscard]] bool headless() const { return _surface != nullptr && !_presenter; }
 
     // Output size in pixels; with a fixed size, that size.
     [[nodiscard]] int width() const;
@@ -80,6 +89,10 @@ public:
     // differ, and the window's pointer positions arrive in that size.
     void fixOutputSize(int width, int height);
     [[nodiscard]] bool outputSizeFixed() const;
+    // Shown through a window's surface: a point in window coordinates in output
+    // pixels, true; false for the other renderers (SDL's window renderer maps
+    // the window's pointer positions itself).
+    [[nodiscard]] bool windowPointToOutput(int windowX, int windowY, double& x, double& y) const;
 
     // Whether end() draws every frame or only one whose draw list differs from the last drawn.
     enum class Present { Always, IfChanged };
@@ -122,13 +135,15 @@ public:
     [[nodiscard]] std::vector<Rectangle> lastDrawnAreas() const;
     [[nodiscard]] double lastDrawnPixels() const;
 
-    // Headless: blended copies at their own size are drawn by the renderer's
-    // own loops, which write SDL's bytes (the default), or all by SDL.
+    // Drawing into a surface (headless or through a window's surface): blended
+    // copies at their own size are drawn by the renderer's own loops, which
+    // write SDL's bytes (the default), or all by SDL.
     void drawCopiesOwn(bool own) { _ownCopies = own; }
     // Quads the last frame drawn copied by those loops.
     [[nodiscard]] int ownCopiesDrawn() const { return _ownCopiesDrawn; }
 
-    // Headless only: the surface's pixels (empty when there is no surface).
+    // Drawing into a surface only (headless or through a window's surface): the
+    // surface's pixels (empty when there is none).
     [[nodiscard]] Pixels readPixels();
     [[nodiscard]] Color pixelAt(int x, int y);
     // Saves the current frame as PNG; false with a trace line on failure.
@@ -215,6 +230,8 @@ private:
 
     std::vector<RecordedBatch>* _recording = nullptr;
     std::vector<Rectangle> _recordClips;
+
+    std::unique_ptr<detail::WindowPresenter> _presenter;  // shown through a window's surface
 };
 
 }  // namespace engine

@@ -36,9 +36,15 @@ void Stage::attach(Runtime& runtime) {
         // The stage keeps the size it started with: a resized window scales the
         // whole frame (letterboxed) instead of cropping or stretching it.
         _renderer->fixOutputSize(_width, _height);
-    } else {
-        _renderer = Renderer::createHeadless(_width, _height);
+    } else if (runtime.window()) {
+        // Drawn in software, shown through the window's surface; its size is the window's at the start.
+        _renderer = Renderer::createForWindow(runtime.window());
+        if (_renderer) {
+            _width = _renderer->width();
+            _height = _renderer->height();
+        }
     }
+    if (!_renderer) _renderer = Renderer::createHeadless(_width, _height);
     _clockHandle = runtime.addPhaseHandler(FramePhase::Clock, [](double elapsedMs) {
         juggler().advanceTime(elapsedMs / 1000);
         ValueTween::advance(elapsedMs / 1000);
@@ -106,6 +112,7 @@ void Stage::handleSdlEvent(const SDL_Event& e) {
     auto toStage = [&](int wx, int wy, double& sx, double& sy) {
         sx = wx;
         sy = wy;
+        if (_renderer && _renderer->windowPointToOutput(wx, wy, sx, sy)) return;
         // With a fixed output size the window's positions arrive in stage pixels.
         if (!_runtime || !_runtime->window() || !_renderer || _renderer->outputSizeFixed()) return;
         int ww = 0, wh = 0;

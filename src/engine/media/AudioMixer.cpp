@@ -54,6 +54,8 @@ struct MixerState {
     bool open = false;
     bool failed = false;  // tried and failed: stay silent, trace only once
     std::vector<std::shared_ptr<SoundChannel>> slots;
+    // Per slot: the play ends by itself (an endless one ends only when halted).
+    std::vector<char> endsAlone;
     std::vector<std::shared_ptr<SoundChannel>> toNotify;
     std::unique_ptr<Timer> pump;
     std::uint64_t plays = 0;
@@ -97,6 +99,7 @@ std::vector<std::shared_ptr<SoundChannel>> closeState(MixerState& s) {
     for (auto& channel : s.slots)
         if (channel) slots.push_back(std::move(channel));
     s.slots.clear();
+    s.endsAlone.clear();
     s.toNotify.clear();
     s.open = false;
     s.failed = false;
@@ -134,6 +137,7 @@ bool AudioMixer::open() {
     Mix_AllocateChannels(MIXING_CHANNELS);
     Mix_ChannelFinished(&onChannelFinished);
     s.slots.assign(MIXING_CHANNELS, nullptr);
+    s.endsAlone.assign(MIXING_CHANNELS, 0);
     s.open = true;
     return true;
 }
@@ -177,8 +181,22 @@ void AudioMixer::pump() {
     auto done = std::move(s.toNotify);
     s.toNotify.clear();
     for (auto& channel : done) channel->finished(true);
-    const bool busy = std::any_of(s.slots.begin(), s.slots.end(), [](const auto& c) { return c != nullptr; });
-    if (!busy && s.toNotify.empty() && s.pump) s.pump->stop();
+    // Only a play that ends by itself can report without the main thread
+    // asking: endless ones (the music) end by a halt, which restarts the pump.
+    bool waiting = false;
+    for (std::size_t i = 0; i < s.slots.size() && !waiting; ++i) waiting = s.slots[i] && s.endsAlone[i];
+    if (!waiting && s.toNotify.empty() && s.pump) s.pump->stop();
+}
+
+void AudioMixer::startPump() {
+    auto& s = state();
+    if (!Runtime::exists()) return;
+    if (!s.pump) {
+        s.pump = std::make_unique<Timer>(kPumpIntervalMs);
+        s.pump->addEventListener(Timer::TIMER, [](Event&) { pump(); });
+    }
+    // A timer whose Runtime ended is stopped; this starts it on the new one.
+    if (!s.pump->running()) s.pump->start();
 }
 
 int AudioMixer::start(const std::shared_ptr<SoundChannel>& channel, Mix_Chunk* chunk, int loops, double volume) {
@@ -197,21 +215,16 @@ int AudioMixer::start(const std::shared_ptr<SoundChannel>& channel, Mix_Chunk* c
         return -1;
     }
     *free = channel;
+    s.endsAlone[std::size_t(slot)] = loops >= 0;
     ++s.plays;
-    if (Runtime::exists()) {
-        if (!s.pump) {
-            s.pump = std::make_unique<Timer>(kPumpIntervalMs);
-            s.pump->addEventListener(Timer::TIMER, [](Event&) { pump(); });
-        }
-        // A timer whose Runtime ended is stopped; this starts it on the new one.
-        if (!s.pump->running()) s.pump->start();
-    }
+    if (loops >= 0) startPump();
     return slot;
 }
 
 void AudioMixer::halt(int slot) {
     if (!isOpen()) return;
     Mix_HaltChannel(slot);  // reports the slot at once, through the queue
+    startPump();
 }
 
 void AudioMixer::setVolume(int slot, double volume) {

@@ -6,6 +6,8 @@
 // The device's thread reports a finished channel through a locked queue; the
 // main thread takes the reports on a Runtime timer (and before each new play)
 // and sends SOUND_COMPLETE from there, so listeners run on the loop's thread.
+// The timer runs only while a play that ends by itself is under way or a halt
+// has been reported: endless music alone never wakes the loop.
 // A mixing channel is reused only after its end has been taken from the queue,
 // so a late report never reaches the wrong play.
 //
@@ -50,6 +52,8 @@ private:
     static void setVolume(int slot, double volume);
     // Takes the device's reports: frees their slots and sends the completions.
     static void pump();
+    // Runs the pump on the Runtime's timer until no report can come unasked.
+    static void startPump();
     static void takeReports();
 };
 

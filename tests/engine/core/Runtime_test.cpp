@@ -201,3 +201,28 @@ TEST(Runtime, QuitEndsRunWithItsCode) {
     EXPECT_EQ(rt.run(), 3);
     EXPECT_GE(rt.getTimer(), 50);
 }
+
+TEST(Runtime, SoftwareOpenGlDriversAreToldFromGraphicsCards) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"SWR (LLVM 12.0.0, 256 bits)", true},
+        {"GDI Generic", true},
+        {"Apple Software Renderer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"Adreno (TM) 640", false},
+        {"Mali-G76", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.glRenderer);
+        EXPECT_EQ(Runtime::softwareRasteriser(c.glRenderer), c.software);
+    }
+}

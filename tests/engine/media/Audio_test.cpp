@@ -2,10 +2,12 @@
 // wait for a loading sound, stops, and files that cannot be read or decoded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assetgen/sound/Wav.h"
@@ -109,6 +111,49 @@ TEST_F(Audio, AStoppedWaitingChannelNeverSoundsAndStopSendsNoCompletion) {
     kept->stop();
     runtime.advance(100);
     EXPECT_EQ(completes, 0);
+}
+
+TEST_F(Audio, OnlyAPlayThatCanEndByItselfKeepsTheLoopAwake) {
+    // Without frames a turn runs only when something is due: counting turns
+    // counts the loop's wake-ups.
+    runtime.setFrameRate(0);
+    int turns = 0;
+    runtime.addPhaseHandler(engine::FramePhase::Network, [&](double) { ++turns; });
+    auto music = SoundSample::decode(tone(0.3));
+    auto blip = SoundSample::decode(tone(0.05));
+    ASSERT_TRUE(music.ok() && blip.ok());
+
+    auto endless = (*music)->play(1, SoundChannel::ENDLESS);
+    ASSERT_TRUE(endless && endless->playing());
+    runtime.step();
+    turns = 0;
+    runtime.advance(1000);
+    EXPECT_LE(turns, 1) << "endless music alone wakes the loop";
+
+    // A play that ends by itself is looked for until its end is reported.
+    auto once = (*blip)->play(1, 1);
+    ASSERT_TRUE(once);
+    int completes = 0;
+    once->addEventListener(SoundChannel::SOUND_COMPLETE, [&](engine::Event&) { ++completes; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (completes == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime.advance(20);
+    }
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(endless->playing());
+    runtime.advance(100);
+    turns = 0;
+    runtime.advance(1000);
+    EXPECT_LE(turns, 1) << "the loop rests again once only the music is left";
+
+    // Halting the music frees its channel on the loop's next turns.
+    endless->stop();
+    runtime.advance(100);
+    EXPECT_EQ(AudioMixer::activeChannels(), 0);
+    turns = 0;
+    runtime.advance(1000);
+    EXPECT_LE(turns, 1);
 }
 
 TEST_F(Audio, VolumesAreClamped) {
