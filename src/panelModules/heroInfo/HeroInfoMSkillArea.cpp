@@ -39,12 +39,8 @@ HeroInfoMSkillArea::HeroInfoMSkillArea(bool isSelf) : _isSelf(isSelf) {
 void HeroInfoMSkillArea::update(const std::shared_ptr<HeroInfo>& hero) {
     _hero = hero;
     std::shared_ptr<const MSkillSDS> row;
-    if (hero && hero->mSkillID() != 0) {
-        row = StaticData::getMSkill(hero->mSkillID());
-        // A missing id gives the table's stand-in row (traced by the lookup):
-        // it is not this hero's skill.
-        if (row && row->id() != hero->mSkillID()) row.reset();
-    }
+    // An id the table lacks (the server's) shows no skill.
+    if (hero && StaticData::hasRow("mSkill", hero->mSkillID())) row = StaticData::getMSkill(hero->mSkillID());
     if (!row) {
         _nameLab->setText("");
         _descLab->setText("");
