@@ -86,4 +86,40 @@ inline constexpr std::array kReplyKeys = {
     "yuan_g", "yuan_y", "zoneId", "zoneName",
 };
 
+// Of those, the names the code uses only for pictures, clips, tables, files,
+// platform calls and request fields, never to read a reply: rows leave them
+// out. And the fields the code reads only as a number, a flag or a text: they
+// hold no rows (a list there is read as one value, as the fields shapes have
+// it). Made by sorting each name's uses in src/ by the call around it, and
+// worth remaking with the list above.
+inline constexpr std::array kNotReplyFields = {
+    "act_BKG_Arrow", "act_BKG_Bar", "act_BubbleTile", "act_boardBKG", "act_boardTileRed", "act_boardTitle",
+    "act_brownBKG", "act_dialogBox", "act_drink_Cloud", "act_firstPayFlag", "act_firstPayFlagTxt",
+    "act_hollowBoardBKG", "act_indexBoard_arrow", "act_month_speLabBar", "act_multiCheck", "act_multiLoginBKG_1",
+    "act_multiLoginGrayBKG", "act_multiLoginUncheckBKG", "act_payFirst_Title", "act_payReward_get",
+    "act_payReward_got", "act_rich_whiteboard", "act_rich_yellowBar", "act_whiteBKG", "act_worshipLu",
+    "act_worshipSmoke", "activityBKG", "baseFrame", "btResult", "btn1", "btn2", "btn3", "btn3_s", "btn4", "btn4_s",
+    "cardCorner", "cashShopLine", "cashShopTitle", "channel", "checkSum", "code", "confirmBtn", "costSoul", "day",
+    "equipSids", "errMsg", "error", "fid", "gameLoading_view_", "heroListIconNew", "heroType_", "hpBarBg",
+    "hpBarIcon", "huizhuye", "isAutoLogin", "isLogined", "jixu", "levelIconBg", "loadingImg", "loadingTxt_",
+    "loginUin", "mapPieceCircle_view_", "mapPieceFlag_view_", "mingzi", "msgId", "newPwd", "nickName",
+    "notifierToken", "offBtn", "oldPwd", "onBtn", "op", "paramToken", "pauseBtn", "payId", "platform",
+    "progressFlag", "pubId", "pwd", "sceneType", "setEnable", "settingBtn", "shaizi", "shuaxin", "shurukuanScale9",
+    "sign", "skillCDEnd_view_", "skillCastable_view_", "step", "timeout", "timer_", "traven_shot_view_",
+    "trialResult", "tutorialFrame", "uin", "unionId", "v", "version", "worShipStar_view_", "yanhua1_view_",
+    "yuan_g",
+};
+
+inline constexpr std::array kScalarFields = {
+    "aid", "autoRefreshLeftTime", "autoRefreshLeftTimeDesc", "beginLeft", "buyLimit", "buyNum", "cooldownLeft",
+    "costJade", "couponsRate", "currLevel", "currMaxRank", "currRank", "currStatus", "currTowerId", "damage", "dec",
+    "dongBeginLeft", "downloadUrl", "dropDesc", "endLeft", "endTime", "extraDropNum", "extraDropbeginLoc",
+    "extraFreeNum", "fightLimit", "fightNum", "fightTime", "finalKillName", "friend", "giveApNum", "isBuy",
+    "isGive", "isNull", "isShowNewSrvGift", "isSold", "isWorship", "lastLoginSid", "lastLoginSid2", "leftNum",
+    "leftRefreshNum", "leftTimes", "loginKey", "loginToken", "lv", "mengBeginLeft", "nameExist", "needCostJade",
+    "needDays", "needUpdate", "newSrvReward", "nextRefreshCost", "payMoney", "price", "qbLeftTime", "quest",
+    "rcvApNum", "retryCost", "returnJade", "reviveNum", "soulId", "startTime", "store", "subVer", "timeLimit",
+    "towerId", "trialId", "ts", "url", "value", "worshipDays",
+};
+
 }  // namespace vtest
