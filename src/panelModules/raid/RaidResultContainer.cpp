@@ -146,14 +146,8 @@ void RaidResultContainer::fill(const nlohmann::json& data, const char* raidField
     // One layout for the whole ranking (a row at a time lays every row out
     // again), and no more rows than a player could scroll through.
     std::vector<std::shared_ptr<RaidResultRankListItemView>> rows;
-    for (const auto& entry : rankList) {
-        if (rows.size() == RaidResultRankList::MAX_ROWS) {
-            engine::trace("[raid] the report's ranking holds " + std::to_string(rankList.size()) + " entries; the first " +
-                          std::to_string(RaidResultRankList::MAX_ROWS) + " are shown");
-            break;
-        }
+    for (const auto& entry : detail::shownEntries(rankList, RaidResultRankList::MAX_ROWS, "[raid] the report's ranking"))
         rows.push_back(std::make_shared<RaidResultRankListItemView>(static_cast<int>(rows.size()), entry));
-    }
     _rankList->add(rows);
 
     const bool ranked = selfRank >= 1 && selfRank <= 10;

@@ -378,7 +378,7 @@ TEST_F(RaidScreens, AHugeRankingShowsItsFirstRowsAtOnce) {
     const auto last = std::dynamic_pointer_cast<RaidResultRankListItemView>(rows.back());
     ASSERT_TRUE(last);
     EXPECT_EQ(last->position(), static_cast<int>(RaidResultRankList::MAX_ROWS) - 1);
-    EXPECT_TRUE(traces.contains("[raid] the report's ranking holds 5000 entries; the first 1000 are shown"));
+    EXPECT_TRUE(traces.contains("[raid] the report's ranking: 5000 entries; the first 1000 are shown"));
 }
 
 }  // namespace
