@@ -123,16 +123,20 @@ Text rowsOf(const Text& value, std::size_t part, int count) {
     return out + "}";
 }
 
-// 100,000 empty rows.
-Text hugeList() {
+// 100,000 entries of one value.
+Text hugeList(const Text& entry) {
     Text out = "[";
-    for (int i = 0; i < 100000; ++i) out += i ? ",{}" : "{}";
+    for (int i = 0; i < 100000; ++i) (out += i ? "," : "") += entry;
     return out + "]";
 }
 
-// 100,000 empty rows under the part's fields that name a list.
+// 100,000 zeros under the part's fields that name a list: whatever a reader
+// makes of each entry, it meets 100,000 of them. (The data itself is a list of
+// 100,000 empty rows, in the first part; under every list field, each row
+// would cost the reply's parse an allocation, and those parses most of the
+// table's time.)
 Text hugeLists(std::size_t part) {
-    const Text rows = hugeList();
+    const Text rows = hugeList("0");
     Text out = "{";
     std::size_t listField = 0;
     for (const std::string key : vtest::kReplyKeys)
@@ -197,12 +201,12 @@ std::vector<Shape> shapes() {
 // itself such a list.
 std::vector<Shape> largeShapes(std::size_t part) {
     std::vector<Shape> out;
-    if (part == 0) out.push_back({"HugeListData", [] { return envelope(hugeList()); }});
-    // Two rows where sums and repeats can overflow or collide, one where the
-    // value alone is the test.
+    if (part == 0) out.push_back({"HugeListData", [] { return envelope(hugeList("{}")); }});
+    // Two rows where a sum of two overflows an int and repeats collide, one
+    // where the value alone is the test (2^63 fits no 64-bit integer by itself).
     const std::tuple<const char*, json, int> rowValues[] = {{"RowsIntMax", 2147483647, 2},
                                                             {"RowsIntMin", -2147483647 - 1, 2},
-                                                            {"RowsTwoTo63", kTwoTo63, 2},
+                                                            {"RowsTwoTo63", kTwoTo63, 1},
                                                             {"RowsNegative", -50, 1},
                                                             {"RowsNumericText", "9223372036854775808", 1}};
     const std::string suffix = "Part" + std::to_string(part + 1);
