@@ -5,6 +5,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/MSkillSDS.h"
+#include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
@@ -40,7 +41,11 @@ void HeroInfoMSkillArea::update(const std::shared_ptr<HeroInfo>& hero) {
     _hero = hero;
     std::shared_ptr<const MSkillSDS> row;
     // An id the table lacks (the server's) shows no skill.
-    if (hero && StaticData::hasRow("mSkill", hero->mSkillID())) row = StaticData::getMSkill(hero->mSkillID());
+    if (hero && StaticData::hasRow("mSkill", hero->mSkillID()))
+        row = StaticData::getMSkill(hero->mSkillID());
+    else if (hero && hero->mSkillID() != 0)
+        engine::trace("[hero details] the main-hero skill " + std::to_string(hero->mSkillID()) +
+                      " has no skill row; none is shown");
     if (!row) {
         _nameLab->setText("");
         _descLab->setText("");
