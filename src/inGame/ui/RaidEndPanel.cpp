@@ -81,7 +81,8 @@ void RaidEndPanel::sendEnd(double damage, const std::string& key, ServiceLoader:
 
 double RaidEndPanel::bossFullHP() const {
     const int level = GameSceneUtil::vo ? GameSceneUtil::vo->raidLv() : 0;
-    return StaticData::getRaid(level)->hp();
+    const auto row = StaticData::getRaid(level);
+    return row ? row->hp() : 0;
 }
 
 void RaidEndPanel::onEndReply(const nlohmann::json& data) {

@@ -14,7 +14,8 @@ void RaidSouthEndPanel::sendEnd(double damage, const std::string& key, ServiceLo
 
 double RaidSouthEndPanel::bossFullHP() const {
     const int level = GameSceneUtil::vo ? GameSceneUtil::vo->raidLv() : 0;
-    return StaticData::getRaidMeng(level)->hp();
+    const auto row = StaticData::getRaidMeng(level);
+    return row ? row->hp() : 0;
 }
 
 }  // namespace varnholt

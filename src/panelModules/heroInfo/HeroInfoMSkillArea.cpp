@@ -5,6 +5,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/MSkillSDS.h"
+#include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
@@ -39,12 +40,12 @@ HeroInfoMSkillArea::HeroInfoMSkillArea(bool isSelf) : _isSelf(isSelf) {
 void HeroInfoMSkillArea::update(const std::shared_ptr<HeroInfo>& hero) {
     _hero = hero;
     std::shared_ptr<const MSkillSDS> row;
-    if (hero && hero->mSkillID() != 0) {
+    // An id the table lacks (the server's) shows no skill.
+    if (hero && StaticData::hasRow("mSkill", hero->mSkillID()))
         row = StaticData::getMSkill(hero->mSkillID());
-        // A missing id gives the table's stand-in row (traced by the lookup):
-        // it is not this hero's skill.
-        if (row && row->id() != hero->mSkillID()) row.reset();
-    }
+    else if (hero && hero->mSkillID() != 0)
+        engine::trace("[hero details] the main-hero skill " + std::to_string(hero->mSkillID()) +
+                      " has no skill row; none is shown");
     if (!row) {
         _nameLab->setText("");
         _descLab->setText("");

@@ -197,17 +197,22 @@ void InstancePanel::loadList(const nlohmann::json& data) {
     if (!data.is_array()) engine::trace("[instance] the instance list is not a list; none is shown");
     const nlohmann::json list = data.is_array() ? data : nlohmann::json::array();
     double y = 0;
+    int strangers = 0;
     for (const auto& record : list) {
         Entry entry;
         entry.id = detail::recordInt(record, "id");
         entry.beginLeft = detail::recordInt(record, "beginLeft");
         entry.endLeft = detail::recordInt(record, "endLeft");
         if (entry.beginLeft > OPEN_WINDOW_SECONDS) continue;
+        // An instance the tables lack has no name to show.
+        if (!StaticData::hasRow("activityScene", entry.id)) {
+            ++strangers;
+            continue;
+        }
         const auto& fights = detail::recordField(record, "fightInfo");
         if (fights.is_array())
             for (const auto& f : fights)
                 entry.fights.push_back({detail::recordInt(f, "sceneLevel"), detail::recordInt(f, "num")});
-        // An unknown id reads the table's first row (with its trace line).
         const auto sds = StaticData::getInstance(entry.id);
 
         entry.btn = TM::createLeftIndexLabBtn(sds ? sds->name() : "", kEntryW, kEntryH, kEntryH - kEntryNameH);
@@ -228,6 +233,9 @@ void InstancePanel::loadList(const nlohmann::json& data) {
         y += kEntryH + kEntryGap;
         _entries.push_back(std::move(entry));
     }
+    if (strangers > 0)
+        engine::trace("[instance] " + std::to_string(strangers) +
+                      " entries of the list name no instance row; they are left out");
     for (std::size_t i = 0; i < _entries.size(); ++i)
         if (_entries[i].endLeft > 0) {
             setIndex(static_cast<int>(i));
@@ -266,6 +274,13 @@ void InstancePanel::setDifficultyIndex(int value) {
     showDetails();
 }
 
+std::shared_ptr<const SceneLevelSDS> InstancePanel::chosenLevel() const {
+    // A level the tables lack (a reply's) is none: nothing is shown or started.
+    const auto* fight = chosenFight();
+    return fight && StaticData::hasRow("sceneLevel", fight->sceneLevel) ? StaticData::getSceneLevel(fight->sceneLevel)
+                                                                         : nullptr;
+}
+
 const InstancePanel::Fight* InstancePanel::chosenFight() const {
     if (_index < 0 || _index >= static_cast<int>(_entries.size())) return nullptr;
     const auto& fights = _entries[static_cast<std::size_t>(_index)].fights;
@@ -276,7 +291,7 @@ const InstancePanel::Fight* InstancePanel::chosenFight() const {
 void InstancePanel::showDetails() {
     if (_index < 0) return;
     const auto* fight = chosenFight();
-    const auto level = fight ? StaticData::getSceneLevel(fight->sceneLevel) : nullptr;
+    const auto level = chosenLevel();
     if (!level) {
         engine::trace("[instance] instance " + std::to_string(_entries[static_cast<std::size_t>(_index)].id) +
                       " has no level for difficulty " + std::to_string(_difficultyIndex));
@@ -321,7 +336,7 @@ void InstancePanel::tick() {
 
 void InstancePanel::onConfirm() {
     const auto* fight = chosenFight();
-    const auto level = fight ? StaticData::getSceneLevel(fight->sceneLevel) : nullptr;
+    const auto level = chosenLevel();
     if (!level) return;
     if (level->dailyLimit() - fight->num <= 0) {
         Alert::show(NO_ATTEMPTS_TEXT);

@@ -29,6 +29,7 @@ class Timer;
 namespace varnholt {
 
 class DifficultyBtn;
+class SceneLevelSDS;
 class GameLab;
 class HBox;
 class LabBtn;
@@ -92,6 +93,8 @@ private:
     void onConfirm();
     void setConfirmEnabled(bool enabled);
     [[nodiscard]] const Fight* chosenFight() const;
+    // The level row of the chosen fight; none when the tables lack it.
+    [[nodiscard]] std::shared_ptr<const SceneLevelSDS> chosenLevel() const;
 
     std::shared_ptr<engine::Sprite> _content;
     std::shared_ptr<engine::Sprite> _entryColumn;

@@ -42,9 +42,9 @@ constexpr int kTutorialDraw = 10301;
 const char* const kOffline = "离线模式无法连接服务器";
 
 int qualityOf(int mSkillID) {
-    if (mSkillID == 0) return 0;
+    if (!StaticData::hasRow("mSkill", mSkillID)) return 0;
     const auto row = StaticData::getMSkill(mSkillID);
-    return row && row->id() == mSkillID ? row->quality() : 0;
+    return row ? row->quality() : 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/MSkillSDS.h"
 #include "engine/controls/Scale9Image.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Quad.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -50,12 +51,14 @@ void MSkillDescContainer::update(int id) {
         clear();
         return;
     }
-    // A missing row reads as the table's first one: no skill to show then.
-    const auto row = StaticData::getMSkill(id);
-    if (!row || row->id() != id) {
+    // An id the table lacks (a reply's): no skill to show.
+    if (!StaticData::hasRow("mSkill", id)) {
+        engine::trace("[main-hero skill] the reply names skill " + std::to_string(id) +
+                      ", which no skill row holds: none is shown");
         clear();
         return;
     }
+    const auto row = StaticData::getMSkill(id);
     mSkillID = id;
     GameUtils::setMSkillLabColorByQuality(*_nameLab, row->quality());
     _nameLab->setText(row->name());

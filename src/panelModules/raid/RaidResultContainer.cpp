@@ -143,8 +143,12 @@ void RaidResultContainer::fill(const nlohmann::json& data, const char* raidField
     else
         setReportText("");
 
-    int position = 0;
-    for (const auto& entry : rankList) _rankList->add(std::make_shared<RaidResultRankListItemView>(position++, entry));
+    // One layout for the whole ranking (a row at a time lays every row out
+    // again), and no more rows than a player could scroll through.
+    std::vector<std::shared_ptr<RaidResultRankListItemView>> rows;
+    for (const auto& entry : detail::shownEntries(rankList, RaidResultRankList::MAX_ROWS, "[raid] the report's ranking"))
+        rows.push_back(std::make_shared<RaidResultRankListItemView>(static_cast<int>(rows.size()), entry));
+    _rankList->add(rows);
 
     const bool ranked = selfRank >= 1 && selfRank <= 10;
     if (selfRank <= 0) {

@@ -21,6 +21,10 @@ void RaidResultRankList::add(const std::shared_ptr<RaidResultRankListItemView>& 
     if (_list && row) _list->add(row);
 }
 
+void RaidResultRankList::add(const std::vector<std::shared_ptr<RaidResultRankListItemView>>& rows) {
+    if (_list) _list->addItems(MyScrollContainer::Items(rows.begin(), rows.end()));
+}
+
 void RaidResultRankList::clear() {
     if (_list) _list->removeAll(true);
 }

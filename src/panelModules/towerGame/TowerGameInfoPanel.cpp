@@ -10,6 +10,7 @@
 #include "data/info/detail/RecordFields.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
@@ -71,13 +72,21 @@ void addFrame(engine::Sprite& parent, double x, double y, int w, int h) {
     }
 }
 
-// The list of 1-based floor numbers of a tower state; anything else reads as none.
+// The list of 1-based floor numbers of a tower state; anything else, and a
+// number that names no floor, reads as none.
 std::vector<int> takenFloors(const nlohmann::json& list) {
     std::vector<int> floors;
     if (!list.is_array()) return floors;
     for (const auto& v : list)
-        if (const auto n = detail::numberOf(v)) floors.push_back(static_cast<int>(*n));
+        if (const int floor = detail::intOf(v); floor >= 1 && floor <= Record::FLOOR_COUNT) floors.push_back(floor);
     return floors;
+}
+
+// The chosen tower of a tower state: 0, none chosen yet, also when the state
+// names a tower the tables lack (the choice is then asked again).
+int chosenTower(const nlohmann::json& data) {
+    const int id = detail::recordInt(data, "currTowerId");
+    return StaticData::hasRow("endlessDifficulty", id) ? id : 0;
 }
 
 }  // namespace
@@ -203,15 +212,20 @@ void TowerGameInfoPanel::onTowerInfo(const nlohmann::json& data) {
 }
 
 void TowerGameInfoPanel::showTowerInfo(const nlohmann::json& data) {
-    if (detail::recordInt(data, "currTowerId") == 0)
+    if (chosenTower(data) == 0)
         openChooser(false);
     else
         _content->setVisible(true);
 }
 
 void TowerGameInfoPanel::recordTowerInfo(const nlohmann::json& data) {
-    const int current = detail::recordInt(data, "currTowerId");
-    if (current == 0) return;
+    const int current = chosenTower(data);
+    if (current == 0) {
+        if (const int named = detail::recordInt(data, "currTowerId"); named != 0)
+            engine::trace("[tower] the tower state names tower " + std::to_string(named) +
+                          ", which no tower row holds: read as none chosen");
+        return;
+    }
     const auto& single = detail::recordField(data, "singleTower");
     const int singleId = detail::recordInt(single, "towerId");
     if (singleId == 1 || singleId == 2)

@@ -124,8 +124,7 @@ void TowerGameShopPanel::buildList(const nlohmann::json& goods) {
     _list->setCurrentPos({static_cast<double>(kCardGap) - 10, kFirstRowY});
     _list->setPos(_frameX + 10, kListY);
     addChild(_list);
-    if (!goods.is_array()) return;
-    for (const auto& good : goods) {
+    for (const auto& good : detail::shownEntries(goods, MAX_GOODS, "[tower shop] the goods")) {
         auto item = std::make_shared<Item>(detail::recordInt(good, "id"), detail::recordInt(good, "isSold") != 0,
                                            detail::recordText(good, "item"), detail::recordInt(good, "price"));
         std::weak_ptr<Item> weak = item;

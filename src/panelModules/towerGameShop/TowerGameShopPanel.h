@@ -6,6 +6,7 @@
 // price, a few times a day. Every entry builds a new shop and asks anew;
 // offline nothing is asked and the shop stays empty. The countdown and every
 // reply end with the screen.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class VScrollContainer;
 class TowerGameShopPanel : public AppPanel {
 public:
     static constexpr int PER_ROW = 5;
+    // The goods shown at most (a shop holds a few rows of them).
+    static constexpr std::size_t MAX_GOODS = 100;
     static constexpr int FRAME_W = 880, FRAME_H = 480;
     static constexpr double FRAME_Y = 115;
     // Seconds past the announced replacement before the shop asks again.

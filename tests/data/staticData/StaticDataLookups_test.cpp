@@ -11,6 +11,9 @@
 #include "data/staticData/sds/HeroEvolutionSDS.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/PaySDS.h"
+#include "data/staticData/sds/PvpExpSDS.h"
+#include "data/staticData/sds/RaidMengSDS.h"
+#include "data/staticData/sds/RaidSDS.h"
 #include "data/staticData/sds/TutorialSDS.h"
 #include "support/TraceCapture.h"
 #include "toolkit/platform/Platform.h"
@@ -102,6 +105,42 @@ TEST_F(StaticDataLookups, LevelCurvesAtZeroAtExactPointsAndPastTheEnd) {
     EXPECT_EQ(StaticData::getLvByTotalExp(-1), 1);
 }
 
+
+// The raid and arena tables are read by levels that replies give: whatever the
+// level, a row of the table, without the "not found" line.
+TEST_F(StaticDataLookups, LevelTablesReadTheirFirstOrLastRowOutsideTheirLevels) {
+    const auto rows = [](int n) {
+        std::string out;
+        for (int id = 1; id <= n; ++id) out += "<row><id>" + std::to_string(id) + "</id></row>";
+        return out;
+    };
+    fill("raid", rows(3));
+    fill("raidMeng", rows(2));
+    fill("pvpExp", curve({0, 10, 30}));
+    vtest::TraceCapture trace;
+    struct Case {
+        int level, raid, raidMeng, pvpExp;
+    };
+    const Case cases[] = {{2, 2, 2, 2},        {3, 3, 2, 3},         {0, 1, 1, 1},
+                          {-5, 1, 1, 1},       {4, 3, 2, 3},         {2147483647, 3, 2, 3},
+                          {-2147483647 - 1, 1, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(StaticData::getRaid(c.level) && StaticData::getRaidMeng(c.level) && StaticData::getPvpExp(c.level));
+        EXPECT_EQ(StaticData::getRaid(c.level)->id(), c.raid);
+        EXPECT_EQ(StaticData::getRaidMeng(c.level)->id(), c.raidMeng);
+        EXPECT_EQ(StaticData::getPvpExp(c.level)->id(), c.pvpExp);
+    }
+    EXPECT_TRUE(trace.lines().empty()) << trace.lines().front();
+    fill("raid", "");
+    EXPECT_EQ(StaticData::getRaid(1), nullptr);
+
+    // An id table answers whether it holds an id, silently.
+    EXPECT_TRUE(StaticData::hasRow("pvpExp", 3));
+    EXPECT_FALSE(StaticData::hasRow("pvpExp", 0));
+    EXPECT_FALSE(StaticData::hasRow("raid", 1));
+    EXPECT_TRUE(trace.lines().empty());
+}
 TEST_F(StaticDataLookups, HeroSetsCountVariantsAsTheirBaseHero) {
     fill("hero",
          "<row><id>10001</id></row><row><id>10020</id></row><row><id>10007</id></row>"

@@ -99,6 +99,29 @@ TEST_F(BonusLevel, TheInfoTheRowsAndTheButtonTable) {
     EXPECT_EQ(lines, 1);
 }
 
+// A training level the tables lack (missing, 0, past the int range, a level
+// of no scene): no goal, nothing to enter, the screen's own line.
+TEST_F(BonusLevel, ALevelTheTablesLackCannotBeEntered) {
+    for (const json& id : {json(), json(0), json(2147483647), json(-1e300), json(424242)}) {
+        SCOPED_TRACE(id.dump());
+        auto state = trial(0);
+        if (id.is_null())
+            state.erase("trialId");
+        else
+            state["trialId"] = id;
+        vtest::TraceCapture traces;
+        auto panel = open(state);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->content()->visible());
+        EXPECT_EQ(panel->goalLab()->text(), "击破0个木头人！");
+        EXPECT_FALSE(panel->confirmBtn()->touchable());
+        EXPECT_TRUE(traces.contains("[training level] no scene level"));
+        EXPECT_FALSE(traces.contains("not found"));
+        tap(*panel->confirmBtn());
+        EXPECT_EQ(Q::curState(), Q::STATE_GAME_EVENT);
+    }
+}
+
 TEST_F(BonusLevel, EnterFiresTheEventBeforeTheBattleState) {
     auto panel = open(trial(0));
     ASSERT_TRUE(panel);

@@ -112,3 +112,18 @@ TEST_F(GiftExchange, TheDatesLineAndOffline) {
 }
 
 }  // namespace
+
+namespace {
+
+// More offers than an activity holds (100,000 held the screen for half a
+// minute under the sanitizers): the first ones are shown, with one line.
+TEST_F(GiftExchange, AListLongerThanAnActivityShowsItsFirstOffers) {
+    auto offers = nlohmann::json::array();
+    for (int id = 300; id >= 1; --id) offers.push_back(offer(id, 0));
+    vtest::TraceCapture traces;
+    auto panel = open(offers);
+    ASSERT_EQ(panel->rows().size(), GiftExchangePanel::MAX_OFFERS);
+    EXPECT_TRUE(traces.contains("[gift exchange] the offers: 300 entries; the first 100 are shown"));
+}
+
+}  // namespace

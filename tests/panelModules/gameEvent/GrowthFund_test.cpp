@@ -6,6 +6,7 @@
 #include "panelModules/gameEvent/growthFund/GrowthFundItemView.h"
 #include "panelModules/gameEvent/growthFund/GrowthFundPanel.h"
 #include "panelModules/mainMenu/MenuFixture.h"
+#include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/Scale9ImageBtn.h"
@@ -118,6 +119,21 @@ TEST_F(GrowthFund, BoughtAtFiftyWithTwoTaken) {
     EXPECT_EQ(looks(*panel),
               (std::vector<std::string>{"taken", "taken", "claim", "claim", "claim", "claim", "未达成", "未达成"}));
     EXPECT_EQ(panel->buyBtn()->lab()->text(), "已购买");
+}
+
+// Payouts the tables lack (ids 0, negative, past the table, no number) are
+// left out with one line; the others stay as they are.
+TEST_F(GrowthFund, PayoutsTheTablesLackAreLeftOut) {
+    auto reply = state(1, {1});
+    for (const nlohmann::json& id : {nlohmann::json(0), nlohmann::json(-2147483647 - 1), nlohmann::json(99),
+                                     nlohmann::json("x"), nlohmann::json(1e300)})
+        reply["fundInfo"].push_back({{"id", id}, {"isGet", 0}});
+    vtest::TraceCapture traces;
+    auto panel = open(reply, 50);
+    EXPECT_EQ(looks(*panel),
+              (std::vector<std::string>{"taken", "claim", "claim", "claim", "claim", "claim", "未达成", "未达成"}));
+    EXPECT_TRUE(traces.contains("[growth fund] 5 payouts of the list name no growth-fund row; they are left out"));
+    EXPECT_FALSE(traces.contains("not found"));
 }
 
 TEST_F(GrowthFund, OfflineTheFramesAndAnEnabledBuyButtonOnly) {

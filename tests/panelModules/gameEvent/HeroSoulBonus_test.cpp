@@ -6,6 +6,7 @@
 #include "panelModules/gameEvent/DailyHub.h"
 #include "panelModules/gameEvent/heroSoulBonus/BonusSoulIcon.h"
 #include "panelModules/gameEvent/heroSoulBonus/HeroSoulBonusPanel.h"
+#include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
 #include "ui/bonus/BonusPopup.h"
@@ -49,6 +50,22 @@ TEST_F(HeroSoulBonus, ThePriceAndThreeNamedCandidatesTheMiddleOneNew) {
     // Another visit asks again.
     open();
     EXPECT_EQ(sent("/Activity/getExtraSoulsInfo"), 2);
+}
+
+// Candidates the tables lack are left out with one line.
+TEST_F(HeroSoulBonus, CandidatesTheTablesLackAreLeftOut) {
+    goOnline();
+    auto info = kInfo;
+    for (const json& id : {json(0), json(-1), json(2147483647), json(true), json(nullptr)})
+        info["extraSouls"].push_back({{"id", id}, {"type", 1}});
+    answer("/Activity/getExtraSoulsInfo", info.dump());
+    vtest::TraceCapture traces;
+    auto panel = openHub<HeroSoulBonusPanel>(12);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->icons().size(), 3u);
+    EXPECT_EQ(panel->icons()[2]->nameLab()->text(), "甘宁武魂");
+    EXPECT_TRUE(traces.contains("[hero-soul draw] 5 candidates of the list name no hero row; they are left out"));
+    EXPECT_FALSE(traces.contains("not found"));
 }
 
 TEST_F(HeroSoulBonus, TooLittleJadeAsksAndSendsNothing) {

@@ -149,7 +149,8 @@ TEST_F(HeroSections, MissingSkillsLeaveEmptyAreas) {
     EXPECT_EQ(panel->mSkillArea()->nameLab()->text(), "");
     EXPECT_EQ(panel->mSkillArea()->descLab()->text(), "");
     EXPECT_FALSE(onScreen(panel->mSkillArea()->learnBtn().get()));
-    EXPECT_TRUE(trace.contains("999999"));
+    EXPECT_TRUE(trace.contains("the main-hero skill 999999 has no skill row"));
+    EXPECT_FALSE(trace.contains("mSkill data")) << "the screen's own line, not the lookup's";
 }
 
 TEST_F(HeroSections, TheMainHeroSkillIsNamedInItsQualitysColourAndLeadsToItsScreen) {

@@ -6,6 +6,12 @@
 // opens too), and left by its back button. The game must neither crash nor
 // trip a sanitizer, the player state must stay within its ranges, and back
 // must still lead off the screen.
+//
+// One case walks one screen under every light shape in turn, in one fixture
+// (a fresh player for each shape); the large shapes are four cases a screen,
+// over a quarter of their parts each. The shape is served while the screen is
+// walked, not to the main menu each entry starts from (its own case serves
+// it every shape); a large shape is served once to each path of a walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +20,11 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -46,59 +54,117 @@ using nlohmann::json;
 namespace {
 
 // ---- the shapes ----
+// Bodies are written as text (the field names need no escaping): the large
+// ones are megabytes, and a DOM built only to be dumped cost more than the
+// walk that reads them.
 
-std::string envelope(const std::string& data) { return R"({"status":200,"data":)" + data + "}"; }
+using Text = std::string;
 
-json everyField(const json& value) {
-    json out = json::object();
-    for (const char* key : vtest::kReplyKeys) out[key] = value;
-    return out;
+Text envelope(const Text& data) { return R"({"status":200,"data":)" + data + "}"; }
+
+// An object holding the value under every field name of the screens.
+Text everyField(const Text& value) {
+    Text out = "{";
+    for (const char* key : vtest::kReplyKeys) {
+        if (out.size() > 1) out += ',';
+        ((out += '"') += key) += "\":";
+        out += value;
+    }
+    return out + "}";
 }
 
-// The shapes of large replies are cut into parts over the fields (every
-// eighth field from the part's own), each a case of its own: a reply of every
-// field with every row is too large to read in a case's time.
+Text valueText(const json& value) { return value.dump(); }
+
+// The fields a row of a reply may hold, and those that may hold rows.
+const std::vector<std::string>& rowFields() {
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> out;
+        for (const char* key : vtest::kReplyKeys)
+            if (std::find(vtest::kNotReplyFields.begin(), vtest::kNotReplyFields.end(), std::string_view(key)) ==
+                vtest::kNotReplyFields.end())
+                out.emplace_back(key);
+        return out;
+    }();
+    return fields;
+}
+const std::vector<std::string>& listFields() {
+    static const std::vector<std::string> fields = [] {
+        std::vector<std::string> out;
+        for (const auto& key : rowFields())
+            if (std::find(vtest::kScalarFields.begin(), vtest::kScalarFields.end(), std::string_view(key)) ==
+                vtest::kScalarFields.end())
+                out.push_back(key);
+        return out;
+    }();
+    return fields;
+}
+
+// The shapes of large replies are cut into parts over the fields that hold
+// rows (every eighth from the part's own): each is read by every request of
+// the screen, and one with rows under every such field is 160,000 fields.
 constexpr std::size_t kParts = 8;
 
-// Lists of two rows whose every field holds the value, under the part's fields.
-json rowsOf(const json& value, std::size_t part) {
-    const json row = everyField(value);
-    const json rows = json::array({row, row});
-    json out = json::object();
-    for (std::size_t i = part; i < vtest::kReplyKeys.size(); i += kParts) out[vtest::kReplyKeys[i]] = rows;
-    return out;
+// Lists of `count` rows whose every field holds the value, under the part's fields.
+Text rowsOf(const Text& value, std::size_t part, int count) {
+    Text row = "{";
+    for (const auto& key : rowFields()) {
+        if (row.size() > 1) row += ',';
+        row += '"' + key + "\":" + value;
+    }
+    row += '}';
+    Text rows = "[" + row;
+    for (int i = 1; i < count; ++i) rows += "," + row;
+    rows += "]";
+    Text out = "{";
+    for (std::size_t i = part; i < listFields().size(); i += kParts) {
+        if (out.size() > 1) out += ',';
+        out += '"' + listFields()[i] + "\":" + rows;
+    }
+    return out + "}";
 }
 
-// 100,000 empty rows under the part's fields that name a list.
-json hugeLists(std::size_t part) {
-    const json rows(std::vector<json>(100000, json::object()));
-    json out = json::object();
+// 100,000 entries of one value.
+Text hugeList(const Text& entry) {
+    Text out = "[";
+    for (int i = 0; i < 100000; ++i) (out += i ? "," : "") += entry;
+    return out + "]";
+}
+
+// 100,000 zeros under the part's fields that name a list: whatever a reader
+// makes of each entry, it meets 100,000 of them. (The data itself is a list of
+// 100,000 empty rows, in the first part; under every list field, each row
+// would cost the reply's parse an allocation, and those parses most of the
+// table's time.)
+Text hugeLists(std::size_t part) {
+    const Text rows = hugeList("0");
+    Text out = "{";
     std::size_t listField = 0;
     for (const std::string key : vtest::kReplyKeys)
         if (key.find("ist") != std::string::npos || key.find("ank") != std::string::npos)
-            if (listField++ % kParts == part) out[key] = rows;
-    return out;
+            if (listField++ % kParts == part) {
+                if (out.size() > 1) out += ',';
+                out += '"' + key + "\":" + rows;
+            }
+    return out + "}";
 }
 
 struct Shape {
     std::string name;
-    std::function<std::string()> body;
+    std::function<Text()> body;
     // The screen's buttons are tapped under the shapes that stand for the
     // others (each tap costs a round of requests); every shape meets the
     // screen's own requests and its way back.
     bool taps = false;
 };
 
-void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
-
 const json kI64Max = 9223372036854775807LL;
 const json kI64Min = -9223372036854775807LL - 1;
 const json kTwoTo63 = 9223372036854775808ULL;
 
 std::vector<Shape> shapes() {
-    const auto data = [](json value) { return [v = std::move(value)] { return envelope(v.dump()); }; };
-    const auto fields = [](json value) { return [v = std::move(value)] { return envelope(everyField(v).dump()); }; };
-    const auto raw = [](std::string text) { return [t = std::move(text)] { return t; }; };
+    const auto data = [](json value) { return [v = valueText(value)] { return envelope(v); }; };
+    const auto fields = [](json value) { return [v = valueText(value)] { return envelope(everyField(v)); }; };
+    const auto raw = [](Text text) { return [t = std::move(text)] { return t; }; };
     return {
         {"NoData", raw(R"({"status":200})")},
         {"DataNull", data(nullptr)},
@@ -130,24 +196,23 @@ std::vector<Shape> shapes() {
     };
 }
 
-// The large replies: rows under the fields and lists of 100,000 entries.
-std::vector<Shape> largeShapes() {
-    std::vector<Shape> out = {
-        {"HugeListData", [] { return envelope(json(std::vector<json>(100000, json::object())).dump()); }},
-    };
-    const std::pair<const char*, json> rowValues[] = {{"RowsIntMax", 2147483647},
-                                                      {"RowsIntMin", -2147483647 - 1},
-                                                      {"RowsTwoTo63", kTwoTo63},
-                                                      {"RowsNegative", -50},
-                                                      {"RowsNumericText", "9223372036854775808"}};
-    for (std::size_t part = 0; part < kParts; ++part) {
-        const std::string suffix = "Part" + std::to_string(part + 1);
-        for (const auto& rowValue : rowValues)
-            out.push_back({rowValue.first + suffix,
-                           [v = rowValue.second, part] { return envelope(rowsOf(v, part).dump()); },
-                           std::string(rowValue.first) == "RowsIntMax"});
-        out.push_back({"HugeLists" + suffix, [part] { return envelope(hugeLists(part).dump()); }});
-    }
+// The large replies of one part: rows under the part's fields, lists of
+// 100,000 entries under its list fields, and (in the first part) data that is
+// itself such a list.
+std::vector<Shape> largeShapes(std::size_t part) {
+    std::vector<Shape> out;
+    if (part == 0) out.push_back({"HugeListData", [] { return envelope(hugeList("{}")); }});
+    // Two rows where a sum of two overflows an int and repeats collide, one
+    // where the value alone is the test (2^63 fits no 64-bit integer by itself).
+    const std::tuple<const char*, json, int> rowValues[] = {{"RowsIntMax", 2147483647, 2},
+                                                            {"RowsIntMin", -2147483647 - 1, 2},
+                                                            {"RowsTwoTo63", kTwoTo63, 1},
+                                                            {"RowsNegative", -50, 1},
+                                                            {"RowsNumericText", "9223372036854775808", 1}};
+    const std::string suffix = "Part" + std::to_string(part + 1);
+    for (const auto& [name, value, count] : rowValues)
+        out.push_back({name + suffix, [v = valueText(value), part, n = count] { return envelope(rowsOf(v, part, n)); }});
+    out.push_back({"HugeLists" + suffix, [part] { return envelope(hugeLists(part)); }});
     return out;
 }
 
@@ -208,10 +273,14 @@ std::vector<Screen> screens() {
     // opened on the first activity of that kind in the tables.
     for (const int type : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13})
         out.push_back({"activity of type " + std::to_string(type), Q::STATE_GAME_EVENT, Q::PANEL_GAME_EVENT, [type] {
+                           auto ids = StaticData::getMapByKey("activity").getKeys();
+                           std::sort(ids.begin(), ids.end());
                            int id = 0;
-                           for (int candidate = 1; candidate < 100000 && id == 0; ++candidate)
-                               if (const auto row = StaticData::getActivity(candidate); row && row->type() == type)
+                           for (const int candidate : ids)
+                               if (StaticData::getActivity(candidate)->type() == type) {
                                    id = candidate;
+                                   break;
+                               }
                            const auto titles = std::make_shared<const json>(json::array({{{"id", id}}}));
                            return GameEventStateData{titles, id};
                        }});
@@ -244,12 +313,33 @@ void collectButtons(const std::shared_ptr<engine::DisplayObject>& object,
         for (const auto& child : container->children()) collectButtons(child, out);
 }
 
-class HostileReplies : public HeroListFixture, public ::testing::WithParamInterface<std::tuple<Screen, Shape>> {
+// The walk of a screen under shapes, in one fixture.
+class ScreenWalk : public HeroListFixture {
 protected:
-    HostileReplies() { goOnline(); }
+    ScreenWalk() {
+        goOnline();
+        // The shape is served while the screen is walked; the main menu that
+        // each entry starts from gets an empty success (its own row serves it
+        // the shapes).
+        server.onAny([this](const vtest::LoopbackServer::Request& request, httplib::Response& res) {
+            std::lock_guard lock(_bodyLock);
+            if (_serving == Serving::Empty) _menuPaths.insert(request.path);
+            bool shape = _serving == Serving::Shape ||
+                         (_serving == Serving::ShapeButToTheMenu && !_menuPaths.contains(request.path));
+            // A large shape is read once by each path's reader in a walk.
+            if (shape && _oncePerPath) shape = _shaped.insert(request.path).second;
+            res.status = 200;
+            // A JSON type the test server does not compress: the game reads
+            // the reply the same, and the server spends no time packing it.
+            res.set_content(shape ? _body : kEmptySuccess, "application/json; charset=utf-8");
+        });
+        // Frames are drawn once at each step of the walk, not at every turn
+        // of the clock: what a shape does to the drawing is drawn all the same.
+        hs.stage().setRendering(false);
+    }
 
-    // The case: the screen walked with the shape served to every request.
-    void run();
+    // The screen walked under each shape in turn.
+    void run(const Screen& screen, const std::vector<Shape>& shapes);
 
     // A player with a main hero, a second hero, souls, a piece and a stack.
     static void fixturePlayer() {
@@ -281,12 +371,31 @@ protected:
         for (const auto& soul : me.heroSoulList()) EXPECT_GT(soul->count(), 0) << "souls of " << soul->id();
     }
 
+    // What the server answers: an empty success, the shape, or the shape but
+    // to the paths the main menu asked while it got the empty success (after
+    // the way back, which leads there).
+    enum class Serving { Empty, Shape, ShapeButToTheMenu };
+    void serve(Serving serving) {
+        std::lock_guard lock(_bodyLock);
+        _serving = serving;
+    }
+
+    // One frame drawn now.
+    void draw() { (void)hs.stage().renderFrame(*hs.stage().renderer()); }
+
     bool enter(const Screen& screen) {
-        Q::setToMain();
-        settle();
-        if (screen.state != Q::STATE_MAIN_MENU) Q::setPanelState(screen.state, screen.data());
+        const bool menu = screen.state == Q::STATE_MAIN_MENU;
+        serve(menu ? Serving::Shape : Serving::Empty);
+        // The way back of the last walk led to the main menu, or this one starts there.
+        if (menu || Q::curState() != Q::STATE_MAIN_MENU) {
+            Q::setToMain();
+            settle();
+        }
+        serve(Serving::Shape);
+        if (!menu) Q::setPanelState(screen.state, screen.data());
         hs.runtime().advance(150);
         settle();
+        draw();
         return Q::curState() == screen.state && Q::hasPanel(screen.panel);
     }
 
@@ -315,12 +424,10 @@ protected:
         if (buttons.empty()) return;
         tap(*buttons.front());
         settle();
+        draw();
     }
 
     void walk(const Screen& screen, bool taps) {
-        SCOPED_TRACE(screen.name);
-        Q::setToMain();
-        settle();
         fixturePlayer();
         ASSERT_TRUE(enter(screen)) << "the screen did not open";
         expectStateInRange("after the screen's own requests");
@@ -334,6 +441,7 @@ protected:
             if (i >= buttons.size()) break;
             tap(*buttons[i]);
             settle();
+            draw();
             answerPopup();
             expectStateInRange("after button " + std::to_string(i));
         }
@@ -344,53 +452,84 @@ protected:
         }
         const auto panel = std::dynamic_pointer_cast<AppPanel>(Q::getPanel(screen.panel));
         ASSERT_TRUE(panel && panel->backBtn()) << "no back button";
+        serve(Serving::ShapeButToTheMenu);
         tap(*panel->backBtn());
         hs.runtime().advance(150);
         settle();
+        draw();
         EXPECT_NE(Q::curState(), screen.state) << "back did not leave the screen";
     }
+
+private:
+    static constexpr const char* kEmptySuccess = R"({"status":200,"data":{}})";
+    std::mutex _bodyLock;
+    Text _body;
+    Serving _serving = Serving::Empty;
+    std::set<std::string> _menuPaths;
+
+protected:
+    // Set for the large shapes: a path asked again in the same walk gets the
+    // empty success.
+    bool _oncePerPath = false;
+
+private:
+    std::set<std::string> _shaped;
 };
 
-// One case per screen and shape, so that each runs in a program of its own
-// under the test runner's time limit.
-void HostileReplies::run() {
-    const auto& [screen, shape] = GetParam();
-    vtest::TraceCapture traces;
-    server.onAny(vtest::LoopbackServer::reply(shape.body()));
-    walk(screen, shape.taps);
-    leaveBattleOrPopups();
-    // A battle a tap starts may hold a boss with no lines for the battle (an
-    // endless or tower boss looks its lines up by the last story level's
-    // ids): the one lookup whose miss is part of the rules. Any other "not
-    // found" is a picture or a row the screens ask for and the data lacks.
-    for (const auto& line : traces.lines())
-        if (vtest::missingArtOrRow(line))
-            ADD_FAILURE() << "unexpected trace line: " << line;
+void ScreenWalk::run(const Screen& screen, const std::vector<Shape>& shapes) {
+    SCOPED_TRACE(screen.name);
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        vtest::TraceCapture traces;
+        {
+            std::lock_guard lock(_bodyLock);
+            _body = shape.body();
+            _shaped.clear();
+        }
+        walk(screen, shape.taps);
+        serve(Serving::Empty);
+        leaveBattleOrPopups();
+        // A battle a tap starts may hold a boss with no lines for the battle (an
+        // endless or tower boss looks its lines up by the last story level's
+        // ids): the one lookup whose miss is part of the rules. Any other "not
+        // found" is a picture or a row the screens ask for and the data lacks.
+        for (const auto& line : traces.lines())
+            if (vtest::missingArtOrRow(line))
+                ADD_FAILURE() << "unexpected trace line: " << line;
+    }
 }
 
-// Disabled until the faults it finds are mended: in the raid screen under
-// every shape (the raid level row 0 is looked up when the reply gives no
-// level), the tower screen under nine and the arena's taps under three (the
-// arena level row 0 once more, on the way to a fight). Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='*HostileReplies*'.
-TEST_P(HostileReplies, DISABLED_LeaveTheScreenUsableAndTheStateInRange) { run(); }
+// One case per screen: its walk under every light shape, in one fixture.
+class HostileReplies : public ScreenWalk, public ::testing::WithParamInterface<Screen> {};
 
-// Disabled until they are made cheaper: on a loaded machine a part of the
-// rows shapes takes 60 s to over 120 s (the list of 100,000 entries about
-// 90 s), against 3 s to 20 s for the others. Run them with
-// --gtest_also_run_disabled_tests --gtest_filter='*LargeReplies*'.
-class LargeReplies : public HostileReplies {};
+TEST_P(HostileReplies, LeaveTheScreenUsableAndTheStateInRange) { run(GetParam(), shapes()); }
 
-TEST_P(LargeReplies, DISABLED_LeaveTheScreenUsableAndTheStateInRange) { run(); }
+// The large replies: one case per screen and quarter of the parts. They meet
+// the requests a screen sends as it opens and the way back; its buttons meet
+// the light shapes (a tap under a reply of megabytes costs a round of them).
+constexpr std::size_t kQuarters = 4;
 
-std::string testName(const ::testing::TestParamInfo<std::tuple<Screen, Shape>>& info) {
-    return vtest::identifier(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+class LargeReplies : public ScreenWalk, public ::testing::WithParamInterface<std::tuple<Screen, std::size_t>> {
+protected:
+    LargeReplies() { _oncePerPath = true; }
+};
+
+TEST_P(LargeReplies, LeaveTheScreenUsableAndTheStateInRange) {
+    const auto& [screen, quarter] = GetParam();
+    for (std::size_t part = quarter * kParts / kQuarters; part < (quarter + 1) * kParts / kQuarters; ++part)
+        run(screen, largeShapes(part));
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies,
-                         ::testing::Combine(::testing::ValuesIn(screens()), ::testing::ValuesIn(shapes())), testName);
+std::string screenName(const ::testing::TestParamInfo<Screen>& info) { return vtest::identifier(info.param.name); }
+std::string screenAndQuarter(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
+    const std::size_t quarter = std::get<1>(info.param);
+    return vtest::identifier(std::get<0>(info.param).name) + "_Parts" +
+           std::to_string(quarter * kParts / kQuarters + 1) + "And" + std::to_string((quarter + 1) * kParts / kQuarters);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies, ::testing::ValuesIn(screens()), screenName);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, LargeReplies,
-                         ::testing::Combine(::testing::ValuesIn(screens()), ::testing::ValuesIn(largeShapes())),
-                         testName);
+                         ::testing::Combine(::testing::ValuesIn(screens()), ::testing::Range<std::size_t>(0, kQuarters)),
+                         screenAndQuarter);
 
 }  // namespace

@@ -86,4 +86,53 @@ inline constexpr std::array kReplyKeys = {
     "yuan_g", "yuan_y", "zoneId", "zoneName",
 };
 
+// Of those, the names the code uses only for pictures, clips, tables, files,
+// platform calls and request fields, never to read a reply (and those named
+// like pictures, clips, pay tables and platform calls): rows leave them out. And the fields the code reads only as a number, a flag or a text: they
+// hold no rows (a list there is read as one value, as the fields shapes have
+// it). Made by sorting each name's uses in src/ by the call around it, and
+// worth remaking with the list above.
+inline constexpr std::array kNotReplyFields = {
+    "act_BKG_Arrow", "act_BKG_Bar", "act_BoardArrow_1", "act_BoardArrow_2", "act_BubbleTile", "act_boardBKG",
+    "act_boardTileRed", "act_boardTitle", "act_brownBKG", "act_dialogBox", "act_drink_Cloud", "act_firstPayFlag",
+    "act_firstPayFlagTxt", "act_hollowBoardBKG", "act_indexBoard_arrow", "act_month_1zhe", "act_month_30yuan",
+    "act_month_board", "act_month_hollow", "act_month_smallBoard", "act_month_speLab", "act_month_speLab2",
+    "act_month_speLabBar", "act_multiCheck", "act_multiLoginBKG_1", "act_multiLoginGrayBKG",
+    "act_multiLoginUncheckBKG", "act_payFirst_Title", "act_payReward_Title", "act_payReward_get",
+    "act_payReward_got", "act_rich_whiteboard", "act_rich_yellowBar", "act_whiteBKG", "act_worshipLu",
+    "act_worshipSmoke", "activityBKG", "atkIcon", "backBtn", "baseFrame", "bonusIconEffect_view_", "btResult",
+    "btn1", "btn2", "btn3", "btn3_s", "btn4", "btn4_s", "cardCorner", "cashShopLine", "cashShopTitle", "channel",
+    "checkSum", "cntDown1", "cntDown2", "cntDown3", "code", "confirmBtn", "costSoul", "day", "defIcon", "equipSids",
+    "errMsg", "error", "fid", "gameLoading_view_", "gx", "handle360PlatformStatus", "handle91Status",
+    "handleAisiStatus", "handleAmigoPlatformStatus", "handleAnzhiPlatformStatus", "handleBaiduPlatformStatus",
+    "handleCoolpadPlatformStatus", "handleDownjoyPlatformStatus", "handleGameboxPlatformStatus",
+    "handleLenovoPlatformStatus", "handleMiPlatformStatus", "handleMzPlatformStatus", "handleNearmePlatformStatus",
+    "handleSDPlatformStatus", "handleUCPlatformStatus", "handleVivoPlatformStatus", "handleWdjPlatformStatus",
+    "handleYYHPlatformStatus", "heroFrame", "heroListIconNew", "heroType_", "heroType_1", "heroType_2",
+    "heroType_3", "hpBarBg", "hpBarIcon", "hpIcon", "huizhuye", "icon_coin", "icon_diamond", "icon_diamond_s",
+    "icon_people", "icon_qian", "isAutoLogin", "isLogined", "jhxg", "jiantou_g", "jixu",
+    "kNdCPBuyResultNotification", "kNdCPInitDidFinishNotification", "kNdCPLeavePlatformNotification",
+    "kNdCPLoginNotification", "kNdCPSessionInvalidNotification", "levelIconBg", "loading", "loadingBg",
+    "loadingImg", "loadingTxt_", "loginUin", "logo", "mapPieceCircle_view_", "mapPieceFlag_view_", "mingzi",
+    "msgId", "newPwd", "nickName", "notifierToken", "offBtn", "oldPwd", "onBtn", "op", "paramToken", "pauseBtn",
+    "payId", "pay_360", "pay_appstore", "pay_ipay", "pay_mi", "pay_mm", "pay_mmsms", "pay_oppo", "pay_wdj",
+    "platform", "progressFlag", "pubId", "pwd", "qelz", "rankBtn", "sceneType", "setEnable", "settingBtn", "shaizi",
+    "shuaxin", "shurukuanScale9", "sign", "simHei", "sjxg", "skillCDEnd_view_", "skillCastable_view_", "step",
+    "timeout", "timer_", "towerGameBox_view_", "traven_shot_view_", "trialResult", "tutorialFrame", "uin",
+    "unionId", "unknownIcon", "v", "version", "worShipStar_view_", "worldMap_hailang_view_", "worldMap_xue_view_",
+    "worldMap_yu_view_", "worldMap_yun", "xingxing", "yanhua1_view_", "yuan_g", "yuan_y",
+};
+
+inline constexpr std::array kScalarFields = {
+    "aid", "autoRefreshLeftTime", "autoRefreshLeftTimeDesc", "beginLeft", "buyLimit", "buyNum", "cooldownLeft",
+    "costJade", "couponsRate", "currLevel", "currMaxRank", "currRank", "currStatus", "currTowerId", "damage", "dec",
+    "dongBeginLeft", "downloadUrl", "dropDesc", "endLeft", "endTime", "extraDropNum", "extraDropbeginLoc",
+    "extraFreeNum", "fightLimit", "fightNum", "fightTime", "finalKillName", "friend", "giveApNum", "isBuy",
+    "isGive", "isNull", "isShowNewSrvGift", "isSold", "isWorship", "lastLoginSid", "lastLoginSid2", "leftNum",
+    "leftRefreshNum", "leftTimes", "loginKey", "loginToken", "lv", "mengBeginLeft", "nameExist", "needCostJade",
+    "needDays", "needUpdate", "newSrvReward", "nextRefreshCost", "payMoney", "price", "qbLeftTime", "quest",
+    "rcvApNum", "retryCost", "returnJade", "reviveNum", "soulId", "startTime", "store", "subVer", "timeLimit",
+    "towerId", "trialId", "ts", "url", "value", "worshipDays",
+};
+
 }  // namespace vtest

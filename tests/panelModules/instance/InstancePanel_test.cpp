@@ -192,13 +192,16 @@ TEST_F(Instances, StrangeRepliesListNothingOrKeepThePlaceholders) {
     EXPECT_TRUE(traces.contains("[instance] the instance list is not a list"));
     Q::setToMain();
 
-    // No fight list at all (a count written as text), then an unknown
-    // instance on a level the data set lacks: both read the tables' first rows.
-    auto odd = entry(7, 0, 100);
+    // No fight list at all (a count written as text), an instance on a level
+    // the data set lacks, and instances the tables lack (7, 0, none): those
+    // are left out, and a level the tables lack is none, as no list is.
+    auto odd = entry(1, 0, 100);
     odd["fightInfo"][0]["sceneLevel"] = 99999;
-    panel = open(nlohmann::json::array({{{"id", 2}, {"endLeft", "50"}}, odd}));
+    panel = open(nlohmann::json::array({{{"id", 2}, {"endLeft", "50"}}, odd, entry(7, 0, 100), entry(0, 0, 100),
+                                        nlohmann::json::object()}));
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->entries().size(), 2U);
+    EXPECT_TRUE(traces.contains("[instance] 3 entries of the list name no instance row; they are left out"));
     EXPECT_EQ(panel->entries()[0].timeLab->text(), "00:00:50 后结束");
     EXPECT_TRUE(traces.contains("[instance] instance 2 has no level for difficulty 0"));
     EXPECT_EQ(panel->goalLab()->text(), "击败敌兵，守卫城墙");
@@ -206,8 +209,10 @@ TEST_F(Instances, StrangeRepliesListNothingOrKeepThePlaceholders) {
     tap(*panel->confirmBtn());
     EXPECT_EQ(Q::curState(), Q::STATE_INSTANCE) << "no level, nothing starts";
     tap(*panel->entries()[1].btn);
-    EXPECT_TRUE(traces.contains("activityScene data (id =7) not found"));
-    EXPECT_TRUE(traces.contains("sceneLevel data (id =99999) not found"));
+    EXPECT_TRUE(traces.contains("[instance] instance 1 has no level for difficulty 0"));
+    tap(*panel->confirmBtn());
+    EXPECT_EQ(Q::curState(), Q::STATE_INSTANCE) << "the table's first level is not entered for it";
+    EXPECT_FALSE(traces.contains("not found"));
 }
 
 }  // namespace

@@ -255,16 +255,23 @@ TEST_F(Junji, OfflineNothingIsDrawnOrLearnt) {
 TEST_F(Junji, AnUnknownSkillLeavesTheFrameEmptyAndAMissingFreeCountReadsNone) {
     own(10001, 1, 0);
     goOnline();
-    answer(kInfoPath, R"({"mSkillId":"99999"})");
-    vtest::TraceCapture trace;
-    auto panel = enterJunji(1);
-    auto& c = content(*panel);
-    EXPECT_EQ(c.targetMSkill()->mSkillID, 0);
-    EXPECT_EQ(c.targetMSkill()->nameLab()->text(), "");
-    EXPECT_EQ(c.freeCount(), 0);
-    EXPECT_EQ(c.resetBtn()->lab()->text(), "重置(50勾玉)");
-    int lines = 0;
-    for (const auto& l : trace.lines())
-        if (l.find("99999") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 1);
+    // A skill id the table lacks, as text, past the int range, as a flag.
+    for (const auto& [id, named] : {std::pair{json("99999"), "99999"}, std::pair{json(9.3e18), "2147483647"},
+                                    std::pair{json(true), "skill 1,"}, std::pair{json(-7), "-7"}}) {
+        SCOPED_TRACE(id.dump());
+        Q::setToMain();
+        answer(kInfoPath, json{{"mSkillId", id}}.dump());
+        vtest::TraceCapture trace;
+        auto panel = enterJunji(1);
+        auto& c = content(*panel);
+        EXPECT_EQ(c.targetMSkill()->mSkillID, 0);
+        EXPECT_EQ(c.targetMSkill()->nameLab()->text(), "");
+        EXPECT_EQ(c.freeCount(), 0);
+        EXPECT_EQ(c.resetBtn()->lab()->text(), "重置(50勾玉)");
+        int lines = 0;
+        for (const auto& l : trace.lines())
+            if (l.find(named) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1);
+        EXPECT_FALSE(trace.contains("not found")) << "the screen's own line, not the lookup's";
+    }
 }

@@ -459,11 +459,13 @@ TEST_F(Arena, TheSalaryOfNoSettledDayOrOfATakenOne) {
         bool icons;
     } cases[] = {
         {"no settled day", {{"lastPvpLv", 0}, {"lastWinNum", 0}}, "暂无俸禄", false},
+        {"a level past the table", {{"lastPvpLv", 2147483647}, {"isGetLvReward", 1}}, "已领取", true},
         {"taken", {{"isGetLvReward", 1}, {"lastWinNum", 250}}, "已领取", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        vtest::TraceCapture traces;  // level 0 reads the table's fall-back row
+        // Level 0 reads the table's first row, a level past it the last one.
+        vtest::TraceCapture traces;
         Q::setToMain();
         auto panel = enterOnline(info(5, 5, c.extra));
         ASSERT_TRUE(panel);
@@ -473,7 +475,10 @@ TEST_F(Arena, TheSalaryOfNoSettledDayOrOfATakenOne) {
         EXPECT_FALSE(enabled(*tab->claimBtn()));
         EXPECT_EQ(tab->rewardRow() != nullptr, c.icons);
         EXPECT_EQ(tab->lastTitleLab()->text(), PVPConst::getFullPvpName(my().lastPvpLv, my().lastPvpWinCount));
+        EXPECT_FALSE(traces.contains("not found"));
     }
+    EXPECT_EQ(PVPConst::getFullPvpName(0, 0), PVPConst::getFullPvpName(1, 0));
+    EXPECT_EQ(PVPConst::getFullPvpName(2147483647, 0), PVPConst::getFullPvpName(StaticData::getMaxPvpLv(), 0));
     EXPECT_EQ(shownPanel()->lvBonus()->lastTitleLab()->text(), PVPConst::getFullPvpName(3, 250))
         << "250 wins yesterday: the third prefix";
 }

@@ -359,3 +359,26 @@ TEST_F(RaidScreens, AReportThatIsNoRecordReportsNothingWithATrace) {
     ASSERT_EQ(row->rankImg()->pictures().size(), 1u) << "a row without rank shows the final-blow mark";
     EXPECT_TRUE(row->heroIcons().empty());
 }
+
+namespace {
+
+// A ranking longer than a report holds (one of 100,000 entries, laid out a row
+// at a time, held the screen for minutes): the report shows its first rows, in
+// order, with one line saying so.
+TEST_F(RaidScreens, AHugeRankingShowsItsFirstRowsAtOnce) {
+    auto reply = lastRaid(3, 3);  // the boss escaped
+    auto& ranks = reply["rankList"];
+    ranks = nlohmann::json::array();
+    for (int i = 1; i <= 5000; ++i) ranks.push_back({{"rank", i}, {"name", "玩家"}});
+    vtest::TraceCapture traces;
+    auto tab = report(false, reply.dump());
+    ASSERT_TRUE(tab);
+    const auto& rows = tab->rankList()->list()->items();
+    ASSERT_EQ(rows.size(), RaidResultRankList::MAX_ROWS);
+    const auto last = std::dynamic_pointer_cast<RaidResultRankListItemView>(rows.back());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->position(), static_cast<int>(RaidResultRankList::MAX_ROWS) - 1);
+    EXPECT_TRUE(traces.contains("[raid] the report's ranking: 5000 entries; the first 1000 are shown"));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/staticData/sds/RaidMengSDS.h"
+#include "data/staticData/sds/RaidSDS.h"
 #include "engine/controls/Scale3Image.h"
 #include "engine/display/Image.h"
 #include "panelModules/raid/RaidBossHPBar.h"
@@ -279,6 +280,41 @@ TEST_F(RaidProc, HpAndDamageStayWholeRealsBeyondTheIntRange) {
     EXPECT_DOUBLE_EQ(tab->hpBar()->fillWidth(), RaidBossHPBar::FILL_WIDTH / 2);
 }
 
+// The level table's rows under a level a reply gives: below 1, missing or no
+// number the first row, past the table the last, with no "not found" line.
+TEST_F(RaidProc, ALevelOutsideTheTableReadsItsFirstOrLastRow) {
+    for (const bool south : {false, true}) {
+        const auto& table = StaticData::getMapByKey(south ? "raidMeng" : "raid");
+        const auto full = [&](int level) {
+            return south ? StaticData::getRaidMeng(level)->hp() : StaticData::getRaid(level)->hp();
+        };
+        const double first = full(1), last = full(table.length());
+        ASSERT_LT(first, last);
+        struct Case {
+            const char* what;
+            nlohmann::json lv;
+            double fullHP;
+        };
+        const Case cases[] = {{"missing", nullptr, first},      {"0", 0, first},
+                              {"negative", -7, first},          {"text", "高", first},
+                              {"past the table", 2147483647, last}, {"a huge real", 1e300, last}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(south ? "second raid, " : "first raid, ") + c.what);
+            Q::setToMain();
+            vtest::TraceCapture traces;
+            auto reply = info({{"hp", last / 2}});
+            if (c.lv.is_null())
+                reply.erase("lv");
+            else
+                reply["lv"] = c.lv;
+            auto tab = attack(south, reply);
+            ASSERT_TRUE(tab);
+            EXPECT_NEAR(tab->hpBar()->fillWidth(), RaidBossHPBar::FILL_WIDTH * std::min(1.0, last / 2 / c.fullHP), 0.01);
+            EXPECT_FALSE(traces.contains("not found"));
+        }
+    }
+}
+
 TEST_F(RaidProc, TheSecondRaidHidesEveryStrikeControlAtItsDailyLimit) {
     auto tab = attack(true, info({{"fightNum", 7}, {"fightLimit", 7}, {"cooldownLeft", 30}}));
     ASSERT_TRUE(tab);
@@ -350,7 +386,7 @@ TEST_F(RaidProc, StrangeRepliesReadAsZeroWithOneTrace) {
     tab = attack(false, odd);
     ASSERT_TRUE(tab);
     EXPECT_TRUE(traces.contains("[raid] the raid info of /Dong/ lacks or mistypes hp, rankList"));
-    EXPECT_TRUE(traces.contains("not found, use default instead")) << "the level without a row takes the fall-back";
+    EXPECT_FALSE(traces.contains("not found")) << "a level past the table reads its last row";
     EXPECT_FALSE(tab->hpBar()->fill()->visible()) << "HP read as 0";
     EXPECT_TRUE(tab->rankList()->visible());
 

@@ -4,6 +4,8 @@
 // offline, and replies that are not what they should be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "panelModules/towerGame/TowerGameDifficultySelectedPanel.h"
 #include "panelModules/towerGame/TowerGameGoldView.h"
 #include "panelModules/towerGame/TowerGameInfoPanel.h"
@@ -369,6 +371,41 @@ TEST_F(TowerHub, StrangeTowerStatesReplaceNothing) {
     EXPECT_EQ(my.getTowerGameInfo(2)->curCompletedIndex, 20);
     EXPECT_TRUE(my.getTowerGameInfo(2)->itemGetted.empty());
     EXPECT_EQ(panel->floorLab()->text(), "您现在处于第20层");
+
+    // Taken floors that name no floor are none (the record keeps 0-based
+    // indexes: INT_MIN - 1 does not fit).
+    Q::setToMain();
+    auto taken = towerState(1, Record::STATE_PROCE, 3);
+    taken["rcvRewardLevel"] = json::array({2, 0, -2147483647 - 1, 21, 2147483647, -1e300, 1e300});
+    open(reply(1, taken, json::object()));
+    EXPECT_EQ(my.getTowerGameInfo(1)->itemGetted, (std::vector<int>{1}));
+}
+
+// A chosen tower the tables lack is no choice: the choice is asked again, the
+// records and the chosen tower stay, and one line says why.
+TEST_F(TowerHub, AChosenTowerWithoutARowAsksForTheChoiceAgain) {
+    auto& my = GameUtils::myInfo();
+    const auto one = setTower(1, Record::STATE_PROCE, 2);
+    my.setCurTowerGameID(1);
+    for (const json& named : {json(4), json(-1), json(2147483647), json(-2147483647 - 1), json(9.3e18), json("7")}) {
+        SCOPED_TRACE(named.dump());
+        Q::setToMain();
+        vtest::TraceCapture traces;
+        json data = reply(1, towerState(1, Record::STATE_END, 20), json::object());
+        data["currTowerId"] = named;
+        auto panel = open(data);
+        ASSERT_TRUE(panel);
+        const auto popup = shownPopup<TowerGameDifficultySelectedPanel>();
+        ASSERT_TRUE(popup);
+        EXPECT_FALSE(popup->closable());
+        EXPECT_FALSE(panel->content()->visible());
+        EXPECT_EQ(my.towerGameInfos[0], one);
+        EXPECT_EQ(my.curTowerGameID(), 1);
+        const auto& lines = traces.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.starts_with("[tower]"); }), 1);
+        EXPECT_TRUE(traces.contains("which no tower row holds: read as none chosen"));
+        PopupManager::removeAll();
+    }
 }
 
 }  // namespace

@@ -206,3 +206,18 @@ TEST_F(TowerShop, AGoodThatIsNoRewardShowsAnEmptyCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// More goods than a shop holds (100,000 took the screen past 12 GB under the
+// sanitizers): the first ones are shown, with one line saying so.
+TEST_F(TowerShop, AListLongerThanAShopShowsItsFirstGoods) {
+    vtest::TraceCapture traces;
+    auto panel = open(list(goods(250)));
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->items().size(), TowerGameShopPanel::MAX_GOODS);
+    EXPECT_EQ(panel->items().back()->id(), 100);
+    EXPECT_TRUE(traces.contains("[tower shop] the goods: 250 entries; the first 100 are shown"));
+}
+
+}  // namespace

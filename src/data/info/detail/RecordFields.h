@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "data/info/detail/Numbers.h"
+#include "engine/core/Trace.h"
 
 namespace varnholt::detail {
 
@@ -149,6 +151,21 @@ inline bool listHoldsNumber(const nlohmann::json& list, double value) {
     for (const auto& v : list)
         if (const auto n = numberOf(v); n && *n == value) return true;
     return false;
+}
+
+// The entries of a reply's list that a screen builds a view for, at most
+// `most` of them (none for a value that is no list): a list of 100,000 entries
+// would hold the screen for minutes and its memory. A longer list is cut with
+// one trace line, `what` (say "[tower shop] the goods") + ": N entries; the
+// first M are shown".
+inline std::span<const nlohmann::json> shownEntries(const nlohmann::json& list, std::size_t most,
+                                                    std::string_view what) {
+    if (!list.is_array()) return {};
+    const auto& entries = list.get_ref<const nlohmann::json::array_t&>();
+    if (entries.size() <= most) return entries;
+    engine::trace(std::string(what) + ": " + std::to_string(entries.size()) + " entries; the first " +
+                  std::to_string(most) + " are shown");
+    return {entries.data(), most};
 }
 
 }  // namespace varnholt::detail

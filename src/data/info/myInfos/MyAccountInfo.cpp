@@ -240,7 +240,7 @@ std::string MyAccountInfo::getDiamondView() const { return amountView(_diamond);
 std::shared_ptr<const PvpExpSDS> MyAccountInfo::pvpExpSDS() const { return StaticData::getPvpExp(_pvpLevel); }
 
 PvpExpSDS::Factors MyAccountInfo::pvpRankFactors() const {
-    if (!StaticData::getMapByKey("pvpExp").find(_pvpLevel)) return {};
+    if (!StaticData::hasRow("pvpExp", _pvpLevel)) return {};
     return PvpExpSDS::factorsOf(pvpExpSDS().get());
 }
 

@@ -125,7 +125,8 @@ std::vector<std::string> BonusLevelPanel::starNames(int difficulty) {
 
 void BonusLevelPanel::update(int levelId) {
     _levelID = levelId;
-    _sceneSDS = StaticData::getSceneLevel(levelId);
+    // A level the tables lack (a reply's) shows no goal and cannot be entered.
+    _sceneSDS = StaticData::hasRow("sceneLevel", levelId) ? StaticData::getSceneLevel(levelId) : nullptr;
     if (!_sceneSDS) engine::trace("[training level] no scene level " + std::to_string(levelId));
     _goalLab->setText("击破" + std::to_string(_sceneSDS ? _sceneSDS->killNumber() : 0) + "个木头人！");
     _descLab->setText(GameUtils::toNNNNTxt(_sceneSDS ? _sceneSDS->desc().value_or("") : ""));
@@ -159,9 +160,10 @@ void BonusLevelPanel::loadInfo(const nlohmann::json& data) {
     _retryByDiamondBtn->updateRetryCost(_retryCost);
     _timeWood->updateTimeLab(detail::recordText(data, "desc"));
     const int status = detail::recordInt(data, "status");
-    const auto line = buttonsFor(detail::recordInt(data, "beginLeft"), status);
+    auto line = buttonsFor(detail::recordInt(data, "beginLeft"), status);
     if (line == Buttons::Unknown)
         engine::trace("[training level] unknown trial status " + std::to_string(status) + "; nothing can be done");
+    if (line == Buttons::Enter && !_sceneSDS) line = Buttons::Unknown;
     setButtons(line);
     _retryBtn->setVisible(false);
     _retryByDiamondBtn->setVisible(false);
@@ -186,6 +188,7 @@ void BonusLevelPanel::onEnter() {
 }
 
 void BonusLevelPanel::enterBattle() {
+    if (!_sceneSDS) return;
     Q::setPanelState(Q::STATE_WOODMAN_GAME, WoodManStateData{0, _levelID});
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/ConfigInfo.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/staticData/sds/ActivitySDS.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
@@ -63,7 +64,8 @@ void GiftExchangePanel::loadOffers(const nlohmann::json& data) {
         return;
     }
     std::vector<GiftExchangeItemView::Info> offers;
-    for (const auto& offer : data) offers.push_back(GiftExchangeItemView::infoOf(offer));
+    for (const auto& offer : detail::shownEntries(data, MAX_OFFERS, "[gift exchange] the offers"))
+        offers.push_back(GiftExchangeItemView::infoOf(offer));
     std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     MyScrollContainer::Items items;
     for (auto& offer : offers) {

@@ -3,6 +3,7 @@
 // during the activity handed in for a gift, once per offer, the offers in the
 // order of their ids. The board shows the activity's description and period;
 // offline it shows them without offers.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class VScrollContainer;
 
 class GiftExchangePanel : public GameEventSubPanel {
 public:
+    // The offers shown at most (an activity offers a few).
+    static constexpr std::size_t MAX_OFFERS = 100;
+
     explicit GiftExchangePanel(int activityId);
     ~GiftExchangePanel() override;
 

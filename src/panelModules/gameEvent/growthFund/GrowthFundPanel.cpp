@@ -124,11 +124,20 @@ void GrowthFundPanel::loadState(const nlohmann::json& data) {
 
 void GrowthFundPanel::update(const nlohmann::json& fundInfo) {
     MyScrollContainer::Items items;
+    int strangers = 0;
     for (const auto& entry : fundInfo) {
+        // A payout the tables lack has no level or reward to show.
+        if (!StaticData::hasRow("growthFund", detail::recordInt(entry, "id"))) {
+            ++strangers;
+            continue;
+        }
         auto row = std::make_shared<GrowthFundItemView>(entry, eventName());
         _rows.push_back(row);
         items.push_back(row);
     }
+    if (strangers > 0)
+        engine::trace("[growth fund] " + std::to_string(strangers) +
+                      " payouts of the list name no growth-fund row; they are left out");
     _container->addItems(items);
     _container->reLayout();
     _container->forceUpdate();

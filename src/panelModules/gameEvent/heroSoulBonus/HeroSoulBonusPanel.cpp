@@ -3,8 +3,10 @@
 #include "data/config/ConfigInfo.h"
 #include "data/info/detail/RecordFields.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ActivitySDS.h"
 #include "engine/controls/Scale9Image.h"
+#include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
@@ -92,13 +94,22 @@ void HeroSoulBonusPanel::loadInfo(const nlohmann::json& data) {
     _boxView->removeAll(true);
     _icons.clear();
     const auto& souls = detail::recordField(data, "extraSouls");
+    int strangers = 0;
     if (souls.is_array())
         for (const auto& entry : souls) {
-            auto icon = std::make_shared<BonusSoulIcon>(detail::recordInt(entry, "id"),
-                                                        detail::recordInt(entry, "type") == 1);
+            // A candidate the tables lack has no icon or name to show.
+            const int heroId = detail::recordInt(entry, "id");
+            if (!StaticData::hasRow("hero", heroId)) {
+                ++strangers;
+                continue;
+            }
+            auto icon = std::make_shared<BonusSoulIcon>(heroId, detail::recordInt(entry, "type") == 1);
             _icons.push_back(icon);
             _boxView->add(icon);
         }
+    if (strangers > 0)
+        engine::trace("[hero-soul draw] " + std::to_string(strangers) +
+                      " candidates of the list name no hero row; they are left out");
     _boxView->setPos(kTopX + (kTopW - _boxView->width()) / 2, kTopY + 50);
     for (const auto& icon : _icons) icon->showName();
 }
