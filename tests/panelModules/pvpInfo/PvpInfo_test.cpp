@@ -633,6 +633,15 @@ TEST_F(Arena, StrangeRepliesShowNothingAndKeepTheScreen) {
     EXPECT_TRUE(traces.contains("[arena] the fight records are not a list"));
     EXPECT_TRUE(panel->records()->list()->items().empty());
     EXPECT_EQ(Q::curState(), Q::STATE_PVP_INFO);
+
+    // More records than the tab shows (100,000, added a row at a time, held
+    // the screen for minutes): the first ones, with one line.
+    auto many = json::array();
+    for (int i = 0; i < 250; ++i) many.push_back({{"type", 2}, {"cName", "丁"}, {"result", 1}, {"money", i}});
+    answer("/Arena/getFightRecord", many.dump());
+    tapTab(*panel, PvpInfoPanel::TAB_RECORD);
+    EXPECT_EQ(panel->records()->list()->items().size(), PvpRecordContainer::MAX_RECORDS);
+    EXPECT_TRUE(traces.contains("[arena] the fight records: 250 entries; the first 100 are shown"));
 }
 
 TEST_F(Arena, TheScreenReloadsEveryTapAndReopensOnTheLastTab) {

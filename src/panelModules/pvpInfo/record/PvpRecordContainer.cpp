@@ -1,5 +1,6 @@
 #include "panelModules/pvpInfo/record/PvpRecordContainer.h"
 
+#include "data/info/detail/RecordFields.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/core/Trace.h"
 #include "panelModules/pvpInfo/record/PvpRecordItemView.h"
@@ -29,8 +30,11 @@ void PvpRecordContainer::updateData(const nlohmann::json& data) {
         if (!data.is_null()) engine::trace("[arena] the fight records are not a list; none shown");
         return;
     }
-    for (const auto& record : data)
-        if (record.is_object()) _list->add(std::make_shared<PvpRecordItemView>(record));
+    // One layout for the whole list (a row at a time lays every row out again).
+    MyScrollContainer::Items rows;
+    for (const auto& record : detail::shownEntries(data, MAX_RECORDS, "[arena] the fight records"))
+        if (record.is_object()) rows.push_back(std::make_shared<PvpRecordItemView>(record));
+    _list->addItems(rows);
 }
 
 void PvpRecordContainer::dispose() {
