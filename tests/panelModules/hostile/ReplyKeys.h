@@ -11,7 +11,7 @@
 
 namespace vtest {
 
-inline constexpr std::array kReplyKeys = {
+inline constexpr auto kReplyKeys = std::to_array<const char*>({
     "a", "act_BKG_Arrow", "act_BKG_Bar", "act_BoardArrow_1", "act_BoardArrow_2", "act_BubbleTile",
     "act_boardBKG", "act_boardTileRed", "act_boardTitle", "act_brownBKG", "act_dialogBox", "act_drink_Cloud",
     "act_firstPayFlag", "act_firstPayFlagTxt", "act_hollowBoardBKG", "act_indexBoard_arrow", "act_month_1zhe",
@@ -84,7 +84,7 @@ inline constexpr std::array kReplyKeys = {
     "wallTalent", "win", "winNum", "worShipStar_view_", "worldMap_hailang_view_", "worldMap_xue_view_",
     "worldMap_yu_view_", "worldMap_yun", "worshipDays", "x", "xingxing", "y", "yanhua1_view_", "yes",
     "yuan_g", "yuan_y", "zoneId", "zoneName",
-};
+});
 
 // Of those, the names the code uses only for pictures, clips, tables, files,
 // platform calls and request fields, never to read a reply (and those named
@@ -92,7 +92,7 @@ inline constexpr std::array kReplyKeys = {
 // hold no rows (a list there is read as one value, as the fields shapes have
 // it). Made by sorting each name's uses in src/ by the call around it, and
 // worth remaking with the list above.
-inline constexpr std::array kNotReplyFields = {
+inline constexpr auto kNotReplyFields = std::to_array<const char*>({
     "act_BKG_Arrow", "act_BKG_Bar", "act_BoardArrow_1", "act_BoardArrow_2", "act_BubbleTile", "act_boardBKG",
     "act_boardTileRed", "act_boardTitle", "act_brownBKG", "act_dialogBox", "act_drink_Cloud", "act_firstPayFlag",
     "act_firstPayFlagTxt", "act_hollowBoardBKG", "act_indexBoard_arrow", "act_month_1zhe", "act_month_30yuan",
@@ -121,9 +121,9 @@ inline constexpr std::array kNotReplyFields = {
     "timeout", "timer_", "towerGameBox_view_", "traven_shot_view_", "trialResult", "tutorialFrame", "uin",
     "unionId", "unknownIcon", "v", "version", "worShipStar_view_", "worldMap_hailang_view_", "worldMap_xue_view_",
     "worldMap_yu_view_", "worldMap_yun", "xingxing", "yanhua1_view_", "yuan_g", "yuan_y",
-};
+});
 
-inline constexpr std::array kScalarFields = {
+inline constexpr auto kScalarFields = std::to_array<const char*>({
     "aid", "autoRefreshLeftTime", "autoRefreshLeftTimeDesc", "beginLeft", "buyLimit", "buyNum", "cooldownLeft",
     "costJade", "couponsRate", "currLevel", "currMaxRank", "currRank", "currStatus", "currTowerId", "damage", "dec",
     "dongBeginLeft", "downloadUrl", "dropDesc", "endLeft", "endTime", "extraDropNum", "extraDropbeginLoc",
@@ -133,6 +133,6 @@ inline constexpr std::array kScalarFields = {
     "needDays", "needUpdate", "newSrvReward", "nextRefreshCost", "payMoney", "price", "qbLeftTime", "quest",
     "rcvApNum", "retryCost", "returnJade", "reviveNum", "soulId", "startTime", "store", "subVer", "timeLimit",
     "towerId", "trialId", "ts", "url", "value", "worshipDays",
-};
+});
 
 }  // namespace vtest
