@@ -138,7 +138,7 @@ int expLevelOfTotal(const std::string& table, int total) {
 
 }  // namespace
 
-bool StaticData::hasRow(const std::string& table, int id) { return getMapByKey(table).find(id) != nullptr; }
+bool StaticData::hasRow(const std::string& table, int id) { return getMapByKey(table).containsKey(id); }
 
 // ---- Level tables.
 

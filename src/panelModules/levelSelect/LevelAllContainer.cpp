@@ -70,7 +70,7 @@ LevelAllContainer::~LevelAllContainer() = default;
 void LevelAllContainer::update(int sceneId, bool hard) {
     _sceneId = sceneId;
     _hard = hard;
-    auto scene = StaticData::getMapByKey("scene").containsKey(sceneId) ? StaticData::getScene(sceneId) : nullptr;
+    auto scene = StaticData::hasRow("scene", sceneId) ? StaticData::getScene(sceneId) : nullptr;
     _storyLab->setText(scene && scene->desc() ? storyText(*scene->desc()) : "");
     _scroller->setVerticalScrollPosition(0);
     for (auto& slot : _rewardSlots) slot.view->removeFromParent(true);

@@ -55,8 +55,6 @@ constexpr double kRowStep = 52;
 constexpr int kAssistFromServerStep = 3;
 const std::string kDefaultApText = "消耗体力:1";
 
-bool hasRow(const char* table, int id) { return StaticData::getMapByKey(table).containsKey(id); }
-
 std::shared_ptr<GameLab> brownLab(int width, int height, const std::string& text, int size = 18) {
     auto lab = std::make_shared<GameLab>(width, height, text, TM::DEFAULT_FONT, size, kRowLabelColor);
     lab->setTouchable(false);
@@ -100,7 +98,7 @@ void applyPurchase(int levelId, double jade) {
 
 std::vector<LevelDetailContainer::DropSlot> LevelDetailContainer::buildDropSlots(int dropGroup, bool withHeroes) {
     std::vector<DropSlot> slots;
-    if (!hasRow("dropGroup", dropGroup)) {
+    if (!StaticData::hasRow("dropGroup", dropGroup)) {
         engine::trace(std::string(kWho) + " drop group " + std::to_string(dropGroup) + " is not in the tables; no drops shown");
         return slots;
     }
@@ -108,7 +106,7 @@ std::vector<LevelDetailContainer::DropSlot> LevelDetailContainer::buildDropSlots
     for (const auto& token : GameUtils::mergeRewardTokens(GameUtils::parseRewardTokens(group->items()))) {
         DropSlot slot{token.code, nullptr, true};
         const auto missing = [&](const char* table) {
-            if (hasRow(table, token.id)) return false;
+            if (StaticData::hasRow(table, token.id)) return false;
             engine::trace(std::string(kWho) + " drop " + token.code + " names no row of " + table + "; its slot stays empty");
             return true;
         };
@@ -241,7 +239,7 @@ void LevelDetailContainer::update(int sceneId, int levelId, bool hard) {
     _sceneId = sceneId;
     _levelId = levelId;
     _hard = hard;
-    if (hasRow("sceneLevel", levelId)) {
+    if (StaticData::hasRow("sceneLevel", levelId)) {
         _row = StaticData::getSceneLevel(levelId);
     } else {
         engine::trace(std::string(kWho) + " level " + std::to_string(levelId) + " is not in the tables");

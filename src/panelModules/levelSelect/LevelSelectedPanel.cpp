@@ -189,7 +189,7 @@ void LevelSelectedPanel::initData(const std::any& data) {
     if (!d) engine::trace(std::string(kWho) + " entered without a chapter; chapter 1 is shown");
     _sceneId = d ? d->sceneID : 1;
     LoadingSpinner::hide();
-    _scene = StaticData::getMapByKey("scene").containsKey(_sceneId) ? StaticData::getScene(_sceneId) : nullptr;
+    _scene = StaticData::hasRow("scene", _sceneId) ? StaticData::getScene(_sceneId) : nullptr;
     if (!_scene) engine::trace(std::string(kWho) + " chapter " + std::to_string(_sceneId) + " is not in the tables");
     _hardEnabled = _scene && _scene->hEnable() && GameUtils::myInfo().curHSceneId >= _sceneId;
     if (_hardLock) _hardLock->setVisible(!_hardEnabled);
