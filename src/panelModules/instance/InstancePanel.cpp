@@ -233,9 +233,7 @@ void InstancePanel::loadList(const nlohmann::json& data) {
         y += kEntryH + kEntryGap;
         _entries.push_back(std::move(entry));
     }
-    if (strangers > 0)
-        engine::trace("[instance] " + std::to_string(strangers) +
-                      " entries of the list name no instance row; they are left out");
+    detail::traceLeftOut("[instance]", strangers, "entries", "instance");
     for (std::size_t i = 0; i < _entries.size(); ++i)
         if (_entries[i].endLeft > 0) {
             setIndex(static_cast<int>(i));

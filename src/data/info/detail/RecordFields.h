@@ -168,4 +168,13 @@ inline std::span<const nlohmann::json> shownEntries(const nlohmann::json& list, 
     return {entries.data(), most};
 }
 
+// The one trace line for the entries of a reply's list a screen left out
+// because their ids name no row of the tables: `where` (say "[instance]") +
+// " N entries of the list name no instance row; they are left out"; none for 0.
+inline void traceLeftOut(std::string_view where, int count, std::string_view entries, std::string_view row) {
+    if (count <= 0) return;
+    engine::trace(std::string(where) + " " + std::to_string(count) + " " + std::string(entries) +
+                  " of the list name no " + std::string(row) + " row; they are left out");
+}
+
 }  // namespace varnholt::detail

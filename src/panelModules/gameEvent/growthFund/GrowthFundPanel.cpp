@@ -135,9 +135,7 @@ void GrowthFundPanel::update(const nlohmann::json& fundInfo) {
         _rows.push_back(row);
         items.push_back(row);
     }
-    if (strangers > 0)
-        engine::trace("[growth fund] " + std::to_string(strangers) +
-                      " payouts of the list name no growth-fund row; they are left out");
+    detail::traceLeftOut("[growth fund]", strangers, "payouts", "growth-fund");
     _container->addItems(items);
     _container->reLayout();
     _container->forceUpdate();

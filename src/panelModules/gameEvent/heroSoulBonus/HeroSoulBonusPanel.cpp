@@ -6,7 +6,6 @@
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ActivitySDS.h"
 #include "engine/controls/Scale9Image.h"
-#include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "managers/TextureManager.h"
@@ -107,9 +106,7 @@ void HeroSoulBonusPanel::loadInfo(const nlohmann::json& data) {
             _icons.push_back(icon);
             _boxView->add(icon);
         }
-    if (strangers > 0)
-        engine::trace("[hero-soul draw] " + std::to_string(strangers) +
-                      " candidates of the list name no hero row; they are left out");
+    detail::traceLeftOut("[hero-soul draw]", strangers, "candidates", "hero");
     _boxView->setPos(kTopX + (kTopW - _boxView->width()) / 2, kTopY + 50);
     for (const auto& icon : _icons) icon->showName();
 }
