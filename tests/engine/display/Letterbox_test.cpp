@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "engine/display/Touch.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/display/Pixels.h"
+#include "engine/display/detail/SurfacePixels.h"
 
 namespace {
 
@@ -52,20 +52,13 @@ double pressedAtX(engine::Runtime& runtime, const std::shared_ptr<engine::Stage>
     return seenX;
 }
 
-// The window's surface as RGBA32 (its alpha opaque).
+// The window's surface as RGBA32 (its alpha says nothing: only colours are compared).
 engine::Pixels windowPixels(SDL_Window* window) {
     SDL_Surface* shown = SDL_GetWindowSurface(window);
     if (!shown) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
-    engine::Pixels px(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x) {
-            const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-            px.set(x, y, engine::Color(p[0], p[1], p[2], 255));
-        }
-    SDL_UnlockSurface(rgba);
+    engine::Pixels px = engine::detail::copyRgbaSurface(rgba);
     SDL_FreeSurface(rgba);
     return px;
 }
