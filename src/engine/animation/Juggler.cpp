@@ -16,12 +16,12 @@ bool JugglerState::remove(const IAnimatable* object) {
     if (it == positions.end()) return false;
     // Let go of the object only after the entries are consistent again.
     const std::shared_ptr<IAnimatable> removed = detach(entries[it->second]);
-    sweep();
+    sweepIfSparse();
     return true;
 }
 
 void JugglerState::push(JugglerEntry entry) {
-    positions[entry.object.get()] = entries.size();
+    positions.insert_or_assign(entry.object.get(), entries.size());
     entries.push_back(std::move(entry));
 }
 
@@ -37,8 +37,21 @@ std::shared_ptr<IAnimatable> JugglerState::detach(JugglerEntry& entry) {
 
 void JugglerState::sweep() {
     if (passes > 0 || positions.size() == entries.size()) return;
-    std::erase_if(entries, [](const JugglerEntry& e) { return e.object == nullptr; });
-    for (std::size_t i = 0; i < entries.size(); ++i) positions[entries[i].object.get()] = i;
+    // Entries keep their order; only those that move get a new position.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].object) continue;
+        if (i != kept) {
+            positions.find(entries[i].object.get())->second = kept;
+            entries[kept] = std::move(entries[i]);
+        }
+        ++kept;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+}
+
+void JugglerState::sweepIfSparse() {
+    if (entries.size() - positions.size() > positions.size()) sweep();
 }
 
 }  // namespace detail

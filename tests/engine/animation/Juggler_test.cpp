@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -104,6 +105,41 @@ TEST(Juggler, DestroyedByItsOwnCallbackFinishesThePassSafely) {
     juggler->advanceTime(0.1);
     EXPECT_EQ(juggler, nullptr);
     EXPECT_EQ(later->advances, 0);
+}
+
+// Removals between passes leave holes that are dropped later: whatever the
+// order of removals, re-adds and passes, the objects held advance once a pass
+// in the order they were added, and each is found and removed by its own entry.
+TEST(Juggler, ManyRemovalsBetweenPassesKeepTheRestInOrder) {
+    Juggler juggler;
+    std::vector<int> order;
+    std::vector<std::shared_ptr<Counter>> all;
+    for (int i = 0; i < 40; ++i) {
+        auto c = std::make_shared<Counter>();
+        c->onAdvance = [&order, i] { order.push_back(i); };
+        all.push_back(c);
+        juggler.add(c);
+    }
+    const auto expectAdvancing = [&](const std::vector<int>& held, const char* when) {
+        order.clear();
+        juggler.advanceTime(0.1);
+        EXPECT_EQ(order, held) << when;
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(juggler.contains(all[i]), std::find(held.begin(), held.end(), i) != held.end()) << when << " " << i;
+    };
+    // Every odd one, one at a time: fewer holes than objects, then more.
+    for (int i = 1; i < 40; i += 2) EXPECT_TRUE(juggler.remove(all[i]));
+    for (int i = 0; i < 30; i += 2) EXPECT_TRUE(juggler.remove(all[i]));
+    juggler.add(all[5]);
+    juggler.add(all[0]);
+    expectAdvancing({30, 32, 34, 36, 38, 5, 0}, "after the removals");
+    EXPECT_TRUE(juggler.remove(all[32]));
+    EXPECT_FALSE(juggler.remove(all[32]));
+    juggler.add(all[1]);
+    EXPECT_TRUE(juggler.remove(all[38]));
+    expectAdvancing({30, 34, 36, 5, 0, 1}, "after more");
+    juggler.purge();
+    expectAdvancing({}, "after the purge");
 }
 
 TEST(Juggler, RemoveFromJugglerLeavesEveryJugglerHoldingIt) {

@@ -39,6 +39,10 @@ struct JugglerState {
     std::shared_ptr<IAnimatable> detach(JugglerEntry& entry);
     // Drops the holes of removed entries, unless a pass is running.
     void sweep();
+    // The same once the holes outnumber the objects held. Removals between
+    // passes leave their holes to the end of the next pass (or to this), so
+    // that taking many objects off one at a time costs no compaction each.
+    void sweepIfSparse();
 };
 
 template <class Predicate>
@@ -47,7 +51,7 @@ std::vector<std::shared_ptr<IAnimatable>> JugglerState::removeWhere(Predicate&& 
     for (auto& entry : entries) {
         if (entry.object && matches(entry)) removed.push_back(detach(entry));
     }
-    sweep();
+    sweepIfSparse();
     return removed;
 }
 
