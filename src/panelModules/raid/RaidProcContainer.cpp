@@ -4,6 +4,7 @@
 
 #include "data/gameConst/RaidConst.h"
 #include "data/info/detail/Numbers.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/RaidSDS.h"
@@ -316,7 +317,8 @@ void RaidProcContainer::showStatus(const nlohmann::json& data, const Notices& no
             _rankList->clear();
             if (_data) {
                 int position = 0;
-                for (const auto& entry : _data->rankList)
+                for (const auto& entry :
+                     detail::shownEntries(_data->rankList, RaidProcRankList::MAX_ROWS, "[raid] the live ranking"))
                     _rankList->add(std::make_shared<RaidProcRankListItemView>(position++, entry));
             }
             _rankList->setVisible(true);

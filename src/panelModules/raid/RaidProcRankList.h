@@ -3,6 +3,7 @@
 // heads "排名", "主公" and "造成伤害" over a 378 × 350 frame, and the rows
 // stacked from the frame's top without scrolling (ten rows of 35 fill it).
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     static constexpr int W = 378;
     static constexpr int FRAME_H = 350;
     static constexpr std::array<int, 3> ITEM_WW_ARR{70, 160, 148};
+    // The rows shown at most: the frame holds ten and does not scroll.
+    static constexpr std::size_t MAX_ROWS = 10;
 
     RaidProcRankList();
     ~RaidProcRankList() override;

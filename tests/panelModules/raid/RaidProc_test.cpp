@@ -224,6 +224,17 @@ TEST_F(RaidProc, TheStatusReplyShowsTheRankingOrTheNotice) {
     ASSERT_TRUE(tab);
     EXPECT_TRUE(tab->rankList()->rows()[0]->isOwn());
 
+    // A longer ranking than the frame holds: its first ten rows, one trace line.
+    {
+        vtest::TraceCapture traces;
+        Q::setToMain();
+        tab = attack(false, info({{"rankList", rankList(5000)}}));
+        ASSERT_TRUE(tab);
+        ASSERT_EQ(tab->rankList()->rows().size(), 10u);
+        EXPECT_EQ(tab->rankList()->rows()[9]->nameLab()->text(), "玩家10");
+        EXPECT_TRUE(traces.contains("[raid] the live ranking: 5000 entries; the first 10 are shown"));
+    }
+
     // An empty ranking: the heads alone.
     Q::setToMain();
     tab = attack(false, info({{"rankList", nlohmann::json::array()}}));
