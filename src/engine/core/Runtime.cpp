@@ -39,6 +39,12 @@ void leaveOutUnreachableWayland() {
     }
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
+
+// SDL's renderer for the window: an accelerated one, else its software one.
+SDL_Renderer* windowRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 }  // namespace
 
 bool Runtime::softwareRasteriser(const std::string& glRenderer) {
@@ -52,11 +58,11 @@ bool Runtime::softwareRasteriser(const std::string& glRenderer) {
 }
 
 void Runtime::chooseWindowDrawing() {
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_options.windowSurfaceWhenSoftware) {
-        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        _renderer = windowRenderer(_window);
         return;
     }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // A software OpenGL driver copies the whole window to show every frame; a
     // software renderer of our own shows only what changed.
     bool software = !_renderer;
@@ -79,8 +85,7 @@ void Runtime::chooseWindowDrawing() {
         return;
     }
     trace(std::string("the window has no surface to draw on (") + SDL_GetError() + "); drawing through its renderer");
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _renderer = windowRenderer(_window);
 }
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _frameRate(0) {
