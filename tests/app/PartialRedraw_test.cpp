@@ -6,7 +6,6 @@
 // the renderer's own copies draw the bytes SDL draws.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "engine/display/Pixels.h"
@@ -14,6 +13,7 @@
 #include "engine/display/Stage.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "support/PixelDifference.h"
 #include "support/Walker.h"
 #include "utils/GameSceneUtil.h"
 
@@ -21,26 +21,6 @@ using Q = varnholt::QelPanelManager;
 using TM = varnholt::TextureManager;
 
 namespace {
-
-struct Difference {
-    int pixels = 0;
-    int x = -1, y = -1;  // the first that differs
-};
-
-Difference compare(const engine::Pixels& a, const engine::Pixels& b) {
-    Difference d;
-    if (a.width != b.width || a.height != b.height) return {-1, -1, -1};
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const std::size_t i = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4;
-            if (std::memcmp(&a.rgba[i], &b.rgba[i], 4) == 0) continue;
-            if (d.pixels++ == 0) {
-                d.x = x;
-                d.y = y;
-            }
-        }
-    return d;
-}
 
 // Runs `frames` frames of the loop; after each drawn one, draws the same
 // frame whole and compares (now and then with every quad drawn by SDL too).
@@ -57,7 +37,7 @@ int partialFramesMatchingWholeOnes(vtest::Walker& w, int frames, int& ownCopies)
         if (renderer.lastDrawnPixels() < whole) ++partial;
         const engine::Pixels kept = renderer.readPixels();
         w.stage().renderFrame(renderer);
-        const Difference d = compare(kept, renderer.readPixels());
+        const vtest::PixelDifference d = vtest::pixelDifference(kept, renderer.readPixels());
         EXPECT_EQ(d.pixels, 0) << "frame " << i << ": first at (" << d.x << ", " << d.y << ") of "
                                << renderer.lastDrawnAreas().size() << " areas";
         if (d.pixels != 0) break;
@@ -68,7 +48,7 @@ int partialFramesMatchingWholeOnes(vtest::Walker& w, int frames, int& ownCopies)
         renderer.drawCopiesOwn(false);
         w.stage().renderFrame(renderer);
         renderer.drawCopiesOwn(true);
-        const Difference bySdl = compare(kept, renderer.readPixels());
+        const vtest::PixelDifference bySdl = vtest::pixelDifference(kept, renderer.readPixels());
         EXPECT_EQ(bySdl.pixels, 0) << "frame " << i << " drawn by SDL: first at (" << bySdl.x << ", " << bySdl.y
                                    << ")";
         if (bySdl.pixels != 0) break;

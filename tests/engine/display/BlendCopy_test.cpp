@@ -16,6 +16,7 @@
 #include "engine/display/Renderer.h"
 #include "engine/display/Texture.h"
 #include "engine/display/detail/BlendCopy.h"
+#include "support/PixelDifference.h"
 
 using namespace engine;
 
@@ -167,15 +168,8 @@ TEST(BlendCopy, RendererCopiesMatchSdlsForPlacedMirroredTintedAndClippedQuads) {
         drawQuads(*renderer, texture, seed);
         ownCopies += renderer->ownCopiesDrawn();
         const Pixels byUs = renderer->readPixels();
-        ASSERT_EQ(bySdl.rgba.size(), byUs.rgba.size());
-        int differing = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < byUs.height; ++y)
-            for (int x = 0; x < byUs.width; ++x)
-                if (std::memcmp(bySdl.at(x, y), byUs.at(x, y), 4) != 0 && differing++ == 0) {
-                    firstX = x;
-                    firstY = y;
-                }
-        ASSERT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+        const vtest::PixelDifference d = vtest::pixelDifference(bySdl, byUs);
+        ASSERT_EQ(d.pixels, 0) << "first at (" << d.x << ", " << d.y << ")";
     }
     // Most of the quads are copies the renderer draws itself.
     EXPECT_GT(ownCopies, 40 * 30);

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "engine/skeleton/SkeletonFactory.h"
 #include "engine/skeleton/SkeletonParser.h"
 #include "support/HeadlessStage.h"
+#include "support/PixelDifference.h"
 #include "support/SkeletonProbe.h"
 
 using namespace engine;
@@ -273,14 +273,6 @@ struct BusyScene {
     }
 };
 
-int differingPixels(const Pixels& a, const Pixels& b) {
-    if (a.width != b.width || a.height != b.height) return -1;
-    int n = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
-        if (std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0) ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(RenderOnChange, AFrameDrawnWhereItChangedHasTheWholeRedrawsPixels) {
@@ -298,7 +290,7 @@ TEST(RenderOnChange, AFrameDrawnWhereItChangedHasTheWholeRedrawsPixels) {
         if (renderer.lastDrawnPixels() < 480.0 * 270) ++partial;
         const Pixels kept = renderer.readPixels();
         ASSERT_TRUE(h.stage().renderFrame(renderer));  // the whole frame again
-        ASSERT_EQ(differingPixels(kept, renderer.readPixels()), 0);
+        ASSERT_EQ(vtest::pixelDifference(kept, renderer.readPixels()).pixels, 0);
     }
     EXPECT_EQ(partial, 90) << "every frame of the scene changes only a part";
 }
