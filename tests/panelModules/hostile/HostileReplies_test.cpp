@@ -75,27 +75,22 @@ Text everyField(const Text& value) {
 
 Text valueText(const json& value) { return value.dump(); }
 
+// The names of `from` that `left` does not hold.
+template <class From, class Left>
+std::vector<std::string> namesOutside(const From& from, const Left& left) {
+    std::vector<std::string> out;
+    for (const auto& name : from)
+        if (std::find(left.begin(), left.end(), std::string_view(name)) == left.end()) out.emplace_back(name);
+    return out;
+}
+
 // The fields a row of a reply may hold, and those that may hold rows.
 const std::vector<std::string>& rowFields() {
-    static const std::vector<std::string> fields = [] {
-        std::vector<std::string> out;
-        for (const char* key : vtest::kReplyKeys)
-            if (std::find(vtest::kNotReplyFields.begin(), vtest::kNotReplyFields.end(), std::string_view(key)) ==
-                vtest::kNotReplyFields.end())
-                out.emplace_back(key);
-        return out;
-    }();
+    static const std::vector<std::string> fields = namesOutside(vtest::kReplyKeys, vtest::kNotReplyFields);
     return fields;
 }
 const std::vector<std::string>& listFields() {
-    static const std::vector<std::string> fields = [] {
-        std::vector<std::string> out;
-        for (const auto& key : rowFields())
-            if (std::find(vtest::kScalarFields.begin(), vtest::kScalarFields.end(), std::string_view(key)) ==
-                vtest::kScalarFields.end())
-                out.push_back(key);
-        return out;
-    }();
+    static const std::vector<std::string> fields = namesOutside(rowFields(), vtest::kScalarFields);
     return fields;
 }
 
