@@ -19,6 +19,7 @@
 #include "engine/media/AudioMixer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/native/NativeAlert.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/storage/FileStorage.h"
 #include "data/staticData/StaticData.h"
@@ -39,8 +40,6 @@
 #include "ui/TextAlert.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
-
-#include <SDL.h>
 
 namespace varnholt {
 
@@ -81,7 +80,7 @@ bool readableDir(const std::filesystem::path& dir) {
 // answers, in a message box. The program then ends with status 1.
 int failStart(const std::string& text) {
     std::fprintf(stderr, "varnholt: %s\n", text.c_str());
-    (void)SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Qel::GAME_NAME.c_str(), text.c_str(), nullptr);
+    (void)engine::NativeAlert::showStartError(Qel::GAME_NAME, text);
     return 1;
 }
 

@@ -87,4 +87,8 @@ void NativeAlert::fail() {
     if (handler) handler(NOT_SHOWN);
 }
 
+bool NativeAlert::showStartError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 }  // namespace engine

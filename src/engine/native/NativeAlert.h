@@ -37,6 +37,12 @@ public:
     // What a system that cannot show the dialog does: it closes and its
     // handler gets NOT_SHOWN.
     static void fail();
+
+    // An error message with one button, shown at once and waited for: for a
+    // program that cannot start, before (or without) its window and loop.
+    // False when no window system shows it (the caller has written the text
+    // elsewhere already).
+    static bool showStartError(const std::string& title, const std::string& message);
 };
 
 }  // namespace engine
