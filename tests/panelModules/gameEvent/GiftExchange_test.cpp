@@ -29,11 +29,12 @@ nlohmann::json offer(int id, int status, int cards = 2) {
 
 class GiftExchange : public MenuFixture {
 protected:
-    ~GiftExchange() override {
-        if (_panel) {
-            _panel->removeFromParent(false);
-            _panel->dispose();
-        }
+    ~GiftExchange() override { close(); }
+    void close() {
+        if (!_panel) return;
+        _panel->removeFromParent(false);
+        _panel->dispose();
+        _panel.reset();
     }
     std::shared_ptr<GiftExchangePanel> open(const nlohmann::json& offers) {
         goOnline();
@@ -42,6 +43,7 @@ protected:
         return place();
     }
     std::shared_ptr<GiftExchangePanel> place() {
+        close();
         _panel = std::make_shared<GiftExchangePanel>(13);
         _panel->setPos(75, 140);
         hs.stage().addChild(_panel);
@@ -116,14 +118,24 @@ TEST_F(GiftExchange, TheDatesLineAndOffline) {
 namespace {
 
 // More offers than an activity holds (100,000 held the screen for half a
-// minute under the sanitizers): the first ones are shown, with one line.
-TEST_F(GiftExchange, AListLongerThanAnActivityShowsItsFirstOffers) {
-    auto offers = nlohmann::json::array();
-    for (int id = 300; id >= 1; --id) offers.push_back(offer(id, 0));
-    vtest::TraceCapture traces;
-    auto panel = open(offers);
-    ASSERT_EQ(panel->rows().size(), GiftExchangePanel::MAX_OFFERS);
-    EXPECT_TRUE(traces.contains("[gift exchange] the offers: 300 entries; the first 100 are shown"));
+// minute under the sanitizers): the lowest ids are shown, in order, with one
+// line, wherever the reply lists them.
+TEST_F(GiftExchange, AListLongerThanAnActivityShowsItsLowestIds) {
+    const std::vector<std::pair<const char*, int (*)(int)>> orders = {
+        {"descending", [](int i) { return 300 - i; }},
+        {"scattered", [](int i) { return i * 113 % 300 + 1; }},
+    };
+    for (const auto& [what, idAt] : orders) {
+        SCOPED_TRACE(what);
+        auto offers = nlohmann::json::array();
+        for (int i = 0; i < 300; ++i) offers.push_back(offer(idAt(i), 0));
+        vtest::TraceCapture traces;
+        auto panel = open(offers);
+        const auto& rows = panel->rows();
+        ASSERT_EQ(rows.size(), GiftExchangePanel::MAX_OFFERS);
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->info().id, static_cast<long long>(i) + 1);
+        EXPECT_TRUE(traces.contains("[gift exchange] the offers by id: 300 entries; the first 100 are shown"));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // number — reads as 0, false or empty, so a reader never throws on a strange
 // value. Integers are truncated toward zero and clamped to their type: a count
 // of 3e9 reads as the largest int, never as a negative one.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -153,6 +157,12 @@ inline bool listHoldsNumber(const nlohmann::json& list, double value) {
     return false;
 }
 
+// The one trace line of a reply's list cut to what a screen shows.
+inline void traceShownCut(std::string_view what, std::size_t size, std::size_t most) {
+    engine::trace(std::string(what) + ": " + std::to_string(size) + " entries; the first " + std::to_string(most) +
+                  " are shown");
+}
+
 // The entries of a reply's list that a screen builds a view for, at most
 // `most` of them (none for a value that is no list): a list of 100,000 entries
 // would hold the screen for minutes and its memory. A longer list is cut with
@@ -163,9 +173,29 @@ inline std::span<const nlohmann::json> shownEntries(const nlohmann::json& list, 
     if (!list.is_array()) return {};
     const auto& entries = list.get_ref<const nlohmann::json::array_t&>();
     if (entries.size() <= most) return entries;
-    engine::trace(std::string(what) + ": " + std::to_string(entries.size()) + " entries; the first " +
-                  std::to_string(most) + " are shown");
+    traceShownCut(what, entries.size(), most);
     return {entries.data(), most};
+}
+
+// shownEntries for a screen that shows a reply's list in its own order, by
+// ascending key(entry) (equal keys keep the reply's order): the whole list is
+// put in that order before it is cut, so a long list shows the first entries
+// of the screen's order, not of the reply's.
+template <class Key>
+std::vector<const nlohmann::json*> shownEntriesBy(const nlohmann::json& list, std::size_t most, std::string_view what,
+                                                 Key key) {
+    using K = std::decay_t<decltype(key(list))>;
+    std::vector<std::pair<K, const nlohmann::json*>> keyed;
+    if (list.is_array())
+        for (const auto& entry : list) keyed.emplace_back(key(entry), &entry);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (keyed.size() > most) {
+        traceShownCut(what, keyed.size(), most);
+        keyed.resize(most);
+    }
+    std::vector<const nlohmann::json*> entries;
+    for (const auto& entry : keyed) entries.push_back(entry.second);
+    return entries;
 }
 
 // The one trace line for the entries of a reply's list a screen left out

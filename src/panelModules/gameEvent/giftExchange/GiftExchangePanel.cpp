@@ -1,7 +1,5 @@
 #include "panelModules/gameEvent/giftExchange/GiftExchangePanel.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "data/config/ConfigInfo.h"
@@ -63,13 +61,12 @@ void GiftExchangePanel::loadOffers(const nlohmann::json& data) {
         engine::trace("[gift exchange] the offer list is not a list; none is shown");
         return;
     }
-    std::vector<GiftExchangeItemView::Info> offers;
-    for (const auto& offer : detail::shownEntries(data, MAX_OFFERS, "[gift exchange] the offers"))
-        offers.push_back(GiftExchangeItemView::infoOf(offer));
-    std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    // By ascending id; a list longer than the screen holds shows its lowest ids.
+    const auto offers = detail::shownEntriesBy(data, MAX_OFFERS, "[gift exchange] the offers by id",
+                                               [](const nlohmann::json& offer) { return detail::recordInt64(offer, "id"); });
     MyScrollContainer::Items items;
-    for (auto& offer : offers) {
-        auto row = std::make_shared<GiftExchangeItemView>(std::move(offer));
+    for (const auto* offer : offers) {
+        auto row = std::make_shared<GiftExchangeItemView>(GiftExchangeItemView::infoOf(*offer));
         _rows.push_back(row);
         items.push_back(row);
     }
