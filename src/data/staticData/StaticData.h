@@ -119,19 +119,10 @@ public:
     // loaded; a table registered beyond them (a test's own) is forgotten.
     static void reset();
 
-    // Whether the table of that name holds a row under the id, without a trace
-    // line. An id a server reply gives is asked about first: the lookups read
-    // a missing id as the table's first row and write "not found", which is
-    // kept for rows the game's own data lacks.
+    // Whether the table of that name holds a row under the id, without the
+    // "not found" line the lookups write before they give the first row: for
+    // a caller that treats an id the table lacks as none.
     [[nodiscard]] static bool hasRow(const std::string& table, int id);
-
-    // ---- Level tables, keyed 1 to N by a level: the row of the level, a level
-    // below 1 reading row 1 and one above N row N (the level curves' rule), so
-    // that a level a reply gives, whatever it is, reads a row of the table.
-    // nullptr for an empty table.
-    [[nodiscard]] static std::shared_ptr<const RaidSDS> getRaid(int level);
-    [[nodiscard]] static std::shared_ptr<const RaidMengSDS> getRaidMeng(int level);
-    [[nodiscard]] static std::shared_ptr<const PvpExpSDS> getPvpExp(int level);
 
     // ---- Lookups by id (fall-back row and one trace line for a missing id).
     [[nodiscard]] static std::shared_ptr<const HeroSDS> getHero(int id);
@@ -149,6 +140,12 @@ public:
     [[nodiscard]] static std::shared_ptr<const ActivitySceneSDS> getInstance(int id);
     [[nodiscard]] static std::shared_ptr<const EndlessSDS> getEndless(int id);
     [[nodiscard]] static std::shared_ptr<const EndlessDifficultySDS> getEndlessDifficulty(int id);
+    // The raid and arena tables are keyed by a level and read like any id: a
+    // level the table lacks (0, or one past its last row) gives the fall-back
+    // row and the "not found" line.
+    [[nodiscard]] static std::shared_ptr<const RaidSDS> getRaid(int level);
+    [[nodiscard]] static std::shared_ptr<const RaidMengSDS> getRaidMeng(int level);
+    [[nodiscard]] static std::shared_ptr<const PvpExpSDS> getPvpExp(int level);
     [[nodiscard]] static std::shared_ptr<const PvpParamSDS> getPvpParamSDS(int id);
     [[nodiscard]] static std::shared_ptr<const ItemSDS> getItem(int id);
     [[nodiscard]] static std::shared_ptr<const ShopItemSDS> getShopItem(int id);

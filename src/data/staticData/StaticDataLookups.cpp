@@ -92,22 +92,12 @@ const std::string& tutorialTable() {
     return ConfigInfo::isNew ? newPlatform : plain;
 }
 
-// The level tables share one rule over their keys 1 to N: levels above N
-// read N and levels below 1 read 1.
-int levelInTable(const StaticDataMap& map, int level) { return std::clamp(level, 1, std::max(map.length(), 1)); }
-
-template <class Row>
-std::shared_ptr<const Row> levelRow(const std::string& table, int level, std::string_view label) {
-    const auto& map = StaticData::getMapByKey(table);
-    if (map.isEmpty()) return nullptr;
-    return rowOf<Row>(StaticData::getDataByID(levelInTable(map, level), map, label));
-}
-
-// The level curves: the value of a level's row.
+// The level curves share one rule over tables keyed 1 to N: the value of a
+// level's row, levels above N reading N and levels below 1 reading 1.
 template <class Row>
 int wholeValue(const std::string& table, int level) {
     const auto& map = StaticData::getMapByKey(table);
-    const auto* row = map.find(levelInTable(map, level));
+    const auto* row = map.find(std::clamp(level, 1, std::max(map.length(), 1)));
     return row ? rowOf<Row>(*row)->value() : 0;
 }
 
@@ -140,16 +130,6 @@ int expLevelOfTotal(const std::string& table, int total) {
 
 bool StaticData::hasRow(const std::string& table, int id) { return getMapByKey(table).containsKey(id); }
 
-// ---- Level tables.
-
-std::shared_ptr<const RaidSDS> StaticData::getRaid(int level) { return levelRow<RaidSDS>("raid", level, "raid"); }
-std::shared_ptr<const RaidMengSDS> StaticData::getRaidMeng(int level) {
-    return levelRow<RaidMengSDS>("raidMeng", level, "raidMeng");
-}
-std::shared_ptr<const PvpExpSDS> StaticData::getPvpExp(int level) {
-    return levelRow<PvpExpSDS>("pvpExp", level, "pvpExp");
-}
-
 // ---- Lookups by id.
 
 std::shared_ptr<const HeroSDS> StaticData::getHero(int id) { return lookup<HeroSDS>("hero", id, "hero"); }
@@ -180,6 +160,13 @@ std::shared_ptr<const EndlessSDS> StaticData::getEndless(int id) {
 }
 std::shared_ptr<const EndlessDifficultySDS> StaticData::getEndlessDifficulty(int id) {
     return lookup<EndlessDifficultySDS>("endlessDifficulty", id, "endlessDifficulty");
+}
+std::shared_ptr<const RaidSDS> StaticData::getRaid(int level) { return lookup<RaidSDS>("raid", level, "raid"); }
+std::shared_ptr<const RaidMengSDS> StaticData::getRaidMeng(int level) {
+    return lookup<RaidMengSDS>("raidMeng", level, "raidMeng");
+}
+std::shared_ptr<const PvpExpSDS> StaticData::getPvpExp(int level) {
+    return lookup<PvpExpSDS>("pvpExp", level, "pvpExp");
 }
 std::shared_ptr<const PvpParamSDS> StaticData::getPvpParamSDS(int id) {
     return lookup<PvpParamSDS>("pvpParam", id, "PvpParamSDS");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -106,36 +107,40 @@ TEST_F(StaticDataLookups, LevelCurvesAtZeroAtExactPointsAndPastTheEnd) {
 }
 
 
-// The raid and arena tables are read by levels that replies give: whatever the
-// level, a row of the table, without the "not found" line.
-TEST_F(StaticDataLookups, LevelTablesReadTheirFirstOrLastRowOutsideTheirLevels) {
-    const auto rows = [](int n) {
-        std::string out;
-        for (int id = 1; id <= n; ++id) out += "<row><id>" + std::to_string(id) + "</id></row>";
-        return out;
-    };
-    fill("raid", rows(3));
-    fill("raidMeng", rows(2));
+// The raid and arena tables are keyed by levels, which replies give: a level
+// the table lacks, below it or past its last row, reads the table's first row
+// with one "not found" line, as every lookup by id does (not the nearest level).
+TEST_F(StaticDataLookups, LevelTablesGiveTheirFirstRowForALevelTheyLack) {
+    fill("raid", "<row><id>1</id></row><row><id>2</id></row><row><id>3</id></row>");
+    fill("raidMeng", "<row><id>2</id></row><row><id>1</id></row>");  // the file's first row is level 2
     fill("pvpExp", curve({0, 10, 30}));
     vtest::TraceCapture trace;
     struct Case {
         int level, raid, raidMeng, pvpExp;
     };
-    const Case cases[] = {{2, 2, 2, 2},        {3, 3, 2, 3},         {0, 1, 1, 1},
-                          {-5, 1, 1, 1},       {4, 3, 2, 3},         {2147483647, 3, 2, 3},
-                          {-2147483647 - 1, 1, 1, 1}};
+    const Case cases[] = {{1, 1, 1, 1}, {3, 3, 2, 3}, {0, 1, 2, 1}, {-5, 1, 2, 1},
+                          {4, 1, 2, 1}, {2147483647, 1, 2, 1}, {-2147483647 - 1, 1, 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        ASSERT_TRUE(StaticData::getRaid(c.level) && StaticData::getRaidMeng(c.level) && StaticData::getPvpExp(c.level));
-        EXPECT_EQ(StaticData::getRaid(c.level)->id(), c.raid);
-        EXPECT_EQ(StaticData::getRaidMeng(c.level)->id(), c.raidMeng);
-        EXPECT_EQ(StaticData::getPvpExp(c.level)->id(), c.pvpExp);
+        trace.clear();
+        const auto raid = StaticData::getRaid(c.level);
+        const auto raidMeng = StaticData::getRaidMeng(c.level);
+        const auto pvpExp = StaticData::getPvpExp(c.level);
+        ASSERT_TRUE(raid && raidMeng && pvpExp);
+        EXPECT_EQ(raid->id(), c.raid);
+        EXPECT_EQ(raidMeng->id(), c.raidMeng);
+        EXPECT_EQ(pvpExp->id(), c.pvpExp);
+        std::vector<std::string> missing;
+        const std::string id = " data (id =" + std::to_string(c.level) + ") not found, use default instead";
+        for (const char* table : {"raid", "raidMeng", "pvpExp"})
+            if (c.level < 1 || c.level > (std::string(table) == "raidMeng" ? 2 : 3)) missing.push_back(table + id);
+        EXPECT_EQ(trace.lines(), missing);
     }
-    EXPECT_TRUE(trace.lines().empty()) << trace.lines().front();
     fill("raid", "");
     EXPECT_EQ(StaticData::getRaid(1), nullptr);
 
     // An id table answers whether it holds an id, silently.
+    trace.clear();
     EXPECT_TRUE(StaticData::hasRow("pvpExp", 3));
     EXPECT_FALSE(StaticData::hasRow("pvpExp", 0));
     EXPECT_FALSE(StaticData::hasRow("raid", 1));

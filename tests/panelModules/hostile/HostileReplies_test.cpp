@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <ostream>
 #include <set>
 #include <string>
@@ -34,6 +35,7 @@
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/ItemInfo.h"
 #include "data/info/ShopItemInfo.h"
+#include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ActivitySDS.h"
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/heroList/HeroListFixture.h"
@@ -471,6 +473,19 @@ private:
     std::set<std::string> _shaped;
 };
 
+// The raid and arena tables are keyed by levels that replies give; a level no
+// table can hold (below 1 or past its last row) reads the table's fall-back
+// row with the lookup's own "not found" line, as every lookup by id does. That
+// line is the rule for a hostile level, not a row the data lacks: a level
+// inside the table that it lacks still fails.
+bool levelOutsideItsTable(const std::string& line) {
+    static const std::regex kLookup(R"(^(raid|raidMeng|pvpExp) data \(id =(-?[0-9]+)\) not found, use default instead$)");
+    std::smatch m;
+    if (!std::regex_match(line, m, kLookup)) return false;
+    const long long level = std::stoll(m[2].str());
+    return level < 1 || level > StaticData::getMapByKey(m[1].str()).length();
+}
+
 void ScreenWalk::run(const Screen& screen, const std::vector<Shape>& shapes) {
     SCOPED_TRACE(screen.name);
     for (const auto& shape : shapes) {
@@ -486,10 +501,11 @@ void ScreenWalk::run(const Screen& screen, const std::vector<Shape>& shapes) {
         leaveBattleOrPopups();
         // A battle a tap starts may hold a boss with no lines for the battle (an
         // endless or tower boss looks its lines up by the last story level's
-        // ids): the one lookup whose miss is part of the rules. Any other "not
-        // found" is a picture or a row the screens ask for and the data lacks.
+        // ids): a lookup whose miss is part of the rules, as is a reply's level
+        // outside its table. Any other "not found" is a picture or a row the
+        // screens ask for and the data lacks.
         for (const auto& line : traces.lines())
-            if (vtest::missingArtOrRow(line))
+            if (vtest::missingArtOrRow(line) && !levelOutsideItsTable(line))
                 ADD_FAILURE() << "unexpected trace line: " << line;
     }
 }

@@ -457,14 +457,15 @@ TEST_F(Arena, TheSalaryOfNoSettledDayOrOfATakenOne) {
         json extra;
         const char* button;
         bool icons;
+        const char* missing;  // the level the arena table lacks, which reads its first row
     } cases[] = {
-        {"no settled day", {{"lastPvpLv", 0}, {"lastWinNum", 0}}, "暂无俸禄", false},
-        {"a level past the table", {{"lastPvpLv", 2147483647}, {"isGetLvReward", 1}}, "已领取", true},
-        {"taken", {{"isGetLvReward", 1}, {"lastWinNum", 250}}, "已领取", true},
+        {"no settled day", {{"lastPvpLv", 0}, {"lastWinNum", 0}}, "暂无俸禄", false, "pvpExp data (id =0) not found"},
+        {"a level past the table", {{"lastPvpLv", 2147483647}, {"isGetLvReward", 1}}, "已领取", true,
+         "pvpExp data (id =2147483647) not found"},
+        {"taken", {{"isGetLvReward", 1}, {"lastWinNum", 250}}, "已领取", true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Level 0 reads the table's first row, a level past it the last one.
         vtest::TraceCapture traces;
         Q::setToMain();
         auto panel = enterOnline(info(5, 5, c.extra));
@@ -475,10 +476,21 @@ TEST_F(Arena, TheSalaryOfNoSettledDayOrOfATakenOne) {
         EXPECT_FALSE(enabled(*tab->claimBtn()));
         EXPECT_EQ(tab->rewardRow() != nullptr, c.icons);
         EXPECT_EQ(tab->lastTitleLab()->text(), PVPConst::getFullPvpName(my().lastPvpLv, my().lastPvpWinCount));
-        EXPECT_FALSE(traces.contains("not found"));
+        if (c.missing)
+            EXPECT_TRUE(traces.contains(c.missing));
+        else
+            EXPECT_FALSE(traces.contains("not found"));
     }
-    EXPECT_EQ(PVPConst::getFullPvpName(0, 0), PVPConst::getFullPvpName(1, 0));
-    EXPECT_EQ(PVPConst::getFullPvpName(2147483647, 0), PVPConst::getFullPvpName(StaticData::getMaxPvpLv(), 0));
+    // The fall-back row of the shipped table is its first level, whose title
+    // is not the top one's.
+    {
+        vtest::TraceCapture traces;
+        EXPECT_EQ(PVPConst::getFullPvpName(0, 0), PVPConst::getFullPvpName(1, 0));
+        EXPECT_EQ(PVPConst::getFullPvpName(2147483647, 0), PVPConst::getFullPvpName(1, 0));
+        EXPECT_EQ(traces.lines(), (std::vector<std::string>{"pvpExp data (id =0) not found, use default instead",
+                                                            "pvpExp data (id =2147483647) not found, use default instead"}));
+    }
+    EXPECT_NE(PVPConst::getFullPvpName(1, 0), PVPConst::getFullPvpName(StaticData::getMaxPvpLv(), 0));
     EXPECT_EQ(shownPanel()->lvBonus()->lastTitleLab()->text(), PVPConst::getFullPvpName(3, 250))
         << "250 wins yesterday: the third prefix";
 }

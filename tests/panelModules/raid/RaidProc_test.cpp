@@ -291,9 +291,10 @@ TEST_F(RaidProc, HpAndDamageStayWholeRealsBeyondTheIntRange) {
     EXPECT_DOUBLE_EQ(tab->hpBar()->fillWidth(), RaidBossHPBar::FILL_WIDTH / 2);
 }
 
-// The level table's rows under a level a reply gives: below 1, missing or no
-// number the first row, past the table the last, with no "not found" line.
-TEST_F(RaidProc, ALevelOutsideTheTableReadsItsFirstOrLastRow) {
+// The level table's rows under a level a reply gives: a level the table
+// lacks (missing, 0, negative, no number or past the table) reads its first
+// row, with the "not found" line that names the level.
+TEST_F(RaidProc, ALevelTheTableLacksReadsItsFirstRowWithATraceLine) {
     for (const bool south : {false, true}) {
         const auto& table = StaticData::getMapByKey(south ? "raidMeng" : "raid");
         const auto full = [&](int level) {
@@ -304,11 +305,12 @@ TEST_F(RaidProc, ALevelOutsideTheTableReadsItsFirstOrLastRow) {
         struct Case {
             const char* what;
             nlohmann::json lv;
-            double fullHP;
+            int missing;  // the level read, which the table lacks
         };
-        const Case cases[] = {{"missing", nullptr, first},      {"0", 0, first},
-                              {"negative", -7, first},          {"text", "高", first},
-                              {"past the table", 2147483647, last}, {"a huge real", 1e300, last}};
+        const Case cases[] = {{"missing", nullptr, 0},   {"0", 0, 0},
+                              {"negative", -7, -7},      {"text", "高", 0},
+                              {"past the table", table.length() + 1, table.length() + 1},
+                              {"past the int range", 1e300, 2147483647}};
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(south ? "second raid, " : "first raid, ") + c.what);
             Q::setToMain();
@@ -320,8 +322,9 @@ TEST_F(RaidProc, ALevelOutsideTheTableReadsItsFirstOrLastRow) {
                 reply["lv"] = c.lv;
             auto tab = attack(south, reply);
             ASSERT_TRUE(tab);
-            EXPECT_NEAR(tab->hpBar()->fillWidth(), RaidBossHPBar::FILL_WIDTH * std::min(1.0, last / 2 / c.fullHP), 0.01);
-            EXPECT_FALSE(traces.contains("not found"));
+            EXPECT_NEAR(tab->hpBar()->fillWidth(), RaidBossHPBar::FILL_WIDTH * std::min(1.0, last / 2 / first), 0.01);
+            EXPECT_TRUE(traces.contains(std::string(south ? "raidMeng" : "raid") + " data (id =" +
+                                        std::to_string(c.missing) + ") not found, use default instead"));
         }
     }
 }
@@ -397,7 +400,8 @@ TEST_F(RaidProc, StrangeRepliesReadAsZeroWithOneTrace) {
     tab = attack(false, odd);
     ASSERT_TRUE(tab);
     EXPECT_TRUE(traces.contains("[raid] the raid info of /Dong/ lacks or mistypes hp, rankList"));
-    EXPECT_FALSE(traces.contains("not found")) << "a level past the table reads its last row";
+    EXPECT_TRUE(traces.contains("raid data (id =999) not found, use default instead"))
+        << "a level past the table reads its first row";
     EXPECT_FALSE(tab->hpBar()->fill()->visible()) << "HP read as 0";
     EXPECT_TRUE(tab->rankList()->visible());
 
