@@ -8,11 +8,13 @@
 #include "data/gameConst/HitConst.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/gameConst/RoleState.h"
+#include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/model/BuffModel.h"
 #include "engine/display/DisplayObject.h"
 #include "inGame/GameScene.h"
 #include "SpecialProbes.h"
+#include "support/TraceCapture.h"
 
 using namespace varnholt;
 using namespace vtest;
@@ -52,6 +54,21 @@ TEST_F(Raid, TheBossStandsAt690InRow5WithTheRaidRowsStatsAndTheServersHP) {
     EXPECT_EQ(second->vIndex(), 5);
     frames(200);
     EXPECT_DOUBLE_EQ(boss->x(), 690);
+}
+
+// A raid level the table lacks (a server ahead of the data) fights the boss of
+// the table's fall-back row, level 1, and says so in one line per lookup.
+TEST_F(Raid, ALevelTheRaidTableLacksFightsTheFirstRowsBoss) {
+    const int past = StaticData::getMapByKey("raid").length() + 1;
+    vtest::TraceCapture traces;
+    GameSceneUtil::vo->updateByRaid(past);
+    GameSceneUtil::vo->raidBossHP = 250000;
+    auto other = std::dynamic_pointer_cast<RaidBoss>(make(HeroConst::RAID_BOSS_ID, HeroConst::ENEMY_TYPE_RAID_BOSS, 2, 960));
+    ASSERT_TRUE(other);
+    EXPECT_DOUBLE_EQ(other->maxHP(), 100000);
+    EXPECT_DOUBLE_EQ(other->curHP(), 100000) << "the server's HP clamped to that row's max";
+    EXPECT_EQ(other->getNormalAtkDamage(), 250);
+    EXPECT_TRUE(traces.contains("raid data (id =" + std::to_string(past) + ") not found, use default instead"));
 }
 
 TEST_F(Raid, ArrowsCountAFifthAndEveryLossIsTalliedInFullPastZero) {
