@@ -14,7 +14,9 @@
 
 #include "data/info/HeroInfo.h"
 #include "data/info/HeroPool.h"
+#include "data/gameConst/LevelConst.h"
 #include "data/info/TowerGameInfo.h"
+#include "inGame/ui/GameResultPanel.h"
 #include "net/ScreenReply.h"
 #include "panelModules/friends/FriendListContainer.h"
 #include "panelModules/gameEvent/growthFund/GrowthFundPanel.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kHeroSid = 9001;
 constexpr int kLearnt = 10301;
+constexpr int kResultLevel = 1001;
 
 class LateReplies : public RaidFixture {
 protected:
@@ -80,12 +83,16 @@ struct LateCase {
 TEST_F(LateReplies, AReplyAfterTheScreenWasLeftReachesThePlayerStateAndTakesTheSpinnerDown) {
     struct Before {
         int atkLv = 0, spdLv = 0, atkPrice = 0, spdPrice = 0;
-        double gold = 0, diamond = 0;
+        double gold = 0, diamond = 0, towerGold = 0;
+        int exp = 0, heroExp = 0;
     };
     auto before = std::make_shared<Before>();
     const auto keep = [before] {
         before->gold = my().gold();
         before->diamond = my().diamond();
+        before->towerGold = my().towerGameGold();
+        before->exp = my().exp();
+        before->heroExp = my().getHeroBySID(kHeroSid)->exp();
     };
     const std::vector<LateCase> cases = {
         {"the attack box's raise",
@@ -156,6 +163,30 @@ TEST_F(LateReplies, AReplyAfterTheScreenWasLeftReachesThePlayerStateAndTakesTheS
          {{"/Quest/getInfo", "[]"}},
          [](LateReplies&) { return release(std::make_shared<QuestRewardContainer>()); },
          {}},
+        {"the won battle's result",
+         {{"/Mission/missionSuccess",
+           R"({"money":120,"jade":2,"exp":30,"heroExp":40,"extra":{"type":7,"id":0,"sid":0,"num":5}})"}},
+         [keep](LateReplies&) {
+             my().setHeroWorking(kHeroSid, true, false, 0);
+             keep();
+             auto vo = std::make_shared<GameSceneVO>();
+             vo->type = LevelConst::TYPE_NORMAL;
+             vo->levelID = kResultLevel;
+             GameSceneUtil::vo = vo;
+             auto panel = std::make_shared<GameResultPanel>(true);
+             panel->show();
+             panel->hide();  // closed (and disposed) before the reply
+             return std::weak_ptr<engine::DisplayObject>(panel);
+         },
+         [before] {
+             EXPECT_DOUBLE_EQ(my().gold(), before->gold + 120) << "the money is the player's";
+             EXPECT_DOUBLE_EQ(my().diamond(), before->diamond + 2) << "and the jade";
+             EXPECT_EQ(my().exp(), before->exp + 30) << "and the experience";
+             EXPECT_EQ(my().getHeroBySID(kHeroSid)->exp(), before->heroExp + 40) << "and the hero's";
+             EXPECT_DOUBLE_EQ(my().towerGameGold(), before->towerGold + 5) << "and the extra";
+             EXPECT_GT(my().getLevelInfoByLevel(kResultLevel), 0) << "the level counts as won";
+             EXPECT_EQ(my().getLevelFightNumInfo(kResultLevel), 1);
+         }},
         {"the raid report's claim",
          {{"/Dong/rcvReward", R"([{"type":1,"id":0,"sid":0,"num":700}])"}},
          [keep](LateReplies& t) {

@@ -6,6 +6,8 @@
 
 #include "data/gameConst/BonusConst.h"
 #include "data/info/HeroSoulInfo.h"
+#include "data/info/ItemInfo.h"
+#include "data/staticData/sds/ItemSDS.h"
 #include "data/info/ShopItemInfo.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -70,6 +72,25 @@ TEST_F(Rewards, ApplyingARewardChangesThePlayerStateAndFiresItsEvents) {
     GameUtils::addBonus(B::TYPE_HERO_SOUL, 10067, 0, 1, false, std::make_shared<HeroSoulInfo>(10067, 2));
     EXPECT_EQ(me.getHeroSoul(10067)->count(), 7);
     EXPECT_TRUE(shown<BonusPopup>().empty());
+}
+
+// What a reply may hold that the purse and the bag must not take as it is:
+// tower gold taken below 0, a piece granted twice under one server id.
+TEST_F(Rewards, ARewardBelowThePurseOrUnderAnOwnedPieceKeepsTheStateSound) {
+    const auto serverList = [](const char* text) { return GameUtils::bonusListFromJson(nlohmann::json::parse(text)); };
+    MyInfo& me = GameUtils::myInfo();
+    me.setTowerGameGold(10);
+    GameUtils::addBonusByServerData(serverList(R"([{"type":7,"num":-50}])"), false);
+    EXPECT_EQ(me.towerGameGold(), 0);
+    GameUtils::addBonus(B::TYPE_TOWER_GAME_GOLD, 0, 0, 7, false);
+    EXPECT_EQ(me.towerGameGold(), 7);
+
+    vtest::TraceCapture trace;
+    GameUtils::addBonus(B::TYPE_EQUIP, 11001, 77, 1, false);
+    GameUtils::addBonusByServerData(serverList(R"([{"type":4,"id":21001,"sid":77,"num":1}])"), false);
+    ASSERT_EQ(me.itemList().size(), 1u);
+    EXPECT_EQ(me.getItemBySID(77)->sds()->id(), 11001) << "the owned piece stays the one under its id";
+    EXPECT_TRUE(trace.contains("[items] a piece with the owned server id 77 is not added"));
 }
 
 TEST_F(Rewards, AServerListTakesOneOfThreeRoads) {

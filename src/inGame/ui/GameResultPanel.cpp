@@ -33,6 +33,7 @@
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "net/BattleInfo.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/mainMenu/MainMenuTips.h"
 #include "toolkit/slComponent/GameBtn.h"
@@ -41,6 +42,7 @@
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/TweenNumLab.h"
 #include "toolkit/utils/EnableUtils.h"
+#include "toolkit/utils/StringUtils.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/GamePrompts.h"
 #include "ui/LoadingSpinner.h"
@@ -353,6 +355,21 @@ void GameResultPanel::fetchResult() {
     sendRequest();
 }
 
+GameResultPanel::Battle GameResultPanel::battle() const {
+    Battle b;
+    b.win = _isWin;
+    b.quickBattle = _isQuickBattle;
+    b.type = !_isQuickBattle && GameSceneUtil::vo ? GameSceneUtil::vo->type : "";
+    b.levelID = _levelID;
+    b.grade = _grade;
+    for (const auto& hero : GameUtils::myInfo().workingHeroList()) {
+        // A sweep has no battle: nobody fell in it.
+        const auto role = hero && !_isQuickBattle ? GameFactory::getHeroBySID(hero->sid()) : nullptr;
+        b.lineUp.push_back({hero, role && role->isDead});
+    }
+    return b;
+}
+
 void GameResultPanel::sendRequest() {
     using U = UrlLoaderService;
     const auto vo = GameSceneUtil::vo;
@@ -398,13 +415,16 @@ void GameResultPanel::sendRequest() {
         onEndedUnsuccessfully();
         return;
     }
-    std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
-    _endWatch = ServiceLoader::watchUnsuccessfulEnd(req.path, [this, weak] {
-        if (weak.lock()) onEndedUnsuccessfully();
+    std::weak_ptr<int> alive = _alive;
+    _endWatch = ServiceLoader::watchUnsuccessfulEnd(req.path, [this, alive] {
+        if (!alive.expired()) onEndedUnsuccessfully();
     });
-    req.send([this, weak](const json& data) {
-        if (weak.lock()) showResult(data);
-    });
+    // Recorded with the battle as it is now, whatever becomes of the panel;
+    // the redraw shows what the record did.
+    auto outcome = std::make_shared<Outcome>();
+    req.send(screenReply(
+        alive, [outcome, b = battle()](const json& data) { *outcome = record(Reply::read(data), b); },
+        [this, outcome](const json& data) { present(Reply::read(data), *outcome); }));
 }
 
 void GameResultPanel::onEndedUnsuccessfully() {
@@ -416,15 +436,74 @@ void GameResultPanel::onEndedUnsuccessfully() {
     _confirmBtn->setVisible(true);
 }
 
+GameResultPanel::Outcome GameResultPanel::record(const Reply& reply, const Battle& battle) {
+    auto& my = GameUtils::myInfo();
+    Outcome o;
+    o.arena = !battle.quickBattle && battle.type == LevelConst::TYPE_PVP;
+    // The arena's reply has no hero experience; its heroes show "+0".
+    for (const auto& fighter : battle.lineUp)
+        o.heroes.push_back(ResultHeroIcon::recordGain(fighter.hero, reply.heroExp, fighter.dead));
+    if (o.arena) {
+        const int before = my.pvpLevel();
+        my.setPvpExp(detail::addClamped(my.pvpExp(), reply.pvpExp));
+        o.pvpLvUp = my.pvpLevel() > before;
+        return o;
+    }
+    const int level = my.level();
+    o.apBefore = my.curAP();
+    my.setExp(detail::addClamped(my.exp(), reply.exp));
+    o.levelsGained = std::max(0, my.level() - level);
+    my.setGold(my.gold() + reply.money);
+    my.setDiamond(my.diamond() + reply.jade);
+    // Decided before the grade is recorded: a level never won before.
+    o.firstWin = !battle.quickBattle && battle.win && isStory(battle.type) &&
+                 my.getLevelInfoByLevel(battle.levelID) == 0;
+    if (o.firstWin) {
+        if (battle.type == LevelConst::TYPE_HARD)
+            SceneLevelUtil::setToNextHLevel();
+        else
+            SceneLevelUtil::setToNextLevel();
+    }
+    if (battle.win && battle.levelID != 0) {
+        my.addLevelInfo(battle.levelID, battle.grade);
+        my.addLevelFightNumInfo(battle.levelID, my.getLevelFightNumInfo(battle.levelID) + 1);
+    }
+    switch (reply.extraType) {
+        case BonusConst::TYPE_GOLD:
+        case BonusConst::TYPE_DIAMOND:
+        case BonusConst::TYPE_TOWER_GAME_GOLD:
+        case BonusConst::TYPE_HERO_SOUL:
+        case BonusConst::TYPE_HERO:
+        case BonusConst::TYPE_SHOP_ITEM:
+            GameUtils::addBonus(reply.extraType, reply.extraId, reply.extraSid, reply.extraNum, false);
+            break;
+        case BonusConst::TYPE_EQUIP:  // one piece, whatever the count
+            GameUtils::addBonus(reply.extraType, reply.extraId, reply.extraSid, 1, false);
+            break;
+        default: break;
+    }
+    return o;
+}
+
 void GameResultPanel::showResult(const json& data) {
-    _endWatch.reset();
+    const Reply reply = Reply::read(data);
+    const Outcome outcome = record(reply, battle());
     LoadingSpinner::hide();
+    present(reply, outcome);
+}
+
+void GameResultPanel::present(const Reply& reply, const Outcome& outcome) {
+    _endWatch.reset();
     _content->setVisible(true);
     _completeCount = 0;
     _building = true;
-    const Reply reply = Reply::read(data);
-    const auto& vo = GameSceneUtil::vo;
-    if (!_isQuickBattle && vo && vo->type == LevelConst::TYPE_PVP)
+    _isFirstWin = outcome.firstWin;
+    _pvpLvUp = outcome.pvpLvUp;
+    if (outcome.levelsGained > 0) _lvUpPopup = std::make_shared<PlayerLvUpPopUp>(outcome.levelsGained, outcome.apBefore);
+    _expectedCount = (outcome.arena ? 1 : 3) + static_cast<int>(outcome.heroes.size());
+    buildHeroIcons(outcome.heroes);
+    showFirstWin();
+    if (outcome.arena)
         showArena(reply);
     else
         showNormal(reply);
@@ -438,25 +517,15 @@ void GameResultPanel::showArena(const Reply& reply) {
         part->setVisible(false);
     _meritIcon->setVisible(true);
     _meritLab->setVisible(true);
-    _expectedCount = 1 + static_cast<int>(GameUtils::myInfo().workingHeroList().size());
-    buildHeroIcons(reply.heroExp);
-    decideFirstWin();
     std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
     _meritLab->tweenNum(reply.pvpExp, "+", [this, weak] {
         if (weak.lock()) countDone();
     });
-    auto& my = GameUtils::myInfo();
-    const int before = my.pvpLevel();
-    my.setPvpExp(detail::addClamped(my.pvpExp(), reply.pvpExp));
-    _pvpLvUp = my.pvpLevel() > before;
 }
 
 void GameResultPanel::showNormal(const Reply& reply) {
     _meritIcon->setVisible(false);
     _meritLab->setVisible(false);
-    auto& my = GameUtils::myInfo();
-    _expectedCount = 3 + static_cast<int>(my.workingHeroList().size());
-    buildHeroIcons(reply.heroExp);
     std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
     const auto done = [this, weak] {
         if (weak.lock()) countDone();
@@ -464,34 +533,20 @@ void GameResultPanel::showNormal(const Reply& reply) {
     _goldLab->tweenNum(reply.money, "+", done);
     _jadeLab->tweenNum(reply.jade, "+", done);
     _expLab->tweenNum(reply.exp, "+", done);
-
-    const int level = my.level(), ap = my.curAP();
-    my.setExp(detail::addClamped(my.exp(), reply.exp));
-    if (my.level() > level) _lvUpPopup = std::make_shared<PlayerLvUpPopUp>(my.level() - level, ap);
-    my.setGold(my.gold() + reply.money);
-    my.setDiamond(my.diamond() + reply.jade);
-    decideFirstWin();
-    if (_isWin && _levelID != 0) {
-        my.addLevelInfo(_levelID, _grade);
-        my.addLevelFightNumInfo(_levelID, my.getLevelFightNumInfo(_levelID) + 1);
-    }
     showExtra(reply);
 }
 
-void GameResultPanel::buildHeroIcons(int heroExp) {
+void GameResultPanel::buildHeroIcons(const std::vector<ResultHeroGain>& heroes) {
     _heroRow->removeChildren(0, -1, true);
     _heroIcons.clear();
     double x = 0;
-    for (const auto& hero : GameUtils::myInfo().workingHeroList()) {
-        if (!hero) {
+    for (const auto& gain : heroes) {
+        if (!gain.hero) {
             ++_completeCount;
             continue;
         }
-        const auto role = _isQuickBattle ? nullptr : GameFactory::getHeroBySID(hero->sid());
-        const bool dead = role && role->isDead;
-        const int offered = dead || hero->level() >= hero->getMaxLv() ? 0 : heroExp;
-        auto icon = std::make_shared<ResultHeroIcon>(hero, offered);
-        if (dead) EnableUtils::setOnlyEnableFilter(icon, false);
+        auto icon = std::make_shared<ResultHeroIcon>(gain);
+        if (gain.dead) EnableUtils::setOnlyEnableFilter(icon, false);
         icon->setX(x);
         x += 130;
         _heroRow->addChild(icon);
@@ -509,16 +564,7 @@ void GameResultPanel::buildHeroIcons(int heroExp) {
     _heroRow->setX((W - rowW) / 2 + 30);
 }
 
-void GameResultPanel::decideFirstWin() {
-    const auto& vo = GameSceneUtil::vo;
-    const std::string type = vo ? vo->type : "";
-    _isFirstWin = !_isQuickBattle && _isWin && isStory(type) && GameUtils::myInfo().getLevelInfoByLevel(_levelID) == 0;
-    if (_isFirstWin) {
-        if (type == LevelConst::TYPE_HARD)
-            SceneLevelUtil::setToNextHLevel();
-        else
-            SceneLevelUtil::setToNextLevel();
-    }
+void GameResultPanel::showFirstWin() {
     if (_firstWinBadge) _firstWinBadge->setVisible(_isFirstWin);
     for (const auto& x3 : _x3) x3->setVisible(_isFirstWin);
     if (_isFirstWin)
@@ -534,15 +580,15 @@ void GameResultPanel::showExtra(const Reply& r) {
     switch (r.extraType) {
         case BonusConst::TYPE_GOLD:
             icon = TM::createImage(TM::ATLAS_MAIN_UI, "icon_coin");
-            _extraText = "+" + std::to_string(r.extraNum);
+            _extraText = StringUtils::gainText(r.extraNum);
             break;
         case BonusConst::TYPE_DIAMOND:
             icon = TM::createImage(TM::ATLAS_MAIN_UI, "icon_diamond");
-            _extraText = "+" + std::to_string(r.extraNum);
+            _extraText = StringUtils::gainText(r.extraNum);
             break;
         case BonusConst::TYPE_TOWER_GAME_GOLD:
             icon = TM::createImage(TM::ATLAS_MAIN_UI, "挑战币");
-            _extraText = "+" + std::to_string(r.extraNum);
+            _extraText = StringUtils::gainText(r.extraNum);
             break;
         case BonusConst::TYPE_HERO_SOUL:
             icon = std::make_shared<HeroIcon>(r.extraId, HeroIcon::SIZE_S);
@@ -565,8 +611,6 @@ void GameResultPanel::showExtra(const Reply& r) {
         }
         default: return;
     }
-    GameUtils::addBonus(r.extraType, r.extraId, r.extraSid, r.extraType == BonusConst::TYPE_EQUIP ? 1 : r.extraNum,
-                        false);
     icon->setScale(std::min(1.0, 64 / std::max(1.0, icon->height())));
     _extraArea->addChild(icon);
     auto lab = std::make_shared<GameLab>(150, 30, _extraText, TM::DEFAULT_FONT, 20, TM::COLOR_BROWN);
@@ -648,6 +692,7 @@ void GameResultPanel::hide() {
 
 void GameResultPanel::dispose() {
     _disposed = true;
+    _alive.reset();
     _endWatch.reset();
     if (_retryBtn) _retryBtn->removeEventListener(_retryListener);
     if (_confirmBtn) _confirmBtn->removeEventListener(_confirmListener);

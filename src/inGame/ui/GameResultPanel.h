@@ -12,7 +12,10 @@
 // behind the panel until a button disposes or restarts it. A result request
 // that ends without reaching its success handler (refused, or a reply that
 // does not decode) leaves the confirm button, which leads home as after a
-// defeat.
+// defeat. A reply is the player's whatever became of the panel: its gains are
+// recorded (gold, jade, experience, the heroes' experience, the grade, the
+// campaign, the extra) with the battle as it was when the request went out,
+// and only a panel still open shows them.
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -22,6 +25,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/display/Sprite.h"
+#include "inGame/ui/ResultHeroIcon.h"
 #include "net/ServiceLoader.h"
 #include "toolkit/slComponent/IPopupable.h"
 
@@ -34,9 +38,9 @@ namespace varnholt {
 
 class GameBtn;
 class GameLab;
+class HeroInfo;
 class LabBtn;
 class PlayerLvUpPopUp;
-class ResultHeroIcon;
 class TweenNumLab;
 
 class GameResultPanel : public engine::Sprite, public IPopupable {
@@ -52,6 +56,31 @@ public:
         int extraType = 0, extraId = 0, extraSid = 0, extraNum = 0;
         [[nodiscard]] static Reply read(const nlohmann::json& data);
     };
+
+    // The battle a result is for, as it stood when the result was asked for:
+    // the line-up then (an arena battle's own until the battle goes) and who
+    // of it fell.
+    struct Battle {
+        struct Fighter {
+            std::shared_ptr<HeroInfo> hero;
+            bool dead = false;
+        };
+        bool win = false, quickBattle = false;
+        std::string type;
+        int levelID = 0, grade = 3;
+        std::vector<Fighter> lineUp;
+    };
+    // What a reply did to the player state, for the panel to show.
+    struct Outcome {
+        bool arena = false, firstWin = false, pvpLvUp = false;
+        int levelsGained = 0, apBefore = 0;
+        std::vector<ResultHeroGain> heroes;  // the line-up, in order
+    };
+    // Applies the reply to the player state: in the arena the arena experience
+    // and the heroes' experience; otherwise also the player's experience, gold
+    // and jade, the first win's campaign step, a victory's grade and fight
+    // count, and the extra reward.
+    static Outcome record(const Reply& reply, const Battle& battle);
 
     GameResultPanel(bool win, bool quickBattle = false, int reason = 0);
     ~GameResultPanel() override;
@@ -101,11 +130,14 @@ private:
     void showAsPopup();
     void fetchResult();
     void sendRequest();
+    [[nodiscard]] Battle battle() const;
+    // Records the reply and shows it (the local replies: tutorial, offline, sweep).
     void showResult(const nlohmann::json& data);
+    void present(const Reply& reply, const Outcome& outcome);
     void showArena(const Reply& reply);
     void showNormal(const Reply& reply);
-    void buildHeroIcons(int heroExp);
-    void decideFirstWin();
+    void buildHeroIcons(const std::vector<ResultHeroGain>& heroes);
+    void showFirstWin();
     void showExtra(const Reply& reply);
     void countDone();
     void openGate();
@@ -150,6 +182,8 @@ private:
     std::shared_ptr<LabBtn> _retryBtn, _confirmBtn;
     engine::ListenerHandle _retryListener, _confirmListener, _suggestListener;
     ServiceLoader::EndWatch _endWatch;
+    // Dropped by dispose: a reply after it records but draws nothing.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace varnholt

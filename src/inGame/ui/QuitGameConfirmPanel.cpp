@@ -24,6 +24,7 @@
 #include "toolkit/slComponent/PopupManager.h"
 #include "ui/LoadingSpinner.h"
 #include "ui/Scale9ImageFactory.h"
+#include "toolkit/utils/StringUtils.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 #include "data/info/detail/Numbers.h"
@@ -44,7 +45,7 @@ constexpr double BUTTONS_GAP = 20;
 
 std::shared_ptr<ImageLab> rewardPair(const std::string& icon, int amount) {
     auto image = TextureManager::createImage(TextureManager::ATLAS_MAIN_UI, icon);
-    auto label = TextureManager::createCommonLab(120, REWARD_SIZE + 10, REWARD_SIZE, "+" + std::to_string(amount));
+    auto label = TextureManager::createCommonLab(120, REWARD_SIZE + 10, REWARD_SIZE, StringUtils::gainText(amount));
     label->setAutoSize(engine::TextFieldAutoSize::BothDirections);
     label->setTouchable(false);
     auto pair = std::make_shared<ImageLab>(image, label);

@@ -36,10 +36,22 @@ int ResultHeroIcon::gainOf(const HeroInfo& hero, int offered) {
     return static_cast<int>(offered * (1 + ringExpAdd(hero.ring()) + ringExpAdd(hero.ring2())));
 }
 
-ResultHeroIcon::ResultHeroIcon(std::shared_ptr<HeroInfo> hero, int exp) : _hero(std::move(hero)) {
+ResultHeroGain ResultHeroIcon::recordGain(std::shared_ptr<HeroInfo> hero, int offered, bool dead) {
+    ResultHeroGain g;
+    g.dead = dead;
+    if (hero) {
+        g.expBefore = hero->exp();
+        g.levelBefore = hero->level();
+        g.gain = dead ? 0 : gainOf(*hero, offered);
+        if (g.gain != 0) hero->setExp(detail::addClamped(hero->exp(), g.gain));
+    }
+    g.hero = std::move(hero);
+    return g;
+}
+
+ResultHeroIcon::ResultHeroIcon(ResultHeroGain gain)
+    : _hero(std::move(gain.hero)), _gain(gain.gain), _startExp(gain.expBefore), _startLevel(gain.levelBefore) {
     setTouchable(false);
-    _gain = _hero ? gainOf(*_hero, exp) : 0;
-    _startLevel = _hero ? _hero->level() : 1;
     const auto main = GameUtils::myInfo().mainHero;
     const bool isMain = _hero && main && main->sid() == _hero->sid();
     _icon = std::make_shared<HeroIcon>(_hero ? _hero->id() : 0, HeroIcon::SIZE_L, false, false, false,
@@ -85,7 +97,7 @@ ResultHeroIcon::~ResultHeroIcon() { stopFrames(); }
 void ResultHeroIcon::follow() {
     if (!_hero) return;
     int level = _startLevel;
-    double progress = _hero->exp() - StaticData::getHeroWholeLvExp(level) + _expLab->currentValue();
+    double progress = _startExp - StaticData::getHeroWholeLvExp(level) + _expLab->currentValue();
     double need = StaticData::getHeroLvUpNeededExp(level);
     while (need != 0 && progress > need) {
         progress -= need;
@@ -101,7 +113,6 @@ void ResultHeroIcon::onCountEnd() {
     _finished = true;
     stopFrames();
     if (_hero) {
-        _hero->setExp(detail::addClamped(_hero->exp(), _gain));
         _levelLab->setText("Lv." + std::to_string(_hero->level()));
         const double need = StaticData::getHeroLvUpNeededExp(_hero->level());
         const double progress = _hero->exp() - StaticData::getHeroWholeLvExp(_hero->level());

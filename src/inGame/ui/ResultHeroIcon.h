@@ -3,9 +3,10 @@
 // level under it, the experience picture with an 80-wide bar beside it and the
 // counting "+" gain over the bar. The gain is the offered amount raised by the
 // experience rings (logic type 15) the hero wears; a hero at its grade's cap
-// always shows "+0". While the count runs, the level and the bar climb with
-// it; at its end the hero's experience grows by the gain, the label shows the
-// real level (an arrow "箭头" beside it when it rose) and COMPLETE is sent.
+// always shows "+0". The gain is the hero's already (recordGain, when the
+// reply came): the icon counts it up from the experience before it, the level
+// and the bar climbing with the count; at its end the label shows the real
+// level (an arrow "箭头" beside it when it rose) and COMPLETE is sent.
 // An offered 0 shows "+0" and completes at once (inside the constructor: the
 // owner counts such an icon itself).
 #include <memory>
@@ -25,11 +26,25 @@ class HeroInfo;
 class HeroIcon;
 class TweenNumLab;
 
+// One hero's share of a result: the gain recorded on the hero and where the
+// hero stood before it.
+struct ResultHeroGain {
+    std::shared_ptr<HeroInfo> hero;
+    bool dead = false;
+    int gain = 0;
+    int expBefore = 0;
+    int levelBefore = 1;
+};
+
 class ResultHeroIcon : public engine::Sprite {
 public:
     static constexpr const char* COMPLETE = "complete";
 
-    ResultHeroIcon(std::shared_ptr<HeroInfo> hero, int exp);
+    // The offered amount as the hero's gain (gainOf), added to the hero's
+    // experience at once (the hero's own rules cap the level).
+    [[nodiscard]] static ResultHeroGain recordGain(std::shared_ptr<HeroInfo> hero, int offered, bool dead);
+
+    explicit ResultHeroIcon(ResultHeroGain gain);
     ~ResultHeroIcon() override;
 
     [[nodiscard]] const std::shared_ptr<HeroInfo>& heroInfo() const { return _hero; }
@@ -54,6 +69,7 @@ private:
 
     std::shared_ptr<HeroInfo> _hero;
     int _gain = 0;
+    int _startExp = 0;
     int _startLevel = 0;
     bool _finished = false;
     std::shared_ptr<HeroIcon> _icon;

@@ -1,7 +1,8 @@
 #pragma once
 // The friend-list tab "好友": the top line with the drinks left to give and
 // the friend count, the toggle "删除好友"/"取消" of the delete mode, and the
-// friends two to a line in the server's order (or the no-friends text). The
+// friends two to a line in the server's order, of the first friends::MAX_SHOWN
+// (or the no-friends text); the friend count is the whole list's. The
 // list is fetched again on every onAdd and after each delete; the delete mode
 // starts off and survives those reloads. Offline nothing is fetched and the
 // tab shows as for an empty list.

@@ -16,7 +16,7 @@ std::vector<std::shared_ptr<PlayerInfo>> playersOf(const nlohmann::json& list, c
         if (!list.is_null()) engine::trace("[" + who + "] the player list is not a list; none is shown");
         return players;
     }
-    for (const auto& record : list) {
+    for (const auto& record : detail::shownEntries(list, MAX_SHOWN, "[" + who + "] the players")) {
         if (!detail::recordField(record, "mHero").is_object()) {
             engine::trace("[" + who + "] a player without a main hero is left out (uid " +
                           std::to_string(detail::recordInt(record, "uid")) + ")");

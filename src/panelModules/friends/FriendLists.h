@@ -1,6 +1,7 @@
 #pragma once
 // What the friend screens' lists share: the place of the lists and their
 // texts, and the cards made from a reply's player objects.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,13 @@ constexpr int LIST_W = 800;
 constexpr int LIST_H = 460;
 constexpr int SPACING = 12;
 constexpr double TOP_Y = 16;
+// The cards or rows a friend list builds at most (the server keeps 20 friends
+// and a page shows twelve cards): one card a player of a reply of 100,000
+// held the screen for minutes and gigabytes.
+constexpr std::size_t MAX_SHOWN = 100;
 
-// One player per object of the list, in order; an object without a main hero
+// One player per object of the list, in order, of its first MAX_SHOWN entries
+// (a longer list is cut with one trace line); an object without a main hero
 // cannot be drawn and is left out with a trace line naming the screen. A value
 // that is not a list gives none.
 [[nodiscard]] std::vector<std::shared_ptr<PlayerInfo>> playersOf(const nlohmann::json& list, const std::string& who);

@@ -57,30 +57,29 @@ void FriendMsgContainer::loadList(const nlohmann::json& data) {
     LoadingSpinner::hide();
     if (!data.is_array() && !data.is_null()) engine::trace("[friend messages] the message list is not a list");
     MyScrollContainer::Items items;
-    if (data.is_array())
-        for (const auto& record : data) {
-            const auto& sender = detail::recordField(record, "send");
-            if (!detail::recordField(sender, "mHero").is_object()) {
-                engine::trace(
-                    "[friend messages] a message whose sender has no main hero is left "
-                    "out (id " +
-                    std::to_string(detail::recordInt(record, "id")) + ")");
-                continue;
-            }
-            FriendMsgData message;
-            message.info = std::make_shared<PlayerInfo>();
-            message.info->loadInfo(sender);
-            message.type = detail::recordInt(record, "type");
-            const auto& time = detail::recordField(record, "sendTimeDesc");
-            message.time = time.is_string() ? time.get<std::string>() : "";
-            message.id = detail::recordInt64(record, "id");
-            auto row = std::make_shared<FriendMsgItemView>(std::move(message));
-            FriendMsgItemView* raw = row.get();
-            _rowListeners.push_back(
-                row->addEventListener(FriendMsgEvent::FRIEND_MSG, [this, raw](engine::Event&) { removeRow(raw); }));
-            _rows.push_back(row);
-            items.push_back(row);
+    for (const auto& record : detail::shownEntries(data, friends::MAX_SHOWN, "[friend messages] the messages")) {
+        const auto& sender = detail::recordField(record, "send");
+        if (!detail::recordField(sender, "mHero").is_object()) {
+            engine::trace(
+                "[friend messages] a message whose sender has no main hero is left "
+                "out (id " +
+                std::to_string(detail::recordInt(record, "id")) + ")");
+            continue;
         }
+        FriendMsgData message;
+        message.info = std::make_shared<PlayerInfo>();
+        message.info->loadInfo(sender);
+        message.type = detail::recordInt(record, "type");
+        const auto& time = detail::recordField(record, "sendTimeDesc");
+        message.time = time.is_string() ? time.get<std::string>() : "";
+        message.id = detail::recordInt64(record, "id");
+        auto row = std::make_shared<FriendMsgItemView>(std::move(message));
+        FriendMsgItemView* raw = row.get();
+        _rowListeners.push_back(
+            row->addEventListener(FriendMsgEvent::FRIEND_MSG, [this, raw](engine::Event&) { removeRow(raw); }));
+        _rows.push_back(row);
+        items.push_back(row);
+    }
     _emptyLab->setVisible(_rows.empty());
     _list->addItems(items);
     _list->reLayout();

@@ -1,7 +1,7 @@
 #pragma once
 // The messages tab "消息": the top line with the drinks left to give and to
-// take and the friend count, and one row a message in the server's order (or
-// "您暂时没有收到任何消息"). A row that is done goes; when the last one goes
+// take and the friend count, and one row a message in the server's order, of
+// the first friends::MAX_SHOWN (or "您暂时没有收到任何消息"). A row that is done goes; when the last one goes
 // the player state fires MSG_ALL_DEALED, which takes the tab's dot away. The
 // list is fetched on every onAdd; offline the tab shows as for no messages.
 #include <memory>

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config/ConfigInfo.h"
+#include "data/info/detail/RecordFields.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/controls/ScrollContainer.h"
 #include "engine/core/Trace.h"
 #include "engine/display/DisplayEvent.h"
 #include "managers/TextureManager.h"
+#include "net/ScreenReply.h"
 #include "net/UrlLoaderService.h"
 #include "panelModules/mainMenu/AnnoucementPanelItem.h"
 #include "platform/PlatformManager.h"
@@ -77,11 +79,7 @@ void AnnoucementPanel::show() {
     PopupPanelBase::show();
     if (!ConfigInfo::ISNET) return;  // nothing to ask; the list stays empty
     LoadingSpinner::show();
-    std::weak_ptr<int> alive = _alive;
-    UrlLoaderService::getAnn([this, alive](const nlohmann::json& data) {
-        LoadingSpinner::hide();
-        if (!alive.expired()) applyAnnouncements(data);
-    });
+    UrlLoaderService::getAnn(screenReply(_alive, [this](const nlohmann::json& data) { applyAnnouncements(data); }));
 }
 
 void AnnoucementPanel::applyAnnouncements(const nlohmann::json& data) {
@@ -93,7 +91,7 @@ void AnnoucementPanel::applyAnnouncements(const nlohmann::json& data) {
         std::string title, content;
     };
     std::vector<Entry> entries;
-    for (const auto& e : data) {
+    for (const auto& e : detail::shownEntries(data, MAX_SHOWN, "[announcements] the announcements")) {
         if (!e.is_object() || !e.contains("title") || !e["title"].is_string() ||
             (e.contains("content") && !e["content"].is_string())) {
             engine::trace("[announcements] an announcement of the wrong type; skipped");
@@ -101,24 +99,25 @@ void AnnoucementPanel::applyAnnouncements(const nlohmann::json& data) {
         }
         entries.push_back({e["title"].get<std::string>(), e.value("content", std::string())});
     }
+    // Each column is laid out once, with all its entries (an add lays out
+    // every entry before it again).
+    VBox::Items btns, items;
     for (const auto& entry : entries) {
         auto btn = TextureManager::createAnnIndexLabBtn(entry.title);
         const int position = static_cast<int>(_btns.size());
         _btnListeners.push_back(btn->addEventListener(engine::DisplayEvent::TRIGGERED,
                                                       [this, position](engine::Event&) { setIndex(position); }));
-        _indexBox->add(btn);
+        btns.push_back(btn);
         _btns.push_back(btn);
+        auto item = std::make_shared<AnnoucementPanelItem>(entry.title, entry.content);
+        items.push_back(item);
+        _items.push_back(item);
     }
-    _indexBox->layout();
+    _indexBox->addItems(btns);
     const double columnW = _indexBox->width();
     _indexScroll->setSize(columnW, HH);
     _indexScroll->setX((LINE_X - columnW) / 2 + 8);
-    for (const auto& entry : entries) {
-        auto item = std::make_shared<AnnoucementPanelItem>(entry.title, entry.content);
-        _contentBox->add(item);
-        _items.push_back(item);
-    }
-    _contentBox->layout();
+    _contentBox->addItems(items);
     if (!entries.empty()) setIndex(0);
 }
 

@@ -4,6 +4,7 @@
 // It asks the game server for the announcements when shown; offline no
 // request goes out and it shows its frame, footer and an empty list. Made anew
 // each time it opens, released when it closes.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     static constexpr int H = 584;
     static constexpr int HH = 456;  // height of both columns
     static constexpr int YY = 70;   // their top
+    // The announcements shown at most (a server posts a handful); a longer
+    // list is cut with one trace line.
+    static constexpr std::size_t MAX_SHOWN = 100;
 
     AnnoucementPanel();
     ~AnnoucementPanel() override;
@@ -38,7 +42,8 @@ public:
     void show() override;
     void dispose() override;
 
-    // The reply's list of {title, content}; entries of another shape are skipped.
+    // The reply's list of {title, content}, of the first MAX_SHOWN; entries of
+    // another shape are skipped.
     void applyAnnouncements(const nlohmann::json& data);
 
     [[nodiscard]] int index() const { return _index; }

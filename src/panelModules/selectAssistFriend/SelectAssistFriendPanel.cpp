@@ -5,6 +5,7 @@
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/GameConstData.h"
 #include "data/info/PlayerInfo.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ExpSDS.h"
 #include "engine/core/Trace.h"
@@ -131,7 +132,7 @@ void SelectAssistFriendPanel::fill(const nlohmann::json& players) {
     clearCards();
     std::vector<std::shared_ptr<SelectAssistFriendPanelView>> cards;
     if (players.is_array())
-        for (const auto& player : players) {
+        for (const auto& player : detail::shownEntries(players, MAX_CARDS, "[assist choice] the players")) {
             if (!player.is_object()) continue;
             auto info = std::make_shared<PlayerInfo>();
             info->loadInfo(player);

@@ -14,6 +14,7 @@
 // A new panel is built on each entry of the state and disposed when hidden,
 // so the choice never survives.
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     static inline const std::string MSG_NO_CHOICE = "请先选择一个玩家";
     static constexpr int LIST_W = 923;
     static constexpr int LIST_H = 410;
+    // The cards built at most (the server offers a few friends and strangers);
+    // a longer list is cut with one trace line.
+    static constexpr std::size_t MAX_CARDS = 100;
     static constexpr int SPACING = 12;
     static constexpr int BTN_W = 140;
 

@@ -4,6 +4,7 @@
 
 #include "engine/display/DisplayEvent.h"
 #include "toolkit/utils/DisplayUtils.h"
+#include "toolkit/utils/StringUtils.h"
 
 namespace varnholt {
 
@@ -36,7 +37,7 @@ void TweenNumLab::tweenNum(double target, std::string prefix, std::function<void
     _prefix = std::move(prefix);
     _forceZero = forceZero;
     if (target == 0) {
-        setText(_prefix + "0");
+        setText(shown(0));
         _current = 0;
         if (auto cb = std::exchange(_onEnd, nullptr)) cb();
         return;
@@ -66,10 +67,15 @@ void TweenNumLab::step() {
     }
     if (_forceZero) {
         _current = 0;
-        setText(_prefix + "0");
+        setText(shown(0));
     } else {
-        setText(_prefix + std::to_string(static_cast<long long>(std::floor(_current + 0.5))));
+        setText(shown(static_cast<long long>(std::floor(_current + 0.5))));
     }
+}
+
+std::string TweenNumLab::shown(long long value) const {
+    if (_prefix == "+") return StringUtils::gainText(value);
+    return _prefix + std::to_string(value);
 }
 
 void TweenNumLab::dispose() {

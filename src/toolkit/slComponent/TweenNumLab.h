@@ -20,7 +20,8 @@ public:
                 std::uint32_t color = 0x000000, bool bold = false);
     ~TweenNumLab() override;
 
-    // Target 0 shows prefix + "0" and calls onEnd at once.
+    // Target 0 shows prefix + "0" and calls onEnd at once. The prefix "+" marks
+    // a gain: a figure below 0 shows its own "-" in its place.
     void tweenNum(double target, std::string prefix = "", std::function<void()> onEnd = {}, bool forceZero = false);
     [[nodiscard]] double currentValue() const { return _current; }
 
@@ -30,6 +31,7 @@ private:
     void onFrame();
     void step();
     void listenToFrames(bool on);
+    [[nodiscard]] std::string shown(long long value) const;
 
     double _target = 0, _step = 0, _current = 0;
     int _stepCount = 0;

@@ -42,4 +42,6 @@ std::size_t StringUtils::utf16Length(std::string_view text) {
     return units;
 }
 
+std::string StringUtils::gainText(long long value) { return (value < 0 ? "" : "+") + std::to_string(value); }
+
 }  // namespace varnholt

@@ -22,6 +22,9 @@ public:
     // sequence (a stray continuation, 0xF8 and above, a sequence cut off by the
     // end) counts one unit on its own.
     [[nodiscard]] static std::size_t utf16Length(std::string_view text);
+    // A gain as the result screens write it: "+" and the number, or the
+    // number's own "-" below 0 ("+120", "+0", "-5000000"; never "+-5000000").
+    [[nodiscard]] static std::string gainText(long long value);
 };
 
 }  // namespace varnholt

@@ -341,6 +341,16 @@ TEST_F(BattleResults, HostileAmountsKeepThePlayerInRange) {
     EXPECT_EQ(my.gold(), gold + 2147483647.0);
     EXPECT_EQ(my.exp(), 2147483647);
     panel->hide();
+    // A loss shows its own sign ("+-5000000" before) and takes from the purse.
+    const double richer = my.gold();
+    auto loss = std::make_shared<GameResultPanel>(true, true);
+    loss->showQuickBattle(json::parse(R"({"money":-5000000,"extra":{"type":1,"num":-50}})"), LEVEL);
+    countUp();
+    EXPECT_EQ(loss->goldLab()->text(), "-5000000");
+    EXPECT_EQ(loss->jadeLab()->text(), "+0");
+    EXPECT_EQ(loss->extraText(), "-50");
+    EXPECT_EQ(my.gold(), richer - 5000050);
+    loss->hide();
     // An arena loss beyond the player's merit leaves 0, not a negative total.
     my.setPvpExp(detail::addClamped(my.pvpExp(), r.pvpExp));
     EXPECT_EQ(my.pvpExp(), 0);

@@ -15,7 +15,7 @@ namespace varnholt::detail {
 
 inline std::string decimalText(double value) {
     if (!std::isfinite(value)) return "0";
-    char buf[64];
+    char buf[320];  // the largest double has 309 digits before the point
     std::snprintf(buf, sizeof buf, "%.6f", value);
     std::string text = buf;
     const auto point = text.find('.');
@@ -26,6 +26,13 @@ inline std::string decimalText(double value) {
     if (text == "-0") text = "0";
     return text;
 }
+
+// A currency (gold, jade, tower gold) as the account keeps it: from 0 up to
+// 2^53, the largest whole amount a 64-bit real holds exactly, so that sums of
+// amounts stay exact and finite and their views readable; not a number reads
+// as 0.
+inline constexpr double kMaxAmount = 9007199254740992.0;
+inline double amountOf(double v) { return v > 0 ? (v < kMaxAmount ? v : kMaxAmount) : 0; }
 
 // A real field of a row that the row may leave out (it then reads as
 // not-a-number, which would spoil every sum it enters): multipliers fall back

@@ -43,9 +43,32 @@ std::string dayText(std::int64_t epochMs) {
     return buf;
 }
 
+// A currency as it is kept: from 0 (a price beyond the purse, a reply's
+// negative figure) to detail::kMaxAmount (a record's 1e308), where a sum of
+// two amounts and the views of both stay exact.
+double storedAmount(double amount, const char* what) {
+    if (amount > detail::kMaxAmount)
+        engine::trace(std::string("[account] ") + what + " of " +
+                      (std::isfinite(amount) ? detail::decimalText(amount) : "inf") + " is kept as " +
+                      detail::decimalText(detail::kMaxAmount));
+    return detail::amountOf(amount);
+}
+
+// A whole amount in units of 10,000 is cut by integers, so that every digit
+// shows as it is (2^53 gold is "900719925474.0992万", not the binary fraction's
+// "900719925474.099243万").
 std::string amountView(double amount) {
     if (amount < 1000000) return detail::decimalText(amount);
-    return detail::decimalText(amount / 10000) + "万";
+    if (amount != std::floor(amount) || amount > detail::kMaxAmount) return detail::decimalText(amount / 10000) + "万";
+    const auto whole = static_cast<std::int64_t>(amount);
+    std::string text = std::to_string(whole / 10000);
+    if (const auto rest = whole % 10000; rest != 0) {
+        std::string digits = std::to_string(rest);
+        digits.insert(0, 4 - digits.size(), '0');
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return text + "万";
 }
 
 // A count-down of the clock step: above 0 it loses the seconds (not below 0)
@@ -87,11 +110,15 @@ void MyAccountInfo::setTs(double ts) {
     if (ts != 0 && !_clock.running() && engine::Runtime::exists()) _clock.start();
 }
 
-void MyAccountInfo::setGold(double gold) { assign(_gold, std::max(gold, 0.0), MyEvent::GOLD_CHANGE); }
+void MyAccountInfo::setGold(double gold) { assign(_gold, storedAmount(gold, "gold"), MyEvent::GOLD_CHANGE); }
 
-void MyAccountInfo::setDiamond(double diamond) { assign(_diamond, std::max(diamond, 0.0), MyEvent::DIAMOND_CHANGE); }
+void MyAccountInfo::setDiamond(double diamond) {
+    assign(_diamond, storedAmount(diamond, "jade"), MyEvent::DIAMOND_CHANGE);
+}
 
-void MyAccountInfo::setTowerGameGold(double towerGameGold) { assign(_towerGameGold, towerGameGold, MyEvent::TOWER_GAME_GOLD_CHANGE); }
+void MyAccountInfo::setTowerGameGold(double towerGameGold) {
+    assign(_towerGameGold, storedAmount(towerGameGold, "tower gold"), MyEvent::TOWER_GAME_GOLD_CHANGE);
+}
 
 void MyAccountInfo::setExp(int exp) {
     exp = experienceTotal(exp, "experience");
@@ -256,6 +283,15 @@ int MyAccountInfo::getPvpBuyCost() const {
 
 void MyAccountInfo::addItem(const std::shared_ptr<ItemInfo>& item, bool silent) {
     if (!item) return;
+    // Server ids name one piece each: a second piece under an owned id (a reply
+    // that grants a piece twice) would make every look-up by id ambiguous. The
+    // tutorial's pieces come before the server names them and all carry 0.
+    if (item->sid() != 0) {
+        if (const auto owned = getItemBySID(item->sid()); owned && owned != item) {
+            engine::trace("[items] a piece with the owned server id " + std::to_string(item->sid()) + " is not added");
+            return;
+        }
+    }
     if (!silent && item->sds()) {
         switch (item->sds()->type()) {
             case ItemConst::TYPE_WEAPON:

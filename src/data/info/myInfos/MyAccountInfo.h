@@ -64,7 +64,8 @@ public:
     [[nodiscard]] double ts() const { return _ts; }
     void setTs(double ts);
 
-    // Gold and jade never store a value below 0; tower coins have no floor.
+    // Gold, jade and tower coins are kept between 0 and detail::kMaxAmount
+    // (a value below is kept as 0, one above as the top, with a trace line).
     [[nodiscard]] double gold() const { return _gold; }
     void setGold(double gold);
     [[nodiscard]] double diamond() const { return _diamond; }
@@ -156,6 +157,8 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<ItemInfo>>& itemList() const { return _itemList; }
     // Unless silent, raises the new-piece flag of its type and fires its
     // GET_NEW_* event; a piece not yet in the bag joins it with ITEM_LIST_CHANGE.
+    // Another piece under a server id already owned (0 aside) is not added, with
+    // a trace line, and raises nothing.
     void addItem(const std::shared_ptr<ItemInfo>& item, bool silent = false);
     // No event (the screens fire ITEM_LIST_CHANGE themselves).
     void removeItem(const std::shared_ptr<ItemInfo>& item);

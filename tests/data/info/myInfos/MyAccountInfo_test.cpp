@@ -10,6 +10,7 @@
 
 #include "data/info/ItemInfo.h"
 #include "data/info/ShopItemInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/event/ShopItemEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -299,14 +300,14 @@ TEST_F(AccountTest, SettersFireOnChangeOnlyButTheFirstPurchaseFlagAlways) {
     info.setDiamond(-30);  // stored as 0, which it already was
     info.setDiamond(10);
     info.setDiamond(-30);
-    info.setTowerGameGold(-5);  // tower coins have no floor
+    info.setTowerGameGold(-5);  // stored as 0, which it already was
     info.setHasFirstPayed(false);
     info.setHasFirstPayed(false);
     EXPECT_EQ(info.diamond(), 0);
-    EXPECT_EQ(info.towerGameGold(), -5);
+    EXPECT_EQ(info.towerGameGold(), 0);
     EXPECT_EQ(log.names, (std::vector<std::string>{MyEvent::GOLD_CHANGE, MyEvent::DIAMOND_CHANGE,
-                                                   MyEvent::DIAMOND_CHANGE, MyEvent::TOWER_GAME_GOLD_CHANGE,
-                                                   MyEvent::FIRSTPAY_CHANGE, MyEvent::FIRSTPAY_CHANGE}));
+                                                   MyEvent::DIAMOND_CHANGE, MyEvent::FIRSTPAY_CHANGE,
+                                                   MyEvent::FIRSTPAY_CHANGE}));
 
     log.names.clear();
     info.setPvpExp(5);
@@ -314,6 +315,49 @@ TEST_F(AccountTest, SettersFireOnChangeOnlyButTheFirstPurchaseFlagAlways) {
     EXPECT_EQ(info.pvpLevel(), 2);
     EXPECT_EQ(log.names, (std::vector<std::string>{MyEvent::PVP_EXP_CHANGE, MyEvent::PVP_LEVEL_CHANGE,
                                                    MyEvent::PVP_EXP_CHANGE}));
+}
+
+// Each currency keeps its own floor and top: a price beyond the purse, a
+// reward or record below 0, a record's 1e308 (which showed 63 digits and "万").
+TEST_F(AccountTest, CurrenciesStayBetweenZeroAndTheTopWhateverTheyAreGiven) {
+    using Setter = void (MyAccountInfo::*)(double);
+    using Getter = double (MyAccountInfo::*)() const;
+    struct Currency {
+        const char* name;
+        Setter set;
+        Getter get;
+    };
+    const Currency currencies[] = {{"gold", &MyAccountInfo::setGold, &MyAccountInfo::gold},
+                                   {"jade", &MyAccountInfo::setDiamond, &MyAccountInfo::diamond},
+                                   {"tower gold", &MyAccountInfo::setTowerGameGold, &MyAccountInfo::towerGameGold}};
+    struct Given {
+        double value, kept;
+    };
+    const Given given[] = {{-40, 0},
+                           {-5000, 0},
+                           {-1e308, 0},
+                           {std::nan(""), 0},
+                           {12.5, 12.5},
+                           {1e308, detail::kMaxAmount},
+                           {detail::kMaxAmount + detail::kMaxAmount, detail::kMaxAmount},
+                           {HUGE_VAL, detail::kMaxAmount}};
+    for (const auto& c : currencies) {
+        for (const auto& g : given) {
+            SCOPED_TRACE(std::string(c.name) + " given " + std::to_string(g.value));
+            MyInfo info;
+            (info.*c.set)(10);
+            (info.*c.set)(g.value);
+            EXPECT_EQ((info.*c.get)(), g.kept);
+            (info.*c.set)((info.*c.get)() + 2147483647.0);  // the largest reward a reply holds
+            EXPECT_TRUE(std::isfinite((info.*c.get)()));
+        }
+    }
+    vtest::TraceCapture traces;
+    MyInfo info;
+    info.setGold(1e308);
+    EXPECT_TRUE(traces.contains("[account] gold of 1000000000000000010979063629440455417404923096773118463368"));
+    EXPECT_TRUE(traces.contains(" is kept as 9007199254740992"));
+    EXPECT_EQ(info.getGoldView(), "900719925474.0992万");
 }
 
 TEST_F(AccountTest, AmountViewsAndTheArenaPrice) {
@@ -360,6 +404,25 @@ TEST_F(AccountTest, PiecesJoinTheBagOnceAndRaiseTheirNewFlags) {
     EXPECT_EQ(info.getItemBySID(502), ring);
     EXPECT_EQ(info.getItemByID(11001), weapon);
     EXPECT_EQ(info.getItemListByType(3), std::vector<std::shared_ptr<ItemInfo>>{ring});
+
+    // Another piece under an owned server id is refused whole, with one line;
+    // the tutorial's pieces all carry 0 and are all taken.
+    log.names.clear();
+    {
+        vtest::TraceCapture traces;
+        info.addItem(std::make_shared<ItemInfo>(21001, 502));
+        EXPECT_EQ(traces.lines(), std::vector<std::string>{"[items] a piece with the owned server id 502 is not added"});
+    }
+    EXPECT_EQ(info.getItemBySID(502), ring);
+    EXPECT_EQ(info.itemList().size(), 2u);
+    EXPECT_TRUE(log.names.empty()) << "no new-piece flag for a piece refused";
+    EXPECT_FALSE(info.hasNewArmor);
+    auto first = std::make_shared<ItemInfo>(11001, 0), second = std::make_shared<ItemInfo>(12001, 0);
+    info.addItem(first, true);
+    info.addItem(second, true);
+    EXPECT_EQ(info.itemList().size(), 4u);
+    info.removeItem(first);
+    info.removeItem(second);
 
     log.names.clear();
     info.removeItem(weapon);

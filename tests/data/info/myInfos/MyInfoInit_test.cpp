@@ -23,8 +23,10 @@
 #include "data/info/SkillInfo.h"
 #include "data/info/TowerGameInfo.h"
 #include "data/info/WallTalentInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/HeroPool.h"
 #include "data/record/RecordInfo.h"
+#include "data/staticData/sds/ItemSDS.h"
 #include "engine/storage/LocalRecord.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -309,6 +311,19 @@ TEST_F(MyInfoInitTest, OddValuesThatTheFillReadsAreTakenNotRefused) {
          [](const MyInfo& me) { EXPECT_EQ(me.vipDayLeft, 0); }},
         {"no heroes as an empty object", [](json& r) { r["heroList"] = json::object(); },
          [](const MyInfo& me) { EXPECT_TRUE(me.heroList().empty()); }},
+        {"tower coins below 0", [](json& r) { r["tgold"] = -5000; },
+         [](const MyInfo& me) { EXPECT_EQ(me.towerGameGold(), 0); }},
+        {"gold beyond any purse", [](json& r) { r["money"] = 1e308; },
+         [](const MyInfo& me) {
+             EXPECT_EQ(me.gold(), detail::kMaxAmount);
+             EXPECT_EQ(me.getGoldView(), "900719925474.0992万");
+         }},
+        {"two pieces under one server id",
+         [](json& r) { r["bag"]["equip"][1]["equipSid"] = r["bag"]["equip"][0]["equipSid"]; },
+         [](const MyInfo& me) {
+             EXPECT_EQ(me.itemList().size(), 3u) << "the first is kept, the second refused with a line";
+             EXPECT_EQ(me.getItemBySID(901)->sds()->id(), 11001);
+         }},
     };
     expectTaken(cases);
 }
