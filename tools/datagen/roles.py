@@ -501,6 +501,17 @@ def skill_rows():
             "specRes": ["anyinglvbu", 0, 0] if cast in (33, 34, 36) else [],
         }
         row.update(ANIMA_ROWS.get(anima, {}))
+        if row["useSkeleton"] and anima in ANIMA_ROWS:
+            # The rows of a skeletal key name skeleton sets: the generic show and background
+            # ("show<type>", "skillBG") are skill sheets, which the battle would look for as
+            # sets. A field the key does not name stays empty, but the show of a skill that
+            # buffs the crossbow, which the crossbow draws: the key's own set.
+            own = ANIMA_ROWS[anima]
+            for field in ("resShow", "resBG"):
+                if field not in own:
+                    row[field] = ""
+            if not row["resShow"] and row["bowBuffs"]:
+                row["resShow"] = own.get("resBG", "")
         rows.append(row)
 
     for base, (hid, hname, region, htype, quality, casts, anima, variant_of, enable) in all_heroes():
