@@ -10,6 +10,7 @@
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/HitConst.h"
 #include "data/gameConst/LevelConst.h"
+#include "inGame/BattleTally.h"
 #include "inGame/model/role/Hero.h"
 #include "managers/QelPanelManager.h"
 #include "data/staticData/sds/HeroSDS.h"
@@ -953,7 +954,9 @@ void GameScene::update(double dt) {
     const std::size_t n = GameFactory::gameObjs.size();
     for (std::size_t i = 0; i < n && i < GameFactory::gameObjs.size(); ++i) {
         const auto object = GameFactory::gameObjs[i];
-        if (!object->isPause) object->update(dt);
+        if (object->isPause) continue;
+        BattleTally::Acting acting(*object);
+        object->update(dt);
     }
     if (GameFactory::isObjPause() || GameFactory::gameScene.get() != this) return;
     const int wholeDt = static_cast<int>(dt);

@@ -9,8 +9,10 @@
 // each battle holds no "not found" line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "data/gameConst/RoleState.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "inGame/BattleTally.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/role/Hero.h"
@@ -91,6 +96,8 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         int groupID;
         int levelID;
         int raidLv;
+        // The arena: the configuration's opponents instead of the line-up's twins.
+        bool configured = false;
     };
     const Case cases[] = {
         {LevelConst::TYPE_NORMAL, "res/data/level/1/1003.xml", 1, 1003, 1},
@@ -100,11 +107,12 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         {LevelConst::TYPE_ENDLESS, "", 0, 0, 1},
         {LevelConst::TYPE_TOWER, "", 0, 0, 1},
         {LevelConst::TYPE_PVP, "", 0, 0, 1},
+        {LevelConst::TYPE_PVP, "", 0, 0, 1, true},
         {LevelConst::TYPE_RAID_BOSS, "", 0, 0, 3},
         {LevelConst::TYPE_RAID_SOUTH_MAN_BOSS, "", 0, 0, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.type + (c.configured ? " (the configuration's opponents)" : ""));
         lineUp();
         GameUtils::myInfo().setCurTowerGameID(1);
         GameScene::setAutoBattleSwitch(true);
@@ -116,7 +124,7 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         // rests, so that the opponents live to cast and to answer the wall's
         // invisibility.
         o.autoFire = c.type != LevelConst::TYPE_PVP;
-        if (c.type == LevelConst::TYPE_PVP) o.pvpBossList = opponents();
+        if (c.type == LevelConst::TYPE_PVP && !c.configured) o.pvpBossList = opponents();
         vtest::DriverHarness battle(o);
         ASSERT_TRUE(battle.driver().start());
         int casts = 0;
@@ -154,6 +162,75 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         EXPECT_EQ(missing, std::vector<std::string>{});
         GameUtils::resetMyInfo();
     }
+}
+
+// Every skill of every hero the player can field or meet as an arena
+// opponent (each hero row of class 0 with skills, at the grades 0, 3 and 6
+// that bring its default, advanced and ghost skill), cast on the product's
+// views on the player's side and on the opponent's: whatever picture its
+// resShow, resHit, resBG, resCast, special animation or traps name is found
+// where the battle loads it from (skill sheet, skeleton set or the in-battle
+// atlas).
+TEST_F(BattleArt, EverySkillFindsItsArtOnEitherSide) {
+    std::vector<int> heroes;
+    for (const int id : StaticData::getAllHeroIDs(true))
+        if (const auto row = StaticData::getHero(id); row->classType() == 0 && row->defaultSkill() != 0)
+            heroes.push_back(id);
+    std::sort(heroes.begin(), heroes.end());
+    ASSERT_GE(heroes.size(), 40u);
+    for (const int grade : {0, 3, 6})
+        for (std::size_t first = 0; first < heroes.size(); first += 5) {
+            const std::vector<int> group(heroes.begin() + static_cast<std::ptrdiff_t>(first),
+                                         heroes.begin() + static_cast<std::ptrdiff_t>(std::min(first + 5, heroes.size())));
+            std::vector<std::shared_ptr<HeroInfo>> infos;
+            for (const int id : group) {
+                auto hero = std::make_shared<HeroInfo>(id, 0);
+                hero->setGrade(grade);
+                hero->forceNpcLevel(60);
+                infos.push_back(hero);
+            }
+            for (const bool opponents : {false, true}) {
+                SCOPED_TRACE("grade " + std::to_string(grade) + " from " + std::to_string(group.front()) +
+                             (opponents ? " as opponents" : " as the player's"));
+                auto& my = GameUtils::myInfo();
+                my.setExp(100000000);
+                int sid = 101;
+                for (const auto& info : infos) {
+                    auto hero = std::make_shared<HeroInfo>(info->id(), sid);
+                    hero->setGrade(grade);
+                    my.addHero(hero, false);
+                    my.setHeroWorking(sid, true, false, sid - 101);
+                    if (sid == 101) my.setMainHero(sid);
+                    ++sid;
+                }
+                vtest::TraceCapture trace;
+                auto o = opponents ? vtest::driverOptions({"", LevelConst::TYPE_PVP, 0, 0}, 4)
+                                   : vtest::driverOptions({"res/data/level/2/2003.xml", LevelConst::TYPE_NORMAL, 2003, 2}, 4);
+                o.realViews = true;
+                o.autoFire = false;
+                if (opponents) o.pvpBossList = infos;
+                vtest::DriverHarness battle(o);
+                ASSERT_TRUE(battle.driver().start());
+                const auto castBy = [&] {
+                    std::set<int> cast;
+                    for (const auto& role : BattleTally::entries())
+                        if (role.casts > 0 && role.playerSide != opponents) cast.insert(role.heroId);
+                    return cast;
+                };
+                for (int i = 0; i < 30 * 90 && castBy().size() < group.size() && !battle.driver().result().ended; ++i) {
+                    if (!opponents && i % 90 == 30) castAll();
+                    battle.driver().frame();
+                }
+                // The last cast's effects, traps and shows play out.
+                battle.driver().run(150);
+                EXPECT_EQ(castBy().size(), group.size()) << "each hero cast";
+                std::vector<std::string> missing;
+                for (const auto& line : trace.lines())
+                    if (vtest::missingArtOrRow(line)) missing.push_back(line);
+                EXPECT_EQ(missing, std::vector<std::string>{});
+                GameUtils::resetMyInfo();
+            }
+        }
 }
 
 }  // namespace

@@ -12,12 +12,22 @@
 
 namespace vtest {
 
-// A captured "not found" line that names a picture or row the code asks for
-// and the data lacks: every one but the boss-lines lookup, whose miss is part
-// of the battle rules (an endless or tower boss looks its lines up by the last
-// story level's ids and stays silent when none match).
+// A captured line that tells of a picture or row the code asks for and the
+// data or the art lacks, in any of the wordings the loaders use: a row, an
+// atlas, a frame or an armature "not found", a picture or sheet the loader
+// "cannot read" (or convert), an atlas description or texture with an
+// "error", a view with no frames or no animation for a state, an armature no
+// skeleton set holds, art that "did not load" or "is not loaded yet". Every
+// one but the boss-lines lookup, whose miss is part of the battle rules (an
+// endless or tower boss looks its lines up by the last story level's ids and
+// stays silent when none match).
 inline bool missingArtOrRow(const std::string& line) {
-    return line.find("not found") != std::string::npos && !line.starts_with("get boss dialog not found");
+    if (line.starts_with("get boss dialog not found")) return false;
+    for (const char* words : {"not found", "cannot read", "cannot convert", "cannot be loaded", " error ",
+                              "has no frames", "has no animation", "has no armature", "no skeleton set holds",
+                              "did not load", "not loaded yet", "is left out"})
+        if (line.find(words) != std::string::npos) return true;
+    return false;
 }
 
 class NotFoundRule : public testing::EmptyTestEventListener {

@@ -14,7 +14,12 @@
 // (default: the build's own); the tables and the configuration are read from
 // its res/data. The player has the first crossbow, which holds its touch on
 // the nearest monster unless --no-fire, and the starter heroes 刘备, 曹操 and
-// 孙权 (10001 leading) in rows 1, 3 and 5 of the second column.
+// 孙权 (10001 leading) in rows 1, 3 and 5 of the second column, whose skill
+// buttons the player taps as soon as they are ready unless --no-cast; --auto
+// switches the HUD's automatic battle on (the heroes then cast by themselves).
+// The result's "roles" tell who fought: each role's hero id, side, attacks
+// (blows at its attacks' hit points), casts, and the HP it dealt (to roles
+// and the wall) and took.
 //
 // Exit status: 0 when the battle ran, 1 when it could not be set up, 2 for a
 // usage error.
@@ -66,16 +71,22 @@ const std::vector<std::string> kGeneratedTypes = {LevelConst::TYPE_ENDLESS,   Le
 
 void help(std::ostream& out) {
     out << "usage: battle_sim [--id LEVEL] [--level FILE] [--group CHAPTER] [--type GAME_TYPE] [--seed N]\n"
-           "                  [--frames N] [--raid LV] [--floor N] [--no-fire] [--offline] [--app FOLDER]\n"
+           "                  [--frames N] [--raid LV] [--floor N] [--no-fire] [--no-cast] [--auto] [--offline]\n"
+           "                  [--app FOLDER]\n"
            "  --id N      a level by its id: 1001… a normal level (chapter N / 1000), 1000000 + n its hard\n"
            "              twin, 10001… an instance level; with --type TYPE_WOODMAN the training level\n"
            "  --level F   a level file (a path, or one under the application folder)\n"
            "  --floor N   the endless floor, or with --type TYPE_TOWER the tower floor\n"
            "  --raid LV   the raid's level\n"
            "  --offline   the offline rules (every arrow fells, the wall stops at 1 HP)\n"
-           "battle_sim --soak [--seeds K] [--jobs N] [--chapter C]... [--offline] [--app FOLDER]\n"
+           "  --no-fire   the crossbow rests\n"
+           "  --no-cast   the player never taps a skill button\n"
+           "  --auto      the HUD's automatic battle: the heroes cast by themselves\n"
+           "battle_sim --soak [--seeds K] [--jobs N] [--chapter C]... [--no-fire] [--no-cast] [--auto] [--offline]\n"
+           "               [--app FOLDER]\n"
            "  every level file (normal, hard, instance; or the normal levels of the chapters named)\n"
-           "  x K seeds (2) and every generated type, N at a time; a table per chapter and type;\n"
+           "  x K seeds (2) and every generated type, N at a time; a table per chapter and type, with the\n"
+           "  totals of the roles' tallies of each side (attacks, casts, HP dealt, HP taken);\n"
            "  status 1 when a run crashed or ran to the frame cap\n"
            "game types:\n";
     for (const auto& t : kFileTypes) out << "  " << t << " (a level file)\n";
@@ -132,6 +143,10 @@ struct SoakRow {
     int runs = 0, wins = 0, draws = 0, capped = 0, crashed = 0;
     std::map<std::string, int> losses;
     std::vector<int> times;
+    // The roles' tallies summed, per side (0 the player's, 1 the enemy's).
+    struct Side {
+        long long attacks = 0, casts = 0, dealt = 0, taken = 0;
+    } sides[2];
 };
 
 std::string quoted(const std::string& s) {
@@ -155,13 +170,14 @@ std::optional<std::string> runChild(const std::string& self, const std::vector<s
     return out;
 }
 
-std::vector<SoakRun> soakRuns(const fs::path& app, int seeds, const std::set<int>& chapters, bool offline) {
+std::vector<SoakRun> soakRuns(const fs::path& app, int seeds, const std::set<int>& chapters,
+                              const std::vector<std::string>& play) {
     std::vector<SoakRun> runs;
     const auto add = [&](const std::string& group, std::vector<std::string> args) {
         for (int seed = 1; seed <= seeds; ++seed) {
             auto a = args;
             a.insert(a.end(), {"--seed", std::to_string(seed), "--app", app.string()});
-            if (offline) a.push_back("--offline");
+            a.insert(a.end(), play.begin(), play.end());
             runs.push_back({group, std::move(a)});
         }
     };
@@ -207,8 +223,8 @@ std::vector<SoakRun> soakRuns(const fs::path& app, int seeds, const std::set<int
 }
 
 int soak(const std::string& self, const fs::path& app, int seeds, int jobs, const std::set<int>& chapters,
-         bool offline) {
-    const auto runs = soakRuns(app, seeds, chapters, offline);
+         const std::vector<std::string>& play) {
+    const auto runs = soakRuns(app, seeds, chapters, play);
     std::vector<std::optional<std::string>> outputs(runs.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
@@ -247,13 +263,23 @@ int soak(const std::string& self, const fs::path& app, int seeds, int jobs, cons
             continue;
         }
         row.times.push_back(result.value("timeMs", 0));
+        if (result.contains("roles") && result["roles"].is_array())
+            for (const auto& role : result["roles"]) {
+                if (!role.is_object()) continue;
+                auto& side = row.sides[role.value("side", std::string()) == "player" ? 0 : 1];
+                side.attacks += role.value("attacks", 0LL);
+                side.casts += role.value("casts", 0LL);
+                side.dealt += role.value("dealt", 0LL);
+                side.taken += role.value("taken", 0LL);
+            }
         const std::string cause = text("cause");
         if (result.value("win", false) || cause == "endless win") ++row.wins;
         else if (cause == "draw") ++row.draws;
         else ++row.losses[cause];
     }
-    std::printf("%-30s %5s %5s %-44s %5s %9s %4s %5s\n", "chapter / type", "runs", "wins", "losses by reason",
-                "draws", "median s", "cap", "crash");
+    std::printf("%-30s %5s %5s %-44s %5s %9s %4s %5s  %-34s  %-34s\n", "chapter / type", "runs", "wins",
+                "losses by reason", "draws", "median s", "cap", "crash", "heroes: attacks casts dealt taken",
+                "enemies: attacks casts dealt taken");
     for (const auto& group : order) {
         SoakRow& row = table[group];
         std::string losses;
@@ -264,8 +290,13 @@ int soak(const std::string& self, const fs::path& app, int seeds, int jobs, cons
             std::sort(row.times.begin(), row.times.end());
             median = row.times[row.times.size() / 2] / 1000.0;
         }
-        std::printf("%-30s %5d %5d %-44s %5d %9.1f %4d %5d\n", group.c_str(), row.runs, row.wins, losses.c_str(),
-                    row.draws, median, row.capped, row.crashed);
+        const auto sideText = [](const SoakRow::Side& s) {
+            return std::to_string(s.attacks) + " " + std::to_string(s.casts) + " " + std::to_string(s.dealt) + " " +
+                   std::to_string(s.taken);
+        };
+        std::printf("%-30s %5d %5d %-44s %5d %9.1f %4d %5d  %-34s  %-34s\n", group.c_str(), row.runs, row.wins,
+                    losses.c_str(), row.draws, median, row.capped, row.crashed, sideText(row.sides[0]).c_str(),
+                    sideText(row.sides[1]).c_str());
     }
     return clean ? 0 : 1;
 }
@@ -276,6 +307,9 @@ int main(int argc, char** argv) {
     BattleDriver::Options options;
     fs::path app = VARNHOLT_APP_DIR;
     bool typeGiven = false, groupGiven = false, soaking = false;
+    options.tapSkills = true;
+    // The way of playing, handed to each battle of a soak.
+    std::vector<std::string> play;
     int floor = 0, seeds = 2, jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::set<int> chapters;
     std::string level;
@@ -285,18 +319,22 @@ int main(int argc, char** argv) {
             help(std::cout);
             return 0;
         }
-        if (arg == "--no-fire") {
-            options.autoFire = false;
-            continue;
-        }
-        if (arg == "--offline") {
-            options.onlineRules = false;
+        if (arg == "--no-fire" || arg == "--no-cast" || arg == "--auto" || arg == "--offline") {
+            if (arg == "--no-fire") options.autoFire = false;
+            if (arg == "--no-cast") options.tapSkills = false;
+            if (arg == "--auto") options.autoBattle = true;
+            if (arg == "--offline") options.onlineRules = false;
+            play.push_back(arg);
             continue;
         }
         if (arg == "--soak") {
             soaking = true;
             continue;
         }
+        static const std::set<std::string> valued = {"--level", "--type",  "--app",   "--seed",  "--id",
+                                                     "--group", "--frames", "--raid", "--seeds", "--jobs",
+                                                     "--chapter", "--floor"};
+        if (!valued.contains(arg)) return usage("unknown option " + arg);
         if (i + 1 >= argc) return usage(arg + " needs a value");
         const char* value = argv[++i];
         std::uint64_t n = 0;
@@ -336,14 +374,15 @@ int main(int argc, char** argv) {
             chapters.insert(c);
         } else if (arg == "--floor") {
             if (!intValue(floor) || floor < 1) return usage("--floor takes a floor from 1");
-        } else {
-            return usage("unknown option " + arg);
         }
     }
     // A level file's id from its name when none is given (".../1001.xml").
     std::uint64_t stem = 0;
-    if (options.levelID == 0 && !level.empty() && number(fs::path(level).stem().string().c_str(), INT_MAX, stem))
+    if (options.levelID == 0 && !level.empty()) {
+        if (!number(fs::path(level).stem().string().c_str(), INT_MAX, stem))
+            return usage("--level " + level + ": the file's name is no level id; give the level's --id");
         options.levelID = static_cast<int>(stem);
+    }
     // The game type and chapter an id stands for.
     const int id = options.levelID;
     if (!typeGiven && id >= 1000000) options.gameType = LevelConst::TYPE_HARD;
@@ -352,8 +391,7 @@ int main(int argc, char** argv) {
     if (!groupGiven && (options.gameType == LevelConst::TYPE_NORMAL || options.gameType == LevelConst::TYPE_HARD))
         options.groupID = chapterOf;
 
-    if (soaking) return soak(fs::absolute(argv[0]).string(), fs::absolute(app), seeds, jobs, chapters,
-                             !options.onlineRules);
+    if (soaking) return soak(fs::absolute(argv[0]).string(), fs::absolute(app), seeds, jobs, chapters, play);
 
     engine::FileStorage::setApplicationDir(app);
     {

@@ -272,10 +272,65 @@ def main():
             if (pid % 1000 <= 6) != (num(row.get("enable")) == 1):
                 fault("%s row %d: only the six packages n = 1-6 are enabled" % (name, pid))
 
+    melee_reach(heroes, t["mSkill"], fault)
+
     # The level files and the generated schedules.
     import levelcheck
     levelcheck.check(t, fault, ROOT)
     return report()
+
+
+# Class types of the roles that walk up to a hero and strike it hand to hand when their row's type
+# is the warrior (1): generals (0: bosses, their mirrors, arena opponents), soldiers (1-8), shield
+# bearers (10), two-stage soldiers (13), elephants (14) and war engines (15). Catapults (9) never stop
+# for a hero, boats (11) never strike, battle boats (12) shoot, dummies, stones and iron (111-116)
+# and raid bosses (9999) do not march at heroes.
+MELEE_STOPPERS = (0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15)
+WARRIOR = 1
+
+
+def row_type(row):
+    """The role type as the battle reads it: a value outside 1-4 reads as the warrior."""
+    value = num(row.get("type"))
+    return value if 1 <= value <= 4 else WARRIOR
+
+
+def range_factors(mskills, hero):
+    """The lowest and the highest factor the lord skills of type 4 (range) can put on a hero's
+    reach: a side's own lord skill counts once per hero carrying it (the power 1 + 5 / 4 for a
+    full line-up), the assisting friend's once more."""
+    low, high = 1.0, 1.0
+    for m in mskills.values():
+        if num(m.get("type")) != 4:
+            continue
+        if num(m.get("classType")) not in (0, row_type(hero)) or num(m.get("region")) not in (0, num(hero.get("region"))):
+            continue
+        k = num(m.get("value")) / 100.0
+        low, high = min(low, k), max(high, k)
+    return low ** 2.25 * low, high ** 2.25
+
+
+def melee_reach(heroes, mskills, fault):
+    """Every warrior general (a hero of the player's side, the assist hero, a protected ally) must
+    reach every melee role that stops to strike it. A melee role of range R stops when it is R - 10
+    px from the general (a war engine R + 60); the general reaches it when that gap less half the
+    role's hit width, plus 50, is within its own range. Arena opponents are hero rows too, whose
+    range their side's lord skill may lengthen."""
+    generals = [(hid, h) for hid, h in heroes.items() if num(h.get("classType")) == 0 and row_type(h) == WARRIOR]
+    for sid, s in heroes.items():
+        ctype = num(s.get("classType"))
+        if ctype not in MELEE_STOPPERS or row_type(s) != WARRIOR:
+            continue
+        reach = num(s.get("range")) + (60 if ctype == 15 else -10)
+        if ctype == 0:
+            reach = int(num(s.get("range")) * range_factors(mskills, s)[1]) - 10
+        gap = reach - num(s.get("hitAreaWidth")) / 2.0 + 50
+        for hid, h in generals:
+            own = int(num(h.get("range")) * range_factors(mskills, h)[0])
+            if gap > own:
+                fault("hero %d (range %d) cannot strike back at %d, which stops %d px away to strike it"
+                      " (it needs a range of %g)" % (hid, own, sid, reach, gap))
+                break
 
 
 def report():

@@ -2,7 +2,16 @@
 
 SHU, WEI, WU, QUN = 1, 2, 3, 4
 WARRIOR, MAGE, ARCHER = 1, 2, 3
-RANGE = {WARRIOR: 90, MAGE: 360, ARCHER: 520}
+# Reach of the normal attack. A soldier of range R stops to strike a hero R - 10 px away (a shooter
+# R - 50); a warrior hero reaches a role whose near edge, half its hit width before it, lies within
+# its range less 50. So the heroes' warriors reach 100 and the soldiers' 80: a soldier (hit width
+# 50) stopping 70 px away is within 95, a chapter boss of range 100 (width 90) at 90 px too, and an
+# arena opponent, a hero row of range 100 and width 90, at 90 px as well. check.py holds to it.
+HERO_RANGE = {WARRIOR: 100, MAGE: 360, ARCHER: 520}
+MONSTER_RANGE = {WARRIOR: 80, MAGE: 360, ARCHER: 520}
+# Walking speed of the hero rows (px/s). The player's heroes stand on their grid cells whatever
+# it says; an arena opponent, a hero row, marches in at it.
+HERO_SPEED = {WARRIOR: 40, MAGE: 30, ARCHER: 32}
 BULLET = {WARRIOR: "0", MAGE: "magicBall", ARCHER: "arrow"}
 REGION_NAME = {SHU: "蜀", WEI: "魏", WU: "吴", QUN: "群"}
 TYPE_NAME = {WARRIOR: "武将", MAGE: "谋士", ARCHER: "弓将"}
@@ -362,15 +371,15 @@ def hero_rows():
             "id": hid, "name": name,
             "desc": HERO_DESC.get(hid, "%s国%s，%s。" % (REGION_NAME[region], TYPE_NAME[htype], name + "威震一方")),
             "region": region, "type": htype, "enable": enable, "classType": 0, "quality": quality,
-            "str": 10 + quality, "inte": 8 + quality, "range": RANGE[htype],
+            "str": 10 + quality, "inte": 8 + quality, "range": HERO_RANGE[htype],
             "kAtk": 0.8 + 0.1 * quality, "kHP": 1, "kDef": 1,
             "atk": atk, "HP": hp, "def": 10 + quality * 4,
             "atkIncr": round(atk / 20.0, 2), "HPIncr": round(hp / 20.0, 2), "defIncr": 0.5 + 0.1 * quality,
-            "weight": 100, "speed": 0,
+            "weight": 100, "speed": HERO_SPEED[htype],
             "defaultSkill": default, "advancedSkill": advanced, "ghostSkill": ghost,
             "res": "hero%d" % hid, "bulletRes": BULLET[htype],
             "pivotX": 60, "bulletOffsetY": 40, "pivotY": 110,
-            "hitAreaHeight": 90, "hitAreaWidth": 60, "hpHeight": 110,
+            "hitAreaHeight": 90, "hitAreaWidth": 90, "hpHeight": 110,
             "hitPointFrame": 4, "skillPointFrame": 6,
             "avatar": "%d.png" % hid, "icon": "%d.png" % hid,
             "thinkPeriod": {WARRIOR: 1500, MAGE: 2200, ARCHER: 1800}[htype],
@@ -421,7 +430,7 @@ def monster_rows():
     for mid, name, ctype, htype, atk, hp, speed, res in MONSTERS:
         row = {
             "id": mid, "name": name, "region": 0, "type": htype, "enable": 0, "classType": ctype,
-            "quality": 1 if ctype < 9 else 2, "range": RANGE[htype] if ctype < 111 else 0,
+            "quality": 1 if ctype < 9 else 2, "range": MONSTER_RANGE[htype] if ctype < 111 else 0,
             "kAtk": 0.5 if atk else 0, "kHP": 1, "kDef": 1, "atk": atk, "HP": hp, "def": 5,
             "atkIncr": round(atk / 10.0, 2), "HPIncr": round(hp / 10.0, 2), "defIncr": 0.5,
             "weight": 50 if ctype < 9 else 300, "speed": speed,
@@ -492,6 +501,17 @@ def skill_rows():
             "specRes": ["anyinglvbu", 0, 0] if cast in (33, 34, 36) else [],
         }
         row.update(ANIMA_ROWS.get(anima, {}))
+        if row["useSkeleton"] and anima in ANIMA_ROWS:
+            # The rows of a skeletal key name skeleton sets: the generic show and background
+            # ("show<type>", "skillBG") are skill sheets, which the battle would look for as
+            # sets. A field the key does not name stays empty, but the show of a skill that
+            # buffs the crossbow, which the crossbow draws: the key's own set.
+            own = ANIMA_ROWS[anima]
+            for field in ("resShow", "resBG"):
+                if field not in own:
+                    row[field] = ""
+            if not row["resShow"] and row["bowBuffs"]:
+                row["resShow"] = own.get("resBG", "")
         rows.append(row)
 
     for base, (hid, hname, region, htype, quality, casts, anima, variant_of, enable) in all_heroes():

@@ -34,6 +34,7 @@
 #include "engine/core/Trace.h"
 #include "inGame/logic/MapLevelData.h"
 #include "inGame/logic/NormalGameLogic.h"
+#include "inGame/model/SpecSkillLogic.h"
 #include "toolkit/utils/Random.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
@@ -516,8 +517,10 @@ public:
         for (const auto& res : {row->resBullet(), row->resCast(), row->resHit()})
             if (!res.empty()) add(PreGameLoadingData::TYPE_SKILL, 0, res.front());
         const auto& kind = row->useSkeleton() ? PreGameLoadingData::TYPE_SKILL_SKELETON : PreGameLoadingData::TYPE_SKILL;
-        for (const auto& res : {row->resShow(), row->resBG()})
-            if (!res.empty()) add(kind, 0, res.front());
+        // A show drawn from the in-battle atlas has no sheet of its own.
+        if (const auto& show = row->resShow(); !show.empty() && !SpecSkillLogic::showsFromBattleAtlas(*row))
+            add(kind, 0, show.front());
+        if (const auto& bg = row->resBG(); !bg.empty()) add(kind, 0, bg.front());
         const auto& spec = row->specRes();
         for (std::size_t i = 0; i < spec.size(); i += 3) add(kind, 0, spec[i]);
         for (const auto* list : {&row->wallBuffs(), &row->heroBuffs(), &row->hitDebuffs(), &row->bowBuffs()})

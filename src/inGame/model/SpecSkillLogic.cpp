@@ -193,8 +193,8 @@ void runLuxun(const ARole& caster, const SkillSDS& skill, int damage, int side,
     record->traps = SpecSkillLogic::luxunTraps(skill.id());
     if (side == -1)
         for (auto& cell : record->traps) cell.column = 10 - cell.column;
-    // The fire of each trap: the in-battle atlas clip "name/name_view_",
-    // looping on the battle juggler, pivot from the triple.
+    // The fire of each trap: the in-battle atlas clip "name/name_view_"
+    // (showsFromBattleAtlas), looping on the battle juggler, pivot from the triple.
     const auto res = skill.resShow();
     MakeView fire = [res]() -> std::shared_ptr<engine::DisplayObject> {
         if (!GameFactory::viewFactory || res.empty() || res[0].empty()) return nullptr;
@@ -245,6 +245,8 @@ void runYuJi(const ARole& caster, const SkillSDS& skill, int damage, int side,
 bool SpecSkillLogic::acts(const std::string& key) {
     return key == ZHUGELIANG || key == HUANGYUEYIN || key == LUXUN || key == YUJI;
 }
+
+bool SpecSkillLogic::showsFromBattleAtlas(const SkillSDS& skill) { return skill.specAnima() == LUXUN; }
 
 int SpecSkillLogic::yuJiCentres(int skillId) {
     switch (skillId) {

@@ -1,6 +1,7 @@
 #include "inGame/sim/BattleDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -129,6 +130,7 @@ BattleDriver::~BattleDriver() {
     _sim->teardown();
     if (_testHerosWas) ConfigInfo::testHeros = *_testHerosWas;
     if (_tutorialWas) std::tie(TutorialLogic::curServerStep, TutorialLogic::curStep) = *_tutorialWas;
+    if (_autoBattleWas) GameScene::setAutoBattleSwitch(*_autoBattleWas);
     for (const auto& key : _ownAtlases) TextureManager::disposeAtlas(key);
     if (_holdHintWas) GameUtils::preferenceInfo().setArrowInputCountTipForbidden(*_holdHintWas);
 }
@@ -204,6 +206,11 @@ bool BattleDriver::start() {
     }
     if (!describe()) return false;
     _sim->setDescription(GameSceneUtil::vo);
+    if (_options.autoBattle) {
+        // Read by each hero as it is made.
+        if (!_autoBattleWas) _autoBattleWas = GameScene::isAutoBattle();
+        GameScene::setAutoBattleSwitch(true);
+    }
     if (!_holdHintWas) {
         // The crossbow's hand starts a new touch for each new target; the hint
         // to hold instead would stop the field for an answer it cannot give.
@@ -287,6 +294,14 @@ void BattleDriver::aim() {
     }
 }
 
+void BattleDriver::tapReadySkills() {
+    const auto& scene = _sim->scene();
+    if (!scene || scene->isPaused() || scene->isGameOver() || GameFactory::isObjPause()) return;
+    for (const int sid : _sim->hud().readySkills())
+        // A cast holds the field still: the next waits for it.
+        if (_sim->hud().tapSkill(sid) && GameFactory::isObjPause()) break;
+}
+
 void BattleDriver::setAutoFire(bool on) {
     _options.autoFire = on;
     if (on || !_touching) return;
@@ -300,6 +315,7 @@ void BattleDriver::frame() {
     const auto scene = _sim->scene();
     const int time = scene ? scene->gameTime() : 0;
     if (_options.autoFire) aim();
+    if (_options.tapSkills) tapReadySkills();
     _sim->frames(1);
     ++_frames;
     if (!scene) return;
@@ -348,6 +364,7 @@ BattleDriver::Result BattleDriver::result() const {
     const auto& scene = _sim->scene();
     r.timeMs = scene && GameFactory::gameScene == scene ? scene->gameTime() : _timeMs;
     r.statistics = AntiHackData::getServerData().dump();
+    r.roles = BattleTally::entries();
     if (!scene) return r;
     for (const auto& call : std::as_const(*_sim).hud().calls()) {
         if (!isEnd(call.name)) continue;
@@ -361,6 +378,8 @@ BattleDriver::Result BattleDriver::result() const {
         } else if (call.name == "showGameDraw") {
             r.draw = true;
             r.reason = LevelConst::LOSE_REASON_DRAW;
+        } else if (call.name == "showEndlessWin") {
+            r.win = true;
         }
         break;
     }
@@ -401,6 +420,14 @@ std::string BattleDriver::resultJson() const {
     j["timeMs"] = r.timeMs;
     j["spawns"] = std::count_if(_spawns.begin(), _spawns.end(), [](const Spawn& s) { return s.what == "enter"; });
     j["statistics"] = nlohmann::ordered_json::parse(r.statistics, nullptr, false);
+    auto& roles = j["roles"] = nlohmann::ordered_json::array();
+    for (const auto& role : r.roles)
+        roles.push_back({{"id", role.heroId},
+                         {"side", role.playerSide ? "player" : "enemy"},
+                         {"attacks", role.attacks},
+                         {"casts", role.casts},
+                         {"dealt", std::llround(role.dealt)},
+                         {"taken", std::llround(role.taken)}});
     return j.dump(2);
 }
 

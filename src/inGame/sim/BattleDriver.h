@@ -12,8 +12,12 @@
 //  - the result: whether the battle ended, won, drew, its lose reason, the
 //    frames and battle time it took, and the battle statistics record.
 // With autoFire the crossbow plays: it holds its touch on the nearest monster
-// (it shoots once the player has a crossbow level). With realViews the battle
-// stands on the product's views and art.
+// (it shoots once the player has a crossbow level). With tapSkills the player
+// taps each hero's skill button as soon as it is ready (SimHud::tapSkill),
+// while the field is neither paused nor held still for a cast; with
+// autoBattle the HUD's automatic battle is switched on for the battle. With
+// realViews the battle stands on the product's views and art. The result
+// holds the battle's tally of who fought (BattleTally).
 // The tests' harness, the simulation benchmark and tools/battle_sim use it.
 #include <cstdint>
 #include <functional>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "inGame/BattleTally.h"
 #include "inGame/sim/BattleSim.h"
 
 namespace engine {
@@ -59,6 +64,10 @@ public:
         int frames = 0;
         int maxFrames = 30 * 60 * 20;
         bool autoFire = true;
+        // The player taps each hero's skill when it is ready.
+        bool tapSkills = false;
+        // The HUD's automatic battle (the heroes cast by themselves).
+        bool autoBattle = false;
         // The online rules (see BattleSim::Options); off: the offline ones.
         bool onlineRules = true;
         // The simulator's views time every role as the product's views do,
@@ -107,6 +116,8 @@ public:
         int timeMs = 0;
         // The battle statistics record as the server receives it.
         std::string statistics;
+        // Who fought, one entry per role in the order the roles were made.
+        std::vector<BattleTally::Entry> roles;
     };
 
     // Seats a starting player in the player state: the first crossbow, and
@@ -146,6 +157,7 @@ private:
     bool describe();
     void loadBattleArt();
     void aim();
+    void tapReadySkills();
     [[nodiscard]] int entryIndex(const MonsterPoolItemData* entry) const;
 
     Options _options;
@@ -160,6 +172,8 @@ private:
     std::optional<bool> _holdHintWas;
     // The configuration's opponents before an arena battle read them.
     std::optional<std::vector<std::string>> _testHerosWas;
+    // The automatic-battle switch before the battle turned it on.
+    std::optional<bool> _autoBattleWas;
     // The tutorial state before start() put the player past it.
     std::optional<std::pair<int, int>> _tutorialWas;
     // The UI atlases realViews loaded that were not there before.

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "data/info/HeroInfo.h"
+#include "data/info/MyInGameDataInfo.h"
+#include "data/info/SkillInfo.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/animation/Juggler.h"
 #include "engine/core/Runtime.h"
@@ -13,8 +15,11 @@
 #include "inGame/GameScene.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/SkillSDS.h"
+#include "inGame/data/AntiHackData.h"
 #include "inGame/model/role/Hero.h"
 #include "inGame/ui/AvatarSkillShow.h"
+#include "inGame/ui/GameSceneUI.h"
+#include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
 
 namespace varnholt {
@@ -38,10 +43,72 @@ const SimHud::Call* SimHud::last(const std::string& name) const {
     return nullptr;
 }
 
-void SimHud::show() { note("show"); }
+void SimHud::show() {
+    note("show");
+    // The row of buttons the HUD builds: one per skill of the line-up.
+    _buttons.clear();
+    if (const auto& data = GameSceneUtil::myInfoDatas)
+        for (const auto& info : data->curSkillList())
+            if (info && info->sds()) _buttons.push_back({info->heroSID(), SkillCooldown(*info)});
+}
 void SimHud::startGame() { note("startGame"); }
 
-void SimHud::update(double, int) { ++_updates; }
+void SimHud::update(double dtMs, int) {
+    ++_updates;
+    _refreshMs += dtMs;
+    if (++_refreshFrames < GameSceneUI::REFRESH_FRAMES) return;
+    const int elapsed = static_cast<int>(_refreshMs);
+    _refreshFrames = 0;
+    _refreshMs = 0;
+    for (auto& button : _buttons)
+        if (button.cooldown.elapse(elapsed, enabled(button.sid))) button.cooldown.end();
+}
+
+std::shared_ptr<Hero> SimHud::heroOf(int sid) {
+    for (const auto& hero : GameFactory::heros)
+        if (hero && hero->sid == sid) return hero;
+    return nullptr;
+}
+
+bool SimHud::enabled(int sid) {
+    const auto hero = heroOf(sid);
+    return !hero || (!hero->isDead && !hero->isFrozen());
+}
+
+SimHud::SkillButton* SimHud::buttonOf(int sid) {
+    for (auto& button : _buttons)
+        if (button.sid == sid) return &button;
+    return nullptr;
+}
+
+void SimHud::endCooldown(int sid) {
+    if (auto* button = buttonOf(sid)) button->cooldown.end();
+}
+
+bool SimHud::tapSkill(int sid) {
+    auto* button = buttonOf(sid);
+    const auto hero = heroOf(sid);
+    if (!button || !hero || hero->isDead || TutorialLogic::timeLock()) return false;
+    if (TutorialLogic::curServerStep == 1) {
+        if (TutorialLogic::curStep != 15) return false;
+        TutorialLogic::showNextStep();
+    }
+    if (button->cooldown.running() || !enabled(sid)) return false;
+    button->cooldown.begin(hero.get());
+    note("tapSkill", std::to_string(sid));
+    hero->castSkillBegin();
+    AntiHackData::skillUse(sid);
+    return true;
+}
+
+std::vector<int> SimHud::readySkills() const {
+    std::vector<int> ready;
+    for (const auto& button : _buttons) {
+        const auto hero = heroOf(button.sid);
+        if (hero && !hero->isDead && !button.cooldown.running() && enabled(button.sid)) ready.push_back(button.sid);
+    }
+    return ready;
+}
 
 void SimHud::showSettingHeroPanel() {
     note("showSettingHeroPanel");
@@ -146,7 +213,11 @@ void SimHud::removeSkillAvatarShow() {
     _banner = nullptr;
 }
 
-void SimHud::skillBtnCoolDownBegin(int sid) { note("skillBtnCoolDownBegin", std::to_string(sid)); }
+void SimHud::skillBtnCoolDownBegin(int sid) {
+    note("skillBtnCoolDownBegin", std::to_string(sid));
+    auto* button = buttonOf(sid);
+    if (const auto hero = heroOf(sid); button && hero && enabled(sid)) button->cooldown.begin(hero.get());
+}
 void SimHud::updateHeroHpBar(int sid, double, double) { note("updateHeroHpBar", std::to_string(sid)); }
 void SimHud::updateSkillBtns() { note("updateSkillBtns"); }
 std::vector<std::shared_ptr<Hero>> SimHud::buttonHeroes() {
@@ -167,19 +238,28 @@ void SimHud::resetHeroCDs(int skillId, int n, int exclude) {
     note("resetHeroCDs", std::to_string(skillId) + " " + std::to_string(n) + " " + std::to_string(exclude));
     const auto heroes = buttonHeroes();
     for (const std::size_t i : GameScene::drawHeroCDResets(buttonStates(heroes), skillId, n, exclude))
-        if (!heroes[i]->isDead) note("coolDownEnd", std::to_string(heroes[i]->sid));
+        if (!heroes[i]->isDead) {
+            note("coolDownEnd", std::to_string(heroes[i]->sid));
+            endCooldown(heroes[i]->sid);
+        }
 }
 void SimHud::resetSingleHeroCD(int skillId) {
     note("resetSingleHeroCD", std::to_string(skillId));
     const auto heroes = buttonHeroes();
     const auto states = buttonStates(heroes);
     for (std::size_t i = 0; i < heroes.size(); ++i)
-        if (GameScene::endsSingleHeroCD(states[i], skillId)) note("coolDownEnd", std::to_string(heroes[i]->sid));
+        if (GameScene::endsSingleHeroCD(states[i], skillId)) {
+            note("coolDownEnd", std::to_string(heroes[i]->sid));
+            endCooldown(heroes[i]->sid);
+        }
 }
 void SimHud::resetAllHeroCDs() {
     note("resetAllHeroCDs");
     for (const auto& hero : buttonHeroes())
-        if (!hero->isDead) note("coolDownEnd", std::to_string(hero->sid));
+        if (!hero->isDead) {
+            note("coolDownEnd", std::to_string(hero->sid));
+            endCooldown(hero->sid);
+        }
 }
 void SimHud::showHPWaring(bool on) { note("showHPWaring", on ? "1" : "0"); }
 void SimHud::playSupportItemBtnTween(bool on) { note("playSupportItemBtnTween", on ? "1" : "0"); }

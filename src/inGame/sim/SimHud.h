@@ -13,7 +13,10 @@
 //  - the result effects pause the scene;
 //  - the skill buttons are the filed heroes with a skill, in filing order: a
 //    cooldown reset logs "coolDownEnd" with the server id of each button it
-//    ends (the random reset by the scene's shared draw).
+//    ends (the random reset by the scene's shared draw);
+//  - each button counts its cooldown as the HUD's does (SkillCooldown, on the
+//    HUD's refresh every GameSceneUI::REFRESH_FRAMES updates, standing while
+//    its hero is dead or frozen), so that tapSkill casts as a tap on it would.
 // Every timed answer is bound to the battle's owner, so teardown cancels it.
 #include <functional>
 #include <map>
@@ -23,6 +26,7 @@
 
 #include "inGame/GameScene.h"
 #include "inGame/ui/IBattleHud.h"
+#include "inGame/ui/SkillCooldown.h"
 
 namespace engine {
 class Sprite;
@@ -93,9 +97,27 @@ public:
     // The frames the HUD was updated in (update is not logged call by call).
     [[nodiscard]] int updates() const { return _updates; }
 
+    // A tap on the skill button of the hero with that server id, as the HUD's
+    // button takes it: nothing while its cooldown runs, while its hero is dead
+    // or frozen, or while the tutorial holds the buttons; otherwise the
+    // cooldown begins, the hero casts and the use is recorded. True when the
+    // hero cast ("tapSkill" is logged).
+    bool tapSkill(int sid);
+    // The server ids of the buttons a tap would cast now, in the row's order.
+    [[nodiscard]] std::vector<int> readySkills() const;
+
 private:
     class SimPvpBossIcon;
+    struct SkillButton {
+        int sid = 0;
+        SkillCooldown cooldown;
+    };
     void note(const std::string& name, std::string args = {});
+    [[nodiscard]] SkillButton* buttonOf(int sid);
+    // The button's hero, and whether the button takes taps (its hero alive and not frozen).
+    [[nodiscard]] static std::shared_ptr<Hero> heroOf(int sid);
+    [[nodiscard]] static bool enabled(int sid);
+    void endCooldown(int sid);
     [[nodiscard]] static std::vector<std::shared_ptr<Hero>> buttonHeroes();
     [[nodiscard]] static std::vector<GameScene::SkillBtnState> buttonStates(
         const std::vector<std::shared_ptr<Hero>>& heroes);
@@ -104,6 +126,9 @@ private:
     std::shared_ptr<engine::Sprite> _display;
     std::vector<Call> _calls;
     int _updates = 0;
+    std::vector<SkillButton> _buttons;
+    int _refreshFrames = 0;
+    double _refreshMs = 0;
     // The banner on show and the dialogue box on show.
     std::shared_ptr<std::function<void(int)>> _banner;
     int _bannerSkill = 0;

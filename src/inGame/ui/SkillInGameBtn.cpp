@@ -49,8 +49,7 @@ std::shared_ptr<engine::Image> inGameImage(const std::string& name) {
 SkillInGameBtn::SkillInGameBtn(std::shared_ptr<SkillInfo> info, std::shared_ptr<engine::Sprite> iconLayer,
                                std::shared_ptr<engine::Sprite> textLayer)
     : _info(std::move(info)), _iconLayer(iconLayer), _textLayer(textLayer) {
-    const auto pvp = GameUtils::myInfo().pvpExpSDS();
-    _cdLength = static_cast<int>(_info->cd() * (1 + (pvp ? pvp->cd() : 0)));
+    _cd = SkillCooldown(*_info);
 
     _skillIcon = std::make_shared<IconImage>(StaticData::getSkillIconPath(_info->sds()->id()), false, 68, 68);
     _portrait = std::make_shared<IconImage>(StaticData::getHeroIconUrl(_info->heroID()), false, 68, 68);
@@ -147,14 +146,9 @@ void SkillInGameBtn::coolDownBegin() {
         _castableMC->setVisible(false);
     }
     const auto hero = getHero();
-    if (!_cdAdjusted && hero) {
-        _cdAdjusted = true;
-        _cdLength = static_cast<int>(hero->modifyDataByMSkill(_cdLength, MSkillConst::TYPE_HERO_SKILL_CD_DEC));
-    }
+    _cd.begin(hero.get());
     setProgress(0);
     _cdMask->setVisible(true);
-    _cdRemain = _cdLength;
-    _isInCooldown = true;
     if (hero) hero->setIsInCooldown(true);
     _frame->setTouchable(false);
     showPortrait(true);
@@ -162,18 +156,14 @@ void SkillInGameBtn::coolDownBegin() {
 }
 
 void SkillInGameBtn::update(int elapsedMs) {
-    if (_isInCooldown && _enabled) {
-        _cdRemain -= elapsedMs;
-        setProgress(_cdLength > 0 ? 1 - static_cast<double>(_cdRemain) / _cdLength : 1);
-    }
-    // A cooldown of no length (bad skill data) ends at the first refresh.
-    if (_cdRemain < 0 || (_isInCooldown && _enabled && _cdLength <= 0)) coolDownEnd();
+    const bool over = _cd.elapse(elapsedMs, _enabled);
+    if (_cd.running() && _enabled) setProgress(_cd.progress());
+    if (over) coolDownEnd();
 }
 
 void SkillInGameBtn::coolDownEnd() {
     setProgress(1);
-    _cdRemain = 0;
-    _isInCooldown = false;
+    _cd.end();
     if (const auto hero = getHero()) hero->setIsInCooldown(false);
     _frame->setTouchable(true);
     showPortrait(false);
@@ -191,7 +181,7 @@ void SkillInGameBtn::coolDownEnd() {
 void SkillInGameBtn::onFlashComplete() {
     _cdEndMC->stop();
     _cdEndMC->setVisible(false);
-    if (_isInCooldown || !_castableMC) return;
+    if (_cd.running() || !_castableMC) return;
     _castableMC->setVisible(true);
     _castableMC->stop();
     _castableMC->play();
@@ -215,7 +205,7 @@ void SkillInGameBtn::setEnable(bool on) {
     _disabledMask->setVisible(!on);
     _cdMask->setVisible(on);
     _enabled = on;
-    showPortrait(!on || _isInCooldown);
+    showPortrait(!on || _cd.running());
     _effectLayer->setVisible(on);
 }
 
@@ -263,7 +253,7 @@ void SkillInGameBtn::onRevive() {
     setEnable(true);
     _isDead = false;
     if (_coin) _coin->setVisible(false);
-    _frame->setTouchable(!_isInCooldown);
+    _frame->setTouchable(!_cd.running());
 }
 
 void SkillInGameBtn::onFrozenChange() {
@@ -282,7 +272,7 @@ void SkillInGameBtn::onTap() {
         if (TutorialLogic::curStep != 15) return;
         TutorialLogic::showNextStep();
     }
-    if (_isInCooldown || !_enabled) return;
+    if (_cd.running() || !_enabled) return;
     coolDownBegin();
     if (const auto hero = getHero()) {
         hero->castSkillBegin();

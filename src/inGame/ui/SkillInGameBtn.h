@@ -17,6 +17,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "inGame/ui/SharedLayerPart.h"
+#include "inGame/ui/SkillCooldown.h"
 
 namespace engine {
 class Image;
@@ -56,11 +57,11 @@ public:
     [[nodiscard]] std::shared_ptr<Hero> getHero() const;
 
     [[nodiscard]] const std::shared_ptr<SkillInfo>& info() const { return _info; }
-    [[nodiscard]] bool isInCooldown() const { return _isInCooldown; }
+    [[nodiscard]] bool isInCooldown() const { return _cd.running(); }
     [[nodiscard]] bool enabled() const { return _enabled; }
     [[nodiscard]] bool isDeadBtn() const { return _isDead; }
-    [[nodiscard]] int cdLength() const { return _cdLength; }
-    [[nodiscard]] int cdRemain() const { return _cdRemain; }
+    [[nodiscard]] int cdLength() const { return _cd.length(); }
+    [[nodiscard]] int cdRemain() const { return _cd.remain(); }
     // The revive price of the battle's next revive; 0 from the tenth on.
     [[nodiscard]] static int revivePrice();
 
@@ -101,11 +102,8 @@ private:
     std::weak_ptr<engine::Sprite> _iconLayer;
     std::weak_ptr<engine::Sprite> _textLayer;
 
-    int _cdLength = 0;
-    int _cdRemain = 0;
-    bool _isInCooldown = false;
+    SkillCooldown _cd;
     bool _enabled = true;
-    bool _cdAdjusted = false;
     bool _isDead = false;
 
     std::shared_ptr<IconImage> _skillIcon;

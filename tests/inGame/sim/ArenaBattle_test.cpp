@@ -2,10 +2,16 @@
 // the opponent's heroes of types 3, 1 and 2, two of them carrying a type-1
 // master skill of value 120; their order of entry, the master-skill factor,
 // their icons, the pool drop once all have fallen, the loss at a fallen wall,
-// the draw at 180000 ms, and the offline line-up of the configuration.
+// the draw at 180000 ms, and the offline line-up of the configuration; and,
+// on the whole shipped tables, the configuration's opponents against the
+// starter heroes who cast when ready: they march in, every one of them strikes
+// or casts, the fights are won and lost, and the player's heroes stand on
+// their grid cells throughout, whatever their rows' speeds.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -16,12 +22,14 @@
 #include "data/gameConst/LevelConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/MyInGameDataInfo.h"
+#include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/model/Trap.h"
+#include "inGame/model/role/Hero.h"
 #include "inGame/model/role/monsters/PvpBoss.h"
 #include "support/BattleHarness.h"
 #include "support/ShippedTables.h"
@@ -213,6 +221,50 @@ TEST_F(ArenaBattle, OfflineTheOpponentsAreTheConfigurationsTestHeroes) {
     EXPECT_EQ(ids, (std::vector<int>{10007, 10010, 10095, 10214, 10022}));
     for (int i = 0; i < 600 && opponentsOnField().size() < 5; ++i) battle.driver().frame();
     EXPECT_EQ(opponentsOnField().size(), 5u);
+}
+
+using ShippedArena = vtest::ShippedBattleTest;
+
+TEST_F(ShippedArena, TheOpponentsMarchInAndFightAndThePlayersHeroesKeepTheirCells) {
+    int draws = 0;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameUtils::resetMyInfo();
+        BattleDriver::seatStarterPlayer();
+        BattleDriver::Options o;
+        o.gameType = LevelConst::TYPE_PVP;
+        o.seed = seed;
+        o.tapSkills = true;
+        vtest::TraceCapture art;  // the opponents' skill pictures, which the driver does not load
+        vtest::DriverHarness battle(o);
+        ASSERT_TRUE(battle.driver().start());
+        std::map<int, std::pair<double, double>> cells;
+        for (const auto& hero : GameFactory::heros) {
+            ASSERT_GT(hero->heroSds()->speed(), 0) << "a hero row that walks";
+            cells[hero->sid] = {hero->x(), hero->y()};
+        }
+        ASSERT_EQ(cells.size(), 3u);
+        std::set<int> onField;
+        while (!battle.driver().result().ended && battle.driver().framesRun() < o.maxFrames) {
+            battle.driver().frame();
+            for (const auto& hero : GameFactory::heros)
+                ASSERT_EQ(std::make_pair(hero->x(), hero->y()), cells[hero->sid]) << hero->heroSds()->id();
+            for (const auto& monster : GameFactory::monsters)
+                if (std::dynamic_pointer_cast<PvpBoss>(monster) && monster->x() < 900)
+                    onField.insert(monster->heroSds()->id());
+        }
+        const auto result = battle.driver().result();
+        ASSERT_TRUE(result.ended);
+        if (result.draw) ++draws;
+        EXPECT_EQ(onField.size(), 5u) << "every opponent walks onto the field";
+        std::map<int, int> acts;
+        for (const auto& role : result.roles)
+            if (!role.playerSide && StaticData::getHero(role.heroId)->classType() == 0)
+                acts[role.heroId] += role.attacks + role.casts;
+        EXPECT_EQ(acts.size(), 5u);
+        for (const auto& [id, count] : acts) EXPECT_GT(count, 0) << "opponent " << id << " strikes or casts";
+    }
+    EXPECT_LT(draws, 4) << "not every arena fight is a draw";
 }
 
 }  // namespace

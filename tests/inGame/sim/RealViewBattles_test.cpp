@@ -4,12 +4,17 @@
 // level's wood men, and a strike of each world-boss raid (the boss at its
 // level's full HP, past 2^31 for the second raid's level 12, retreats once
 // its strikes bring the wall down, which ends the battle once, held still
-// for good). Each runs to its end without a missing picture or a role view's
-// complaint in the trace.
+// for good), and an arena fight against the configuration's opponents, who
+// march onto the field and fight while the player's heroes cast (a frame of
+// it kept as screenshots/battle/arena.png). Each runs to its end without a
+// missing picture or a role view's complaint in the trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/gameConst/LevelConst.h"
 #include "data/info/MyInGameDataInfo.h"
@@ -22,10 +27,14 @@
 #include "data/gameConst/HitConst.h"
 #include "inGame/model/role/monsters/Boss.h"
 #include "inGame/model/role/monsters/BossMirror.h"
+#include "inGame/model/role/monsters/PvpBoss.h"
 #include "inGame/model/role/monsters/RaidBoss.h"
 #include "inGame/model/role/monsters/WoodMan.h"
+#include "engine/display/Renderer.h"
+#include "engine/display/Stage.h"
 #include "inGame/view/role/MonsterView.h"
 #include "support/BattleHarness.h"
+#include "support/NotFoundRule.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
 #include "utils/GameSceneUtil.h"
@@ -49,8 +58,7 @@ protected:
     static std::vector<std::string> complaints(const vtest::TraceCapture& trace) {
         std::vector<std::string> out;
         for (const auto& line : trace.lines())
-            for (const char* word : {"not found", "cannot", "missing", "did not load", "no view"})
-                if (line.find(word) != std::string::npos) out.push_back(line);
+            if (vtest::missingArtOrRow(line) || line.find("no view") != std::string::npos) out.push_back(line);
         return out;
     }
 };
@@ -179,6 +187,46 @@ TEST_F(RealViewBattles, EachRaidStrikeEndsOnceWithTheBossRetreat) {
         EXPECT_EQ(battle.hud().count("showRaidEnd"), 1);
         EXPECT_EQ(complaints(trace), std::vector<std::string>{});
     }
+}
+
+TEST_F(RealViewBattles, TheArenasOpponentsMarchOntoTheFieldAndFight) {
+    vtest::TraceCapture trace;
+    BattleDriver::seatStarterPlayer();
+    BattleDriver::Options o;
+    o.gameType = LevelConst::TYPE_PVP;
+    o.seed = 3;
+    o.realViews = true;
+    o.tapSkills = true;
+    vtest::DriverHarness battle(o);
+    ASSERT_TRUE(battle.driver().start());
+    // Until all five stand on the field, their names whole (a name is 110 px
+    // wide, centred on its role).
+    const auto opponents = [] {
+        std::vector<std::shared_ptr<PvpBoss>> out;
+        for (const auto& m : GameFactory::monsters)
+            if (auto b = std::dynamic_pointer_cast<PvpBoss>(m); b && !b->isDead) out.push_back(b);
+        return out;
+    };
+    const auto allIn = [&] {
+        const auto on = opponents();
+        return on.size() == 5 && std::all_of(on.begin(), on.end(), [](const auto& b) { return b->x() < 905; });
+    };
+    while (!allIn() && !battle.driver().result().ended && battle.driver().framesRun() < 30 * 60) battle.driver().frame();
+    ASSERT_TRUE(allIn()) << "the five opponents walk in";
+    EXPECT_EQ(GameFactory::heros.size(), 3u) << "against the starter heroes";
+    for (const auto& b : opponents()) EXPECT_TRUE(std::dynamic_pointer_cast<PvpBossView>(b->roleView));
+    battle.headless().frame();
+    const auto out = std::filesystem::path(VARNHOLT_TEST_SHOT_DIR) / "battle" / "arena.png";
+    std::filesystem::create_directories(out.parent_path());
+    EXPECT_TRUE(battle.headless().stage().renderer()->savePng(out));
+    battle.driver().run();
+    const auto result = battle.driver().result();
+    ASSERT_TRUE(result.ended);
+    int struck = 0;
+    for (const auto& role : result.roles)
+        if (!role.playerSide && role.heroId >= 10001 && role.heroId < 20000) struck += role.attacks + role.casts;
+    EXPECT_GT(struck, 0) << "the opponents strike and cast";
+    EXPECT_EQ(complaints(trace), std::vector<std::string>{});
 }
 
 }  // namespace

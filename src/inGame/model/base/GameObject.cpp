@@ -1,13 +1,16 @@
 #include "inGame/model/base/GameObject.h"
 
 #include "engine/display/DisplayObject.h"
+#include "inGame/BattleTally.h"
 #include "inGame/GameFactory.h"
 
 namespace varnholt {
 
-GameObject::GameObject(ViewPtr view, bool joinRegistry) : _view(std::move(view)), _joinRegistry(joinRegistry) {}
+GameObject::GameObject(ViewPtr view, bool joinRegistry) : _view(std::move(view)), _joinRegistry(joinRegistry) {
+    BattleTally::adopt(*this);
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { BattleTally::forget(*this); }
 
 void GameObject::init() {
     if (_joinRegistry) GameFactory::add(shared_from_this());

@@ -27,6 +27,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
+#include "inGame/BattleTally.h"
 #include "inGame/GameFactory.h"
 #include "inGame/model/BuffModel.h"
 #include "inGame/model/Trap.h"
@@ -84,6 +85,7 @@ ARole::~ARole() = default;
 
 void ARole::init() {
     LinesGameObject::init();
+    BattleTally::enrol(*this);
     listenToView();
     // The equipment is set by now (the subclass's constructor).
     _thinkPeriod = _heroSds->thinkPeriod();
@@ -217,18 +219,24 @@ void ARole::updateSkill(double) {
 void ARole::attackHitPoint() {
     if (_isAttacking) return;
     _isAttacking = true;
+    // A skeletal view's hit point comes outside the role's frame.
+    BattleTally::Acting acting(*this);
     onAtkHitPointFrame();
 }
 
 void ARole::skillHitPoint() {
     if (_isSkilling) return;
     _isSkilling = true;
+    BattleTally::Acting acting(*this);
     onSkillHitPointFrame();
 }
 
 void ARole::onAtkHitPointFrame() {
     // Taken first: the attack may store the next one.
-    if (auto attack = std::exchange(_atkFun, nullptr)) attack();
+    if (auto attack = std::exchange(_atkFun, nullptr)) {
+        BattleTally::attacked(*this);
+        attack();
+    }
 }
 
 void ARole::onSkillHitPointFrame() {
@@ -254,6 +262,7 @@ void ARole::skillViewBegin(int skillId) {
     const auto skill = StaticData::getSkill(skillId);
     if (roleView) roleView->addSkillEffectMC(skill->resCast());
     _curSkillCasting = skillId;
+    BattleTally::cast(*this);
     GameSound::playFX(skill->beginFx());
 }
 
@@ -373,6 +382,7 @@ void ARole::setCurHP(double value) {
     if (std::isnan(value)) return;
     value = std::clamp(value, 0.0, std::max(0.0, _maxHP));
     if (value == _curHP) return;
+    if (value < _curHP) BattleTally::hpLost(*this, _curHP - value);
     _curHP = value;
     if (_curHP <= 0) hpBelowZero();
     if (roleView) roleView->showHPBar(_curHP, _maxHP);
@@ -538,6 +548,7 @@ void ARole::takeTrapHits(int dtMs, bool playerSide) {
     const auto traps = GameFactory::lineTraps[static_cast<std::size_t>(_vIndex)];
     for (const auto& trap : traps) {
         if (trap->isFromBoss != playerSide || !trap->touches(*this, playerSide)) continue;
+        BattleTally::Acting acting(*trap);
         beHitted(trap->getDamage(dtMs), HitConst::TYPE_TRAP);
         for (const int buffId : trap->hitBuff()) addBuff(buffId, HitConst::TYPE_SKILL, trap->damage());
     }

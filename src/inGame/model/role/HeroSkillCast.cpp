@@ -341,11 +341,14 @@ void HeroSkillCast::boulders(Role& caster, const SkillSDS& skill) {
     const auto& factory = GameFactory::viewFactory;
     const auto& rolling = skill.resBG();
     const auto& birth = skill.resShow();
+    // Skeleton sets for a row with useSkeleton, else clips of its skill sheets.
+    const auto picture = [&](const std::vector<std::string>& res, bool once) -> std::shared_ptr<engine::DisplayObject> {
+        if (!factory || res.empty() || res[0].empty()) return nullptr;
+        return skill.useSkeleton() ? factory->makeSkillArmature(res[0], false, once) : SpecSkillLogic::trapView(res, false);
+    };
     for (const int row : GameFactory::getMostMonsterCountLines(caster.vIndex(), skill.areaHCount(), true)) {
-        auto boulder = GameObject::create<StoneTrap>(
-            skill.id(), damage,
-            factory && !rolling.empty() ? factory->makeSkillArmature(rolling[0], false, false) : nullptr,
-            factory && !birth.empty() ? factory->makeSkillArmature(birth[0], false, true) : nullptr, row, true, false);
+        auto boulder = GameObject::create<StoneTrap>(skill.id(), damage, picture(rolling, false), picture(birth, true),
+                                                     row, true, false);
         boulder->isFromBoss = sideOf(caster) == -1;
         boulder->setPos(MonsterFactory::getPosxByGridX(column), MonsterFactory::getPosyByGridY(row));
     }
