@@ -202,7 +202,7 @@ void MyInfoPanel::show() {
 
     const auto p = detail::playerLevelProgress(my.level(), my.exp());
     _expBar->setPercent(p.ratio);
-    _expFigure->setText(std::to_string(p.into) + "/" + std::to_string(p.needed));
+    _expFigure->setText(p.figure());
     _expFigure->setPos(_expBar->x() + (160 - _expFigure->width()) / 2,
                        _expBar->y() + (_expBar->height() - _expFigure->height()) / 2);
 

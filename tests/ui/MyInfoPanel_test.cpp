@@ -82,12 +82,13 @@ TEST_F(MyInfoPanelTest, FillsItsFiguresWhenShown) {
     EXPECT_EQ(server.requestCount(), 0u);
     panel->hide();
 
-    // The top level: the surplus, "/" and 0, and a full bar; a month card.
+    // The top level: no surplus against 0 but the word for it, and a full bar;
+    // a month card.
     my.setExp(StaticData::getWholeLvExp(100) + 30);
     my.vipDayLeft = 3;
     auto top = std::make_shared<MyInfoPanel>();
     top->show();
-    EXPECT_EQ(top->expFigure()->text(), "30/0");
+    EXPECT_EQ(top->expFigure()->text(), "已满级");
     EXPECT_TRUE(top->expBar()->fill()->visible());
     EXPECT_DOUBLE_EQ(top->expBar()->fill()->width(), 158);
     EXPECT_NE(top->monthCardText()->htmlText().find("月卡还有<font color='#c80000'>3</font>天有效期"),

@@ -66,6 +66,9 @@ public:
     [[nodiscard]] double alpha() const { return _alpha; }
     void setAlpha(double v);
     [[nodiscard]] bool visible() const { return _visible; }
+    // Whether drawing it could put a pixel on screen (shown, not transparent,
+    // not squashed to nothing); a parent skips a child that is not.
+    [[nodiscard]] bool drawable() const { return _visible && _alpha > 0 && _scaleX != 0 && _scaleY != 0; }
     void setVisible(bool v);
     [[nodiscard]] bool touchable() const { return _touchable; }
     void setTouchable(bool v);

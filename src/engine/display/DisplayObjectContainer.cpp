@@ -199,7 +199,7 @@ void DisplayObjectContainer::renderChildren(Renderer& renderer, const RenderStat
             for (std::size_t line = 0; line < kPrefetchBytes; line += 64) __builtin_prefetch(next + line);
         }
         const DisplayObject* c = _children[i].get();
-        if (!c->visible() || c->alpha() <= 0 || c->scaleX() == 0 || c->scaleY() == 0) continue;
+        if (!c->drawable()) continue;
         c->renderAsChild(renderer, state);
     }
 }

@@ -180,6 +180,20 @@ bool breaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
 }
 
+// Punctuation that closes what comes before it: a line never begins with it,
+// so a wrap takes the character before it along to the next line.
+bool closesPrevious(char32_t c) {
+    switch (c) {
+        case U'。': case U'，': case U'、': case U'．': case U'！': case U'？': case U'；': case U'：':
+        case U'）': case U'」': case U'』': case U'》': case U'〉': case U'】': case U'〕': case U'”':
+        case U'’': case U'…': case U'～': case U'·': case U'.': case U',': case U'!': case U'?':
+        case U';': case U':': case U')': case U']': case U'}':
+            return true;
+        default:
+            return false;
+    }
+}
+
 double advance(TTF_Font* f, const Glyph& g) {
     int w = 0, h = 0;
     if (g.code == '\n') return 0;
@@ -327,9 +341,13 @@ void TextField::layout() const {
             if (!breaksAnywhere(g.code))
                 for (std::size_t k = line.size(); k-- > 0;)
                     if (glyphs[line[k]].code == ' ' || breaksAnywhere(glyphs[line[k]].code)) {
-                        cut = glyphs[line[k]].code == ' ' ? k + 1 : k + 1;
+                        cut = k + 1;
                         break;
                     }
+            // Closing punctuation stays with the character before it; the line
+            // keeps at least one glyph.
+            const auto startsNext = [&](std::size_t at) { return at < line.size() ? glyphs[line[at]].code : g.code; };
+            while (cut > 1 && closesPrevious(startsNext(cut))) --cut;
             std::vector<std::size_t> carry(line.begin() + std::ptrdiff_t(cut), line.end());
             line.resize(cut);
             double w = 0;
@@ -386,6 +404,17 @@ Rectangle TextField::textBounds() const {
     if (_vAlign == VAlign::CENTER) y = (_boxHeight - L.textHeight) / 2;
     else if (_vAlign == VAlign::BOTTOM) y = _boxHeight - kGutter - L.textHeight;
     return {x, y, L.textWidth, L.textHeight};
+}
+
+std::vector<std::string> TextField::lineTexts() const {
+    layout();
+    std::vector<std::string> out;
+    for (const auto& line : _layout->lines) {
+        std::string text;
+        for (const auto& run : line.runs) text += run.utf8;
+        out.push_back(std::move(text));
+    }
+    return out;
 }
 
 std::shared_ptr<Texture> TextField::texture() const {

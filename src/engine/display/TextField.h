@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 
@@ -74,6 +75,8 @@ public:
     void setHeight(double v) override;
     // The area the text covers inside the box (own space).
     [[nodiscard]] Rectangle textBounds() const;
+    // The text of each line as laid out in the box, top first.
+    [[nodiscard]] std::vector<std::string> lineTexts() const;
 
     [[nodiscard]] Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const RenderState& state) const override;

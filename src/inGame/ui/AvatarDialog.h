@@ -43,6 +43,10 @@ public:
     [[nodiscard]] bool isArmed() const { return _stageTouch.valid(); }
     [[nodiscard]] const std::shared_ptr<GameLab>& textLab() const { return _text; }
     [[nodiscard]] const std::shared_ptr<engine::Image>& portrait() const { return _portrait; }
+    [[nodiscard]] const std::shared_ptr<engine::Image>& plate() const { return _plate; }
+    [[nodiscard]] const std::shared_ptr<GameLab>& nameLab() const { return _name; }
+    // "点击屏幕继续" between its two ornaments.
+    [[nodiscard]] const std::shared_ptr<engine::Sprite>& hint() const { return _hint; }
 
 private:
     void startDelays();
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<engine::Image> _portrait;
     std::shared_ptr<engine::Image> _plate;
     std::shared_ptr<GameLab> _name;
+    std::shared_ptr<engine::Sprite> _hint;
     std::shared_ptr<engine::DelayedCall> _autoCall;
     std::shared_ptr<engine::DelayedCall> _armCall;
     engine::ListenerHandle _stageTouch;

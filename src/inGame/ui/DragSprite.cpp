@@ -10,7 +10,6 @@
 #include "engine/display/Touch.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/view/role/HeroView.h"
-#include "toolkit/slComponent/GameLab.h"
 
 namespace varnholt {
 
@@ -38,26 +37,12 @@ DragSprite::DragSprite(const std::shared_ptr<HeroInfo>& hero, bool isNpc, bool i
     _view->showAnimation(RoleState::IDLE);
     _view->hideHPBar();
     if (!_view->sds().useBones()) _view->play();
-    _name = _view->nameLabel();
-    if (_name) _nameOffset = {display->x() + _name->x(), display->y() + _name->y()};
 }
 
 DragSprite::~DragSprite() = default;
 
 void DragSprite::setOrgPos(int column, int row) {
-    moveTo(MonsterFactory::getPosxByGridX(column), MonsterFactory::getPosyByGridY(row));
-}
-
-void DragSprite::moveTo(double toX, double toY) {
-    setPos(toX, toY);
-    if (_nameLifted) _name->setPos(toX + _nameOffset.x, toY + _nameOffset.y);
-}
-
-void DragSprite::liftName(engine::DisplayObjectContainer& layer) {
-    if (!_name || _nameLifted) return;
-    layer.addChild(_name);
-    _nameLifted = true;
-    moveTo(x(), y());
+    setPos(MonsterFactory::getPosxByGridX(column), MonsterFactory::getPosyByGridY(row));
 }
 
 int DragSprite::getCurGridx() const { return MonsterFactory::getCurGridXByPosx(x()); }
@@ -88,7 +73,7 @@ void DragSprite::startToDrag(double fieldX, double fieldY) {
 
 void DragSprite::draging(double fieldX, double fieldY) {
     _posPoint = {fieldX, fieldY};
-    moveTo(fieldX - _distanceX, fieldY - _distanceY);
+    setPos(fieldX - _distanceX, fieldY - _distanceY);
 }
 
 // The column of (x + 35) is the column whose cell holds x; the row of (y − 1)
@@ -99,15 +84,11 @@ int DragSprite::getNextGridy() const { return MonsterFactory::getCurGridYByPosy(
 
 void DragSprite::offsetPos() { setOrgPos(getNextGridx(), getNextGridy()); }
 
-void DragSprite::returnToPrePos() { moveTo(_preX, _preY); }
+void DragSprite::returnToPrePos() { setPos(_preX, _preY); }
 
 bool DragSprite::checkOnWall() const { return std::ceil((_posPoint.x - 170) / 70) - 1 < 0; }
 
 void DragSprite::dispose() {
-    // A lifted label is no longer the view's child: it goes with the figure.
-    if (_nameLifted && _name) _name->removeFromParent(true);
-    _name.reset();
-    _nameLifted = false;
     if (_view) {
         if (auto display = _view->displayObject(); display && display->parent() == this) removeChild(display);
         _view->dispose();

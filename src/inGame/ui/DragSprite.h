@@ -11,19 +11,12 @@
 //    / 70) and the row of (y − 1), each clamped to the grid;
 //  - the figure cell: the cell of the figure's own position;
 //  - a finger at x ≤ 170 stands on the wall.
-//
-// The figure one row below stands 70 px lower and is drawn later, and its
-// body reaches over the foot line of the one above, where that one's name
-// label hangs. So the panel lifts every figure's name label out of the view
-// into a names layer above all figures (liftName); the figure keeps the label
-// on its foot point wherever it moves.
 #include <memory>
 
 #include "engine/display/Point.h"
 #include "engine/display/Sprite.h"
 
 namespace engine {
-class DisplayObjectContainer;
 class Quad;
 class Touch;
 }  // namespace engine
@@ -31,7 +24,6 @@ class Touch;
 namespace varnholt {
 
 class ARoleView;
-class GameLab;
 class HeroInfo;
 
 class DragSprite : public engine::Sprite {
@@ -66,12 +58,6 @@ public:
     // The last finger position lies on the wall (x ≤ 170).
     [[nodiscard]] bool checkOnWall() const;
 
-    // Moves the view's name label into that layer (a container at the
-    // figure's parent's origin), where it follows the figure from now on.
-    void liftName(engine::DisplayObjectContainer& layer);
-    // The name label, in the view or lifted (none for a view without one).
-    [[nodiscard]] const std::shared_ptr<GameLab>& nameLabel() const { return _name; }
-
     [[nodiscard]] const std::shared_ptr<ARoleView>& view() const { return _view; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& touchSquare() const { return _touchSquare; }
     [[nodiscard]] engine::Point fingerPos() const { return _posPoint; }
@@ -85,15 +71,9 @@ public:
 
 private:
     [[nodiscard]] static engine::Point fieldPointOf(const engine::Touch& touch);
-    // The figure and its lifted name label onto that point.
-    void moveTo(double x, double y);
 
     std::shared_ptr<engine::Quad> _touchSquare;
     std::shared_ptr<ARoleView> _view;
-    std::shared_ptr<GameLab> _name;
-    // The label's place relative to the figure's foot point.
-    engine::Point _nameOffset;
-    bool _nameLifted = false;
     int _preX = 0;
     int _preY = 0;
     int _distanceX = 0;

@@ -29,6 +29,7 @@
 #include "inGame/ui/DragSprite.h"
 #include "inGame/view/role/ARoleView.h"
 #include "inGame/view/role/MonsterView.h"
+#include "inGame/view/role/RoleTagLayer.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -186,11 +187,8 @@ std::shared_ptr<DragSprite> InGameSettingPanel::addNewHero(const std::shared_ptr
 void InGameSettingPanel::addFigure(const std::shared_ptr<DragSprite>& figure) {
     addChild(figure);
     _heroViewVec.push_back(figure);
-    if (!_nameLayer) {
-        _nameLayer = std::make_shared<engine::Sprite>();
-        _nameLayer->setTouchable(false);
-    }
-    figure->liftName(*_nameLayer);
+    if (!_nameLayer) _nameLayer = std::make_shared<RoleTagLayer>();
+    _nameLayer->follow(figure->view());
     raiseNames();
 }
 
@@ -415,6 +413,7 @@ void InGameSettingPanel::dispose() {
     }
     _heroViewVec.clear();
     _dragged.reset();
+    if (_nameLayer) _nameLayer->dispose();
     _nameLayer.reset();
     if (_raidBoss) _raidBoss->dispose();
     _raidBoss.reset();

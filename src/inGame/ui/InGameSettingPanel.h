@@ -24,9 +24,9 @@
 // A refused drop sends the figure back to where its drag began.
 //
 // Drawing order: the figures by their rows (a figure in a lower row over one
-// in a higher row), and above every figure the names layer with the figures'
-// name labels, so that a figure's body never hides the name of the figure in
-// the row above it.
+// in a higher row), and above every figure the names layer (RoleTagLayer, as
+// on the battle field) with the figures' name labels, so that a figure's body
+// never hides the name of the figure in the row above it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +50,7 @@ namespace varnholt {
 class ARoleView;
 class DragSprite;
 class HeroInfo;
+class RoleTagLayer;
 
 class InGameSettingPanel : public engine::Sprite, public IPopupable {
 public:
@@ -120,7 +121,7 @@ public:
     [[nodiscard]] const std::shared_ptr<ARoleView>& raidBossView() const { return _raidBoss; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& raidArea() const { return _raidArea; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& raidBand() const { return _raidBand; }
-    [[nodiscard]] const std::shared_ptr<engine::Sprite>& nameLayer() const { return _nameLayer; }
+    [[nodiscard]] const std::shared_ptr<RoleTagLayer>& nameLayer() const { return _nameLayer; }
     [[nodiscard]] bool isShown() const { return _shown; }
     [[nodiscard]] bool isDisposed() const { return _disposed; }
     [[nodiscard]] bool isDragging() const { return mouseDown; }
@@ -200,7 +201,7 @@ private:
     std::shared_ptr<ARoleView> _raidBoss;
     std::shared_ptr<engine::Quad> _raidArea;
     std::shared_ptr<engine::Quad> _raidBand;
-    std::shared_ptr<engine::Sprite> _nameLayer;
+    std::shared_ptr<RoleTagLayer> _nameLayer;
     engine::PhaseHandle _frameHandle;
     engine::ListenerHandle _touchHandle;
     engine::ListenerHandle _playHandle;

@@ -8,6 +8,9 @@
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
+#include "engine/display/Touch.h"
+#include "engine/display/TouchEvent.h"
+#include "engine/display/TouchPhase.h"
 #include "managers/TextureManager.h"
 #include "ui/detail/LoadedArt.h"
 #include "utils/GameUtils.h"
@@ -51,6 +54,12 @@ LevelSelectedItem::LevelSelectedItem(int levelId, bool hard)
 }
 
 bool LevelSelectedItem::isLock() const { return lockedFor(_id, _hard); }
+
+void LevelSelectedItem::onTouch(const engine::TouchEvent& event) {
+    GameBtn::onTouch(event);
+    const auto touch = event.getTouch(this);
+    if (touch && touch->phase() == engine::TouchPhase::HOVER && !_selected && !isDown()) resetContents();
+}
 
 void LevelSelectedItem::buildContent() {
     const double w = width();

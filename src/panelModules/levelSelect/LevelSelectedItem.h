@@ -3,7 +3,8 @@
 // and takes no touches; an open one shows its number in digit pictures, a
 // star per star of its best grade and the boss mark. Lock and stars are read
 // once, when the button is built (the grid is built anew on every entry and
-// every tab change).
+// every tab change). The down look is the selected level's, so a resting
+// pointer leaves a cell in its up look (a press still shows the down look).
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace engine {
 class DisplayObject;
-}
+class TouchEvent;
+}  // namespace engine
 
 namespace varnholt {
 
@@ -29,6 +31,9 @@ public:
     [[nodiscard]] int starCount() const { return static_cast<int>(_stars.size()); }
     [[nodiscard]] bool hasBossMark() const { return _bossMark != nullptr; }
     [[nodiscard]] const std::vector<std::shared_ptr<engine::DisplayObject>>& digits() const { return _digits; }
+
+protected:
+    void onTouch(const engine::TouchEvent& event) override;
 
 private:
     void buildContent();

@@ -1,5 +1,7 @@
 #include "panelModules/selectAssistFriend/SelectAssistFriendContentView.h"
 
+#include <cstdint>
+
 #include "data/info/HeroInfo.h"
 #include "data/info/PlayerInfo.h"
 #include "data/staticData/sds/MSkillSDS.h"
@@ -20,6 +22,7 @@ constexpr double kStripX = 88;
 constexpr int kSize = 18;
 constexpr int kLineH = 24;
 constexpr double kFpX = 170;
+constexpr std::uint32_t kLightText = 0xFFFAE5;
 }  // namespace
 
 SelectAssistFriendContentView::SelectAssistFriendContentView(std::shared_ptr<PlayerInfo> info) : _info(std::move(info)) {
@@ -43,12 +46,13 @@ SelectAssistFriendContentView::SelectAssistFriendContentView(std::shared_ptr<Pla
                                          _info ? _info->nickName : "", TM::DEFAULT_FONT, kSize, TM::COLOR_BROWN3);
     _nameLab->setHAlign(engine::HAlign::LEFT);
     _nameLab->setPos(kStripX + 5, 0);
+    // Beyond the strip, on the card's brown frame: the light text of the level line.
     _fpLab = std::make_shared<GameLab>(160, static_cast<int>(stripH), "战斗力:" + std::to_string(_info ? _info->fp : 0),
-                                       TM::DEFAULT_FONT, kSize, TM::COLOR_BROWN2);
+                                       TM::DEFAULT_FONT, kSize, kLightText, true, 0, TM::COLOR_BROWN);
     _fpLab->setHAlign(engine::HAlign::LEFT);
     _fpLab->setPos(kStripX + 5 + kFpX, 0);
     _levelLab = std::make_shared<GameLab>(150, kLineH, "LV " + std::to_string(hero ? hero->level() : 0),
-                                          TM::DEFAULT_FONT, kSize, 0xFFFAE5, true, 0, TM::COLOR_BROWN);
+                                          TM::DEFAULT_FONT, kSize, kLightText, true, 0, TM::COLOR_BROWN);
     _levelLab->setHAlign(engine::HAlign::LEFT);
     _levelLab->setPos(kStripX + 5, lineY + 41);
     const auto skill = _info ? _info->mSkillSDS() : nullptr;

@@ -148,7 +148,8 @@ void WallLevelUpPanel::buildBow() {
     _pictureBox->addChild(_picture);
 
     const double tx = kBowX + 8 + PICTURE_SIZE * kPictureScale + 8 + dx();
-    _nameLab = brownLab(static_cast<int>(kBowSplitX + dx() - tx), 30, "", 22);
+    // 20 pt: the longest name ("Lv11 光辉灵弩") keeps one line in the column.
+    _nameLab = brownLab(static_cast<int>(kBowSplitX + dx() - tx), 30, "", 20);
     _nameLab->setBold(true);
     _nameLab->setPos(tx, kTop + 20);
     addChild(_nameLab);

@@ -12,4 +12,9 @@ LevelProgress playerLevelProgress(int level, int totalExp) {
     return p;
 }
 
+std::string LevelProgress::figure() const {
+    if (needed <= 0) return "已满级";
+    return std::to_string(into) + "/" + std::to_string(needed);
+}
+
 }  // namespace varnholt::detail

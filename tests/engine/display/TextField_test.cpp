@@ -2,6 +2,9 @@
 // other), colour fragments, and drawing once per change.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/display/GlowFilter.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
@@ -62,6 +65,39 @@ TEST(TextField, AutoSizeLeadingAndWrapping) {
     box.setWidth(250);
     EXPECT_DOUBLE_EQ(box.width(), 250);
     EXPECT_DOUBLE_EQ(box.scaleX(), 1);
+}
+
+// A box that holds five CJK characters: closing punctuation that no longer
+// fits takes the character before it onto the next line, never a line of its
+// own; nothing is lost and a run of punctuation still keeps a first line.
+TEST(TextField, AWrapKeepsClosingPunctuationWithTheCharacterBeforeIt) {
+    TextField five(10, 10, "一二三四五", "simHei", 20);
+    five.setAutoSize(TextFieldAutoSize::BothDirections);
+    const int boxWidth = static_cast<int>(five.width());
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"一二三四五。", {"一二三四", "五。"}},
+        {"一二三四五！", {"一二三四", "五！"}},
+        {"一二三四五？」", {"一二三四", "五？」"}},
+        {"一二三四五，六七", {"一二三四", "五，六七"}},
+        {"一二三四。六七", {"一二三四。", "六七"}},
+        {"一二三四五六七八九十。", {"一二三四五", "六七八九", "十。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextField t(boxWidth, 200, c.text, "simHei", 20);
+        EXPECT_EQ(t.lineTexts(), c.lines);
+    }
+    TextField marks(boxWidth, 200, "。。。。。。。", "simHei", 20);
+    std::string joined;
+    for (const auto& line : marks.lineTexts()) {
+        EXPECT_FALSE(line.empty());
+        joined += line;
+    }
+    EXPECT_EQ(joined, "。。。。。。。");
 }
 
 TEST(TextField, DrawsOncePerChangeNotPerFrame) {

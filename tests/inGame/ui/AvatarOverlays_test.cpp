@@ -84,6 +84,25 @@ TEST_F(Overlays, BothSidesKeepTheTextReadable) {
     right->hide();
 }
 
+// The continue hint lies under the text on both sides, never on the speaker's
+// name plate or name.
+TEST_F(Overlays, TheContinueHintKeepsClearOfTheNamePlate) {
+    int triggered = 0;
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        auto box = dialog(side, &triggered);
+        const auto hint = box->hint()->getBounds(nullptr);
+        const auto text = box->textLab()->getBounds(nullptr);
+        for (const auto& covered : {box->plate()->getBounds(nullptr), box->nameLab()->getBounds(nullptr)})
+            EXPECT_TRUE(hint.intersection(covered).isEmpty()) << hint.x << "…" << hint.right() << " over " << covered.x << "…"
+                                                   << covered.right();
+        EXPECT_GE(hint.x, text.x);
+        EXPECT_LE(hint.right(), text.right());
+        EXPECT_GT(hint.y, text.y);
+        box->hide();
+    }
+}
+
 TEST_F(Overlays, ABannerCallsBackOnceAtItsTimeOfBattle) {
     std::vector<int> calls;
     auto banner = std::make_shared<AvatarSkillShow>(LIU_BEI, LIU_BEI_SKILL, [&](int id) { calls.push_back(id); });

@@ -18,6 +18,7 @@
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/view/role/ARoleView.h"
 #include "inGame/view/role/MonsterView.h"
+#include "inGame/view/role/RoleTagLayer.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "inGame/model/role/RoleProbes.h"
 #include "support/TraceCapture.h"
@@ -133,16 +134,20 @@ TEST_F(Placement, EveryNameDrawsAboveEveryFigureAtItsOwnFiguresFoot) {
     battle->frames(3);
     const auto& figures = panel->heroViewVec();
     ASSERT_EQ(figures.size(), 4u);
+    const auto& names = panel->nameLayer();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->views().size(), figures.size());
     const auto namesOnTop = [&](const char* when) {
         SCOPED_TRACE(when);
         std::vector<const engine::DisplayObject*> order;
         drawOrder(*panel, order);
+        ASSERT_LT(placeOf(order, names.get()), static_cast<long>(order.size())) << "the names layer is drawn";
         for (const auto& figure : figures) {
             const auto& name = figure->view()->nameLabel();
             ASSERT_TRUE(name);
-            ASSERT_LT(placeOf(order, name.get()), static_cast<long>(order.size())) << "the name is drawn";
+            EXPECT_TRUE(figure->view()->tagsLifted()) << name->text() << " drawn by the names layer";
             for (const auto& other : figures)
-                EXPECT_GT(placeOf(order, name.get()), placeOf(order, other->view()->displayObject().get()))
+                EXPECT_GT(placeOf(order, names.get()), placeOf(order, other->view()->displayObject().get()))
                     << name->text() << " over the figure of " << other->view()->nameLabel()->text();
             const auto box = name->getBounds(panel.get());
             EXPECT_NEAR(box.x + box.width / 2, figure->x(), 0.5) << name->text() << " centred on its figure";

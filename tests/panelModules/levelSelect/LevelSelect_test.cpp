@@ -141,6 +141,36 @@ TEST_F(Chapter960, LocksAndDefaultSelectionFollowThePointers) {
     EXPECT_FALSE(panel->item(2003)->selected());
 }
 
+// The down look marks the selected level: a resting pointer leaves another
+// cell in its up look, a press shows the down look, the selected cell keeps it.
+TEST_F(Chapter960, ARestingPointerDoesNotLookLikeTheSelection) {
+    online();
+    auto& my = GameUtils::myInfo();
+    my.curSceneId = 1;
+    my.setCurSceneLevel(1005);
+    auto panel = enter(1);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->selectedLevel(), 1005);
+    const auto selected = panel->item(1005);
+    const auto other = panel->item(1003);
+    ASSERT_TRUE(selected && other && !other->isLock());
+    hs.runtime().advance(50);
+    const auto centre = [](const engine::DisplayObject& cell) {
+        const auto b = cell.getBounds(nullptr);
+        return engine::Point{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    const auto at = centre(*other);
+    touch.hover(at.x, at.y);
+    EXPECT_EQ(other->background()->texture(), other->upState());
+    EXPECT_EQ(selected->background()->texture(), selected->downState());
+    touch.down(at.x, at.y);
+    EXPECT_EQ(other->background()->texture(), other->downState()) << "pressed";
+    touch.up(at.x, at.y);
+    EXPECT_EQ(panel->selectedLevel(), 1003);
+    EXPECT_EQ(other->background()->texture(), other->downState());
+    EXPECT_EQ(selected->background()->texture(), selected->upState());
+}
+
 TEST_F(Chapter960, NumbersStarsBossMarkAndStarBar) {
     online();
     auto& my = GameUtils::myInfo();

@@ -600,6 +600,7 @@ TEST_F(Arena, TheRecordsTellEachFightInOneSentence) {
         {1, "你挑战了乙，不幸失败！功勋提升5，爵位不变。", "<font color='#b30000'>5</font>"},
         {2, "你挑战了丙，大获全胜！功勋提升20，爵位晋升为", "<font color='#11b300'>丙</font>"},
         {3, "几经激战，丁挑战你失败了。你威名远扬并获得铜钱1200作为奖赏！", "<font color='#b30000'>丁</font>"},
+        {4, "几经激战，戊挑战你成功了。", "<font color='#11b300'>戊</font>"},
         {5, "你挑战了<b>x</b>，大获全胜！功勋提升1，爵位不变。", "&lt;b&gt;x&lt;/b&gt;"},
     };
     for (const auto& c : cases) {
@@ -616,9 +617,6 @@ TEST_F(Arena, TheRecordsTellEachFightInOneSentence) {
     EXPECT_DOUBLE_EQ(promoted->promotionLab()->x(), promoted->sentenceLab()->x() + promoted->sentenceLab()->width());
     EXPECT_EQ(promoted->exclaimLab()->text(), "！");
     EXPECT_FALSE(row(0)->promotionLab());
-    // A defence lost: its time alone.
-    EXPECT_FALSE(row(4)->sentenceLab());
-    EXPECT_EQ(row(4)->timeLab()->text(), "t5");
 
     // Chosen again: every row replaced.
     answer("/Arena/getFightRecord", "[]");

@@ -7,7 +7,9 @@
 
 #include "data/info/WallTalentInfo.h"
 #include "data/info/event/MyEvent.h"
+#include "data/staticData/StaticData.h"
 #include "data/staticData/sds/BowAtkLevelSDS.h"
+#include "data/staticData/sds/BowLevelSDS.h"
 #include "engine/display/ColorMatrixFilter.h"
 #include "panelModules/events/PanelEvent.h"
 #include "panelModules/wallLevelUp/AtkSpdLvupContainer.h"
@@ -325,6 +327,29 @@ TEST_F(Wall, ALateReplyAfterCancelStillRefreshesTheScreen) {
                   WallLevelUpPanel::valueLine(my().baseCritRate(), my().critRate() - my().baseCritRate(), "%"));
         EXPECT_EQ(panel->evoBtn()->visible(), c.evolveAfter);
         Q::setToMain();
+    }
+}
+
+// The name line holds one line of text: every grade's "Lv" + grade + name of
+// the shipped table fits its label's width and height in the label's font.
+TEST_F(Wall, EveryCrossbowNameFitsItsLabelOnOneLine) {
+    auto panel = enterWall();
+    ASSERT_TRUE(panel);
+    const auto& lab = *panel->nameLab();
+    ASSERT_GE(StaticData::getMaxBowLevel(), 11);
+    for (int grade = 1; grade <= StaticData::getMaxBowLevel(); ++grade) {
+        const auto row = StaticData::getBow(grade);
+        ASSERT_TRUE(row && row->name()) << "bow grade " << grade;
+        my().setCurBowLevel(grade);
+        panel->updateView();
+        SCOPED_TRACE(lab.text());
+        EXPECT_EQ(lab.text(), "Lv" + std::to_string(grade) + " " + *row->name());
+        EXPECT_EQ(lab.lineTexts().size(), 1u);
+        const auto text = lab.textBounds();
+        EXPECT_GE(text.x, 0);
+        EXPECT_LE(text.x + text.width, lab.width());
+        EXPECT_GE(text.y, 0);
+        EXPECT_LE(text.y + text.height, lab.height());
     }
 }
 
