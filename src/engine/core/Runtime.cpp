@@ -40,6 +40,13 @@ void leaveOutUnreachableWayland() {
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// Raises the window and gives it the input focus; drivers without the call
+// (no window system) have no focus to give.
+void takeFocus(SDL_Window* window) {
+    SDL_RaiseWindow(window);
+    (void)SDL_SetWindowInputFocus(window);
+}
+
 // SDL's renderer for the window: an accelerated one, else its software one.
 SDL_Renderer* windowRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -230,6 +237,13 @@ void Runtime::pollWindowEvents() {
         switch (ev.type) {
             case SDL_QUIT:
                 quit(0);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_KEYDOWN:
+                // Without a window manager no one gives a window the focus
+                // back, and a game without it stands still for good: a click
+                // (or key) in ours takes it. With one, this is what it does.
+                if (!_active && _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) == 0) takeFocus(_window);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 setActive(false);
