@@ -9,6 +9,7 @@
 
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
+#include "engine/core/detail/LoadedLibraries.h"
 
 namespace engine {
 
@@ -83,6 +84,8 @@ void Runtime::chooseWindowDrawing() {
         software = name && softwareRasteriser(reinterpret_cast<const char*>(name));
     }
     if (!software) return;
+    // Its GL driver is unloaded with it.
+    detail::keepLibrariesLoaded();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     _renderer = nullptr;
     // The window system's own buffer, not one more renderer behind the surface.
@@ -140,6 +143,8 @@ Runtime::~Runtime() {
         timer->_order = 0;
     }
     _timers.clear();
+    // What the renderer and the window system opened stays loaded.
+    detail::keepLibrariesLoaded();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) SDL_Quit();
