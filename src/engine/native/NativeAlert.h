@@ -8,6 +8,7 @@
 //
 // Without a window (tests, tools) it is a stand-in that keeps the open dialog
 // until answer() presses one of its buttons.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ public:
     // What a system that cannot show the dialog does: it closes and its
     // handler gets NOT_SHOWN.
     static void fail();
+
+    // The system's boxes do not wrap their text (the X11 one grows as wide as
+    // its longest line): lines longer than this many characters are broken at
+    // their last space, or after the last "/" of a long path, or at the limit.
+    // Every text given to a system box goes through it.
+    static constexpr std::size_t LINE_CHARS = 64;
+    [[nodiscard]] static std::string wrapped(const std::string& text);
 };
 
 }  // namespace engine
