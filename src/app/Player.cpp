@@ -19,6 +19,7 @@
 #include "engine/media/AudioMixer.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/native/NativeAlert.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/storage/FileStorage.h"
 #include "data/staticData/StaticData.h"
@@ -81,7 +82,8 @@ bool readableDir(const std::filesystem::path& dir) {
 // answers, in a message box. The program then ends with status 1.
 int failStart(const std::string& text) {
     std::fprintf(stderr, "varnholt: %s\n", text.c_str());
-    (void)SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Qel::GAME_NAME.c_str(), text.c_str(), nullptr);
+    (void)SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Qel::GAME_NAME.c_str(),
+                                   engine::NativeAlert::wrapped(text).c_str(), nullptr);
     return 1;
 }
 
@@ -104,9 +106,11 @@ std::string findApplicationDir(std::filesystem::path& found) {
 
 // The pictures the start loads before the login screen can show anything:
 // the atlases of the menus and of the battles, the in-battle objects and the
-// effect sets. Their loaders report no failure (the start would wait for
-// them for ever), so their absence ends the start here. The configuration
-// and the data tables are the start-up loader's, with its own message.
+// effect sets, and the tutorial atlas of a new player's first screens. A
+// missing or empty one ends the start here, before a window opens; one that
+// is there but cannot be decoded ends it once its load fails (Qel::endIfBroken).
+// The configuration and the data tables are the start-up loader's, with its
+// own message.
 std::vector<std::string> startPictures() {
     std::vector<std::string> files = {
         StaticData::getQel02SheetPath("res.atf"),   StaticData::getQel02SheetPath("res.xml"),
@@ -115,7 +119,8 @@ std::vector<std::string> startPictures() {
         StaticData::getSheetPath("icon.atf"),       StaticData::getSheetPath("icon.xml"),
         StaticData::getSheetPath("inGame.atf"),     StaticData::getSheetPath("inGame.xml"),
         InGameObjPool::TEXTURE_PATH,                InGameObjPool::ATLAS_PATH,
-        InGameObjPool::SKELETON_PATH,
+        InGameObjPool::SKELETON_PATH,               StaticData::getSheetPath("tutorial.atf"),
+        StaticData::getSheetPath("tutorial.xml"),
     };
     for (const auto& effect : GamePreLoader::effects())
         for (const char* file : {"texture.atf", "texture.json", "skeleton.json"})
@@ -125,11 +130,15 @@ std::vector<std::string> startPictures() {
     return files;
 }
 
-// The first start picture the application folder lacks, or "".
-std::string missingStartPicture(const std::filesystem::path& appDir) {
+// Why the application folder's start pictures cannot start the game (the
+// first one missing or empty), or "".
+std::string brokenStartPicture(const std::filesystem::path& appDir) {
     for (const auto& file : startPictures()) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(appDir / file, ec)) return file;
+        if (!std::filesystem::is_regular_file(appDir / file, ec))
+            return "the game's files are missing: no " + file + " in " + appDir.string();
+        if (std::filesystem::file_size(appDir / file, ec) == 0 && !ec)
+            return "the game's files are broken: " + file + " in " + appDir.string() + " is empty";
     }
     return "";
 }
@@ -207,8 +216,7 @@ int runPlayer(int argc, char** argv, const PlayerDriver& driver) {
         engine::FileStorage::setApplicationDir(appDir);
         if (auto problem = engine::TextField::fontProblem(); !problem.empty())
             return failStart("cannot start: " + problem);
-        if (auto file = missingStartPicture(appDir); !file.empty())
-            return failStart("cannot start: the game's files are missing: no " + file + " in " + appDir.string());
+        if (auto broken = brokenStartPicture(appDir); !broken.empty()) return failStart("cannot start: " + broken);
         engine::RuntimeOptions options;
         options.headless = false;
         options.title = Qel::GAME_NAME;
