@@ -140,8 +140,12 @@ void GamePreLoader::loadOneTable() {
     StaticDataLoader loader(StaticData::getDataPath(name));
     const bool mobile = Platform::type == Platform::TYPE_ANDROID || Platform::type == Platform::TYPE_IOS;
     // The desktop rebuilds every cache copy at each start; the phones only when
-    // a copy is missing or of another version.
-    loader.run(!mobile);
+    // a copy is missing or of another version. Once a copy could not be
+    // written (the storage folder is read-only or full) the rest are not
+    // rebuilt either: their copies of this version are read as they are, so
+    // that the copy message shows once and not again for every table.
+    loader.run(!mobile && !_copyFailed);
+    if (loader.copyFailed()) _copyFailed = true;
     _urls.erase(std::remove(_urls.begin(), _urls.end(), loader.dataName()), _urls.end());
     progress(60 + (1 - static_cast<double>(_urls.size()) / _dataLen) * 40);
     if (_urls.empty()) {

@@ -77,7 +77,8 @@ private:
     unsigned _effectCount = 0;
     std::int64_t _t = 0;
     bool _started = false;
-    bool _broken = false;  // a start picture did not load: the start is ending
+    bool _broken = false;      // a start picture did not load: the start is ending
+    bool _copyFailed = false;  // a table's cache copy could not be written
     bool _completed = false;
 };
 
