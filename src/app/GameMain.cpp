@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/Qel.h"
 #include "data/gameConst/GameConstData.h"
 #include "data/record/RecordInfo.h"
 #include "engine/controls/TiledImage.h"
@@ -145,10 +146,13 @@ void GameMain::start(bool autoStart) {
     TextureManager::disposeAll();
     // "res" first, then the base atlas (the newer art edition is always on).
     std::weak_ptr<engine::DisplayObject> self = weak_from_this();
+    // The login screen cannot be drawn without either: one that did not load
+    // ends the start, naming it.
     TextureManager::initQEL02([this, self] {
-        if (self.expired()) return;
+        if (self.expired() || Qel::endIfBroken(BrokenPictures::atlas(TextureManager::ATLAS_QEL02))) return;
         TextureManager::initBaseUI([this, self] {
-            if (!self.expired()) onBaseUILoaded();
+            if (self.expired() || Qel::endIfBroken(BrokenPictures::atlas(TextureManager::ATLAS_BASE_UI))) return;
+            onBaseUILoaded();
         });
     });
 }

@@ -103,9 +103,11 @@ std::string findApplicationDir(std::filesystem::path& found) {
 
 // The pictures the start loads before the login screen can show anything:
 // the atlases of the menus and of the battles, the in-battle objects and the
-// effect sets. Their loaders report no failure (the start would wait for
-// them for ever), so their absence ends the start here. The configuration
-// and the data tables are the start-up loader's, with its own message.
+// effect sets, and the tutorial atlas of a new player's first screens. A
+// missing or empty one ends the start here, before a window opens; one that
+// is there but cannot be decoded ends it once its load fails (Qel::endIfBroken).
+// The configuration and the data tables are the start-up loader's, with its
+// own message.
 std::vector<std::string> startPictures() {
     std::vector<std::string> files = {
         StaticData::getQel02SheetPath("res.atf"),   StaticData::getQel02SheetPath("res.xml"),
@@ -114,7 +116,8 @@ std::vector<std::string> startPictures() {
         StaticData::getSheetPath("icon.atf"),       StaticData::getSheetPath("icon.xml"),
         StaticData::getSheetPath("inGame.atf"),     StaticData::getSheetPath("inGame.xml"),
         InGameObjPool::TEXTURE_PATH,                InGameObjPool::ATLAS_PATH,
-        InGameObjPool::SKELETON_PATH,
+        InGameObjPool::SKELETON_PATH,               StaticData::getSheetPath("tutorial.atf"),
+        StaticData::getSheetPath("tutorial.xml"),
     };
     for (const auto& effect : GamePreLoader::effects())
         for (const char* file : {"texture.atf", "texture.json", "skeleton.json"})
@@ -124,11 +127,15 @@ std::vector<std::string> startPictures() {
     return files;
 }
 
-// The first start picture the application folder lacks, or "".
-std::string missingStartPicture(const std::filesystem::path& appDir) {
+// Why the application folder's start pictures cannot start the game (the
+// first one missing or empty), or "".
+std::string brokenStartPicture(const std::filesystem::path& appDir) {
     for (const auto& file : startPictures()) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(appDir / file, ec)) return file;
+        if (!std::filesystem::is_regular_file(appDir / file, ec))
+            return "the game's files are missing: no " + file + " in " + appDir.string();
+        if (std::filesystem::file_size(appDir / file, ec) == 0 && !ec)
+            return "the game's files are broken: " + file + " in " + appDir.string() + " is empty";
     }
     return "";
 }
@@ -206,8 +213,7 @@ int runPlayer(int argc, char** argv, const PlayerDriver& driver) {
         engine::FileStorage::setApplicationDir(appDir);
         if (auto problem = engine::TextField::fontProblem(); !problem.empty())
             return failStart("cannot start: " + problem);
-        if (auto file = missingStartPicture(appDir); !file.empty())
-            return failStart("cannot start: the game's files are missing: no " + file + " in " + appDir.string());
+        if (auto broken = brokenStartPicture(appDir); !broken.empty()) return failStart("cannot start: " + broken);
         engine::RuntimeOptions options;
         options.headless = false;
         options.title = Qel::GAME_NAME;

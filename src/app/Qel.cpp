@@ -79,6 +79,20 @@ void Qel::tryToExitWithStatus(int status) { PlatformManager::onExit([status] { e
 
 void Qel::exit(int status) { engine::ExitHook::exit(status); }
 
+void Qel::cannotStart(const std::string& why) {
+    const std::string text = "cannot start: " + why;
+    engine::trace("varnholt: " + text);
+    engine::NativeAlert::show(GAME_NAME, text, {LABEL_CONFIRM}, [](int) { exit(1); });
+}
+
+bool Qel::endIfBroken(const std::optional<BrokenPictures::Broken>& broken) {
+    if (!broken) return false;
+    cannotStart("the game's files are broken: " + broken->file + " in " +
+                engine::FileStorage::rootDir(engine::Root::Application).string() + " cannot be used (" +
+                broken->reason + ")");
+    return true;
+}
+
 std::string Qel::versionNumber(const std::string& version) {
     std::int64_t parts[3] = {0, 0, 0};
     std::size_t start = 0;

@@ -13,9 +13,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/EventDispatcher.h"
+#include "toolkit/asset/BrokenPictures.h"
 
 namespace engine {
 class Runtime;
@@ -70,6 +72,15 @@ public:
     static void tryToExitWithStatus(int status);
     // Ends the application at once (through the one exit hook).
     static void exit(int status = 0);
+
+    // A start that cannot go on once the loop runs: the line "varnholt: cannot
+    // start: <why>", the system's message box where a window system answers
+    // (the end waits for its button), then the end with status 1.
+    static void cannotStart(const std::string& why);
+    // A picture the game cannot go on without that did not load: the start ends
+    // as above, naming the file and the reason; true then. False (nothing
+    // happens) for a picture that loaded.
+    static bool endIfBroken(const std::optional<BrokenPictures::Broken>& broken);
 
     // The version values from the descriptor's a.b.c (phones) or the fixed
     // desktop values.

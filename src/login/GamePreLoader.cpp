@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/Qel.h"
 #include "data/config/ConfigInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/StaticDataLoader.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Trace.h"
 #include "engine/storage/FileStorage.h"
 #include "managers/TextureManager.h"
+#include "toolkit/asset/BrokenPictures.h"
+#include "toolkit/asset/InGameObjPool.h"
 #include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/platform/Platform.h"
 #include "ui/Alert.h"
@@ -41,7 +44,7 @@ void GamePreLoader::setup() {
             if (!me) return;
             if (!text) {
                 engine::trace("GamePreLoader: " + StaticData::getConfigPath() + " cannot be read: " + text.error());
-                Alert::show(StaticDataLoader::MSG_NOT_FOUND, &StaticDataLoader::exit);
+                showReinstall();
                 return;
             }
             me->onConfigLoaded(*text);
@@ -54,7 +57,7 @@ void GamePreLoader::onConfigLoaded(const std::string& text) {
     if (!parsed || !doc.document_element()) {
         engine::trace("GamePreLoader: " + StaticData::getConfigPath() + " is no XML document (" +
                       parsed.description() + ")");
-        Alert::show(StaticDataLoader::MSG_NOT_FOUND, &StaticDataLoader::exit);
+        showReinstall();
         return;
     }
     ConfigInfo::init(doc.document_element());
@@ -62,42 +65,57 @@ void GamePreLoader::onConfigLoaded(const std::string& text) {
     loadMainUI();
 }
 
-void GamePreLoader::atlasStep(void (*init)(std::function<void()>), double percent, void (GamePreLoader::*next)()) {
+void GamePreLoader::showReinstall() {
+    // The box's frame and button come from the menu atlas, which loads after
+    // the configuration: it loads first here.
+    TextureManager::initMainUI([] { Alert::show(StaticDataLoader::MSG_NOT_FOUND, &StaticDataLoader::exit); });
+}
+
+void GamePreLoader::atlasStep(void (*init)(std::function<void()>), const std::string& key, double percent,
+                              void (GamePreLoader::*next)()) {
     std::weak_ptr<GamePreLoader> self = weak_from_this();
-    init([self, percent, next] {
-        if (auto me = self.lock()) {
-            me->progress(percent);
-            ((*me).*next)();
-        }
+    // The key member holds the atlas's path once init has asked for it.
+    init([self, &key, percent, next] {
+        auto me = self.lock();
+        if (!me || Qel::endIfBroken(BrokenPictures::atlas(key))) return;
+        me->progress(percent);
+        ((*me).*next)();
     });
 }
 
 void GamePreLoader::loadMainUI() {
     _t = now();
-    atlasStep(&TextureManager::initMainUI, 30, &GamePreLoader::loadEffects);
+    atlasStep(&TextureManager::initMainUI, TextureManager::ATLAS_MAIN_UI, 30, &GamePreLoader::loadEffects);
 }
 
 void GamePreLoader::loadEffects() {
     _effectCount = 0;
     std::weak_ptr<GamePreLoader> self = weak_from_this();
     for (const auto& name : effects()) {
-        SkeletonLoader("res/sheet/effect/" + name, name, [self] {
+        SkeletonLoader("res/sheet/effect/" + name, name, [self, name] {
             auto me = self.lock();
-            if (!me) return;
+            if (!me || me->_broken) return;
+            // One message for the start, however many sets are broken.
+            me->_broken = Qel::endIfBroken(BrokenPictures::skeleton(name));
+            if (me->_broken) return;
             if (++me->_effectCount == effects().size()) me->loadIcons();
         }, false, true);
     }
 }
 
-void GamePreLoader::loadIcons() { atlasStep(&TextureManager::initIcons, 35, &GamePreLoader::loadInGameUI); }
+void GamePreLoader::loadIcons() {
+    atlasStep(&TextureManager::initIcons, TextureManager::ATLAS_ICONS, 35, &GamePreLoader::loadInGameUI);
+}
 
-void GamePreLoader::loadInGameUI() { atlasStep(&TextureManager::initInGameUI, 40, &GamePreLoader::loadInGameObj); }
+void GamePreLoader::loadInGameUI() {
+    atlasStep(&TextureManager::initInGameUI, TextureManager::ATLAS_INGAME, 40, &GamePreLoader::loadInGameObj);
+}
 
 void GamePreLoader::loadInGameObj() {
     std::weak_ptr<GamePreLoader> self = weak_from_this();
     TextureManager::initInGameObj([self] {
         auto me = self.lock();
-        if (!me) return;
+        if (!me || Qel::endIfBroken(BrokenPictures::skeleton(InGameObjPool::SKELETON_NAME))) return;
         me->diagnostic("atlases and effects");
         GameUtils::addSimpleDelayCall([self] {
             if (auto me2 = self.lock()) me2->initTables();
@@ -122,8 +140,12 @@ void GamePreLoader::loadOneTable() {
     StaticDataLoader loader(StaticData::getDataPath(name));
     const bool mobile = Platform::type == Platform::TYPE_ANDROID || Platform::type == Platform::TYPE_IOS;
     // The desktop rebuilds every cache copy at each start; the phones only when
-    // a copy is missing or of another version.
-    loader.run(!mobile);
+    // a copy is missing or of another version. Once a copy could not be
+    // written (the storage folder is read-only or full) the rest are not
+    // rebuilt either: their copies of this version are read as they are, so
+    // that the copy message shows once and not again for every table.
+    loader.run(!mobile && !_copyFailed);
+    if (loader.copyFailed()) _copyFailed = true;
     _urls.erase(std::remove(_urls.begin(), _urls.end(), loader.dataName()), _urls.end());
     progress(60 + (1 - static_cast<double>(_urls.size()) / _dataLen) * 40);
     if (_urls.empty()) {

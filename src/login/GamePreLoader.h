@@ -53,8 +53,13 @@ public:
 
 private:
     void onConfigLoaded(const std::string& text);
-    // Loads one atlas, reports the figure and goes on.
-    void atlasStep(void (*init)(std::function<void()>), double percent, void (GamePreLoader::*next)());
+    // Without a usable configuration the game cannot go on: the reinstall
+    // message, whose button ends the game.
+    static void showReinstall();
+    // Loads one atlas, reports the figure and goes on; an atlas that did not
+    // load ends the start, naming it.
+    void atlasStep(void (*init)(std::function<void()>), const std::string& key, double percent,
+                   void (GamePreLoader::*next)());
     void loadMainUI();
     void loadEffects();
     void loadIcons();
@@ -72,6 +77,8 @@ private:
     unsigned _effectCount = 0;
     std::int64_t _t = 0;
     bool _started = false;
+    bool _broken = false;      // a start picture did not load: the start is ending
+    bool _copyFailed = false;  // a table's cache copy could not be written
     bool _completed = false;
 };
 

@@ -41,6 +41,7 @@
 #include "platform/PlatformEvent.h"
 #include "platform/PlatformManager.h"
 #include "platform/VersionHelpCls.h"
+#include "toolkit/asset/BrokenPictures.h"
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
@@ -891,7 +892,9 @@ void LoginPanel::loadTutorial(void (LoginPanel::*next)()) {
     showLoading(true);
     setLoadingContext(TEXT_CREATE);
     auto self = weakSelf();
+    // The player creation and the starter-hero choice are drawn from it.
     TextureManager::initTutorial([self, next] {
+        if (Qel::endIfBroken(BrokenPictures::atlas(TextureManager::ATLAS_TUTORIAL))) return;
         if (auto me = live(self)) ((*me).*next)();
     });
 }

@@ -24,6 +24,7 @@
 #include "login/CreatePlayerProc.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "toolkit/asset/BrokenPictures.h"
 #include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/sound/GameSound.h"
 #include "toolkit/utils/GcUtils.h"
@@ -261,6 +262,23 @@ void GameSceneUtil::loadMapXML(const std::string& path, bool fromStorage) {
 
 // ---- loading ----
 
+namespace {
+// A resource of the battle's list that did not load, when the battle cannot
+// go without it: every sheet and skeleton set; a hero avatar is not one of
+// them (the HUD goes without it, its trace line said so).
+std::optional<BrokenPictures::Broken> brokenResource(const PreGameLoadingData& item) {
+    if (item.type == PreGameLoadingData::TYPE_CHAR) {
+        const auto hero = StaticData::getHero(item.id);
+        if (hero && hero->useBones()) return BrokenPictures::skeleton(item.res);
+        return BrokenPictures::atlas(TextureManager::characterTextureKey(item.res));
+    }
+    if (item.type == PreGameLoadingData::TYPE_MAP) return BrokenPictures::atlas(TextureManager::sceneTextureKey(item.res));
+    if (item.type == PreGameLoadingData::TYPE_SKILL) return BrokenPictures::atlas(TextureManager::skillTextureKey(item.res));
+    if (item.type == PreGameLoadingData::TYPE_SKILL_SKELETON) return BrokenPictures::skeleton(item.res);
+    return std::nullopt;
+}
+}  // namespace
+
 void GameSceneUtil::fillMyInfoDatas() {
     if (!myInfoDatas) myInfoDatas = std::make_shared<MyInGameDataInfo>();
     if (vo->type == LevelConst::TYPE_TUTORIAL)
@@ -303,7 +321,14 @@ void GameSceneUtil::loadBlock() {
         const auto at = static_cast<std::size_t>(first + i);
         if (at >= _loadList.size()) return;
         const PreGameLoadingData item = _loadList[at];
-        loadResource(item, [launch] { onResLoaded(launch); });
+        loadResource(item, [launch, item] {
+            // A picture the battle cannot go without that did not load ends
+            // the launch, naming it, instead of a scene built without it.
+            if (auto broken = brokenResource(item); broken && launch == _launch && _loading)
+                launchFailed(BrokenPictures::describe(*broken));
+            else
+                onResLoaded(launch);
+        });
     }
 }
 
@@ -360,8 +385,16 @@ void GameSceneUtil::launchFailed(const std::string& why) {
     _loadList.clear();
     GameLoading::hide();
     LoadingSpinner::hide();
-    Alert::show(MSG_LOAD_FAILED);
+    // Back first, then the message: a switch takes the box off its layer. A
+    // switch the screen manager delays lands later: the box shows again then.
     QelPanelManager::setToLastState();
+    Alert::show(MSG_LOAD_FAILED);
+    const auto back = QelPanelManager::curState();
+    engine::Stage::juggler().delayCall(
+        [back] {
+            if (QelPanelManager::curState() != back && !Alert::isShown()) Alert::show(MSG_LOAD_FAILED);
+        },
+        QelPanelManager::DELAYED_SWITCH_SECONDS);
 }
 
 // ---- the scene ----

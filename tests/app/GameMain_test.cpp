@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/gameConst/GameConstData.h"
 #include "engine/controls/TiledImage.h"
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
+#include "engine/native/NativeAlert.h"
 #include "engine/storage/FileStorage.h"
 #include "managers/QelPanelManager.h"
+#include "support/AppFolderCopy.h"
+#include "support/ExitRecorder.h"
 #include "support/HeadlessStage.h"
 #include "support/Seams.h"
 #include "support/ShellReset.h"
@@ -137,14 +144,28 @@ TEST(GameMain, TheTiledBackgroundOfTheFirstScreenJoinsWithoutASeam) {
 }
 
 TEST(GameMain, AMissingBackgroundPictureLeavesTheScreenWithout) {
-    vtest::TempDir app("app");
-    engine::FileStorage::setApplicationDir(app.path());
-    vtest::TraceCapture traces;  // the base atlases are missing as well
+    vtest::AppFolderCopy app;
+    app.remove(GameMain::BG_PICTURE);
     Root r(960, 640);
-    engine::FileStorage::setApplicationDir(VARNHOLT_TEST_APP_DIR);
     EXPECT_FALSE(r.root->tile());
     r.root->showTile(true);
     EXPECT_EQ(QelPanelManager::curState(), QelPanelManager::STATE_LOGIN) << "the start carries on";
+}
+
+TEST(GameMain, BaseAtlasesThatDoNotLoadEndTheStartNamingThem) {
+    vtest::TempDir app("app");  // neither is there
+    engine::FileStorage::setApplicationDir(app.path());
+    vtest::TraceCapture traces;
+    Root r(960, 640);
+    engine::FileStorage::setApplicationDir(VARNHOLT_TEST_APP_DIR);
+    EXPECT_EQ(QelPanelManager::curState(), std::nullopt) << "no login screen without its pictures";
+    EXPECT_TRUE(traces.contains("varnholt: cannot start: the game's files are broken: res/sheet/res.png in " +
+                                app.path().string() + " cannot be used (cannot read "));
+    // The system's box says so; its button ends the game.
+    ASSERT_TRUE(engine::NativeAlert::isShown());
+    EXPECT_TRUE(vtest::ExitRecorder::calls().empty());
+    engine::NativeAlert::answer(0);
+    EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{1});
 }
 
 TEST(GameMain, TheSceneHoldsTheBattleUnderTheUiAndTheLoadingViewOnTop) {

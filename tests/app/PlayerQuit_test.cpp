@@ -3,7 +3,8 @@
 // battle. Every way ends the process with status 0, after the game was torn
 // down in order (no crash in the exit handlers, no address or behaviour
 // report in the sanitised tree). The player probe plays the road there with
-// taps.
+// taps; where the tests have a display it plays in a window on it, and the
+// sanitised tree's leak check at the exit must find nothing either.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +28,11 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 TEST_P(PlayerQuit, EndsWithStatusZeroAndNoReport) {
     const Quit quit = GetParam();
     vtest::TempDir storage("quit-storage");
+    // In a window where the tests have a display (a virtual one under
+    // xvfb-run), the leak check on; off-screen otherwise.
+    const std::string onDisplay = vtest::displayEnvironment();
     const vtest::ProgramRun run = vtest::runProgram(
-        vtest::probeEnvironment() + " VARNHOLT_STORAGE=" + quoted(storage.path().string()) +
+        (onDisplay.empty() ? vtest::probeEnvironment() : onDisplay) + " VARNHOLT_STORAGE=" + quoted(storage.path().string()) +
         " VARNHOLT_APP_DIR=" + quoted(VARNHOLT_TEST_APP_DIR) + " timeout 100 " + quoted(VARNHOLT_PLAYER_PROBE) + " " +
         quit.screen + " " + quit.way);
     EXPECT_EQ(run.status, 0) << run.output;

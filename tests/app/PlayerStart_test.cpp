@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "support/ProgramRun.h"
@@ -40,11 +42,16 @@ PlayerRun runPlayer(const std::string& settings, int seconds = 30) {
 
 namespace fs = std::filesystem;
 
-// The build's application folder without one file or folder: every entry
-// linked, the folders on the way to the missing one copied as folders.
+// The build's application folder without one file or folder, or with one file
+// in place of the build's: every other entry linked, the folders on the way
+// to the changed one copied as folders (so the build's folder is never
+// written through a link).
 class AppWithout {
 public:
-    explicit AppWithout(const std::string& missing) { mirror(VARNHOLT_TEST_APP_DIR, _dir.path(), missing); }
+    explicit AppWithout(const std::string& missing, std::optional<std::string> replacement = std::nullopt) {
+        mirror(VARNHOLT_TEST_APP_DIR, _dir.path(), missing);
+        if (replacement) std::ofstream(_dir.path() / missing, std::ios::binary) << *replacement;
+    }
     [[nodiscard]] const fs::path& path() const { return _dir.path(); }
 
 private:
@@ -135,6 +142,75 @@ TEST(PlayerStart, AMissingStartPictureEndsTheStartNamingIt) {
     }
 }
 
+TEST(PlayerStart, AnEmptyOrUndecodableStartPictureEndsTheStartNamingIt) {
+    // An empty one is seen before the window opens; one that is there but
+    // cannot be used (a picture that does not decode, a description that does
+    // not parse) once its load fails. Either way no blank screen for ever.
+    struct Case {
+        const char* file;
+        const char* content;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"res/sheet/mainUI.png", "", "is empty"},
+        {"res/sheet/mainUI.png", "not a picture", "cannot be used (cannot decode the picture"},
+        {"res/sheet/res.png", "\x89PNG\r\n\x1a\n", "cannot be used (cannot decode the picture"},
+        {"res/sheet/baseUI.xml", "<TextureAtlas imagePath=", "cannot be used ("},
+        {"res/sheet/icon.png", "not a picture", "cannot be used (cannot decode the picture"},
+        {"res/sheet/effect/gx/skeleton.json", "{", "cannot be used ("},
+        {"res/sheet/InGameObj.png", "not a picture", "cannot be used (cannot decode the picture"},
+        {"res/sheet/skeleton.xml", "<", "cannot be used ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " holding \"" + c.content + "\"");
+        const AppWithout app(c.file, c.content);
+        const PlayerRun run = runPlayer("SDL_VIDEODRIVER=offscreen VARNHOLT_APP_DIR='" + app.path().string() + "'");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("varnholt: cannot start: the game's files are broken: " + std::string(c.file) +
+                                  " in " + app.path().string() + " " + c.says),
+                  std::string::npos)
+            << run.output;
+    }
+    // The tutorial atlas loads after the login, for a new player's first screens.
+    const AppWithout app("res/sheet/tutorial.png", "not a picture");
+    const auto run = runProbe(app.path(), "to-main-menu close");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("varnholt: cannot start: the game's files are broken: res/sheet/tutorial.png in " +
+                              app.path().string() + " cannot be used ("),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(run.sanitizerReport()) << run.output;
+}
+
+TEST(PlayerStart, ABrokenBattlePictureEndsTheLaunchWithTheLoadersMessageAndTheWayBack) {
+    // Missing, empty or undecodable: the battle's loader says so, its button
+    // leads back to the screen before, and the game plays on (here: quits).
+    struct Case {
+        const char* file;
+        std::optional<std::string> content;  // none: missing
+    };
+    const Case cases[] = {
+        {"res/sheet/inGameScenes/scene1.png", std::nullopt},
+        {"res/sheet/inGameScenes/scene1.png", ""},
+        {"res/sheet/inGameScenes/scene1.png", "not a picture"},
+        {"res/sheet/inGameScenes/scene1.xml", "<TextureAtlas"},
+        {"res/sheet/character/hero10067/texture.png", "not a picture"},  // a hero of the line-up
+        {"res/sheet/character/hero10067/skeleton.xml", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.content ? " holding \"" + *c.content + "\"" : " missing"));
+        const AppWithout app(c.file, c.content);
+        const auto run = runProbe(app.path(), "to-launch 'label:战斗加载失败，请稍后再试。' 'tap-label:确定' "
+                                              "state:STATE_SELECT_ASSIST_FRIEND close");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("probe: close"), std::string::npos) << "back on the screen before\n" << run.output;
+        EXPECT_NE(run.output.find(std::string("[battle] the launch ended: ") + c.file + " cannot be used ("),
+                  std::string::npos)
+            << run.output;
+        EXPECT_FALSE(run.sanitizerReport()) << run.output;
+    }
+}
+
 TEST(PlayerStart, MissingDataShowsTheReinstallMessageWhoseButtonEndsWithStatusOne) {
     for (const char* missing : {"res/data", "res/data/config.xml", "res/data/hero.xml"}) {
         SCOPED_TRACE(missing);
@@ -147,9 +223,18 @@ TEST(PlayerStart, MissingDataShowsTheReinstallMessageWhoseButtonEndsWithStatusOn
 }
 
 TEST(PlayerStart, AMissingOptionalFileIsATraceLineAndTheGameGoesOn) {
-    const AppWithout app("soundIOS/bgm/qel_menu.mp3");
-    const auto run = runProbe(app.path(), "'picture:baseUI:点击开始' close");
+    {
+        const AppWithout app("soundIOS/bgm/qel_menu.mp3");
+        const auto run = runProbe(app.path(), "'picture:baseUI:点击开始' close");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("qel_menu.mp3"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("cannot start"), std::string::npos) << run.output;
+    }
+    // A hero's avatar: the battle goes on without it.
+    const AppWithout app("res/icon/avatar/10021.png");
+    const auto run = runProbe(app.path(), "to-battle close");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("qel_menu.mp3"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("cannot start"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("probe: close"), std::string::npos) << "the battle ran\n" << run.output;
+    EXPECT_NE(run.output.find("res/icon/avatar/10021.png"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("the launch ended"), std::string::npos) << run.output;
 }

@@ -7,6 +7,7 @@
 #include "panelModules/shop/SeekHeroUtil.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "app/GameMain.h"
@@ -20,6 +21,7 @@
 #include "inGame/view/BattleViewFactory.h"
 #include "managers/QelPanelManager.h"
 #include "platform/PlatformManager.h"
+#include "support/AppFolderCopy.h"
 #include "support/ExitRecorder.h"
 #include "support/HeadlessStage.h"
 #include "support/RawFiles.h"
@@ -178,11 +180,14 @@ TEST(QelStartUp, AndroidStartsTheRootOnceAfterTheSplashInEitherOrder) {
     };
     for (const Case c : {Case{"root first", true}, Case{"splash first", false}}) {
         SCOPED_TRACE(c.name);
-        vtest::TempDir app("app");
-        if (!c.imagePresent) engine::FileStorage::setApplicationDir(app.path());
+        // Without its picture the splash ends at once; the start pictures stay.
+        std::optional<vtest::AppFolderCopy> app;
+        if (!c.imagePresent) {
+            app.emplace();
+            app->remove("logo.jpg");
+        }
         vtest::TraceCapture traces;
         Shell shell({"AND 1,0", "1.7.2"});
-        engine::FileStorage::setApplicationDir(VARNHOLT_TEST_APP_DIR);
         EXPECT_EQ(Platform::type, Platform::TYPE_ANDROID);
         EXPECT_EQ(Qel::VERSION, "601007002");
         ASSERT_TRUE(shell.qel->root());

@@ -132,6 +132,8 @@ TEST_F(PreLoader, AConfigurationItCannotReadStopsWithTheReinstallMessage) {
         ASSERT_TRUE(Alert::isShown());
         EXPECT_EQ(Alert::text(), "找不到必要的数据文件，请重新安装游戏");
         EXPECT_TRUE(traces.contains("res/data/config.xml"));
+        // Drawn whole: its frame, avatar and button art are loaded by then.
+        EXPECT_FALSE(traces.contains("is not loaded yet"));
         EXPECT_TRUE(vtest::ExitRecorder::calls().empty());
         Alert::tapConfirm();
         EXPECT_EQ(vtest::ExitRecorder::calls(), std::vector<int>{1}) << "the start cannot go on";

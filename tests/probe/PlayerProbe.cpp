@@ -6,7 +6,9 @@
 //
 //   player_probe STEP…
 //     any step of ScreenScript
-//     to-login | to-main-menu | to-battle   the road of a new offline player
+//     to-login | to-main-menu | to-launch | to-battle
+//                           the road of a new offline player (to-launch: to
+//                           the first battle's launch, its resources loading)
 //     close | term | int    close the window, raise SIGTERM, raise SIGINT
 //     hold                  stay on the screen until the run is ended
 //                           ("probe: holding" once there; bench/idle-cpu)
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const auto road = arg == "to-login"       ? probe::ScreenScript::toLogin()
                           : arg == "to-main-menu" ? probe::ScreenScript::toMainMenu()
+                          : arg == "to-launch"    ? probe::ScreenScript::toBattleLaunch()
                           : arg == "to-battle"    ? probe::ScreenScript::toBattle()
                                                   : std::vector<std::string>{arg};
         steps.insert(steps.end(), road.begin(), road.end());

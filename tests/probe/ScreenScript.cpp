@@ -82,12 +82,17 @@ std::vector<std::string> ScreenScript::toMainMenu() {
             "wait:1000"};
 }
 
-std::vector<std::string> ScreenScript::toBattle() {
+std::vector<std::string> ScreenScript::toBattleLaunch() {
     auto steps = toMainMenu();
     for (const char* step : {"tap-label:涿郡", "state:STATE_LEVEL_SELECTED", "wait:300", "tap-label:挑战",
-                             "state:STATE_SELECT_ASSIST_FRIEND", "tap-label:云中鹤", "wait:300", "tap-label:确 定",
-                             "state:STATE_IN_GAME", "battle", "tap-picture:inGame:开始战斗", "wait:2000"})
+                             "state:STATE_SELECT_ASSIST_FRIEND", "tap-label:云中鹤", "wait:300", "tap-label:确 定"})
         steps.emplace_back(step);
+    return steps;
+}
+
+std::vector<std::string> ScreenScript::toBattle() {
+    auto steps = toBattleLaunch();
+    for (const char* step : {"state:STATE_IN_GAME", "battle", "tap-picture:inGame:开始战斗", "wait:2000"}) steps.emplace_back(step);
     return steps;
 }
 

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] static std::vector<std::string> toLogin();
     [[nodiscard]] static std::vector<std::string> toMainMenu();
     [[nodiscard]] static std::vector<std::string> toBattle();
+    // To the launch of the first battle (the assisting player chosen, its
+    // resources loading).
+    [[nodiscard]] static std::vector<std::string> toBattleLaunch();
 
 private:
     bool playStep(const std::string& step, engine::Stage& stage, double nowMs);

@@ -20,6 +20,12 @@ std::string probeEnvironment() {
     return "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy 'ASAN_OPTIONS=" + asan + "'";
 }
 
+std::string displayEnvironment() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return "";
+    return "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy";
+}
+
 ProgramRun runProgram(const std::string& command) {
     ProgramRun run;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");

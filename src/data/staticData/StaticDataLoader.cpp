@@ -208,6 +208,7 @@ void StaticDataLoader::run(bool reload, bool fromStorage) {
             return;
         }
     }
+    _copyFailed = false;
     const std::string cache = cachePath(_path);
     std::optional<engine::Bytes> bytes;
     // A copy that is missing or cannot be read counts as missing.
@@ -238,6 +239,7 @@ void StaticDataLoader::run(bool reload, bool fromStorage) {
         if (written) {
             bytes = std::move(encoded);
         } else {
+            _copyFailed = true;
             engine::trace("cannot copy data file " + _path + ": " + written.error());
             Alert::show(MSG_COPY_FAILED, [path = _path] { StaticDataLoader(path).run(); }, false, "重试");
             if (!FileStorage::exists(Root::Storage, cache)) return;

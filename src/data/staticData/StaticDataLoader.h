@@ -42,6 +42,8 @@ public:
     // takes the source from the storage folder (a downloaded update, whose path
     // must be that of a plain update name).
     void run(bool reload = false, bool fromStorage = false);
+    // Whether the last run could not write the cache copy (the copy message showed).
+    [[nodiscard]] bool copyFailed() const { return _copyFailed; }
 
     // Behind the buttons of the messages that ask for a reinstall.
     static void exit();
@@ -69,6 +71,7 @@ private:
 
     std::string _path;
     std::string _dataName;
+    bool _copyFailed = false;
 };
 
 }  // namespace varnholt

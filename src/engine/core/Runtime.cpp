@@ -9,6 +9,7 @@
 
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
+#include "engine/core/detail/LoadedLibraries.h"
 
 namespace engine {
 
@@ -38,6 +39,13 @@ void leaveOutUnreachableWayland() {
         drivers += (drivers.empty() ? "" : ",") + name;
     }
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Raises the window and gives it the input focus; drivers without the call
+// (no window system) have no focus to give.
+void takeFocus(SDL_Window* window) {
+    SDL_RaiseWindow(window);
+    (void)SDL_SetWindowInputFocus(window);
 }
 
 // SDL's renderer for the window: an accelerated one, else its software one.
@@ -76,6 +84,8 @@ void Runtime::chooseWindowDrawing() {
         software = name && softwareRasteriser(reinterpret_cast<const char*>(name));
     }
     if (!software) return;
+    // Its GL driver is unloaded with it.
+    detail::keepLibrariesLoaded();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     _renderer = nullptr;
     // The window system's own buffer, not one more renderer behind the surface.
@@ -133,6 +143,8 @@ Runtime::~Runtime() {
         timer->_order = 0;
     }
     _timers.clear();
+    // What the renderer and the window system opened stays loaded.
+    detail::keepLibrariesLoaded();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) SDL_Quit();
@@ -230,6 +242,13 @@ void Runtime::pollWindowEvents() {
         switch (ev.type) {
             case SDL_QUIT:
                 quit(0);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_KEYDOWN:
+                // Without a window manager no one gives a window the focus
+                // back, and a game without it stands still for good: a click
+                // (or key) in ours takes it. With one, this is what it does.
+                if (!_active && _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) == 0) takeFocus(_window);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 setActive(false);

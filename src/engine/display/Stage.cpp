@@ -108,6 +108,12 @@ void Stage::handleSdlEvent(const SDL_Event& e) {
     if (_renderer && (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
                       e.type == SDL_RENDER_DEVICE_RESET))
         _renderer->invalidate();
+    // A game that stands still (frame rate 0) draws no frame: a window
+    // uncovered meanwhile shows the last one again at once, drawn from the
+    // display list as it stands, with no clock advanced.
+    if (_renderer && _rendering && _runtime && _runtime->frameRate() <= 0 && e.type == SDL_WINDOWEVENT &&
+        e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        renderFrame(*_renderer, Renderer::Present::IfChanged);
     // Window points to output pixels (they differ on high-density screens).
     auto toStage = [&](int wx, int wy, double& sx, double& sy) {
         sx = wx;

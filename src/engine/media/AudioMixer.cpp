@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
+#include "engine/core/detail/LoadedLibraries.h"
 #include "engine/media/SoundChannel.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ std::vector<std::shared_ptr<SoundChannel>> closeState(MixerState& s) {
     if (s.open) {
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
+        detail::keepLibrariesLoaded();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -129,6 +131,7 @@ bool AudioMixer::open() {
     // sample of the run keeps one format even if the device is reopened.
     if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
         trace(std::string("Sound: cannot open the audio device (") + Mix_GetError() + "); the game stays silent");
+        detail::keepLibrariesLoaded();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.failed = true;

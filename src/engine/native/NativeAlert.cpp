@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -37,7 +39,8 @@ int runMessageBox(SDL_Window* window, const Open& dialog) {
     data.flags = SDL_MESSAGEBOX_INFORMATION;
     data.window = window;
     data.title = dialog.title.c_str();
-    data.message = dialog.message.c_str();
+    const std::string message = NativeAlert::wrapped(dialog.message);
+    data.message = message.c_str();
     data.numbuttons = static_cast<int>(buttons.size());
     data.buttons = buttons.data();
     int pressed = -1;
@@ -79,6 +82,46 @@ void NativeAlert::answer(int buttonIndex) {
 
 void NativeAlert::reset() { open() = Open{}; }
 
+std::string NativeAlert::wrapped(const std::string& text) {
+    // Characters, not bytes: a UTF-8 sequence is one character and never cut.
+    auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    std::string out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        while (true) {
+            // Where the line passes the limit, if it does.
+            std::size_t chars = 0, cut = line.size();
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (isContinuation(line[i])) continue;
+                if (chars++ == LINE_CHARS) {
+                    cut = i;
+                    break;
+                }
+            }
+            if (cut == line.size()) break;
+            std::size_t breakAt = line.rfind(' ', cut);
+            std::size_t skip = 1;
+            if (breakAt == std::string_view::npos || breakAt == 0) {
+                breakAt = line.rfind('/', cut - 1);
+                skip = 0;
+                if (breakAt == std::string_view::npos || breakAt == 0) breakAt = cut - 1;
+                ++breakAt;  // the "/" stays at the end of its line
+            }
+            out.append(line.substr(0, breakAt));
+            out += '\n';
+            line.remove_prefix(std::min(line.size(), breakAt + skip));
+        }
+        out.append(line);
+        if (end == text.size()) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
 void NativeAlert::fail() {
     auto& o = open();
     if (!o.shown) return;
@@ -88,7 +131,7 @@ void NativeAlert::fail() {
 }
 
 bool NativeAlert::showStartError(const std::string& title, const std::string& message) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message).c_str(), nullptr) == 0;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 //
 // Without a window (tests, tools) it is a stand-in that keeps the open dialog
 // until answer() presses one of its buttons.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ public:
     // False when no window system shows it (the caller has written the text
     // elsewhere already).
     static bool showStartError(const std::string& title, const std::string& message);
+
+    // The system's boxes do not wrap their text (the X11 one grows as wide as
+    // its longest line): lines longer than this many characters are broken at
+    // their last space, or after the last "/" of a long path, or at the limit.
+    // Every text given to a system box goes through it.
+    static constexpr std::size_t LINE_CHARS = 64;
+    [[nodiscard]] static std::string wrapped(const std::string& text);
 };
 
 }  // namespace engine

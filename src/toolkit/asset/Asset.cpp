@@ -9,6 +9,7 @@
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
 #include "toolkit/asset/AssetLoader.h"
+#include "toolkit/asset/BrokenPictures.h"
 #include "toolkit/asset/LocalImage.h"
 #include "toolkit/asset/detail/MovieClipRules.h"
 
@@ -103,6 +104,7 @@ void Asset::disposeAll() {
     registry().purge();
     registryPtr() = std::make_shared<engine::AssetManager>();
     LocalImage::disposeAll();
+    BrokenPictures::forgetAll();
 }
 
 }  // namespace varnholt

@@ -63,8 +63,8 @@ public:
     // Remove and release one entry; nothing when absent.
     static void disposeAtlas(const std::string& key);
     static void disposeTexuture(const std::string& key);
-    // Releases every atlas and texture, starts an empty registry and empties the
-    // cache of images by URL.
+    // Releases every atlas and texture, starts an empty registry, empties the
+    // cache of images by URL and forgets the broken pictures (BrokenPictures).
     static void disposeAll();
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/display/AssetManager.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
+#include "toolkit/asset/BrokenPictures.h"
 
 namespace varnholt {
 
@@ -47,7 +48,7 @@ void AssetLoader::loadBegin(const std::string& kind, const std::string& key, con
 
 void AssetLoader::onPicture(engine::Result<engine::Bytes> bytes) {
     if (!bytes) {
-        fail(bytes.error());
+        fail(pictureFileOf(_atfPath), bytes.error(), bytes.error());
         return;
     }
     _bytes = std::move(bytes.value());
@@ -70,7 +71,7 @@ void AssetLoader::onPicture(engine::Result<engine::Bytes> bytes) {
 
 void AssetLoader::onDescription(engine::Result<std::string> text) {
     if (!text) {
-        fail(text.error());
+        fail(_xmlPath, text.error(), text.error());
         return;
     }
     auto texture = decode(_xmlPath);
@@ -78,8 +79,7 @@ void AssetLoader::onDescription(engine::Result<std::string> text) {
     auto atlas = engine::TextureAtlas::fromXml(texture, text.value());
     if (!atlas) {
         texture->dispose();
-        trace(_xmlPath + " error " + atlas.error());
-        finish();
+        fail(_xmlPath, atlas.error(), _xmlPath + " error " + atlas.error());
         return;
     }
     // Registered before the upload ends: a request for the key made meanwhile
@@ -94,21 +94,22 @@ void AssetLoader::onDescription(engine::Result<std::string> text) {
 std::shared_ptr<engine::Texture> AssetLoader::decode(const std::string& reportedPath) {
     auto texture = engine::Texture::fromEncoded(_bytes);
     if (texture) return texture.value();
-    trace(reportedPath + " error " + texture.error());
-    finish();
+    fail(pictureFileOf(_atfPath), texture.error(), reportedPath + " error " + texture.error());
     return nullptr;
 }
 
 void AssetLoader::uploaded() {
     // The picture reaches the renderer on a following turn.
+    BrokenPictures::forgetAtlas(_key);
     engine::Runtime::instance().callLater([self = _self] {
         trace("[atlas load complete] " + self->_atfPath);
         self->finish();
     });
 }
 
-void AssetLoader::fail(const std::string& message) {
-    trace(message);
+void AssetLoader::fail(const std::string& file, const std::string& reason, const std::string& line) {
+    trace(line);
+    BrokenPictures::noteAtlas(_key, {file, reason});
     finish();
 }
 

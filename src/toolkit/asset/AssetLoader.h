@@ -53,7 +53,9 @@ private:
     // reason and ending the request.
     std::shared_ptr<engine::Texture> decode(const std::string& reportedPath);
     void uploaded();
-    void fail(const std::string& message);
+    // Ends a request that failed: its trace line, and the file and reason noted
+    // under the key (BrokenPictures).
+    void fail(const std::string& file, const std::string& reason, const std::string& line);
     void finish();
 
     std::weak_ptr<engine::AssetManager> _registry;

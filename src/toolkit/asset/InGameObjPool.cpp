@@ -31,7 +31,7 @@ double pivotOf(const std::string& text) {
 }  // namespace
 
 void InGameObjPool::init(std::function<void()> onComplete) {
-    detail::readSkeletonSet({TEXTURE_PATH, ATLAS_PATH, SKELETON_PATH, false, true},
+    detail::readSkeletonSet({TEXTURE_PATH, ATLAS_PATH, SKELETON_PATH, false, true, SKELETON_NAME},
                             [onComplete = std::move(onComplete)](std::optional<detail::SkeletonSet> set) {
                                 if (set) {
                                     _atlas = set->atlas;

@@ -14,7 +14,7 @@ SkeletonLoader::SkeletonLoader(const std::string& folder, const std::string& nam
     const std::string descriptions = useJson ? ".json" : ".xml";
     detail::SkeletonSetFiles files{folder + (usePng ? "/texture.png" : "/texture.atf"),
                                    folder + "/texture" + descriptions, folder + "/skeleton" + descriptions, useJson,
-                                   !usePng};
+                                   !usePng, name};
     detail::readSkeletonSet(std::move(files), [folder, name, onComplete = std::move(onComplete)](
                                                   std::optional<detail::SkeletonSet> set) {
         if (set) {

@@ -3,7 +3,8 @@
 // pointer arrives in stage pixels. Both ways a window shows frames: through
 // SDL's window renderer, and drawn by the stage's software renderer and shown
 // through the window's surface (where the window's renderer would rasterise in
-// software; SDL's dummy video driver has no accelerated one).
+// software; SDL's dummy video driver has no accelerated one). A window
+// uncovered while the game stands still shows its last frame again.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -159,5 +160,45 @@ TEST(Letterbox, AWindowShownThroughItsSurfaceShowsTheFramesPixelsWholeAndWhereTh
     }
     EXPECT_NEAR(pressedAtX(runtime, stage, 96, 32), 48, 1);
     EXPECT_NEAR(pressedAtX(runtime, stage, 50, 32), 2, 1);
+    stage->detach();
+}
+
+TEST(Letterbox, AWindowUncoveredWhileTheGameStandsStillShowsItsLastFrameAgain) {
+    // The window system keeps no copy of a covered window (no compositor): an
+    // uncovered one holds whatever was there until it is drawn again, and a
+    // game without the focus draws no frame.
+    engine::Runtime runtime(window96x64(true));
+    auto stage = std::make_shared<engine::Stage>(96, 64, 0x203040);
+    stage->attach(runtime);
+    auto mover = std::make_shared<engine::Quad>(30, 20, 0xC04020);
+    stage->addChild(mover);
+    int clockRuns = 0;
+    auto clock = runtime.addPhaseHandler(engine::FramePhase::Clock, [&](double) {
+        ++clockRuns;
+        mover->setX(mover->x() + 5);
+    });
+    runtime.advance(100);
+    const engine::Pixels last = windowPixels(runtime.window());
+    ASSERT_GT(clockRuns, 0);
+
+    runtime.setFrameRate(0);  // standing still, as without the focus
+    const int runsBefore = clockRuns;
+    const double xBefore = mover->x();
+    SDL_Surface* shown = SDL_GetWindowSurface(runtime.window());
+    ASSERT_NE(shown, nullptr);
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 255, 0, 255));  // what another window left
+    ASSERT_NE(firstDifference(windowPixels(runtime.window()), last), "");
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(runtime.window());
+    SDL_PushEvent(&exposed);
+    runtime.step();  // the window's events; nothing else is due
+    runtime.advance(500);
+
+    EXPECT_EQ(firstDifference(windowPixels(runtime.window()), last), "") << "the last frame is back";
+    EXPECT_EQ(clockRuns, runsBefore) << "no clock ran";
+    EXPECT_EQ(mover->x(), xBefore);
+    runtime.removePhaseHandler(clock);
     stage->detach();
 }

@@ -4,8 +4,10 @@
 // after another on later turns of the loop; then the atlas is built and, for a
 // compressed texture, the load waits one more turn for the upload before the
 // skeleton is parsed. Every failure writes its trace line ("io error …" for a
-// file that cannot be read, "<file> error …" for one that cannot be used) and
-// ends the read without a set; `done` is called exactly once either way.
+// file that cannot be read, "<file> error …" for one that cannot be used),
+// notes the file and the reason under the set's name (BrokenPictures) and ends
+// the read without a set; a set read whole is forgotten there. `done` is
+// called exactly once either way.
 //
 // A ".atf" texture path reads the ".png" of the same path (AssetLoader::pictureFileOf).
 #include <functional>
@@ -24,6 +26,7 @@ struct SkeletonSetFiles {
     std::string skeleton;  // "….xml" or "….json"
     bool json = false;        // both descriptions are JSON
     bool compressed = true;   // the texture needs an upload before it is usable
+    std::string name;         // the set's name in the skeleton factory
 };
 
 struct SkeletonSet {
