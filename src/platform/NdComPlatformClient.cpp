@@ -154,8 +154,8 @@ engine::NativeValue NdComPlatformClient::callExt(const std::string& function, co
 
 int NdComPlatformClient::callInt(const std::string& function, const engine::NativeArgs& args) {
     auto v = callExt(function, args);
-    if (const auto* n = std::get_if<std::int64_t>(&v)) return static_cast<int>(*n);
-    if (const auto* d = std::get_if<double>(&v)) return static_cast<int>(*d);
+    if (const auto* n = std::get_if<std::int64_t>(&v)) return detail::clampToInt(*n);
+    if (const auto* d = std::get_if<double>(&v)) return detail::truncToInt(*d);
     return 0;
 }
 

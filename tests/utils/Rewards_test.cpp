@@ -93,6 +93,26 @@ TEST_F(Rewards, ARewardBelowThePurseOrUnderAnOwnedPieceKeepsTheStateSound) {
     EXPECT_TRUE(trace.contains("[items] a piece with the owned server id 77 is not added"));
 }
 
+// A hero, soul, piece or stack whose id names no row of the tables is not
+// given (one line says so), and shows no popup; amounts of any id are.
+TEST_F(Rewards, ARewardNamingNoRowIsLeftOut) {
+    MyInfo& me = GameUtils::myInfo();
+    const auto heroes = me.heroList().size(), pieces = me.itemList().size();
+    vtest::TraceCapture trace;
+    for (const int type : {B::TYPE_HERO, B::TYPE_HERO_SOUL, B::TYPE_EQUIP, B::TYPE_SHOP_ITEM})
+        GameUtils::addBonus(type, 2147483647, 5, 3, true);
+    GameUtils::addBonus(B::TYPE_GOLD, 2147483647, 0, 10, false);
+    EXPECT_EQ(me.heroList().size(), heroes);
+    EXPECT_EQ(me.getHeroSoul(2147483647), nullptr);
+    EXPECT_EQ(me.itemList().size(), pieces);
+    EXPECT_EQ(me.getShopItemCount(2147483647), 0);
+    EXPECT_EQ(me.gold(), 10);
+    EXPECT_TRUE(shown<BonusPopup>().empty());
+    EXPECT_TRUE(trace.contains("[rewards] a reward of type 5 names no hero row (id 2147483647); it is left out"));
+    EXPECT_TRUE(trace.contains("[rewards] a reward of type 4 names no item row (id 2147483647); it is left out"));
+    EXPECT_FALSE(trace.contains("not found"));
+}
+
 TEST_F(Rewards, AServerListTakesOneOfThreeRoads) {
     vtest::TraceCapture trace;
     MyInfo& me = GameUtils::myInfo();

@@ -61,7 +61,7 @@ void EndlessWinPanel::show() {
     PopupPanelBase::show();
     auto& my = GameUtils::myInfo();
     if (!ConfigInfo::ISNET) {
-        my.setCurEndlessLevel(my.curEndlessLevel() + 1);
+        my.setCurEndlessLevel(detail::addClamped(my.curEndlessLevel(), 1));
         showButtons(true);
         return;
     }

@@ -35,13 +35,16 @@ constexpr int kLocalGoldPerFloor = 100;
 
 std::string black(const std::string& text) { return GameLab::color(text, "#000000"); }
 
-// Adds num to the entry of the key, or appends one, keeping the first order.
-void addTo(nlohmann::json& list, const char* key, int id, int num, nlohmann::json entry) {
-    for (auto& e : list)
-        if (detail::recordInt(e, key) == id) {
-            e["num"] = detail::recordInt(e, "num") + num;
-            return;
-        }
+// Adds num to the entry that holds the fields of `entry` (clamped), or appends
+// `entry` with num, keeping the first order.
+void addTo(nlohmann::json& list, nlohmann::json entry, int num) {
+    for (auto& e : list) {
+        bool same = true;
+        for (const auto& [key, value] : entry.items()) same = same && e.contains(key) && e.at(key) == value;
+        if (!same) continue;
+        e["num"] = detail::addClamped(detail::recordInt(e, "num"), num);
+        return;
+    }
     entry["num"] = num;
     list.push_back(std::move(entry));
 }
@@ -145,7 +148,7 @@ void AutoEndlessProcessPanel::onStep(const std::weak_ptr<AutoEndlessProcessPanel
     int next = detail::recordInt(step, "nextLevel");
     if (next < 1) {
         engine::trace("auto endless: no next level in the step, the next one is taken");
-        next = my.curEndlessLevel() + 1;
+        next = detail::addClamped(my.curEndlessLevel(), 1);
     }
     my.setCurEndlessLevel(next);
     GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(detail::recordField(step, "extraItem")), false);
@@ -165,30 +168,21 @@ nlohmann::json AutoEndlessProcessPanel::mergeSteps(const std::vector<nlohmann::j
                 const int num = detail::recordInt(r, "num");
                 if (type != 1 && type != 2 && type != 6) continue;
                 // Gold and jade are one entry each whatever their id.
-                const int key = type * 1000000 + (type == 6 ? id : 0);
-                bool found = false;
-                for (auto& e : rewards)
-                    if (detail::recordInt(e, "key") == key) {
-                        e["num"] = detail::recordInt(e, "num") + num;
-                        found = true;
-                        break;
-                    }
-                if (!found) rewards.push_back({{"key", key}, {"type", type}, {"id", type == 6 ? id : 0}, {"num", num}});
+                addTo(rewards, {{"type", type}, {"id", type == 6 ? id : 0}}, num);
             }
         const auto& items = detail::recordField(step, "supportItem");
         if (items.is_array())
             for (const auto& s : items) {
                 const int id = detail::recordInt(s, "id");
-                addTo(support, "id", id, detail::recordInt(s, "num"), {{"id", id}});
+                addTo(support, {{"id", id}}, detail::recordInt(s, "num"));
             }
     }
-    for (auto& e : rewards) e.erase("key");
     return {{"extraItem", rewards}, {"supportItem", support}};
 }
 
 void AutoEndlessProcessPanel::refreshStatus() {
     const int target = AutoEndlessConst::targetLevel(_choice);
-    const int passed = GameUtils::myInfo().curEndlessLevel() - 1;
+    const int passed = detail::addClamped(GameUtils::myInfo().curEndlessLevel(), -1);
     const bool running = passed < target;
     if (running)
         _statusLab->setHtmlText(black("挑战中，已自动挑战:") +

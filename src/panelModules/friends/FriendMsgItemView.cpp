@@ -129,7 +129,7 @@ void FriendMsgItemView::onGiveBack() {
         [this, alive](const nlohmann::json&) {
             LoadingSpinner::hide();
             auto& my = GameUtils::myInfo();
-            my.setCurSendNum(my.curSendNum() + 1);
+            my.setCurSendNum(detail::addClamped(my.curSendNum(), 1));
             TextAlert::showTextTips("赠送成功");
             if (alive.lock()) report(FriendMsgEvent::CODE_SEND_BACK);
         },

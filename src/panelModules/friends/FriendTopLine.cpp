@@ -1,5 +1,7 @@
 #include "panelModules/friends/FriendTopLine.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "data/info/event/MyEvent.h"
@@ -15,6 +17,10 @@ namespace {
 using TM = TextureManager;
 
 constexpr double kGap = 18;
+
+// What is still to give or take of a day's cap: none once the server counts as
+// many as the cap or more.
+std::string leftOf(int cap, int used) { return std::to_string(std::max<std::int64_t>(std::int64_t{cap} - used, 0)); }
 
 std::shared_ptr<GameLab> lineLab(const std::string& text = "") {
     auto lab = std::make_shared<GameLab>(40, 28, text, TM::DEFAULT_FONT, 20, TM::COLOR_BROWN);
@@ -45,11 +51,9 @@ FriendTopLine::~FriendTopLine() = default;
 
 void FriendTopLine::refresh() {
     const auto& my = GameUtils::myInfo();
-    _send->setText("可送酒：" + std::to_string(my.totalSendNum - my.curSendNum()) + "/" +
-                   std::to_string(my.totalSendNum));
+    _send->setText("可送酒：" + leftOf(my.totalSendNum, my.curSendNum()) + "/" + std::to_string(my.totalSendNum));
     if (_recv)
-        _recv->setText("可饮酒：" + std::to_string(my.totalRecvNum - my.curRecvNum()) + "/" +
-                       std::to_string(my.totalRecvNum));
+        _recv->setText("可饮酒：" + leftOf(my.totalRecvNum, my.curRecvNum()) + "/" + std::to_string(my.totalRecvNum));
     _friend->setText("好友数：" + std::to_string(my.curFriendNum()) + "/" + std::to_string(my.totalFriendNum));
     // Side by side after the hint, each as wide as its text.
     double x = _hint->width() + kGap;

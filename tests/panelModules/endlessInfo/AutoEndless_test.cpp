@@ -85,6 +85,23 @@ TEST_F(AutoEndless, TheRewardTextListsRewardsThenSupportItems) {
     EXPECT_NE(Row::getHtmlTxt(cases[2].step).find(GameLab::red(supportName() + "+1")), std::string::npos);
 }
 
+// The summary of steps whose rewards sit at the edge of the int range: sums
+// stop at its top, consumables of the largest ids stay apart, and a reward of
+// a type the summary leaves out stays out whatever its id.
+TEST_F(AutoEndless, TheSummaryOfStepsAtTheEdgesOfTheIntRange) {
+    const auto step = nlohmann::json::parse(R"({"extraItem":[
+        {"type":6,"id":2147483647,"num":2147483647},{"type":6,"id":2147483646,"num":1},
+        {"type":1,"id":2147483647,"num":2147483647},{"type":2,"id":-2147483648,"num":-2147483648},
+        {"type":5,"id":2147483647,"num":1}],
+        "supportItem":[{"id":2147483647,"num":2147483647}]})");
+    const auto merged = AutoEndlessProcessPanel::mergeSteps({step, step});
+    const auto expected = nlohmann::json::parse(R"({"extraItem":[
+        {"type":6,"id":2147483647,"num":2147483647},{"type":6,"id":2147483646,"num":2},
+        {"type":1,"id":0,"num":2147483647},{"type":2,"id":0,"num":-2147483648}],
+        "supportItem":[{"id":2147483647,"num":2147483647}]})");
+    EXPECT_EQ(merged, expected);
+}
+
 TEST_F(AutoEndless, ARefusedBeginTakesNoTryNoModeAndNoJade) {
     online();
     server.on("/game/Endless/beginAutoFight", vtest::LoopbackServer::reply(R"({"status":23,"info":"no"})"));

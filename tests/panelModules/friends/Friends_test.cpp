@@ -133,6 +133,49 @@ TEST_F(Friends, ListCountsLinesAndTheEmptyText) {
     EXPECT_EQ(list->topLine()->friendLab()->text(), "好友数：8/20") << "the count is the reply's list";
 }
 
+// Counts of the server at the edges of the int range: none below 0, the top
+// line's drinks left never negative, a drink given at the top stays there.
+TEST_F(Friends, CountsAtTheEdgesOfTheIntRange) {
+    online();
+    const struct {
+        int given;
+        const char* left;
+    } cases[] = {{-2147483647 - 1, "可送酒：15/15"}, {2147483647, "可送酒：0/15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        friendList(nlohmann::json::array({player(1)}), c.given, c.given);
+        auto panel = enter();
+        ASSERT_TRUE(panel);
+        auto list = tabOf<FriendListContainer>(*panel);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->topLine()->sendLab()->text(), c.left);
+        auto& my = GameUtils::myInfo();
+        EXPECT_GE(my.curSendNum(), 0);
+        EXPECT_GE(my.curRecvNum(), 0);
+        press(*list->cards()[0]->sendBtn());
+        EXPECT_EQ(my.curSendNum(), c.given < 0 ? 1 : 2147483647);
+        Q::setToMain();
+        settle();
+    }
+    // A drink taken and one given back at the top stay there.
+    friendList(nlohmann::json::array(), 2147483647, 2147483647);
+    auto panel = enter();
+    ASSERT_TRUE(panel);
+    answer("/Social/getMsgList", nlohmann::json::array({message(102, 3, player(21))}).dump());
+    tap(*panel->indexBtns()[FriendsPanel::TAB_MSG]);
+    settle();
+    auto msgs = tabOf<FriendMsgContainer>(*panel);
+    ASSERT_TRUE(msgs);
+    ASSERT_EQ(msgs->rows().size(), 1U);
+    const auto back = msgs->rows()[0];
+    press(*back->acceptBtn());
+    press(*back->giveBackBtn());
+    auto& my = GameUtils::myInfo();
+    EXPECT_EQ(my.curRecvNum(), 2147483647);
+    EXPECT_EQ(my.curSendNum(), 2147483647);
+    EXPECT_EQ(msgs->topLine()->sendLab()->text(), "可送酒：0/15");
+}
+
 TEST_F(Friends, DrinksAndTheDeleteMode) {
     online();
     friendList(nlohmann::json::array({player(1, 1), player(2), player(3)}), 15);

@@ -281,6 +281,48 @@ TEST_F(TheRich, SevenLampsASecondApartAndTheRewardTwoSecondsAfterTheLast) {
     EXPECT_EQ(panel->startText(), "开始");
 }
 
+// Free spins won at the edge of the int range stop at its top, on the lucky
+// cell and when the answer comes after the light gave up; slots of the seven
+// lamps beyond every cell light a cell of the ring.
+TEST_F(TheRich, FreeSpinsAndSlotsAtTheEdgesOfTheIntRange) {
+    constexpr int kMax = 2147483647;
+    for (const char* extra : {"2147483647", "2147483648", "9223372036854775808", "1e308", "\"99999999999\""}) {
+        SCOPED_TRACE(extra);
+        auto panel = open(board(kMax));
+        ASSERT_TRUE(panel);
+        answer("/Activity/playRichol", std::string(R"({"special":1,"dropItem":[],"extraFreeNum":)") + extra + "}");
+        press(*panel);
+        settle();
+        EXPECT_EQ(panel->freeNum(), kMax);
+        run(*panel, 120);
+        EXPECT_EQ(panel->startText(), "免费(" + std::to_string(kMax) + ")");
+    }
+    {
+        SCOPED_TRACE("the lucky answer after the light gave up");
+        auto panel = open(board(kMax));
+        ASSERT_TRUE(panel);
+        server.on("/game/Activity/playRichol", gated(R"({"special":1,"extraFreeNum":2147483647,"dropItem":[]})"));
+        press(*panel);
+        for (double t = 0; !Alert::isShown() && t < 60; t += 0.001) engine::Stage::juggler().advanceTime(0.001);
+        ASSERT_TRUE(Alert::isShown());
+        openGate();
+        settle();
+        EXPECT_EQ(panel->freeNum(), kMax);
+    }
+    {
+        SCOPED_TRACE("seven lamps beyond the ring");
+        auto panel = open(board(1));
+        ASSERT_TRUE(panel);
+        answer("/Activity/playRichol", R"({"special":3,"sevenDrop":[1e308,3000000000,-1e308,7],"dropItem":[]})");
+        spin(*panel);
+        for (const int cell : panel->litCells()) {
+            EXPECT_GE(cell, 0);
+            EXPECT_LT(cell, TheRichPanel::CELLS);
+        }
+        EXPECT_FALSE(LoadingSpinner::isShown());
+    }
+}
+
 TEST_F(TheRich, FreeSpinsTheirLastEventJadeAndTooLittleJade) {
     auto& my = GameUtils::myInfo();
     int fired = 0;

@@ -1,14 +1,17 @@
 // Every menu screen against a game server that answers every request with one
 // hostile shape: no data, data of the wrong kind, every field at the edges of
 // the integer ranges or of the wrong kind, rows whose fields are, lists of
-// negatives, lists of 100,000 entries, and failures with odd info. Each screen
+// negatives, lists of 100,000 entries, and failures with odd info; and edge
+// values inside the objects a reply holds and beside each value of the fields
+// that pick the code's branch (a spin's kind, a reward's type). Each screen
 // is entered, each of its buttons tapped (the first button of a popup that
 // opens too), and left by its back button. The game must neither crash nor
 // trip a sanitizer, the player state must stay within its ranges, and back
 // must still lead off the screen.
 //
 // One case walks one screen under every light shape in turn, in one fixture
-// (a fresh player for each shape); the large shapes are four cases a screen,
+// (a fresh player for each shape), and one under the shapes of branch values
+// and edges; the large shapes are four cases a screen,
 // over a quarter of their parts each. The shape is served while the screen is
 // walked, not to the main menu each entry starts from (its own case serves
 // it every shape); a large shape is served once to each path of a walk.
@@ -145,6 +148,59 @@ Text hugeLists(std::size_t part) {
     return out + "}";
 }
 
+// ---- edge values inside objects and behind branch fields ----
+
+bool holds(const auto& names, const std::string& key) {
+    return std::find(names.begin(), names.end(), std::string_view(key)) != names.end();
+}
+
+// The branch field of the name, or none.
+const vtest::BranchField* branchFieldOf(std::string_view name) {
+    for (const auto& field : vtest::kBranchFields)
+        if (name == field.name) return &field;
+    return nullptr;
+}
+const vtest::BranchField& branchField(std::string_view name) { return *branchFieldOf(name); }
+
+// The rows of a reward list: two of each reward type, its other fields at the
+// edge (two, so that sums of a type overflow).
+Text rewardRows(const Text& edge) {
+    Text out;
+    const auto& type = branchField("type");
+    for (int t = type.lowest; t <= type.highest; ++t) {
+        Text row = "{\"type\":" + std::to_string(t);
+        for (const char* key : vtest::kRewardFields) (((row += ",\"") += key) += "\":") += edge;
+        row += '}';
+        out += Text(out.empty() ? "" : ",") + row + ',' + row;
+    }
+    return out;
+}
+
+// An object for a branch value and an edge value: every branch field holds the
+// branch value where the code picks on it (else the edge value), every flag 1,
+// every field read as an object (one level down) an object of the same kind,
+// every reward list two edge values and the reward rows, and every other field
+// the edge value. What the code reads behind a spin's kind or a reward's type,
+// or inside an object, meets the edges.
+Text branchObject(int branch, const Text& edge, int depth) {
+    Text out = "{";
+    for (const auto& key : rowFields()) {
+        if (out.size() > 1) out += ',';
+        out += '"' + key + "\":";
+        if (const auto* field = branchFieldOf(key))
+            out += branch >= field->lowest && branch <= field->highest ? std::to_string(branch) : edge;
+        else if (holds(vtest::kFlagFields, key))
+            out += '1';
+        else if (depth > 0 && holds(vtest::kObjectFields, key))
+            out += branchObject(branch, edge, depth - 1);
+        else if (depth > 0 && holds(vtest::kRewardListFields, key))
+            out += '[' + edge + ',' + edge + ',' + rewardRows(edge) + ']';
+        else
+            out += edge;
+    }
+    return out + "}";
+}
+
 struct Shape {
     std::string name;
     std::function<Text()> body;
@@ -191,6 +247,27 @@ std::vector<Shape> shapes() {
         {"NotAnObject", raw(R"([{"status":200}])")},
         {"NotJson", raw("<html>502</html>")},
     };
+}
+
+// Each value of a spin's kind with each edge (the reward lists inside hold
+// every reward type), and data that is itself such a reward list. A tap under
+// the kinds that start further steps (a lucky spin, the seven lamps) stands
+// for the others.
+std::vector<Shape> branchShapes() {
+    const std::pair<const char*, json> edges[] = {
+        {"IntMax", 2147483647}, {"IntMin", -2147483647 - 1}, {"TwoTo63", kTwoTo63}, {"HugeDouble", 1e308}};
+    const auto& special = branchField("special");
+    std::vector<Shape> out;
+    for (const auto& [name, value] : edges) {
+        const Text edge = valueText(value);
+        for (int branch = special.lowest; branch <= special.highest; ++branch)
+            out.push_back({"Special" + std::to_string(branch) + name,
+                           [edge, branch] { return envelope(branchObject(branch, edge, 1)); },
+                           branch == 1 || branch == 3});
+        out.push_back({std::string("RewardRows") + name,
+                       [edge] { return envelope('[' + rewardRows(edge) + ']'); }});
+    }
+    return out;
 }
 
 // The large replies of one part: rows under the part's fields, lists of
@@ -350,6 +427,8 @@ protected:
         my().addItem(std::make_shared<ItemInfo>(21001, 900, 0));
         my().setGold(5000);
         my().setDiamond(300);
+        // Far enough in the endless tower for its automatic runs.
+        my().setLastEndlessLevel(10);
     }
 
     // The player state within its ranges.
@@ -515,6 +594,11 @@ class HostileReplies : public ScreenWalk, public ::testing::WithParamInterface<S
 
 TEST_P(HostileReplies, LeaveTheScreenUsableAndTheStateInRange) { run(GetParam(), shapes()); }
 
+// Edge values behind the branch fields and inside objects: one case per screen.
+class BranchReplies : public ScreenWalk, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(BranchReplies, LeaveTheScreenUsableAndTheStateInRange) { run(GetParam(), branchShapes()); }
+
 // The large replies: one case per screen and quarter of the parts. They meet
 // the requests a screen sends as it opens and the way back; its buttons meet
 // the light shapes (a tap under a reply of megabytes costs a round of them).
@@ -539,6 +623,7 @@ std::string screenAndQuarter(const ::testing::TestParamInfo<std::tuple<Screen, s
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies, ::testing::ValuesIn(screens()), screenName);
+INSTANTIATE_TEST_SUITE_P(MenuScreens, BranchReplies, ::testing::ValuesIn(screens()), screenName);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, LargeReplies,
                          ::testing::Combine(::testing::ValuesIn(screens()), ::testing::Range<std::size_t>(0, kQuarters)),
                          screenAndQuarter);

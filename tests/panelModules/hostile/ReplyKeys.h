@@ -135,4 +135,34 @@ inline constexpr auto kScalarFields = std::to_array<const char*>({
     "towerId", "trialId", "ts", "url", "value", "worshipDays",
 });
 
+// Of the fields that may hold rows, those the code reads as one object of
+// fields (a reply's `interactInfo`, a login record's `endless`, a player's
+// `mHero`), and those it reads as a list of rewards or of slots whose entries
+// a branch field sorts. Made from the names read through recordField and then
+// through a reader of fields or of a reward list; worth remaking with the
+// lists above.
+inline constexpr auto kObjectFields = std::to_array<const char*>({
+    "activityInfo", "bag", "bow", "currHMission", "currMission", "endless", "finalKill", "globalTower", "hero",
+    "interactInfo", "mHero", "monthCard", "next", "recruit", "remind", "self", "send", "singleTower", "statusInfo",
+    "timeLimitPay",
+});
+inline constexpr auto kRewardListFields = std::to_array<const char*>({
+    "dropItem", "exDrop", "extraItem", "fixedDrop", "reward", "sevenDrop", "supportItem",
+});
+// The fields of an entry of a reward list besides its type.
+inline constexpr auto kRewardFields = std::to_array<const char*>({"id", "sid", "num"});
+
+// The fields whose value picks a branch of the code (a spin's kind, a reward's
+// type), with the values it picks on, and the flags the code reads (set to 1,
+// their other side being any other value).
+struct BranchField {
+    const char* name;
+    int lowest, highest;
+};
+inline constexpr BranchField kBranchFields[] = {{"special", 0, 3}, {"type", 1, 7}};
+inline constexpr auto kFlagFields = std::to_array<const char*>({
+    "isBuy", "isFirstPay", "isFriend", "isGet", "isGetLvReward", "isGetReward", "isGive", "isShowCode",
+    "isShowNewSrvGift", "isWorship", "nameExist", "result",
+});
+
 }  // namespace vtest

@@ -202,7 +202,7 @@ void MyInfo::initDataByServer(const json& record) {
     setMaxEndlessRank(recordInt(endless, "maxRank"));
     setMaxEndlessLevel(recordInt(endless, "maxLevel"));
     setEndLessLeftCount(recordInt(endless, "limit"));
-    setCurEndlessLevel(recordInt(endless, "level") + 1);
+    setCurEndlessLevel(detail::addClamped(recordInt(endless, "level"), 1));
     std::vector<SupportItemInfo> freeItems;
     for (const auto& item : listOf(endless, "supportItem"))
         freeItems.emplace_back(recordInt(item, "id"), recordInt(item, "num"));

@@ -93,7 +93,7 @@ void MyLevelInfo::setCurEndlessLevel(int level) {
     if (level == _curEndlessLevel) return;
     _curEndlessLevel = level;
     fire(MyEvent::ENDLESS_INFO_CHANGE);
-    if (_maxEndlessLevel < level - 1) setMaxEndlessLevel(level - 1);
+    if (const int passed = detail::addClamped(level, -1); _maxEndlessLevel < passed) setMaxEndlessLevel(passed);
 }
 
 void MyLevelInfo::setMaxEndlessLevel(int level) { assign(_maxEndlessLevel, level, MyEvent::ENDLESS_INFO_CHANGE); }
@@ -102,7 +102,9 @@ void MyLevelInfo::setMaxEndlessRank(int rank) { assign(_maxEndlessRank, rank, My
 
 void MyLevelInfo::setLastEndlessLevel(int level) { _lastEndlessLevel = std::max(level, 0); }
 
-void MyLevelInfo::setEndLessLeftCount(int count) { assign(_endLessLeftCount, count, MyEvent::ENDLESS_INFO_CHANGE); }
+void MyLevelInfo::setEndLessLeftCount(int count) {
+    assign(_endLessLeftCount, std::max(count, 0), MyEvent::ENDLESS_INFO_CHANGE);
+}
 
 void MyLevelInfo::addFreeSupportItems(const std::vector<SupportItemInfo>& items) {
     for (const auto& item : items) {
@@ -138,7 +140,7 @@ int MyLevelInfo::getFreeSupportItemTotalCount() const {
 }
 
 void MyLevelInfo::resetEndless() {
-    setLastEndlessLevel(_curEndlessLevel - 1);
+    setLastEndlessLevel(detail::addClamped(_curEndlessLevel, -1));
     setCurEndlessLevel(1);
     _freeSupportItems.clear();
     setEndlessMode(ENDLESS_MODE_NONE);

@@ -71,6 +71,7 @@ public:
     // The stage the last finished run reached; not below 0; no event.
     [[nodiscard]] int lastEndlessLevel() const { return _lastEndlessLevel; }
     void setLastEndlessLevel(int level);
+    // The tries left today; not below 0.
     [[nodiscard]] int endLessLeftCount() const { return _endLessLeftCount; }
     void setEndLessLeftCount(int count);
     int endlessBuyCount = 0;  // runs bought today

@@ -12,7 +12,8 @@ public:
     int totalSendNum = 15;
     int totalRecvNum = 10;
 
-    // Each fires its event on every assignment.
+    // Each fires its event on every assignment; a count below 0 (a server's
+    // garbage) is kept as 0.
     [[nodiscard]] int curFriendNum() const { return _curFriendNum; }
     void setCurFriendNum(int count);
     [[nodiscard]] int curSendNum() const { return _curSendNum; }

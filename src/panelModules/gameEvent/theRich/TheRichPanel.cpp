@@ -245,7 +245,7 @@ void TheRichPanel::applySpin(const nlohmann::json& data, bool paid, int cost) {
         case 1:
             _dropCount = 1;
             _extraFreeNum = detail::recordInt(data, "extraFreeNum");
-            _freeNum += _extraFreeNum;
+            _freeNum = detail::addClamped(_freeNum, _extraFreeNum);
             _targetIndex = CELL_XINGYUN;
             _isXingyun = true;
             break;
@@ -264,7 +264,7 @@ void TheRichPanel::applySpin(const nlohmann::json& data, bool paid, int cost) {
             const auto& seven = detail::recordField(data, "sevenDrop");
             if (seven.is_array())
                 for (const auto& slot : seven)
-                    if (const auto n = detail::numberOf(slot)) _sevenDrop.push_back(int(*n));
+                    if (detail::numberOf(slot)) _sevenDrop.push_back(detail::intOf(slot));
             break;
         }
         default: break;
@@ -274,7 +274,8 @@ void TheRichPanel::applySpin(const nlohmann::json& data, bool paid, int cost) {
 void TheRichPanel::applyLate(const nlohmann::json& data, bool paid, int cost) {
     // The light has given up: the reply's count or jade and its rewards, no run.
     pay(paid, cost);
-    if (detail::recordInt(data, "special") == 1) _freeNum += detail::recordInt(data, "extraFreeNum");
+    if (detail::recordInt(data, "special") == 1)
+        _freeNum = detail::addClamped(_freeNum, detail::recordInt(data, "extraFreeNum"));
     GameUtils::addBonusByServerData(GameUtils::bonusListFromJson(detail::recordField(data, "dropItem")));
     refreshStartBtn();
 }

@@ -371,6 +371,13 @@ TEST_F(MyInfoInitTest, CountsAtTheEdgeOfTheIntRangeAddUpWithoutOverflowing) {
              talent->upGrade();
              EXPECT_EQ(talent->level(), kMax);
          }},
+        {"the last endless level passed at the top",
+         [](json& r) { r["endless"]["level"] = 2147483647; },
+         [](MyInfo& me) {
+             EXPECT_EQ(me.curEndlessLevel(), kMax);
+             me.resetEndless();
+             EXPECT_EQ(me.lastEndlessLevel(), kMax - 1);
+         }},
     };
     expectTaken(cases);
 }
