@@ -3,8 +3,8 @@
 // battle. Every way ends the process with status 0, after the game was torn
 // down in order (no crash in the exit handlers, no address or behaviour
 // report in the sanitised tree). The player probe plays the road there with
-// taps; where the tests have a display it plays in a window on it, and the
-// sanitised tree's leak check at the exit must find nothing either.
+// taps, in a window on a virtual display of its own where the system has one;
+// the sanitised tree's leak check at the exit must find nothing either.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,8 +28,8 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 TEST_P(PlayerQuit, EndsWithStatusZeroAndNoReport) {
     const Quit quit = GetParam();
     vtest::TempDir storage("quit-storage");
-    // In a window where the tests have a display (a virtual one under
-    // xvfb-run), the leak check on; off-screen otherwise.
+    // In a window on a virtual display, the leak check on; off-screen where
+    // the system has no virtual display.
     const std::string onDisplay = vtest::displayEnvironment();
     const vtest::ProgramRun run = vtest::runProgram(
         (onDisplay.empty() ? vtest::probeEnvironment() : onDisplay) + " VARNHOLT_STORAGE=" + quoted(storage.path().string()) +

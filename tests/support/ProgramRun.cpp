@@ -1,6 +1,7 @@
 #include "support/ProgramRun.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -21,9 +22,18 @@ std::string probeEnvironment() {
 }
 
 std::string displayEnvironment() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return "";
-    return "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return "";
+    // A display of the run's own: windows of runs side by side on one display
+    // without a window manager would take each other's focus, and a game
+    // without it stands still. The server number is searched from one of
+    // this process's own, so that runs started together do not race for one.
+    const std::string from = std::to_string(100 + ::getpid() % 5000);
+    // The suppressions of the system libraries are named here: the test's own
+    // environment may not carry them.
+    std::string lsan = "suppressions=" VARNHOLT_TEST_FIXTURES "/../lsan.supp:print_suppressions=0";
+    if (const char* set = std::getenv("LSAN_OPTIONS"); set && *set) lsan = std::string(set) + ":" + lsan;
+    return "xvfb-run -a -n " + from + " -s '-screen 0 1280x800x24' env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+           "'LSAN_OPTIONS=" + lsan + "'";
 }
 
 ProgramRun runProgram(const std::string& command) {

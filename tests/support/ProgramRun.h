@@ -25,11 +25,11 @@ ProgramRun runProgram(const std::string& command);
 // "env" with those settings, ready for more settings and the program.
 std::string probeEnvironment();
 
-// The settings of a run in a window on the display the tests run on
-// ($DISPLAY: a virtual one under xvfb-run): the window system's driver, no
-// sound device, and in the sanitised tree the leak check on (the player keeps
-// the system's libraries loaded until it ends, so what they hold for the
-// process is matched by tests/lsan.supp). "" without a display.
+// The settings of a run in a window on a virtual display of its own (the
+// system's xvfb-run): the window system's driver, no sound device, and in the
+// sanitised tree the leak check on with the suppressions of tests/lsan.supp
+// (the player keeps the system's libraries loaded until it ends, so what they
+// hold for the process is matched by name). "" without xvfb-run.
 std::string displayEnvironment();
 
 }  // namespace vtest
