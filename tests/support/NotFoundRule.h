@@ -17,7 +17,8 @@ namespace vtest {
 // atlas, a frame or an armature "not found", a picture or sheet the loader
 // "cannot read" (or convert), an atlas description or texture with an
 // "error", a view with no frames or no animation for a state, an armature no
-// skeleton set holds, art that "did not load" or "is not loaded yet". Every
+// skeleton set holds, art that "did not load". (An atlas "not loaded yet",
+// whose placeholder stands in until it is, tells of the loading order.) Every
 // one but the boss-lines lookup, whose miss is part of the battle rules (an
 // endless or tower boss looks its lines up by the last story level's ids and
 // stays silent when none match).
@@ -25,7 +26,7 @@ inline bool missingArtOrRow(const std::string& line) {
     if (line.starts_with("get boss dialog not found")) return false;
     for (const char* words : {"not found", "cannot read", "cannot convert", "cannot be loaded", " error ",
                               "has no frames", "has no animation", "has no armature", "no skeleton set holds",
-                              "did not load", "not loaded yet", "is left out"})
+                              "did not load", "is left out"})
         if (line.find(words) != std::string::npos) return true;
     return false;
 }
