@@ -35,6 +35,9 @@ using TM = TextureManager;
 constexpr double kSpace = 30;
 constexpr double kGridY = 105;
 constexpr double kShownY = 60;
+// The title's top at the panel's (60 px down the screen): below the status
+// bar's counters, which end 55 px down and would cover a title raised above it.
+constexpr double kTitleY = 0;
 constexpr double kBackY = -50;
 }  // namespace
 
@@ -59,7 +62,7 @@ std::vector<int> CashShopPanel::offerIds() {
 CashShopPanel::CashShopPanel(const std::string& panelName) : AppPanel(panelName, true) {
     const double stageW = GameConstData::STAGE_WIDTH;
     if (auto title = TM::createImage(TM::ATLAS_MAIN_UI, "cashShopTitle")) {
-        title->setPos((stageW - title->width()) / 2, -20);
+        title->setPos((stageW - title->width()) / 2, kTitleY);
         addChild(title);
     }
     auto line = Scale9ImageFactory::getCashShopLine(842);

@@ -13,10 +13,10 @@ using TM = TextureManager;
 constexpr double kArrowStep = 10;
 }  // namespace
 
-std::shared_ptr<engine::Sprite> EndlessInfoBonusListItemView::buildArrows(bool green, double step) {
+std::shared_ptr<engine::Sprite> EndlessInfoBonusListItemView::buildArrows(bool green, double step, int count) {
     auto arrows = std::make_shared<engine::Sprite>();
     arrows->setTouchable(false);
-    for (int i = 0; i < ARROWS; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto arrow = TM::createImage(TM::ATLAS_MAIN_UI, green ? "jiantou_g" : "arrow");
         if (!arrow) continue;
         arrow->setPivotX(arrow->width() / 2);

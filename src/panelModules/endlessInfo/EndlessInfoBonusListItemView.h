@@ -40,9 +40,9 @@ public:
     [[nodiscard]] const std::shared_ptr<engine::Sprite>& arrows() const { return _arrows; }
     [[nodiscard]] const std::shared_ptr<GameLab>& floorLab() const { return _floorLab; }
 
-    // The three arrows of a track piece: green ("jiantou_g") or plain ("arrow"),
+    // The arrows of a track piece (three unless told): green ("jiantou_g") or plain ("arrow"),
     // each `step` apart; a negative step points them left.
-    [[nodiscard]] static std::shared_ptr<engine::Sprite> buildArrows(bool green, double step);
+    [[nodiscard]] static std::shared_ptr<engine::Sprite> buildArrows(bool green, double step, int count = ARROWS);
 
 private:
     bool _upperRow;

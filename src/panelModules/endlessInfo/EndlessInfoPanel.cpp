@@ -131,8 +131,11 @@ void EndlessInfoPanel::buildLabels() {
     teaser->setTouchable(false);
     teaser->setPos(60, kTeaserY);
     _content->addChild(teaser);
-    auto arrows = Item::buildArrows(false, 12);
-    arrows->setPos(780, kTeaserY + 14);
+    // Two arrows right after the teaser's text (leading on to the legend), not
+    // out at the track's right end, where they read as a stray piece of it.
+    auto arrows = Item::buildArrows(false, 12, 2);
+    const auto text = teaser->textBounds();
+    arrows->setPos(teaser->x() + text.x + text.width + 14, kTeaserY + 14);
     _content->addChild(arrows);
     _legendBtn = TM::createAlphaGameBtn(kLegendW, kLegendH);
     _legendBtn->setPos((960 - kLegendW) / 2.0, kTeaserY - 40);

@@ -52,6 +52,9 @@ TowerGameDifficultySelectedPanel::TowerGameDifficultySelectedPanel(bool closable
         _cards.push_back(card);
     }
     buildCloseBtn();
+    // The frame is nearly as tall as the stage, so its corner lies under the
+    // status bar: the close button goes inside the corner, clear of "返回".
+    if (const auto& close = closeBtn()) close->setPos(W - close->width() - CLOSE_INSET, CLOSE_INSET);
 }
 
 TowerGameDifficultySelectedPanel::~TowerGameDifficultySelectedPanel() = default;

@@ -19,6 +19,7 @@ class TowerGameDifficultySelectedPanel : public PopupPanelBase {
 public:
     static constexpr int W = 900;
     static constexpr int H = 550;
+    static constexpr double CLOSE_INSET = 12;
     static constexpr double CARD_GAP = 40;
     static constexpr double CARD_Y = 90;
     static constexpr int HELP_ID = 5;
