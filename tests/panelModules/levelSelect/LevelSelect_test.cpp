@@ -73,6 +73,14 @@ public:
         hs.runtime().advance(150);  // the screen manager's delayed switch
         return std::dynamic_pointer_cast<LevelSelectedPanel>(Q::getPanel(Q::PANEL_LEVEL_SELECTE));
     }
+    // Online, the normal progress pointer on that level, its chapter entered.
+    std::shared_ptr<LevelSelectedPanel> enterWithPointerAt(int levelId) {
+        online();
+        auto& my = GameUtils::myInfo();
+        my.curSceneId = levelId / 1000;
+        my.setCurSceneLevel(levelId);
+        return enter(levelId / 1000);
+    }
     bool toasted(const std::string& text) const { return toastMark.shown(text); }
     vtest::ToastMark toastMark;
     // Replaces one field of a row of a shipped table.
@@ -103,11 +111,7 @@ using Chapter1136 = ChapterAt<1136>;
 }  // namespace
 
 TEST_F(Chapter960, LocksAndDefaultSelectionFollowThePointers) {
-    online();
-    auto& my = GameUtils::myInfo();
-    my.curSceneId = 2;
-    my.setCurSceneLevel(2007);
-    auto panel = enter(2);
+    auto panel = enterWithPointerAt(2007);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->items().size(), 20u);
     for (const auto& item : panel->items()) {
@@ -144,11 +148,7 @@ TEST_F(Chapter960, LocksAndDefaultSelectionFollowThePointers) {
 // The down look marks the selected level: a resting pointer leaves another
 // cell in its up look, a press shows the down look, the selected cell keeps it.
 TEST_F(Chapter960, ARestingPointerDoesNotLookLikeTheSelection) {
-    online();
-    auto& my = GameUtils::myInfo();
-    my.curSceneId = 1;
-    my.setCurSceneLevel(1005);
-    auto panel = enter(1);
+    auto panel = enterWithPointerAt(1005);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->selectedLevel(), 1005);
     const auto selected = panel->item(1005);
