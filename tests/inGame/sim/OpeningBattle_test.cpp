@@ -49,7 +49,7 @@ class OpeningBattle : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* table : {"hero", "skill", "buff", "mSkill", "heroEvolution", "heroExp", "skillExp", "bowLevel",
-                                  "bowAtkLevel", "bowSpeedLevel", "wallTalent", "bossDialog", "playerExp"})
+                                  "bowAtkLevel", "bowSpeedLevel", "wallTalent", "bossDialog", "playerExp", "pvpExp"})
             vtest::loadShippedTable(table);
         TutorialLogic::curServerStep = 0;  // a new player, before the tutorial's first step
         TutorialLogic::curStep = 0;

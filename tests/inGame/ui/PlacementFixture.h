@@ -50,7 +50,7 @@ protected:
 
     void SetUp() override {
         for (const char* table : {"hero", "sceneLevel", "sceneDialog", "heroEvolution", "heroExp", "skill", "mSkill", "playerExp", "bowLevel", "bowAtkLevel",
-                                  "bowSpeedLevel"})
+                                  "bowSpeedLevel", "pvpExp"})
             loadShippedTable(table);
         _isNet = varnholt::ConfigInfo::ISNET;
         _release = varnholt::ConfigInfo::RELEASE;
