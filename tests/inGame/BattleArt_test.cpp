@@ -171,76 +171,89 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
 // resShow, resHit, resBG, resCast, special animation or traps name is found
 // where the battle loads it from (skill sheet, skeleton set or the in-battle
 // atlas). The wall stands in the arena (the offline rules), so that the
-// opponents have the whole fight to cast.
-TEST_F(BattleArt, EverySkillFindsItsArtOnEitherSide) {
+// opponents have the whole fight to cast. One case per grade and side, so
+// that the cases run side by side.
+struct SkillSide {
+    int grade;
+    bool opponents;
+};
+class EverySkillOfEveryHero : public BattleArt, public ::testing::WithParamInterface<SkillSide> {};
+
+TEST_P(EverySkillOfEveryHero, FindsItsArt) {
+    const int grade = GetParam().grade;
+    const bool opponents = GetParam().opponents;
     std::vector<int> heroes;
     for (const int id : StaticData::getAllHeroIDs(true))
         if (const auto row = StaticData::getHero(id); row->classType() == 0 && row->defaultSkill() != 0)
             heroes.push_back(id);
     std::sort(heroes.begin(), heroes.end());
     ASSERT_GE(heroes.size(), 40u);
-    for (const int grade : {0, 3, 6})
-        for (std::size_t first = 0; first < heroes.size(); first += 5) {
-            const std::vector<int> group(heroes.begin() + static_cast<std::ptrdiff_t>(first),
-                                         heroes.begin() + static_cast<std::ptrdiff_t>(std::min(first + 5, heroes.size())));
-            std::vector<std::shared_ptr<HeroInfo>> infos;
-            for (const int id : group) {
-                auto hero = std::make_shared<HeroInfo>(id, 0);
-                hero->setGrade(grade);
-                hero->forceNpcLevel(60);
-                infos.push_back(hero);
-            }
-            for (const bool opponents : {false, true}) {
-                SCOPED_TRACE("grade " + std::to_string(grade) + " from " + std::to_string(group.front()) +
-                             (opponents ? " as opponents" : " as the player's"));
-                auto& my = GameUtils::myInfo();
-                my.setExp(100000000);
-                int sid = 101;
-                for (const auto& info : infos) {
-                    auto hero = std::make_shared<HeroInfo>(info->id(), sid);
-                    hero->setGrade(grade);
-                    my.addHero(hero, false);
-                    my.setHeroWorking(sid, true, false, sid - 101);
-                    if (sid == 101) my.setMainHero(sid);
-                    ++sid;
-                }
-                vtest::TraceCapture trace;
-                auto o = opponents ? vtest::driverOptions({"", LevelConst::TYPE_PVP, 0, 0}, 4)
-                                   : vtest::driverOptions({"res/data/level/2/2003.xml", LevelConst::TYPE_NORMAL, 2003, 2}, 4);
-                o.realViews = true;
-                o.autoFire = false;
-                // The wall stands (the offline rules), so that the opponents have the whole fight to cast.
-                o.onlineRules = !opponents;
-                if (opponents) o.pvpBossList = infos;
-                vtest::DriverHarness battle(o);
-                ASSERT_TRUE(battle.driver().start());
-                const auto castBy = [&] {
-                    std::set<int> cast;
-                    for (const auto& role : BattleTally::entries())
-                        if (role.casts > 0 && role.playerSide != opponents) cast.insert(role.heroId);
-                    return cast;
-                };
-                for (int i = 0; i < 30 * 170 && castBy().size() < group.size() && !battle.driver().result().ended; ++i) {
-                    if (!opponents && i % 90 == 30) castAll();
-                    battle.driver().frame();
-                }
-                // The last cast's effects, traps and shows play out.
-                battle.driver().run(150);
-                // Every hero of the player's side casts by the button; an
-                // opponent only when its cooldown slot finds its skill's
-                // target in reach, which not every line-up offers in time.
-                if (opponents) {
-                    EXPECT_GE(castBy().size(), group.size() - 2) << "the opponents cast";
-                } else {
-                    EXPECT_EQ(castBy().size(), group.size()) << "each hero cast";
-                }
-                std::vector<std::string> missing;
-                for (const auto& line : trace.lines())
-                    if (vtest::missingArtOrRow(line)) missing.push_back(line);
-                EXPECT_EQ(missing, std::vector<std::string>{});
-                GameUtils::resetMyInfo();
-            }
+    for (std::size_t first = 0; first < heroes.size(); first += 5) {
+        const std::vector<int> group(heroes.begin() + static_cast<std::ptrdiff_t>(first),
+                                     heroes.begin() + static_cast<std::ptrdiff_t>(std::min(first + 5, heroes.size())));
+        std::vector<std::shared_ptr<HeroInfo>> infos;
+        for (const int id : group) {
+            auto hero = std::make_shared<HeroInfo>(id, 0);
+            hero->setGrade(grade);
+            hero->forceNpcLevel(60);
+            infos.push_back(hero);
         }
+        SCOPED_TRACE("from " + std::to_string(group.front()));
+        auto& my = GameUtils::myInfo();
+        my.setExp(100000000);
+        int sid = 101;
+        for (const auto& info : infos) {
+            auto hero = std::make_shared<HeroInfo>(info->id(), sid);
+            hero->setGrade(grade);
+            my.addHero(hero, false);
+            my.setHeroWorking(sid, true, false, sid - 101);
+            if (sid == 101) my.setMainHero(sid);
+            ++sid;
+        }
+        vtest::TraceCapture trace;
+        auto o = opponents ? vtest::driverOptions({"", LevelConst::TYPE_PVP, 0, 0}, 4)
+                           : vtest::driverOptions({"res/data/level/2/2003.xml", LevelConst::TYPE_NORMAL, 2003, 2}, 4);
+        o.realViews = true;
+        o.autoFire = false;
+        // The wall stands (the offline rules), so that the opponents have the whole fight to cast.
+        o.onlineRules = !opponents;
+        if (opponents) o.pvpBossList = infos;
+        vtest::DriverHarness battle(o);
+        ASSERT_TRUE(battle.driver().start());
+        const auto castBy = [&] {
+            std::set<int> cast;
+            for (const auto& role : BattleTally::entries())
+                if (role.casts > 0 && role.playerSide != opponents) cast.insert(role.heroId);
+            return cast;
+        };
+        for (int i = 0; i < 30 * 170 && castBy().size() < group.size() && !battle.driver().result().ended; ++i) {
+            if (!opponents && i % 90 == 30) castAll();
+            battle.driver().frame();
+        }
+        // The last cast's effects, traps and shows play out.
+        battle.driver().run(150);
+        // Every hero of the player's side casts by the button; an
+        // opponent only when its cooldown slot finds its skill's
+        // target in reach, which not every line-up offers in time.
+        if (opponents) {
+            EXPECT_GE(castBy().size(), group.size() - 2) << "the opponents cast";
+        } else {
+            EXPECT_EQ(castBy().size(), group.size()) << "each hero cast";
+        }
+        std::vector<std::string> missing;
+        for (const auto& line : trace.lines())
+            if (vtest::missingArtOrRow(line)) missing.push_back(line);
+        EXPECT_EQ(missing, std::vector<std::string>{});
+        GameUtils::resetMyInfo();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleArt, EverySkillOfEveryHero,
+                         ::testing::Values(SkillSide{0, false}, SkillSide{0, true}, SkillSide{3, false},
+                                           SkillSide{3, true}, SkillSide{6, false}, SkillSide{6, true}),
+                         [](const ::testing::TestParamInfo<SkillSide>& info) {
+                             return "Grade" + std::to_string(info.param.grade) +
+                                    (info.param.opponents ? "AsOpponents" : "OnThePlayersSide");
+                         });
 
 }  // namespace
