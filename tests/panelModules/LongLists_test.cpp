@@ -22,6 +22,7 @@
 #include "panelModules/mainMenu/AnnoucementPanel.h"
 #include "panelModules/mainMenu/MenuFixture.h"
 #include "support/TraceCapture.h"
+#include "support/ValidRows.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/VScrollContainer.h"
 #include "ui/LeftIndexLabBtn.h"
@@ -34,20 +35,10 @@ using Q = QelPanelManager;
 constexpr int kRows = 100000;
 constexpr double kSecondsAllowed = 2;
 
-// A player as the friend replies write one, main hero and all.
-std::string player(int uid) {
-    const std::string id = std::to_string(uid);
-    return R"({"uid":)" + id + R"(,"name":"玩家)" + id + R"(","fight":)" + std::to_string(1000 + uid % 9000) +
-           R"(,"level":20,"isGive":)" + std::to_string(uid % 2) +
-           R"(,"mHero":{"heroId":10001,"heroSid":)" + id + R"(,"grade":1}})";
-}
+using vtest::playerRow;
 
 // A list of kRows entries made by `entry` from their numbers 1 to kRows.
-std::string rows(const std::function<std::string(int)>& entry) {
-    std::string out = "[";
-    for (int i = 1; i <= kRows; ++i) (out += i > 1 ? "," : "") += entry(i);
-    return out + "]";
-}
+std::string rows(const std::function<std::string(int)>& entry) { return vtest::rowList(kRows, entry); }
 
 class LongLists : public MenuFixture {
 protected:
@@ -70,11 +61,11 @@ protected:
 
 TEST_F(LongLists, AHundredThousandValidRowsShowWithinTwoSecondsOnEachScreen) {
     vtest::TraceCapture traces;
-    const auto friendList = nlohmann::json::parse(R"({"friendList":)" + rows(player) +
+    const auto friendList = nlohmann::json::parse(R"({"friendList":)" + rows(playerRow) +
                                                   R"(,"interactInfo":{"giveApNum":3,"rcvApNum":1}})");
     const auto messageList = nlohmann::json::parse(rows([](int i) {
         return R"({"id":)" + std::to_string(i) + R"(,"type":)" + (i % 2 ? "1" : "3") +
-               R"(,"sendTimeDesc":"3分钟前","send":)" + player(i) + "}";
+               R"(,"sendTimeDesc":"3分钟前","send":)" + playerRow(i) + "}";
     }));
     const auto announcements = nlohmann::json::parse(rows([](int i) {
         return R"({"title":"公告)" + std::to_string(i) + R"(","content":"第一行\\n第二行"})";

@@ -326,11 +326,14 @@ json GameResultPanel::tutorialResult() {
 }
 
 json GameResultPanel::offlineResult() {
+    // The piece comes under a server id the player does not own yet, as the
+    // server's own reply names a new piece: every offline win adds one.
+    const int sid = GameUtils::myInfo().unownedItemSid();
     return {{"money", 10},
             {"jade", 3},
             {"exp", 500},
             {"heroExp", 100},
-            {"extra", {{"type", BonusConst::TYPE_EQUIP}, {"id", 10001}, {"sid", 1}, {"num", 1}}}};
+            {"extra", {{"type", BonusConst::TYPE_EQUIP}, {"id", 10001}, {"sid", sid}, {"num", 1}}}};
 }
 
 int GameResultPanel::arenaResult() const {

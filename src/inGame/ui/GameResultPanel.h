@@ -96,7 +96,8 @@ public:
 
     // The local result of the tutorial's current server step.
     [[nodiscard]] static nlohmann::json tutorialResult();
-    // The fixed reply of the offline mode.
+    // The fixed reply of the offline mode; its piece under a server id the
+    // player does not own yet.
     [[nodiscard]] static nlohmann::json offlineResult();
     // The arena's result code: 2 victory, 1 draw, 0 defeat.
     [[nodiscard]] int arenaResult() const;

@@ -176,18 +176,30 @@ TEST_F(BattleResults, TheTutorialTriplesItsLevelAndGivesTheFirstHerosWeaponWitho
     panel->hide();
 }
 
-TEST_F(BattleResults, OfflineEveryTypeShowsTheFixedReply) {
+// Each offline win adds its piece: the reply names a server id the player
+// does not own yet, so the account never refuses it as a second piece.
+TEST_F(BattleResults, OfflineEveryTypeShowsTheFixedReplyAndEachWinAddsItsPiece) {
     ConfigInfo::ISNET = false;
     start(LevelConst::TYPE_INSTANCE, LEVEL, "");
-    const int gold = static_cast<int>(GameUtils::myInfo().gold());
-    auto panel = openResult(true);
-    countUp();
-    EXPECT_EQ(panel->goldLab()->text(), "+10");
-    EXPECT_EQ(panel->jadeLab()->text(), "+3");
-    EXPECT_EQ(panel->expLab()->text(), "+500");
-    EXPECT_EQ(GameUtils::myInfo().gold(), gold + 10);
-    EXPECT_FALSE(panel->extraText().empty());
-    panel->hide();
+    auto& my = GameUtils::myInfo();
+    const int gold = static_cast<int>(my.gold());
+    const auto items = my.itemList().size();
+    vtest::TraceCapture traces;
+    for (int win = 1; win <= 2; ++win) {
+        SCOPED_TRACE(win);
+        auto panel = openResult(true);
+        countUp();
+        EXPECT_EQ(panel->goldLab()->text(), "+10");
+        EXPECT_EQ(panel->jadeLab()->text(), "+3");
+        EXPECT_EQ(panel->expLab()->text(), "+500");
+        EXPECT_EQ(my.gold(), gold + 10 * win);
+        EXPECT_FALSE(panel->extraText().empty());
+        ASSERT_EQ(my.itemList().size(), items + win);
+        EXPECT_EQ(my.itemList().back()->sds()->id(), 10001);
+        panel->hide();
+    }
+    EXPECT_NE(my.itemList()[items]->sid(), my.itemList()[items + 1]->sid());
+    for (const auto& line : traces.lines()) EXPECT_EQ(line.find("[items]"), std::string::npos) << line;
 }
 
 TEST_F(BattleResults, DeadAndCappedHeroesGetNothingAndExperienceClimbsLevelByLevel) {

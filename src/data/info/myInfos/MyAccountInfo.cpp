@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "data/gameConst/ItemConst.h"
 #include "data/gameConst/PVPConst.h"
@@ -322,6 +323,15 @@ std::shared_ptr<ItemInfo> MyAccountInfo::getItemBySID(int sid) const {
     for (const auto& item : _itemList)
         if (item->sid() == sid) return item;
     return nullptr;
+}
+
+int MyAccountInfo::unownedItemSid() const {
+    int highest = 0;
+    for (const auto& item : _itemList) highest = std::max(highest, item->sid());
+    if (highest < std::numeric_limits<int>::max()) return highest + 1;
+    int sid = 1;
+    while (getItemBySID(sid)) ++sid;
+    return sid;
 }
 
 std::shared_ptr<ItemInfo> MyAccountInfo::getItemByID(int itemId) const {
