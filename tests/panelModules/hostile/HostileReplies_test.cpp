@@ -1,7 +1,7 @@
 // Every menu screen against a game server that answers every request with one
 // hostile shape: no data, data of the wrong kind, every field at the edges of
 // the integer ranges or of the wrong kind, rows whose fields are, lists of
-// negatives, lists of 100,000 entries, and failures with odd info; and edge
+// negatives, long lists of valid rows, and failures with odd info; and edge
 // values inside the objects a reply holds and beside each value of the fields
 // that pick the code's branch (a spin's kind, a reward's type). Each screen
 // is entered, each of its buttons tapped (the first button of a popup that
@@ -46,6 +46,7 @@
 #include "support/CaseNames.h"
 #include "support/NotFoundRule.h"
 #include "support/TraceCapture.h"
+#include "support/ValidRows.h"
 #include "toolkit/slComponent/IButton.h"
 #include "toolkit/slComponent/IPopupable.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -123,27 +124,43 @@ Text rowsOf(const Text& value, std::size_t part, int count) {
     return out + "}";
 }
 
-// 100,000 entries of one value.
-Text hugeList(const Text& entry) {
-    Text out = "[";
-    for (int i = 0; i < 100000; ++i) (out += i ? "," : "") += entry;
-    return out + "]";
+// The length of the long lists: enough that a reader that makes a card, a
+// trace line or a layout pass per row, or that skips rows it cannot read,
+// meets them in bulk.
+constexpr int kLongList = 5000;
+
+// Entry `i` (from 1) of a long list under `field`, valid: it names rows of the
+// data set and holds plausible values. The lists of plain ids (the monster
+// manual's, a battle's fallen) hold a monster's id; every other list the player
+// row of the friend, rank and arena lists with what the other lists' readers
+// take besides: a hero of the player's own list, a reward or a piece (hero and
+// piece 10001 are both rows of the data), a server, a message and an
+// announcement, each with ids of its own.
+Text validEntry(std::string_view field, int i) {
+    if (field == "monsterList" || field == "deathList") return "1001";
+    const std::string n = std::to_string(i);
+    return R"({"id":)" + n + R"(,"sid":)" + n + R"(,"heroSid":)" + n +
+           R"(,"heroId":10001,"itemId":10001,"soulId":10001,"type":4,"num":1,"count":1,"grade":1,"exp":0,"rank":)" +
+           n + R"(,"status":1,"title":"公告)" + n + R"(","content":"第一行","sendTimeDesc":"3分钟前",)" +
+           vtest::playerRow(i).substr(1);
 }
 
-// 100,000 zeros under the part's fields that name a list: whatever a reader
-// makes of each entry, it meets 100,000 of them. (The data itself is a list of
-// 100,000 empty rows, in the first part; under every list field, each row
-// would cost the reply's parse an allocation, and those parses most of the
-// table's time.)
-Text hugeLists(std::size_t part) {
-    const Text rows = hugeList("0");
+// A long list of valid entries for `field`.
+Text longList(std::string_view field) {
+    return vtest::rowList(kLongList, [field](int i) { return validEntry(field, i); });
+}
+
+// Long lists under the part's fields that name a list: whatever a reader does
+// with each valid row, it does it kLongList times. (The data itself is such a
+// list, in the first part.)
+Text longLists(std::size_t part) {
     Text out = "{";
     std::size_t listField = 0;
     for (const std::string key : vtest::kReplyKeys)
         if (key.find("ist") != std::string::npos || key.find("ank") != std::string::npos)
             if (listField++ % kParts == part) {
                 if (out.size() > 1) out += ',';
-                out += '"' + key + "\":" + rows;
+                out += '"' + key + "\":" + longList(key);
             }
     return out + "}";
 }
@@ -270,12 +287,12 @@ std::vector<Shape> branchShapes() {
     return out;
 }
 
-// The large replies of one part: rows under the part's fields, lists of
-// 100,000 entries under its list fields, and (in the first part) data that is
+// The large replies of one part: rows under the part's fields, long lists of
+// valid rows under its list fields, and (in the first part) data that is
 // itself such a list.
 std::vector<Shape> largeShapes(std::size_t part) {
     std::vector<Shape> out;
-    if (part == 0) out.push_back({"HugeListData", [] { return envelope(hugeList("{}")); }});
+    if (part == 0) out.push_back({"LongListData", [] { return envelope(longList("data")); }});
     // Two rows where a sum of two overflows an int and repeats collide, one
     // where the value alone is the test (2^63 fits no 64-bit integer by itself).
     const std::tuple<const char*, json, int> rowValues[] = {{"RowsIntMax", 2147483647, 2},
@@ -286,7 +303,7 @@ std::vector<Shape> largeShapes(std::size_t part) {
     const std::string suffix = "Part" + std::to_string(part + 1);
     for (const auto& [name, value, count] : rowValues)
         out.push_back({name + suffix, [v = valueText(value), part, n = count] { return envelope(rowsOf(v, part, n)); }});
-    out.push_back({"HugeLists" + suffix, [part] { return envelope(hugeLists(part)); }});
+    out.push_back({"LongLists" + suffix, [part] { return envelope(longLists(part)); }});
     return out;
 }
 
