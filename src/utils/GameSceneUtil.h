@@ -15,7 +15,8 @@
 // another version, or when a data update brings the file.
 //
 // Decisions: a launch that cannot go on (a missing level file, a cache that
-// cannot be written, inflated or parsed, resources that do not arrive within
+// cannot be written, inflated or parsed, a sheet or skeleton set that is
+// missing, empty or does not decode, resources that do not arrive within
 // loadTimeoutSeconds) hides the loading views, says so in the shared Alert and
 // returns the player to the screen before; a damaged cache copy is deleted so
 // that the next launch rebuilds it. Completions of an abandoned launch are
