@@ -29,8 +29,10 @@ struct HttpSettings {
     long transferTimeoutMs = 30000;  // the whole exchange, from the start
     // The largest body taken (after decompression). A longer one ends the
     // exchange at that point as a failure with `tooLarge` set; the rest is
-    // never read. Real replies stay far below the default.
-    std::size_t maxReplyBytes = std::size_t{16} << 20;
+    // never read. The default takes a list of 100,000 friend messages (some
+    // 18 MB) with room to spare; a reply this long decodes whole to some
+    // 280 MB, which bounds what a hostile server can make the game hold.
+    std::size_t maxReplyBytes = std::size_t{32} << 20;
     // Certificate authorities (PEM) trusted for https in place of the
     // system's; empty: the system's. Certificates are always checked.
     std::string trustedCaPem;
