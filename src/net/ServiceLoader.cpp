@@ -97,7 +97,8 @@ void ServiceLoader::onComplete(const engine::HttpResponse& response) {
         return;
     }
     json reply = response.tooLarge ? json(json::value_t::discarded)
-                                   : engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH);
+                                   : engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH, nullptr,
+                                                             _url.listCut ? &*_url.listCut : nullptr);
     if (reply.is_discarded() || !reply.is_object()) {
         TextAlert::showTextTips(MSG_DECODE_FAILED);
         LoadingSpinner::hide();
@@ -121,8 +122,10 @@ bool ServiceLoader::handleReply(const json& reply) {
     const bool win = isOne(field(reply, "win"));
 
     if (status == 200) {
-        // A reply without data hands over an empty object, never a null.
-        if (_onSuc) _onSuc(dataValue.is_null() ? json::object() : dataValue);
+        // A reply without data hands over an empty object, never a null; the
+        // data itself is handed over as it is, never copied (megabytes).
+        static const json noData = json::object();
+        if (_onSuc) _onSuc(dataValue.is_null() ? noData : dataValue);
         return true;
     }
     if (status == 4001) {

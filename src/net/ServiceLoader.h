@@ -15,17 +15,21 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/net/HttpClient.h"
 
 namespace varnholt {
 
-// The composed request: the address (base address and path) and the form
-// fields in the order they are sent.
+// The composed request: the address (base address and path), the form fields
+// in the order they are sent, and the one list of the reply (if any) whose
+// entries past the first ones its screen never reads.
 struct ServiceRequest {
     std::string address;
     engine::HttpFields fields;
+    std::optional<engine::ListCut> listCut;
 };
 
 class ServiceLoader : public std::enable_shared_from_this<ServiceLoader> {

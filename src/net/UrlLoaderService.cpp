@@ -404,6 +404,13 @@ void U::tokenOnly(const char* path, Callback onSuc, Callback onFailed) {
     load(withToken(path).take(), std::move(onSuc), std::move(onFailed));
 }
 
+void U::tokenOnlyList(const char* path, std::vector<std::string> list, Callback onSuc) {
+    auto request = withToken(path).take();
+    list.insert(list.begin(), "data");
+    request.listCut = engine::ListCut{std::move(list), LIST_ENTRIES_KEPT};
+    load(std::move(request), std::move(onSuc));
+}
+
 void U::getSceneReward(long long scene, long long sceneType, Callback onSuc) {
     load(withToken("/Mission/getSceneReward").add("scene", scene).add("sceneType", sceneType).take(),
          std::move(onSuc));
@@ -580,8 +587,8 @@ void U::buySceneLimit(long long scene, Callback onSuc) {
 void U::getDiamond(long long jade, Callback onSuc, Callback onFailed) {
     load(withToken("/User/addJade").add("jade", jade).take(), std::move(onSuc), std::move(onFailed));
 }
-void U::getFriendList(Callback onSuc) { tokenOnly("/Social/getFriendList", std::move(onSuc)); }
-void U::getFriendMsgList(Callback onSuc) { tokenOnly("/Social/getMsgList", std::move(onSuc)); }
+void U::getFriendList(Callback onSuc) { tokenOnlyList("/Social/getFriendList", {"friendList"}, std::move(onSuc)); }
+void U::getFriendMsgList(Callback onSuc) { tokenOnlyList("/Social/getMsgList", {}, std::move(onSuc)); }
 void U::getUserDetail(long long uid, Callback onSuc) {
     load(withToken("/Social/getUserDetailInfo").add("uid", uid).take(), std::move(onSuc));
 }
@@ -614,7 +621,7 @@ void U::getQuestInfo(Callback onSuc) { tokenOnly("/Quest/getInfo", std::move(onS
 void U::rcvQuestReward(long long id, Callback onSuc) {
     load(withToken("/Quest/rcvReward").add("id", id).take(), std::move(onSuc));
 }
-void U::getAnn(Callback onSuc) { tokenOnly("/Notice/getAnnouncement", std::move(onSuc)); }
+void U::getAnn(Callback onSuc) { tokenOnlyList("/Notice/getAnnouncement", {}, std::move(onSuc)); }
 void U::getNotice(Callback onSuc) { tokenOnly("/Notice/getNotice", std::move(onSuc)); }
 void U::loadMainInfo(Callback onSuc) { tokenOnly("/Interface/getMainInfo", std::move(onSuc)); }
 void U::getActivityInfo(Callback onSuc) { tokenOnly("/Activity/getActivityInfo", std::move(onSuc)); }

@@ -52,6 +52,12 @@ public:
     // No chosen server (and no game-server address) until the next choice.
     static void clearCurServer();
 
+    // The entries the friend list, the friend messages and the announcements
+    // take of their replies' lists, whose length they keep (the rest stand as
+    // nulls): none of these screens shows more, and a list of 100,000 built
+    // whole costs seconds and hundreds of megabytes.
+    static constexpr std::size_t LIST_ENTRIES_KEPT = 100;
+
     // ---- signing of battle results ----
     // MD5 of the first 16 digits of MD5(token + key + statistics).
     [[nodiscard]] static std::string getSignByKey(const std::string& key, const std::string& statistics);
@@ -255,6 +261,9 @@ private:
     static void load(ServiceRequest request, Callback onSuc, Callback onFailed = {});
     // A game-server request whose only field is the token.
     static void tokenOnly(const char* path, Callback onSuc, Callback onFailed = {});
+    // tokenOnly for a screen that shows the first LIST_ENTRIES_KEPT entries of
+    // the reply's list under `list`, the keys from the reply's data down.
+    static void tokenOnlyList(const char* path, std::vector<std::string> list, Callback onSuc);
 };
 
 }  // namespace varnholt

@@ -6,9 +6,13 @@
 #include "data/info/detail/RecordFields.h"
 #include "engine/core/Trace.h"
 #include "managers/TextureManager.h"
+#include "net/UrlLoaderService.h"
 #include "toolkit/slComponent/GameLab.h"
 
 namespace varnholt::friends {
+
+// The request layer keeps the entries the lists show, no more.
+static_assert(MAX_SHOWN <= UrlLoaderService::LIST_ENTRIES_KEPT);
 
 std::vector<std::shared_ptr<PlayerInfo>> playersOf(const nlohmann::json& list, const std::string& who) {
     std::vector<std::shared_ptr<PlayerInfo>> players;

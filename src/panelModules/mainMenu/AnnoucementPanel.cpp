@@ -75,6 +75,9 @@ AnnoucementPanel::AnnoucementPanel() {
 
 AnnoucementPanel::~AnnoucementPanel() = default;
 
+// The request layer keeps the entries the popup shows, no more.
+static_assert(AnnoucementPanel::MAX_SHOWN <= UrlLoaderService::LIST_ENTRIES_KEPT);
+
 void AnnoucementPanel::show() {
     PopupPanelBase::show();
     if (!ConfigInfo::ISNET) return;  // nothing to ask; the list stays empty

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using nlohmann::json;
 
@@ -44,4 +45,41 @@ TEST(BoundedJson, BrokenOrTooDeepTextsAreDiscarded) {
         EXPECT_EQ(deep, c.tooDeep);
     }
     EXPECT_FALSE(engine::parseBoundedJson(nested(8), 8).is_discarded());
+}
+
+TEST(BoundedJson, ACutListKeepsItsFirstEntriesAndItsLength) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> path;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"a list under keys: scalars, lists and objects past the cut stand as nulls", {"data", "list"},
+         R"({"status":200,"data":{"list":[{"a":[1]},2,[3,{"b":4}],{"c":{"d":[5]}},"e",null],"n":7}})",
+         R"({"status":200,"data":{"list":[{"a":[1]},2,null,null,null,null],"n":7}})"},
+        {"the outermost value", {}, R"([1,[2],{"a":3},4])", R"([1,[2],null,null])"},
+        {"a list as long as the cut", {}, R"([1,2])", R"([1,2])"},
+        {"the same key elsewhere is not the path", {"data", "list"},
+         R"({"list":[1,2,3],"data":[{"list":[1,2,3]}],"x":{"data":{"list":[1,2,3]}}})",
+         R"({"list":[1,2,3],"data":[{"list":[1,2,3]}],"x":{"data":{"list":[1,2,3]}}})"},
+        {"the path naming an object", {"data"}, R"({"data":{"a":1,"b":2,"c":3}})", R"({"data":{"a":1,"b":2,"c":3}})"},
+        {"the path naming a number", {"data"}, R"({"data":5})", R"({"data":5})"},
+        {"a later key of the path's object", {"data"}, R"({"data":[1,2,3],"more":[1,2,3]})",
+         R"({"data":[1,2,null],"more":[1,2,3]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::ListCut cut{c.path, 2};
+        bool deep = true;
+        EXPECT_EQ(engine::parseBoundedJson(c.text, 8, &deep, &cut), json::parse(c.expected));
+        EXPECT_FALSE(deep);
+    }
+    // The entries left unbuilt are still read: a broken or too deep one
+    // refuses the text as it would without the cut.
+    const engine::ListCut cut{{}, 1};
+    EXPECT_TRUE(engine::parseBoundedJson("[1,{\"a\":]", 8, nullptr, &cut).is_discarded());
+    bool deep = false;
+    EXPECT_TRUE(engine::parseBoundedJson("[1,[[[[[[[[]]]]]]]]]", 8, &deep, &cut).is_discarded());
+    EXPECT_TRUE(deep);
+    EXPECT_EQ(engine::parseBoundedJson("[1,[[[[[[[]]]]]]]]", 8, nullptr, &cut), json::parse("[1,null]"));
 }
