@@ -46,7 +46,7 @@ std::shared_ptr<ServiceLoader> loader(const std::string& path, Calls& calls, boo
             FUZZ_CHECK(data.is_object() && data.contains("server_status") && data.contains("server_msg") &&
                        data["server_msg"].is_string());
         };
-    ServiceRequest request{vfuzz::ReplyServer::instance().baseUrl() + path, {{"token", "fuzz"}}};
+    ServiceRequest request{vfuzz::ReplyServer::instance().baseUrl() + path, {{"token", "fuzz"}}, {}};
     return std::make_shared<ServiceLoader>(std::move(request), onSuc, onFailed);
 }
 
