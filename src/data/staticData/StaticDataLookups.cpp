@@ -1,9 +1,11 @@
 // The typed lookups, searches, lists, level curves and path builders of
 // StaticData (declared in StaticData.h), kept apart from the registry itself.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/config/ConfigInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ActivitySDS.h"
 #include "data/staticData/sds/ActivitySceneSDS.h"
@@ -106,9 +108,11 @@ int pvpWholeExp(int level) { return wholeValue<PvpExpSDS>("pvpExp", level); }
 
 template <class Whole>
 int neededExp(Whole whole, int level) {
-    const int next = whole(level + 1);
+    // The level may be the server's and the rows the tables it sends: the
+    // step is taken in 64 bits and clamped.
+    const int next = whole(detail::addClamped(level, 1));
     if (next < 0) return -1;
-    return std::abs(next - whole(level));
+    return detail::clampToInt(std::abs(std::int64_t{next} - whole(level)));
 }
 
 template <class Whole>
