@@ -7,6 +7,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/info/SkillInfo.h"
 #include "data/info/WallTalentInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
@@ -69,7 +70,7 @@ void MyInGameDataInfo::initByMyInfo() {
     double hpTalent = 0;
     for (const auto& talent : _curWallTalent)
         if (talent && talent->id() == WallTalentConst::ID_WALL_HP_INC) hpTalent = talent->value();
-    _maxHP = my.maxHP() + static_cast<int>(hpTalent);
+    _maxHP = detail::addClamped(my.maxHP(), detail::truncToInt(hpTalent));
 
     if (TutorialLogic::curServerStep == 1) {
         auto hero = std::make_shared<HeroInfo>(kTutorialHeroId, 0);
@@ -211,7 +212,7 @@ std::shared_ptr<WallTalentInfo> MyInGameDataInfo::ownedTalent(int talentId) cons
 
 int MyInGameDataInfo::getWallTalentLevel(int talentId) const {
     const auto talent = ownedTalent(talentId);
-    return talent ? talent->level() + getWallTalentSetLvAdd(talentId) : 0;
+    return talent ? detail::addClamped(talent->level(), getWallTalentSetLvAdd(talentId)) : 0;
 }
 
 double MyInGameDataInfo::getWallTalentValue(int talentId) const {
