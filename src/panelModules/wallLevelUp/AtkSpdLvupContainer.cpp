@@ -157,7 +157,8 @@ void AtkSpdLvupContainer::raise(int type) {
 }
 
 void AtkSpdLvupContainer::showRaise(int before) {
-    auto effect = std::make_shared<AddNumEffect>(detail::addClamped(baseValueOf(_type), -std::int64_t{before}), kEffectScale);
+    auto effect =
+        std::make_shared<AddNumEffect>(detail::addClamped(baseValueOf(_type), -std::int64_t{before}), kEffectScale);
     effect->show(effectX(), effectY());
     refresh();
     TutorialLogic::showNextStep();

@@ -255,7 +255,8 @@ void WallLevelUpPanel::updateView() {
     _nameLab->setText("Lv" + std::to_string(grade) + " " + (row && row->name() ? *row->name() : ""));
     const int crit = my.baseCritRate(), weight = my.baseArrowQuality(), arrows = my.baseMulityArrowCount();
     _critLab->setHtmlText(valueLine(crit, detail::addClamped(my.critRate(), -std::int64_t{crit}), "%"));
-    _weightLab->setHtmlText(valueLine(weight, detail::addClamped(detail::truncToInt(my.arrowQuality()), -std::int64_t{weight})));
+    const int weightWith = detail::truncToInt(my.arrowQuality());
+    _weightLab->setHtmlText(valueLine(weight, detail::addClamped(weightWith, -std::int64_t{weight})));
     _arrowLab->setHtmlText(valueLine(arrows, detail::addClamped(my.mulityArrowCount(), -std::int64_t{arrows})));
     _evoBtn->setVisible(grade < StaticData::getMaxBowLevel());
     updateHeroSetView();

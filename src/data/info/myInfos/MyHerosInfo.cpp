@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -207,16 +206,15 @@ void MyHerosInfo::updateMyAttrByHeros() {
         arrowSum = detail::addClamped(arrowSum, set->arrowNum());
         weightSum += percentOf(set->arrowWeight(), baseQuality);
         hpSum += percentOf(set->wallHp(), baseHP);
-        for (auto [bonus, add] : {std::pair{&_arrowFireRateAdd, set->arrowFire()},
-                                  {&_arrowLightingRateAdd, set->arrowThunder()},
-                                  {&_arrowIceRateAdd, set->arrowIce()},
-                                  {&_arrowOneShotRateAdd, set->arrowEndAll()},
-                                  {&_arrow3CritRateAdd, set->critHurt()},
-                                  {&_wallMeleeDmgTaken, set->wallReduceAd()},
-                                  {&_wallRangeDmgTaken, set->wallReduceAdc()},
-                                  {&_wallAntiInjury, set->wallHurtAd()},
-                                  {&_wallInviTimeAdd, set->wallInvincible()}})
-            *bonus = detail::addClamped(*bonus, add);
+        _arrowFireRateAdd = detail::addClamped(_arrowFireRateAdd, set->arrowFire());
+        _arrowLightingRateAdd = detail::addClamped(_arrowLightingRateAdd, set->arrowThunder());
+        _arrowIceRateAdd = detail::addClamped(_arrowIceRateAdd, set->arrowIce());
+        _arrowOneShotRateAdd = detail::addClamped(_arrowOneShotRateAdd, set->arrowEndAll());
+        _arrow3CritRateAdd = detail::addClamped(_arrow3CritRateAdd, set->critHurt());
+        _wallMeleeDmgTaken = detail::addClamped(_wallMeleeDmgTaken, set->wallReduceAd());
+        _wallRangeDmgTaken = detail::addClamped(_wallRangeDmgTaken, set->wallReduceAdc());
+        _wallAntiInjury = detail::addClamped(_wallAntiInjury, set->wallHurtAd());
+        _wallInviTimeAdd = detail::addClamped(_wallInviTimeAdd, set->wallInvincible());
     }
     _arrowAtk += atkSum;
     _shotFreq += freqSum;
