@@ -66,11 +66,7 @@ void MyInGameDataInfo::initByMyInfo() {
     _mSkillSDS = my.mSkillSDS();
     _mainHeroSkillMulityCount = my.mainHeroSkillMulityCount();
 
-    // The talent's own value, without the bonus.
-    double hpTalent = 0;
-    for (const auto& talent : _curWallTalent)
-        if (talent && talent->id() == WallTalentConst::ID_WALL_HP_INC) hpTalent = talent->value();
-    _maxHP = detail::addClamped(my.maxHP(), detail::truncToInt(hpTalent));
+    _maxHP = my.durabilityWithTalent(my.maxHP());
 
     if (TutorialLogic::curServerStep == 1) {
         auto hero = std::make_shared<HeroInfo>(kTutorialHeroId, 0);

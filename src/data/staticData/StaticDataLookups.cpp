@@ -115,6 +115,10 @@ int neededExp(Whole whole, int level) {
     return detail::clampToInt(std::abs(std::int64_t{next} - whole(level)));
 }
 
+// A total's experience into the level that starts at `whole`; in reals, so
+// that neither the difference of two ints nor a skill total's fraction is lost.
+double expInto(int whole, double total) { return std::max(0.0, total - whole); }
+
 template <class Whole>
 int levelOfTotal(Whole whole, int top, int total) {
     // Nothing earned, or a negative total (another player's, as a reply gives
@@ -418,6 +422,18 @@ int StaticData::getSkillLvByTotalExp(int totalExp) { return expLevelOfTotal("ski
 int StaticData::getWholePvpLvExp(int level) { return pvpWholeExp(level); }
 int StaticData::getPvpLvUpNeededExp(int level) { return neededExp(pvpWholeExp, level); }
 int StaticData::getPvpLvByTotalExp(int totalExp) { return levelOfTotal(pvpWholeExp, getMaxPvpLv(), totalExp); }
+int StaticData::getExpIntoLv(int level, int totalExp) {
+    return detail::truncToInt(expInto(getWholeLvExp(level), totalExp));
+}
+int StaticData::getHeroExpIntoLv(int level, int totalExp) {
+    return detail::truncToInt(expInto(getHeroWholeLvExp(level), totalExp));
+}
+double StaticData::getSkillExpIntoLv(int level, double totalExp) {
+    return expInto(getSkillWholeLvExp(level), totalExp);
+}
+int StaticData::getPvpExpIntoLv(int level, int totalExp) {
+    return detail::truncToInt(expInto(pvpWholeExp(level), totalExp));
+}
 
 // ---- Resource paths.
 

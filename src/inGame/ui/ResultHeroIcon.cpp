@@ -97,8 +97,7 @@ ResultHeroIcon::~ResultHeroIcon() { stopFrames(); }
 void ResultHeroIcon::follow() {
     if (!_hero) return;
     int level = _startLevel;
-    double progress =
-        detail::addClamped(_startExp, -std::int64_t{StaticData::getHeroWholeLvExp(level)}) + _expLab->currentValue();
+    double progress = StaticData::getHeroExpIntoLv(level, _startExp) + _expLab->currentValue();
     double need = StaticData::getHeroLvUpNeededExp(level);
     while (need != 0 && progress > need) {
         progress -= need;
@@ -116,8 +115,7 @@ void ResultHeroIcon::onCountEnd() {
     if (_hero) {
         _levelLab->setText("Lv." + std::to_string(_hero->level()));
         const double need = StaticData::getHeroLvUpNeededExp(_hero->level());
-        const double progress =
-            detail::addClamped(_hero->exp(), -std::int64_t{StaticData::getHeroWholeLvExp(_hero->level())});
+        const double progress = StaticData::getHeroExpIntoLv(_hero->level(), _hero->exp());
         _bar->setPercent(need == 0 ? 1 : progress / need);
         if (_hero->level() > _startLevel) {
             _arrow = TM::createImage(TM::ATLAS_INGAME, "箭头");

@@ -1,11 +1,9 @@
 #include "panelModules/heroInfo/HeroLevelRules.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "data/gameConst/HeroConst.h"
 #include "data/info/HeroInfo.h"
-#include "data/info/detail/Numbers.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "managers/QelPanelManager.h"
@@ -23,7 +21,7 @@ double HeroLevelRules::levelRatio(const HeroInfo& hero) {
     const int level = hero.level();
     const int needed = StaticData::getHeroLvUpNeededExp(level);
     if (needed <= 0) return 0;
-    const int within = detail::addClamped(hero.exp(), -std::int64_t{StaticData::getHeroWholeLvExp(level)});
+    const int within = StaticData::getHeroExpIntoLv(level, hero.exp());
     return std::clamp(double(within) / needed, 0.0, 1.0);
 }
 

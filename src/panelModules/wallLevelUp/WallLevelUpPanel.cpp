@@ -5,9 +5,7 @@
 #include <numbers>
 
 #include "data/gameConst/GameConstData.h"
-#include "data/gameConst/WallTalentConst.h"
 #include "data/info/HeroInfo.h"
-#include "data/info/WallTalentInfo.h"
 #include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -246,9 +244,7 @@ void WallLevelUpPanel::onBack() {
 
 void WallLevelUpPanel::updateView() {
     const auto& my = GameUtils::myInfo();
-    const auto hpTalent = my.getWallTalentInfo(WallTalentConst::ID_WALL_HP_INC);
-    const int hp = detail::addClamped(my.maxHP(), hpTalent ? detail::truncToInt(hpTalent->value()) : 0);
-    _hpLab->setText("城墙耐久: \n" + std::to_string(hp));
+    _hpLab->setText("城墙耐久: \n" + std::to_string(my.durabilityWithTalent(my.maxHP())));
 
     const int grade = my.curBowLevel();
     const auto row = BowLvUpPanel::gradeRow(grade);
