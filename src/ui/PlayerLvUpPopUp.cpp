@@ -1,7 +1,5 @@
 #include "ui/PlayerLvUpPopUp.h"
 
-#include "data/gameConst/WallTalentConst.h"
-#include "data/info/WallTalentInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/display/DisplayEvent.h"
@@ -29,11 +27,10 @@ PlayerLvUpPopUp::PlayerLvUpPopUp(int levelsGained, int apBefore) : _levelsGained
     const auto& my = GameUtils::myInfo();
     const int now = my.level();
     const int old = now - _levelsGained;
-    const auto talent = my.getWallTalentInfo(WallTalentConst::ID_WALL_HP_INC);
-    const int talentHP = talent ? static_cast<int>(talent->value()) : 0;
     _rows = {{{"主公等级:", old, now},
               {"上阵武将:", MyInfo::getMaxWorkingHeroCountByLevel(old), my.maxWorkingHeroCount()},
-              {"城墙耐久:", MyInfo::getMaxHPByLevel(old) + talentHP, my.maxHP() + talentHP},
+              {"城墙耐久:", my.durabilityWithTalent(MyInfo::getMaxHPByLevel(old)),
+               my.durabilityWithTalent(my.maxHP())},
               {"当前体力:", _apBefore, my.maxAP()},
               {"最大体力:", my.getMaxAPByLevel(old), my.maxAP()}}};
     _lineUpGrew = _rows[1].now > _rows[1].before;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/info/HeroInfo.h"
+#include "data/info/InfoTables.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
@@ -94,6 +95,36 @@ TEST_F(MyInfoPanelTest, FillsItsFiguresWhenShown) {
     EXPECT_NE(top->monthCardText()->htmlText().find("月卡还有<font color='#c80000'>3</font>天有效期"),
               std::string::npos);
     top->hide();
+}
+
+// The experience curve comes with the tables the server sends: on one whose
+// first row stands above 0 or at the bottom of the int range the figure into
+// the level is never negative and never wraps.
+TEST_F(MyInfoPanelTest, TheExperienceFigureOnCurvesAtTheEdgesOfTheIntRange) {
+    const struct {
+        const char* what;
+        const char* rows;
+        int exp;
+        const char* figure;
+    } cases[] = {
+        {"a first row above 0", "<row><id>1</id><value>100</value><maxAp>50</maxAp></row>"
+                                "<row><id>2</id><value>300</value><maxAp>50</maxAp></row>",
+         0, "0/200"},
+        {"a first row at the bottom", "<row><id>1</id><value>-2147483648</value><maxAp>50</maxAp></row>"
+                                      "<row><id>2</id><value>10</value><maxAp>50</maxAp></row>",
+         5, "2147483647/2147483647"},
+    };
+    auto& my = GameUtils::myInfo();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vtest::fillTable("playerExp", c.rows);
+        my.setExp(c.exp + 1);
+        my.setExp(c.exp);
+        auto panel = std::make_shared<MyInfoPanel>();
+        panel->show();
+        EXPECT_EQ(panel->expFigure()->text(), c.figure);
+        panel->hide();
+    }
 }
 
 TEST_F(MyInfoPanelTest, OnlineReadsFillFightPowerAndTheEventLines) {

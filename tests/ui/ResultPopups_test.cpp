@@ -2,7 +2,9 @@
 // popups, and another player's info popup in its plain and add-friend modes.
 #include <gtest/gtest.h>
 
+#include "data/gameConst/WallTalentConst.h"
 #include "data/info/HeroInfo.h"
+#include "data/info/WallTalentInfo.h"
 #include "data/info/PlayerInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "toolkit/slComponent/GameBtn.h"
@@ -61,6 +63,28 @@ TEST_F(ResultPopups, TwoLevelsGainedCompareWithTheLevelTwoBelow) {
     EXPECT_EQ(rows[2].before, 450 + 100 * 12);
     EXPECT_EQ(rows[3].before, 33);
     EXPECT_EQ(rows[4].before, GameUtils::myInfo().getMaxAPByLevel(12));
+    popup->dispose();
+}
+
+// The durability row adds the HP talent to the wall's HP before and now; a
+// talent level from the login record at the edge of the int range stops both
+// at the largest int instead of wrapping.
+TEST_F(ResultPopups, TheDurabilityRowAddsTheHPTalentClampedAtTheEdgeOfTheIntRange) {
+    levelTo(14);
+    auto& my = GameUtils::myInfo();
+    auto talent = std::make_shared<WallTalentInfo>(WallTalentConst::ID_WALL_HP_INC, 3);
+    my.setCurWallTalent({talent});
+    const int talentHP = static_cast<int>(talent->value());
+    ASSERT_GT(talentHP, 0);
+    auto popup = std::make_shared<PlayerLvUpPopUp>(2, 33);
+    EXPECT_EQ(popup->rows()[2].before, 450 + 100 * 12 + talentHP);
+    EXPECT_EQ(popup->rows()[2].now, my.maxHP() + talentHP);
+    popup->dispose();
+
+    my.setCurWallTalent({std::make_shared<WallTalentInfo>(WallTalentConst::ID_WALL_HP_INC, 2147483647)});
+    popup = std::make_shared<PlayerLvUpPopUp>(2, 33);
+    EXPECT_EQ(popup->rows()[2].before, 2147483647);
+    EXPECT_EQ(popup->rows()[2].now, 2147483647);
     popup->dispose();
 }
 

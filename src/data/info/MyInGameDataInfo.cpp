@@ -7,6 +7,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/info/SkillInfo.h"
 #include "data/info/WallTalentInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
@@ -65,11 +66,7 @@ void MyInGameDataInfo::initByMyInfo() {
     _mSkillSDS = my.mSkillSDS();
     _mainHeroSkillMulityCount = my.mainHeroSkillMulityCount();
 
-    // The talent's own value, without the bonus.
-    double hpTalent = 0;
-    for (const auto& talent : _curWallTalent)
-        if (talent && talent->id() == WallTalentConst::ID_WALL_HP_INC) hpTalent = talent->value();
-    _maxHP = my.maxHP() + static_cast<int>(hpTalent);
+    _maxHP = my.durabilityWithTalent(my.maxHP());
 
     if (TutorialLogic::curServerStep == 1) {
         auto hero = std::make_shared<HeroInfo>(kTutorialHeroId, 0);
@@ -211,7 +208,7 @@ std::shared_ptr<WallTalentInfo> MyInGameDataInfo::ownedTalent(int talentId) cons
 
 int MyInGameDataInfo::getWallTalentLevel(int talentId) const {
     const auto talent = ownedTalent(talentId);
-    return talent ? talent->level() + getWallTalentSetLvAdd(talentId) : 0;
+    return talent ? detail::addClamped(talent->level(), getWallTalentSetLvAdd(talentId)) : 0;
 }
 
 double MyInGameDataInfo::getWallTalentValue(int talentId) const {

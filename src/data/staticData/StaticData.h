@@ -245,6 +245,14 @@ public:
     [[nodiscard]] static int getPvpWholeLvExp(int level) { return getWholePvpLvExp(level); }
     [[nodiscard]] static int getPvpLvUpNeededExp(int level);
     [[nodiscard]] static int getPvpLvByTotalExp(int totalExp);
+    // The experience into a level: a total less the level's whole experience,
+    // never below 0 (a total short of its level's start, as a record or a
+    // reply may give it, reads as the start) and never past the largest int.
+    // The skill curve's totals carry fractions and keep them.
+    [[nodiscard]] static int getExpIntoLv(int level, int totalExp);
+    [[nodiscard]] static int getHeroExpIntoLv(int level, int totalExp);
+    [[nodiscard]] static double getSkillExpIntoLv(int level, double totalExp);
+    [[nodiscard]] static int getPvpExpIntoLv(int level, int totalExp);
 
     // ---- Resource paths, relative to the application folder. The six results
     // that start with a folder name and no "res/" are texture names in the icon atlas.

@@ -1,9 +1,11 @@
 // The typed lookups, searches, lists, level curves and path builders of
 // StaticData (declared in StaticData.h), kept apart from the registry itself.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "data/config/ConfigInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ActivitySDS.h"
 #include "data/staticData/sds/ActivitySceneSDS.h"
@@ -106,10 +108,16 @@ int pvpWholeExp(int level) { return wholeValue<PvpExpSDS>("pvpExp", level); }
 
 template <class Whole>
 int neededExp(Whole whole, int level) {
-    const int next = whole(level + 1);
+    // The level may be the server's and the rows the tables it sends: the
+    // step is taken in 64 bits and clamped.
+    const int next = whole(detail::addClamped(level, 1));
     if (next < 0) return -1;
-    return std::abs(next - whole(level));
+    return detail::clampToInt(std::abs(std::int64_t{next} - whole(level)));
 }
+
+// A total's experience into the level that starts at `whole`; in reals, so
+// that neither the difference of two ints nor a skill total's fraction is lost.
+double expInto(int whole, double total) { return std::max(0.0, total - whole); }
 
 template <class Whole>
 int levelOfTotal(Whole whole, int top, int total) {
@@ -414,6 +422,18 @@ int StaticData::getSkillLvByTotalExp(int totalExp) { return expLevelOfTotal("ski
 int StaticData::getWholePvpLvExp(int level) { return pvpWholeExp(level); }
 int StaticData::getPvpLvUpNeededExp(int level) { return neededExp(pvpWholeExp, level); }
 int StaticData::getPvpLvByTotalExp(int totalExp) { return levelOfTotal(pvpWholeExp, getMaxPvpLv(), totalExp); }
+int StaticData::getExpIntoLv(int level, int totalExp) {
+    return detail::truncToInt(expInto(getWholeLvExp(level), totalExp));
+}
+int StaticData::getHeroExpIntoLv(int level, int totalExp) {
+    return detail::truncToInt(expInto(getHeroWholeLvExp(level), totalExp));
+}
+double StaticData::getSkillExpIntoLv(int level, double totalExp) {
+    return expInto(getSkillWholeLvExp(level), totalExp);
+}
+int StaticData::getPvpExpIntoLv(int level, int totalExp) {
+    return detail::truncToInt(expInto(pvpWholeExp(level), totalExp));
+}
 
 // ---- Resource paths.
 

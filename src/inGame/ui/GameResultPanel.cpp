@@ -469,7 +469,7 @@ GameResultPanel::Outcome GameResultPanel::record(const Reply& reply, const Battl
     }
     if (battle.win && battle.levelID != 0) {
         my.addLevelInfo(battle.levelID, battle.grade);
-        my.addLevelFightNumInfo(battle.levelID, my.getLevelFightNumInfo(battle.levelID) + 1);
+        my.addLevelFightNumInfo(battle.levelID, detail::addClamped(my.getLevelFightNumInfo(battle.levelID), 1));
     }
     switch (reply.extraType) {
         case BonusConst::TYPE_GOLD:

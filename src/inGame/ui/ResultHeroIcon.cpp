@@ -33,7 +33,7 @@ double ringExpAdd(const std::shared_ptr<ItemInfo>& ring) {
 
 int ResultHeroIcon::gainOf(const HeroInfo& hero, int offered) {
     if (offered <= 0 || hero.level() >= hero.getMaxLv()) return 0;
-    return static_cast<int>(offered * (1 + ringExpAdd(hero.ring()) + ringExpAdd(hero.ring2())));
+    return detail::truncToInt(offered * (1 + ringExpAdd(hero.ring()) + ringExpAdd(hero.ring2())));
 }
 
 ResultHeroGain ResultHeroIcon::recordGain(std::shared_ptr<HeroInfo> hero, int offered, bool dead) {
@@ -97,7 +97,7 @@ ResultHeroIcon::~ResultHeroIcon() { stopFrames(); }
 void ResultHeroIcon::follow() {
     if (!_hero) return;
     int level = _startLevel;
-    double progress = _startExp - StaticData::getHeroWholeLvExp(level) + _expLab->currentValue();
+    double progress = StaticData::getHeroExpIntoLv(level, _startExp) + _expLab->currentValue();
     double need = StaticData::getHeroLvUpNeededExp(level);
     while (need != 0 && progress > need) {
         progress -= need;
@@ -115,7 +115,7 @@ void ResultHeroIcon::onCountEnd() {
     if (_hero) {
         _levelLab->setText("Lv." + std::to_string(_hero->level()));
         const double need = StaticData::getHeroLvUpNeededExp(_hero->level());
-        const double progress = _hero->exp() - StaticData::getHeroWholeLvExp(_hero->level());
+        const double progress = StaticData::getHeroExpIntoLv(_hero->level(), _hero->exp());
         _bar->setPercent(need == 0 ? 1 : progress / need);
         if (_hero->level() > _startLevel) {
             _arrow = TM::createImage(TM::ATLAS_INGAME, "箭头");

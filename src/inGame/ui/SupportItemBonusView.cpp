@@ -8,6 +8,7 @@
 #include "inGame/ui/SupportItemPanelItemView.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameLab.h"
+#include "toolkit/utils/StringUtils.h"
 #include "ui/Scale9ImageFactory.h"
 
 namespace varnholt {
@@ -22,7 +23,7 @@ SupportItemBonusView::SupportItemBonusView(const SupportItemInfo& info) {
     const double top = margin + Card::ICON_SIZE;
     const std::string name = StaticData::getSupportItem(info.id)->name().value_or("");
     _label = std::make_shared<GameLab>(Card::CARD_WIDTH, static_cast<int>(CARD_HEIGHT - top),
-                                       name + "+" + std::to_string(info.count), TextureManager::DEFAULT_FONT, 24,
+                                       name + StringUtils::gainText(info.count), TextureManager::DEFAULT_FONT, 24,
                                        Card::NAME_COLOR, true, 0, Card::NAME_GLOW);
     _label->setPos(0, top);
     addChild(_label);

@@ -11,6 +11,7 @@
 #include "engine/display/QuadBatch.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameLab.h"
+#include "toolkit/utils/StringUtils.h"
 #include "utils/GameUtils.h"
 
 namespace varnholt {
@@ -67,11 +68,11 @@ std::string AutoEndlessProcessItemView::getHtmlTxt(const nlohmann::json& step) {
     if (rewards.is_array())
         for (const auto& r : rewards) {
             const int type = detail::recordInt(r, "type");
-            const std::string num = std::to_string(detail::recordInt(r, "num"));
+            const std::string num = StringUtils::gainText(detail::recordInt(r, "num"));
             std::string piece;
-            if (type == 1) piece = "铜钱+" + num;
-            else if (type == 2) piece = "勾玉+" + num;
-            else if (type == 6) piece = nameOf(StaticData::getShopItem(detail::recordInt(r, "id"))) + "+" + num;
+            if (type == 1) piece = "铜钱" + num;
+            else if (type == 2) piece = "勾玉" + num;
+            else if (type == 6) piece = nameOf(StaticData::getShopItem(detail::recordInt(r, "id"))) + num;
             else piece = "未知数据";
             text += black(piece + "，");
         }
@@ -80,7 +81,7 @@ std::string AutoEndlessProcessItemView::getHtmlTxt(const nlohmann::json& step) {
         for (std::size_t i = 0; i < support.size(); ++i) {
             const auto& s = support[i];
             const auto name = nameOf(StaticData::getSupportItem(detail::recordInt(s, "id")));
-            text += GameLab::red(name + "+" + std::to_string(detail::recordInt(s, "num")));
+            text += GameLab::red(name + StringUtils::gainText(detail::recordInt(s, "num")));
             text += black(i + 1 == support.size() ? "。" : "，");
         }
     return text.empty() ? black("无") : text;

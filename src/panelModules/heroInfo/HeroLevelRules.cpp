@@ -21,7 +21,7 @@ double HeroLevelRules::levelRatio(const HeroInfo& hero) {
     const int level = hero.level();
     const int needed = StaticData::getHeroLvUpNeededExp(level);
     if (needed <= 0) return 0;
-    const int within = hero.exp() - StaticData::getHeroWholeLvExp(level);
+    const int within = StaticData::getHeroExpIntoLv(level, hero.exp());
     return std::clamp(double(within) / needed, 0.0, 1.0);
 }
 

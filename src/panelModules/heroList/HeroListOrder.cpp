@@ -1,11 +1,13 @@
 #include "panelModules/heroList/HeroListOrder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/gameConst/HeroConst.h"
 #include "data/gameConst/ShopItemConst.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/HeroSoulInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/sds/HeroEvolutionSDS.h"
 #include "data/staticData/sds/HeroSDS.h"
@@ -17,7 +19,11 @@ namespace {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string shortTip(int missing, const char* what) { return quoted("加" + std::to_string(missing) + what); }
+// "加N..." for the souls or stones still missing: the count needed less the
+// count held, which the server sends and may sit at the edge of the int range.
+std::string shortTip(int needed, int held, const char* what) {
+    return quoted("加" + std::to_string(detail::addClamped(needed, -std::int64_t{held})) + what);
+}
 
 }  // namespace
 
@@ -68,12 +74,12 @@ HeroListOrder::SoulAction HeroListOrder::soulAction(const HeroSoulInfo& soul, co
     if (!owned) {
         const int needed = soul.exchangeNeeded();
         if (count >= needed) return {K::RECRUIT, {}};
-        return {K::TIP, shortTip(needed - count, "可招募")};
+        return {K::TIP, shortTip(needed, count, "可招募")};
     }
     if (owned->grade() < HeroConst::MAX_EVO_LEVEL_EXCEPT_GOD) {
         const auto& row = owned->gradeSDS();
         const int souls = row ? row->needSoulCount() : 0;
-        if (count < souls) return {K::TIP, shortTip(souls - count, "可进阶")};
+        if (count < souls) return {K::TIP, shortTip(souls, count, "可进阶")};
         const int pills = row ? row->getNeedItemCountBelow6() : 0;
         const int held = row ? GameUtils::myInfo().getShopItemCount(row->getNeedItemIDBelow6()) : 0;
         if (held >= pills) return {K::EVOLVE, {}};
@@ -81,7 +87,7 @@ HeroListOrder::SoulAction HeroListOrder::soulAction(const HeroSoulInfo& soul, co
     }
     const int step = refineStep(soul.id());
     if (count >= step) return {K::REFINE, {}};
-    return {K::TIP, shortTip(step - count, "可炼化")};
+    return {K::TIP, shortTip(step, count, "可炼化")};
 }
 
 }  // namespace varnholt

@@ -276,7 +276,7 @@ void ItemListPanel::onSellAll() {
     for (const auto& item : GameUtils::myInfo().getItemListByType(_type))
         if (sellable(item)) {
             sold.push_back(item);
-            sum += priceOf(item);
+            sum = detail::addClamped(sum, priceOf(item));
         }
     if (sold.empty()) {
         TextAlert::showTextTips("没有符合条件的装备");

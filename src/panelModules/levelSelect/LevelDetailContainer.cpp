@@ -91,7 +91,7 @@ void applyPurchase(int levelId, double jade) {
     auto& info = GameUtils::myInfo();
     TextAlert::showTextTips("购买成功，挑战次数+1");
     info.setDiamond(jade);
-    info.addLevelFightNumInfo(levelId, info.getLevelFightNumInfo(levelId) - 1);
+    info.addLevelFightNumInfo(levelId, detail::addClamped(info.getLevelFightNumInfo(levelId), -1));
 }
 
 }  // namespace
@@ -284,7 +284,8 @@ void LevelDetailContainer::refreshDrops() {
 
 int LevelDetailContainer::leftTimes() const {
     const int limit = _row ? _row->dailyLimit() : 0;
-    return limit - GameUtils::myInfo().getLevelFightNumInfo(_levelId);
+    const int fought = GameUtils::myInfo().getLevelFightNumInfo(_levelId);
+    return std::max(0, detail::addClamped(limit, -std::int64_t{fought}));
 }
 
 void LevelDetailContainer::refreshLeftTimes() {
@@ -360,7 +361,7 @@ void LevelDetailContainer::startSweep(int type) {
     auto onFailed = [this, alive, type] {
         if (type != QuickBattleAnima::TYPE_TICKET) return;
         auto& me = GameUtils::myInfo();
-        ++me.freeQbNum;
+        me.freeQbNum = detail::addClamped(me.freeQbNum, 1);
         if (!alive.expired()) _ticketLab->setText("扫荡券:" + std::to_string(me.freeQbNum));
     };
     std::make_shared<QuickBattleAnima>(_levelId, type, std::move(onDone), std::move(onFailed))->show();

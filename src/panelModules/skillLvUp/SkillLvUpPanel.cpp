@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "data/gameConst/GameConstData.h"
 #include "data/info/HeroInfo.h"
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/SkillInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/event/SkillInfoEvent.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -338,7 +340,8 @@ void SkillLvUpPanel::updateSkill() {
 
 void SkillLvUpPanel::updateNeed() {
     if (!_info) return;
-    const int need = StaticData::getSkillWholeLvExp(_info->level() + 1) - int(std::lround(_info->exp()));
+    const int need = detail::addClamped(StaticData::getSkillWholeLvExp(_info->level() + 1),
+                                        -std::int64_t{detail::truncToInt(std::round(_info->exp()))});
     _needLab->setText("升级需求:" + std::to_string(need));
 }
 

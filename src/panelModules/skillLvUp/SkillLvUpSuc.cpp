@@ -144,7 +144,7 @@ double SkillLvUpSuc::barPercent() const {
     const int level = _info->level();
     const int step = StaticData::getSkillLvUpNeededExp(level);
     if (step <= 0) return 1;
-    return std::clamp((_info->exp() - StaticData::getSkillWholeLvExp(level)) / step, 0.0, 1.0);
+    return std::clamp(StaticData::getSkillExpIntoLv(level, _info->exp()) / step, 0.0, 1.0);
 }
 
 void SkillLvUpSuc::updateRows() {

@@ -1,9 +1,12 @@
 #include "panelModules/wallLevelUp/AtkSpdLvupContainer.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/GameConstData.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/BowAtkLevelSDS.h"
@@ -110,10 +113,10 @@ void AtkSpdLvupContainer::refresh() {
     const auto& my = GameUtils::myInfo();
     const int lv = level();
     const int base = _type == ATK ? my.baseArrowAtk() : my.baseShotFreq();
-    const int with = static_cast<int>(_type == ATK ? my.arrowAtk() : my.shotFreq());
+    const int with = detail::truncToInt(_type == ATK ? my.arrowAtk() : my.shotFreq());
     _levelLab->setText("Lv" + std::to_string(lv));
-    _valueLab->setHtmlText(WallLevelUpPanel::valueLine(base, with - base));
-    const int gain = lv < maxLevel() ? valueAt(lv + 1) - valueAt(lv) : 0;
+    _valueLab->setHtmlText(WallLevelUpPanel::valueLine(base, detail::addClamped(with, -std::int64_t{base})));
+    const int gain = lv < maxLevel() ? detail::addClamped(valueAt(lv + 1), -std::int64_t{valueAt(lv)}) : 0;
     _nextLab->setText(gain > 0 ? "下一级 +" + std::to_string(gain) : "");
     _priceLab->setText(std::to_string(priceAt(lv)));
 }
@@ -148,13 +151,14 @@ void AtkSpdLvupContainer::raise(int type) {
     const int lv = levelOf(type);
     my.setGold(my.gold() - rowOf(type, lv).gold);
     if (type == ATK)
-        my.setBowAtkLv(lv + 1);
+        my.setBowAtkLv(detail::addClamped(lv, 1));
     else
-        my.setBowSpdLv(lv + 1);
+        my.setBowSpdLv(detail::addClamped(lv, 1));
 }
 
 void AtkSpdLvupContainer::showRaise(int before) {
-    auto effect = std::make_shared<AddNumEffect>(baseValueOf(_type) - before, kEffectScale);
+    auto effect =
+        std::make_shared<AddNumEffect>(detail::addClamped(baseValueOf(_type), -std::int64_t{before}), kEffectScale);
     effect->show(effectX(), effectY());
     refresh();
     TutorialLogic::showNextStep();

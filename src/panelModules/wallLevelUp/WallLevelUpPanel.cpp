@@ -1,12 +1,12 @@
 #include "panelModules/wallLevelUp/WallLevelUpPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 #include "data/gameConst/GameConstData.h"
-#include "data/gameConst/WallTalentConst.h"
 #include "data/info/HeroInfo.h"
-#include "data/info/WallTalentInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
@@ -30,6 +30,7 @@
 #include "toolkit/slComponent/LabBtn.h"
 #include "toolkit/slComponent/VBox.h"
 #include "toolkit/utils/EnableUtils.h"
+#include "toolkit/utils/StringUtils.h"
 #include "tutorial/TutorialLogic.h"
 #include "ui/HeroSetItemView.h"
 #include "ui/Scale9ImageFactory.h"
@@ -79,7 +80,7 @@ WallLevelUpPanel::~WallLevelUpPanel() = default;
 
 std::string WallLevelUpPanel::valueLine(int base, int bonus, const std::string& unit) {
     std::string text = GameLab::coffee(std::to_string(base) + unit);
-    if (bonus != 0) text += GameLab::red("+" + std::to_string(bonus) + unit);
+    if (bonus != 0) text += GameLab::red(StringUtils::gainText(bonus) + unit);
     return text;
 }
 
@@ -243,17 +244,16 @@ void WallLevelUpPanel::onBack() {
 
 void WallLevelUpPanel::updateView() {
     const auto& my = GameUtils::myInfo();
-    const auto hpTalent = my.getWallTalentInfo(WallTalentConst::ID_WALL_HP_INC);
-    const int hp = my.maxHP() + (hpTalent ? static_cast<int>(hpTalent->value()) : 0);
-    _hpLab->setText("城墙耐久: \n" + std::to_string(hp));
+    _hpLab->setText("城墙耐久: \n" + std::to_string(my.durabilityWithTalent(my.maxHP())));
 
     const int grade = my.curBowLevel();
     const auto row = BowLvUpPanel::gradeRow(grade);
     _nameLab->setText("Lv" + std::to_string(grade) + " " + (row && row->name() ? *row->name() : ""));
     const int crit = my.baseCritRate(), weight = my.baseArrowQuality(), arrows = my.baseMulityArrowCount();
-    _critLab->setHtmlText(valueLine(crit, my.critRate() - crit, "%"));
-    _weightLab->setHtmlText(valueLine(weight, static_cast<int>(my.arrowQuality()) - weight));
-    _arrowLab->setHtmlText(valueLine(arrows, my.mulityArrowCount() - arrows));
+    _critLab->setHtmlText(valueLine(crit, detail::addClamped(my.critRate(), -std::int64_t{crit}), "%"));
+    const int weightWith = detail::truncToInt(my.arrowQuality());
+    _weightLab->setHtmlText(valueLine(weight, detail::addClamped(weightWith, -std::int64_t{weight})));
+    _arrowLab->setHtmlText(valueLine(arrows, detail::addClamped(my.mulityArrowCount(), -std::int64_t{arrows})));
     _evoBtn->setVisible(grade < StaticData::getMaxBowLevel());
     updateHeroSetView();
 }

@@ -13,6 +13,7 @@
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/utils/EnableUtils.h"
+#include "toolkit/utils/StringUtils.h"
 #include "ui/Scale9ImageFactory.h"
 #include "utils/GameUtils.h"
 
@@ -63,7 +64,7 @@ void WallTalentIcon::refresh() {
     const int level = info ? info->level() : 0;
     _levelLab->setText(level > 0 ? std::to_string(level) : "");
     const int bonus = my.getWallTalentSetLvAdd(_id);
-    _bonusLab->setText(bonus != 0 ? "(+" + std::to_string(bonus) + ")" : "");
+    _bonusLab->setText(bonus != 0 ? "(" + StringUtils::gainText(bonus) + ")" : "");
     // A talent the player state lacks stands at level 0.
     const bool enabled = (info ? *info : WallTalentInfo(_id, 0)).isLevelUpEnable();
     EnableUtils::setOnlyEnableFilter(_content, enabled);

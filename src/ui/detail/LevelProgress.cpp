@@ -6,7 +6,7 @@ namespace varnholt::detail {
 
 LevelProgress playerLevelProgress(int level, int totalExp) {
     LevelProgress p;
-    p.into = totalExp - StaticData::getWholeLvExp(level);
+    p.into = StaticData::getExpIntoLv(level, totalExp);
     p.needed = StaticData::getLvUpNeededExp(level);
     p.ratio = p.needed > 0 ? static_cast<double>(p.into) / p.needed : 1.0;
     return p;

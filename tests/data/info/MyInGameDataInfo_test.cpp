@@ -133,6 +133,36 @@ TEST_F(InGameData, TalentBonusesCountOnlyForLearntTalents) {
     EXPECT_EQ(data.getWallTalentSetLvAdd(1), 0);
 }
 
+// Talent levels come from the login record and the set bonuses from the
+// tables the server sends: a level at the top of the int range plus a bonus
+// stays at the top, and a wall talent worth more than an int raises the wall
+// to the largest int, never past it.
+TEST_F(InGameData, TalentLevelsAndTheWallTalentAtTheEdgesOfTheIntRange) {
+    vtest::fillTable("wallTalent",
+                     "<row><id>1</id><baseValue>0</baseValue><valuePerLevel>1e300</valuePerLevel></row>"
+                     "<row><id>2</id><baseRate>1</baseRate><ratePerLevel>0.1</ratePerLevel></row>"
+                     "<row><id>9</id><baseRate>1</baseRate><ratePerLevel>0.1</ratePerLevel></row>");
+    const struct {
+        int level, bonus, expect;
+    } cases[] = {
+        {2147483647, 5, 2147483647},
+        {2147483647, 2147483647, 2147483647},
+        {2147483600, 100, 2147483647},
+        {7, 5, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        my().setCurWallTalent({std::make_shared<WallTalentInfo>(1, 1000), std::make_shared<WallTalentInfo>(2, c.level),
+                               std::make_shared<WallTalentInfo>(9, c.level)});
+        data.initByMyInfo();
+        EXPECT_EQ(data.maxHP(), 2147483647);
+        data.arrowFireRateAdd = c.bonus;
+        data.arrowIceRateAdd = c.bonus;
+        EXPECT_EQ(data.getWallTalentLevel(2), c.expect);
+        EXPECT_EQ(data.getWallTalentLevel(9), c.expect);
+    }
+}
+
 TEST_F(InGameData, AnArenaRestartThenLeavingGivesTheLineUpBack) {
     setPlayerLevel(12);
     auto main = owned(1, 10001, true);

@@ -107,6 +107,31 @@ TEST_F(StaticDataLookups, LevelCurvesAtZeroAtExactPointsAndPastTheEnd) {
 }
 
 
+// The curves come with the tables the server sends and the levels asked for
+// with its replies: a step between rows at the two ends of the int range reads
+// as the largest int, and a level at the top of the range reads the last row,
+// with no step beyond it.
+TEST_F(StaticDataLookups, LevelStepsOfCurvesAtTheEdgesOfTheIntRange) {
+    fill("playerExp", curve({-2147483647 - 1, 2147483647}));
+    fill("heroExp", curve({2147483647, -2147483647 - 1}));
+    fill("pvpExp", curve({0, 10, 30}));
+    const struct {
+        const char* what;
+        int (*needed)(int);
+        int level, expect;
+    } cases[] = {
+        {"player, up from the bottom of the range", StaticData::getLvUpNeededExp, 1, 2147483647},
+        {"player, the largest level", StaticData::getLvUpNeededExp, 2147483647, 0},
+        {"hero, down to a negative row", StaticData::getHeroLvUpNeededExp, 1, -1},
+        {"arena, the largest level", StaticData::getPvpLvUpNeededExp, 2147483647, 0},
+        {"arena, a valid step", StaticData::getPvpLvUpNeededExp, 2, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.needed(c.level), c.expect);
+    }
+}
+
 // The raid and arena tables are keyed by levels, which replies give: a level
 // the table lacks, below it or past its last row, reads the table's first row
 // with one "not found" line, as every lookup by id does (not the nearest level).

@@ -239,6 +239,21 @@ TEST_F(BattleResults, DeadAndCappedHeroesGetNothingAndExperienceClimbsLevelByLev
     shown->hide();
 }
 
+// The day's fights of a level come from the login record: a win on a count at
+// the top of the int range leaves it there.
+TEST_F(BattleResults, AWinOnTheLargestFightCountKeepsIt) {
+    ConfigInfo::ISNET = false;
+    auto& my = GameUtils::myInfo();
+    start(LevelConst::TYPE_NORMAL, LEVEL, "");
+    my.addLevelFightNumInfo(LEVEL, 2147483647);
+    game.goOnline();
+    game.answer("/Mission/missionSuccess", REPLY);
+    auto shown = openResult(true);
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(my.getLevelFightNumInfo(LEVEL), 2147483647);
+    shown->hide();
+}
+
 TEST_F(BattleResults, AFirstWinShowsTheBadgeAndMovesTheCampaignARepeatDoesNeither) {
     ConfigInfo::ISNET = false;
     auto& my = GameUtils::myInfo();
@@ -600,6 +615,7 @@ TEST_F(BattleResults, ExperienceRingsRaiseAHerosGainAndOtherRingsDoNot) {
     hero->equipItem(seal, true);
     EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 100), 115);
     EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 0), 0);
+    EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 2147483647), 2147483647) << "a reply's gain at the top of the range";
     hero->setExp(StaticData::getHeroWholeLvExp(hero->getMaxLv()));
     EXPECT_EQ(ResultHeroIcon::gainOf(*hero, 100), 0) << "at the cap";
 }

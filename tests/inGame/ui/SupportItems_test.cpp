@@ -225,9 +225,17 @@ TEST_F(SupportItems, TheHudBadgeSumsTheFreeUsesInEndlessBattlesOnly) {
 }
 
 TEST_F(SupportItems, AWonItemsCardNamesItWithItsCount) {
-    auto view = std::make_shared<SupportItemBonusView>(SupportItemInfo(1001, 2));
-    EXPECT_EQ(view->label()->text(), "神雷+2");
-    EXPECT_DOUBLE_EQ(view->height(), SupportItemBonusView::CARD_HEIGHT);
+    // The count is the reply's: a negative one reads with its own sign.
+    const struct {
+        int count;
+        const char* text;
+    } cases[] = {{2, "神雷+2"}, {-5, "神雷-5"}, {2147483647, "神雷+2147483647"}, {-2147483647 - 1, "神雷-2147483648"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        auto view = std::make_shared<SupportItemBonusView>(SupportItemInfo(1001, c.count));
+        EXPECT_EQ(view->label()->text(), c.text);
+        EXPECT_DOUBLE_EQ(view->height(), SupportItemBonusView::CARD_HEIGHT);
+    }
 }
 
 TEST_F(SupportItems, TheHeroItemFillsTheLivingHeroesOnly) {

@@ -5,12 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/info/HeroPool.h"
+#include "data/info/InfoTables.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/staticData/sds/HeroEvolutionSDS.h"
 #include "panelModules/heroInfo/HeroInfoDetailPanel.h"
 #include "panelModules/heroInfo/HeroInfoItemIcon.h"
 #include "panelModules/heroInfo/HeroInfoMSkillArea.h"
 #include "panelModules/heroInfo/HeroInfoSkillArea.h"
 #include "panelModules/heroInfo/HeroInfoFixture.h"
+#include "panelModules/heroInfo/HeroLevelRules.h"
 #include "panelModules/heroInfo/UseHeroExpFoodInfoPopup.h"
 #include "panelModules/selectHeroInList/SelectHeroInListPanel.h"
 #include "toolkit/slComponent/HBox.h"
@@ -312,6 +316,24 @@ TEST_F(HeroDetails, AHeroAtTheCurvesLastLevelShowsAnEmptyBar) {
     auto panel = enterDetails(hero);
     EXPECT_FALSE(panel->levelBar()->bar()->fill()->visible());
     EXPECT_EQ(panel->levelBar()->label()->text(), std::to_string(hero->level()));
+}
+
+// The experience of the login record may sit anywhere in the int range and
+// the curve, which the server sends, need not start at 0: the bar's fill
+// stays between empty and full.
+TEST_F(HeroDetails, TheLevelBarOfExperienceAtTheEdgesOfTheIntRange) {
+    vtest::fillTable("heroExp", "<row><id>1</id><value>50</value></row><row><id>2</id><value>150</value></row>"
+                                "<row><id>3</id><value>350</value></row>");
+    const struct {
+        const char* exp;  // as the record writes it
+        double ratio;
+    } cases[] = {{"-1e308", 0}, {"-2147483648", 0}, {"100", 0.5}, {"2147483647", 0}, {"3e9", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exp);
+        auto hero = HeroPool::createNewHero(10001, 1);
+        hero->setExp(detail::intOf(json::parse(c.exp)));
+        EXPECT_DOUBLE_EQ(HeroLevelRules::levelRatio(*hero), c.ratio);
+    }
 }
 
 TEST_F(HeroDetails, TheCardAndTheSetGridOpenTheDescriptionOnTopOfThePopupsUp) {

@@ -124,6 +124,31 @@ TEST_F(HeroListRows, TheSoulRowsOneAction) {
     }
 }
 
+// A stack's count is the server's: one at the bottom of the int range is
+// short by the largest int, never by a wrapped or negative number.
+TEST_F(HeroListRows, TheSoulTipsOfCountsAtTheBottomOfTheIntRange) {
+    const struct {
+        const char* what;
+        int heroId, ownedGrade, count;  // grade −1 not owned
+        const char* tip;
+    } cases[] = {
+        {"recruit", 10001, -1, -2147483647 - 1, "\"加2147483647可招募\""},
+        {"evolve", 10001, 0, -2147483647 - 1, "\"加2147483647可进阶\""},
+        {"refine", 10095, 5, -2147483647 - 1, "\"加2147483647可炼化\""},
+        {"recruit, a few short", 10001, -1, -5, "\"加35可招募\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPlayer();
+        setLevel(30);
+        if (c.ownedGrade >= 0) own(c.heroId, 1, 0, c.ownedGrade);
+        const HeroSoulInfo stack(c.heroId, c.count);
+        const auto action = HeroListOrder::soulAction(stack, my().getHero(c.heroId).get());
+        EXPECT_EQ(action.kind, Kind::TIP);
+        EXPECT_EQ(action.tip, c.tip);
+    }
+}
+
 TEST_F(HeroListRows, ASoulRowFollowsItsCountAndAReassignedRowShowsOnlyItsNewStack) {
     setLevel(30);
     auto shortStack = souls(10001, 12);

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "data/config/ConfigInfo.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/staticData/sds/DropGroupSDS.h"
 #include "data/staticData/sds/SceneLevelSDS.h"
 #include "data/staticData/sds/SceneSDS.h"
@@ -569,6 +570,46 @@ TEST_F(Chapter960, AttemptPurchaseOfflineSendsNothing) {
     detail->buyAttempt();
     EXPECT_TRUE(toasted("离线模式无法连接服务器"));
     EXPECT_FALSE(LoadingSpinner::isShown());
+}
+
+// The day's fights of a level come from the login record ("allMission"
+// "num"), which may hold any number: the attempts left stay between 0 and the
+// largest int, and a purchase on top of the edge does not wrap.
+TEST_F(Chapter960, AttemptsLeftAtTheEdgesOfTheRecordedFights) {
+    online();
+    auto& my = GameUtils::myInfo();
+    my.curHSceneId = 1;
+    my.setDiamond(100);
+    const int level = 1001002;
+    const int limit = StaticData::getSceneLevel(level)->dailyLimit();
+    const struct {
+        const char* num;  // as the record writes it
+        int left, afterPurchase;
+    } cases[] = {
+        {"2147483647", 0, 0},
+        {"3e9", 0, 0},
+        {"-2147483648", 2147483647, 2147483647},
+        {"-1e308", 2147483647, 2147483647},
+        {"1", limit - 1, limit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.num);
+        my.addLevelFightNumInfo(level, detail::intOf(nlohmann::json::parse(c.num)));
+        auto detailPtr = std::make_shared<LevelDetailContainer>();
+        UIMananger::getBaseContainer()->addChild(detailPtr);
+        detailPtr->update(1, level, true);
+        EXPECT_EQ(detailPtr->leftTimesLab()->text(), "今日剩余次数:" + std::to_string(c.left));
+        answer("/User/getSceneLimitBuyInfo", R"({"leftTimes":2,"jade":20})");
+        answer("/User/buySceneLimit", R"({"jade":80})");
+        detailPtr->buyAttempt();
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(ConfirmPanel::isShown());
+        ConfirmPanel::tapConfirm();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(detailPtr->leftTimesLab()->text(), "今日剩余次数:" + std::to_string(c.afterPurchase));
+        detailPtr->removeFromParent(true);
+        TextAlert::clear();
+    }
 }
 
 TEST_F(Chapter960, StarRewardByClaimAndPerfection) {

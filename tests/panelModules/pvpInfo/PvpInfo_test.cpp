@@ -23,6 +23,7 @@
 #include "panelModules/pvpInfo/record/PvpRecordContainer.h"
 #include "panelModules/pvpInfo/record/PvpRecordItemView.h"
 #include "panelModules/rankList/RankImage.h"
+#include "data/info/InfoTables.h"
 #include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
@@ -158,6 +159,32 @@ TEST_F(Arena, ExpBarReadsTheMeritIntoTheLevel) {
     EXPECT_FALSE(bar.fill()->visible()) << "under 1 px of fill is hidden";
     bar.setPercent(2);
     EXPECT_DOUBLE_EQ(bar.fill()->width(), 138) << "clamped to the bar, 1 px inside each end";
+}
+
+// The merit is the server's and so is the curve: on a curve whose first row
+// is above 0 or at the bottom of the int range the figure into the level is
+// never negative and never wraps.
+TEST_F(Arena, ExpBarOnCurvesAtTheEdgesOfTheIntRange) {
+    const struct {
+        const char* what;
+        std::string rows;
+        int exp;
+        std::string label;
+    } cases[] = {
+        {"a first row above 0", "<row><id>1</id><value>100</value></row><row><id>2</id><value>300</value></row>", 0,
+         "0/200"},
+        {"a first row at the bottom", "<row><id>1</id><value>-2147483648</value></row><row><id>2</id><value>10</value></row>",
+         5, "2147483647/2147483647"},
+        {"the largest merit", "<row><id>1</id><value>0</value></row><row><id>2</id><value>10</value></row>", 2147483647,
+         "2147483637/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vtest::fillTable("pvpExp", c.rows);
+        PvpExpBar bar;
+        bar.setExp(c.exp);
+        EXPECT_EQ(bar.lab()->text(), c.label);
+    }
 }
 
 TEST_F(Arena, TheChallengeReplyFillsThePlayerStateTheLineUpAndFourCards) {

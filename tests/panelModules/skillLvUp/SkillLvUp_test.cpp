@@ -10,6 +10,7 @@
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/InfoTables.h"
 #include "data/info/SkillInfo.h"
+#include "data/info/detail/RecordFields.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "panelModules/heroInfo/HeroInfoFixture.h"
 #include "panelModules/heroInfo/SkillInfoPopup.h"
@@ -158,6 +159,26 @@ TEST_F(SkillLvUp, AddingStopsAtWhatTheSkillStillNeedsAndAtTheGold) {
     EXPECT_TRUE(toasted("已达到最大等级"));
     panel->onLvUpBtn();
     EXPECT_FALSE(popup());
+}
+
+// The skill's experience is the login record's ("skillExp"): one at the
+// bottom of the int range leaves the largest int still needed, not a wrapped
+// or negative figure.
+TEST_F(SkillLvUp, TheNeedOfExperienceAtTheBottomOfTheIntRange) {
+    auto hero = own(10001, 1, 0);
+    const auto& skill = hero->skillInfo();
+    auto panel = enterLvUp(hero);
+    ASSERT_TRUE(panel);
+    const struct {
+        const char* exp;  // as the record writes it
+        std::string need;
+    } cases[] = {{"-2147483648", "2147483647"}, {"0", std::to_string(StaticData::getSkillWholeLvExp(2))},
+                 {"-1e308", "2147483647"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exp);
+        skill->setExp(detail::intOf(json::parse(c.exp)));
+        EXPECT_EQ(panel->needLab()->text(), "升级需求:" + c.need);
+    }
 }
 
 TEST_F(SkillLvUp, ThePreviewLevelAndTheCooldownsInSeconds) {

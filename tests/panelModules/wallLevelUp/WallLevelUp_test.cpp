@@ -446,6 +446,26 @@ TEST_F(Wall, BonusLinesAreRedOnlyWhenNotZeroAndCritStopsAt100) {
     EXPECT_EQ(panel->critLab()->htmlText(), GameLab::coffee("5%") + GameLab::red("+95%"));
 }
 
+// The set rows come with the tables the server sends and the talent levels
+// with the login record: bonuses beyond the int range show as the largest
+// int above the base, never wrapped, and the wall's durability stops there.
+TEST_F(Wall, BonusLinesAndTheWallAtTheEdgesOfTheIntRange) {
+    setLevel(12);
+    const std::string set = "<heros>10001</heros><bowCrit>2147483647</bowCrit><arrowWeight>2147483647</arrowWeight>"
+                            "<arrowNum>2147483647</arrowNum>";
+    fillTable("heroSet", "<row><id>1</id><name>甲</name>" + set + "</row><row><id>2</id><name>乙</name>" + set + "</row>");
+    own(10001, 1, 0);
+    my().setCurWallTalent({std::make_shared<WallTalentInfo>(1, 2147483647)});
+    auto panel = enterWall();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->critLab()->htmlText(), GameLab::coffee("5%") + GameLab::red("+95%"));
+    EXPECT_EQ(panel->weightLab()->htmlText(), GameLab::coffee("300") + GameLab::red("+2147483347"));
+    EXPECT_EQ(panel->arrowLab()->htmlText(), GameLab::coffee("2") + GameLab::red("+2147483645"));
+    EXPECT_EQ(panel->hpLab()->text(), "城墙耐久: \n2147483647");
+    // A bonus the rows make negative reads with its own sign.
+    EXPECT_EQ(WallLevelUpPanel::valueLine(10, -5, "%"), GameLab::coffee("10%") + GameLab::red("-5%"));
+}
+
 TEST_F(Wall, TheGradeChangeEffectFrameByFrame) {
     auto panel = enterWall();
     ASSERT_TRUE(panel);

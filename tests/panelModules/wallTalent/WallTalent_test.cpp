@@ -4,6 +4,7 @@
 // player state lacks, and the raise effects frame by frame.
 #include <gtest/gtest.h>
 
+#include "data/info/MyInGameDataInfo.h"
 #include "data/info/WallTalentInfo.h"
 #include "data/info/event/MyEvent.h"
 #include "engine/controls/Scale9Image.h"
@@ -72,6 +73,36 @@ TEST_F(Talents, TheTreeItsCaptionsAndTheFirstSelection) {
     EXPECT_EQ(strip->goldLab()->text(), "500");
     EXPECT_EQ(strip->jadeLab()->text(), "5");
     EXPECT_EQ(panel->icon(1)->bonusLab()->text(), "") << "talent 1 never shows a bonus";
+}
+
+// The set bonus of a talent comes from the set rows the server sends: two at
+// the top of the int range stay there, one below 0 reads with its own sign,
+// and the level in battle (the record's level plus the bonus) does not wrap.
+TEST_F(Talents, SetBonusesAtTheEdgesOfTheIntRange) {
+    setLevel(30);
+    own(10001, 1, 0);
+    const struct {
+        const char* what;
+        std::string fire;  // each of two sets of the line-up
+        const char* shown;
+    } cases[] = {
+        {"two at the top", "2147483647", "(+2147483647)"},
+        {"below zero", "-5", "(-10)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string set = "<heros>10001</heros><arrowFire>" + c.fire + "</arrowFire>";
+        fillTable("heroSet", "<row><id>1</id><name>甲</name>" + set + "</row><row><id>2</id><name>乙</name>" + set + "</row>");
+        my().updateMyAttrByHeros();
+        setTalent(2, 2147483647);
+        auto panel = enterTalents();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->icon(2)->bonusLab()->text(), c.shown);
+        MyInGameDataInfo battle;
+        battle.initByMyInfo();
+        EXPECT_EQ(battle.getWallTalentLevel(2), c.fire[0] == '-' ? 2147483637 : 2147483647);
+        Q::setToMain();
+    }
 }
 
 TEST_F(Talents, GreyIconsSelectAndLockTheStripButtons) {

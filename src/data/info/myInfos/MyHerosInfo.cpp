@@ -200,24 +200,26 @@ void MyHerosInfo::updateMyAttrByHeros() {
         if (!set) continue;
         atkSum += percentOf(set->bowAtk(), baseAtk);
         freqSum += percentOf(set->bowSpeed(), baseFreq);
-        critSum += set->bowCrit();
-        arrowSum += set->arrowNum();
+        // The set rows come with the tables the server sends: their bonuses
+        // are summed clamped.
+        critSum = detail::addClamped(critSum, set->bowCrit());
+        arrowSum = detail::addClamped(arrowSum, set->arrowNum());
         weightSum += percentOf(set->arrowWeight(), baseQuality);
         hpSum += percentOf(set->wallHp(), baseHP);
-        _arrowFireRateAdd += set->arrowFire();
-        _arrowLightingRateAdd += set->arrowThunder();
-        _arrowIceRateAdd += set->arrowIce();
-        _arrowOneShotRateAdd += set->arrowEndAll();
-        _arrow3CritRateAdd += set->critHurt();
-        _wallMeleeDmgTaken += set->wallReduceAd();
-        _wallRangeDmgTaken += set->wallReduceAdc();
-        _wallAntiInjury += set->wallHurtAd();
-        _wallInviTimeAdd += set->wallInvincible();
+        _arrowFireRateAdd = detail::addClamped(_arrowFireRateAdd, set->arrowFire());
+        _arrowLightingRateAdd = detail::addClamped(_arrowLightingRateAdd, set->arrowThunder());
+        _arrowIceRateAdd = detail::addClamped(_arrowIceRateAdd, set->arrowIce());
+        _arrowOneShotRateAdd = detail::addClamped(_arrowOneShotRateAdd, set->arrowEndAll());
+        _arrow3CritRateAdd = detail::addClamped(_arrow3CritRateAdd, set->critHurt());
+        _wallMeleeDmgTaken = detail::addClamped(_wallMeleeDmgTaken, set->wallReduceAd());
+        _wallRangeDmgTaken = detail::addClamped(_wallRangeDmgTaken, set->wallReduceAdc());
+        _wallAntiInjury = detail::addClamped(_wallAntiInjury, set->wallHurtAd());
+        _wallInviTimeAdd = detail::addClamped(_wallInviTimeAdd, set->wallInvincible());
     }
     _arrowAtk += atkSum;
     _shotFreq += freqSum;
-    _critRate += critSum;
-    _mulityArrowCount += arrowSum;
+    _critRate = detail::addClamped(_critRate, critSum);
+    _mulityArrowCount = detail::addClamped(_mulityArrowCount, arrowSum);
     _arrowQuality += weightSum;
     _maxHP = detail::truncToInt(_maxHP + hpSum);
 }

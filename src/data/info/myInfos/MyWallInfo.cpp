@@ -2,6 +2,7 @@
 
 #include "data/gameConst/WallTalentConst.h"
 #include "data/info/WallTalentInfo.h"
+#include "data/info/detail/Numbers.h"
 #include "data/info/event/MyEvent.h"
 
 namespace varnholt {
@@ -15,6 +16,11 @@ std::shared_ptr<WallTalentInfo> MyWallInfo::getWallTalentInfo(int talentId) cons
     for (const auto& talent : _curWallTalent)
         if (talent->id() == talentId) return talent;
     return nullptr;
+}
+
+int MyWallInfo::durabilityWithTalent(int maxHP) const {
+    const auto talent = getWallTalentInfo(WallTalentConst::ID_WALL_HP_INC);
+    return detail::addClamped(maxHP, talent ? detail::truncToInt(talent->value()) : 0);
 }
 
 void MyWallInfo::updateWallTalent(int talentId) {

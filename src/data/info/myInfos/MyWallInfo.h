@@ -23,6 +23,9 @@ public:
     // Replaces the talent list (the login fill, the new player's defaults); no event.
     void setCurWallTalent(std::vector<std::shared_ptr<WallTalentInfo>> talents);
     [[nodiscard]] std::shared_ptr<WallTalentInfo> getWallTalentInfo(int talentId) const;
+    // The wall's durability on a maximum HP: the HP plus the HP talent's own
+    // value (no hero-set bonus levels) truncated, summed clamped to the int range.
+    [[nodiscard]] int durabilityWithTalent(int maxHP) const;
     // One level up, then WALL_TALENT_UPDATE with the talent id as its data. A
     // talent the player does not have changes nothing.
     void updateWallTalent(int talentId);

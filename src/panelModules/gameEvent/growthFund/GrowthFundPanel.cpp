@@ -82,7 +82,7 @@ int GrowthFundPanel::totalJade() {
         const auto group = fund ? StaticData::getDropGroup(fund->dropGroup()) : nullptr;
         if (!group) continue;
         for (const auto& token : GameUtils::parseRewardTokens(group->items()))
-            if (token.kind == "d") total += token.count;
+            if (token.kind == "d") total = detail::addClamped(total, token.count);
     }
     return total;
 }

@@ -257,9 +257,9 @@ void PvpBattleInfoContainer::buyFight(int price, std::function<void()> then) {
     const auto apply = [price] {
         auto& my = GameUtils::myInfo();
         my.setDiamond(my.diamond() - price);
-        ++my.pvpCountLeft;
+        my.pvpCountLeft = detail::addClamped(my.pvpCountLeft, 1);
         // The last change fires the event that redraws the fights left.
-        my.setPvpBuyCountLeft(my.pvpBuyCountLeft() - 1);
+        my.setPvpBuyCountLeft(detail::addClamped(my.pvpBuyCountLeft(), -1));
     };
     if (!ConfigInfo::ISNET) {
         apply();

@@ -32,7 +32,7 @@ PvpExpBar::PvpExpBar(int width) : _width(width) {
 void PvpExpBar::setExp(int exp) {
     const int level = StaticData::getPvpLvByTotalExp(exp);
     const int need = StaticData::getPvpLvUpNeededExp(level);
-    const int cur = exp - StaticData::getPvpWholeLvExp(level);
+    const int cur = StaticData::getPvpExpIntoLv(level, exp);
     _lab->setText(std::to_string(cur) + "/" + std::to_string(std::max(need, 0)));
     setPercent(need > 0 ? static_cast<double>(cur) / need : 1.0);
 }
