@@ -4,9 +4,11 @@
 // bonus levels of talents 2 to 10. Maximum HP and the bonus levels are written
 // only by the roster's recompute (updateMyAttrByHeros); a talent's own level
 // change does not recompute, since the battle reads the talents themselves.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "data/info/detail/Numbers.h"
 #include "data/info/myInfos/MyBowInfo.h"
 
 namespace varnholt {
@@ -15,7 +17,11 @@ class WallTalentInfo;
 
 class MyWallInfo : public MyBowInfo {
 public:
-    [[nodiscard]] static int getMaxHPByLevel(int level) { return 450 + 100 * level; }
+    // The level is a row of the level table, which the server may send: the
+    // figure stops at the ends of the int range.
+    [[nodiscard]] static int getMaxHPByLevel(int level) {
+        return detail::clampToInt(450 + std::int64_t{100} * level);
+    }
     [[nodiscard]] int baseMaxHP() const { return getMaxHPByLevel(level()); }
     [[nodiscard]] int maxHP() const { return _maxHP; }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 
 #include "data/info/WallTalentInfo.h"
 #include "data/info/event/MyEvent.h"
@@ -67,6 +68,10 @@ TEST_F(BowWallTest, BaseValuesComeFromTheLevelRows) {
     my().setBowSpdLv(2);
     EXPECT_EQ(my().arrowAtk(), 40);
     EXPECT_EQ(my().shotFreq(), 70);
+
+    // A level row at the ends of the int range (the table is the server's).
+    EXPECT_EQ(MyWallInfo::getMaxHPByLevel(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+    EXPECT_EQ(MyWallInfo::getMaxHPByLevel(std::numeric_limits<int>::min()), std::numeric_limits<int>::min());
 }
 
 TEST_F(BowWallTest, HeroSetBonusesOfTheLineUp) {
