@@ -645,16 +645,18 @@ protected:
     }
 
     // The buttons of the screen that were not among `before`, tapped in turn
-    // (the first few), and those each of them brings out, `levels` down.
+    // (the first few: the buttons of three rows of a list), and those each of
+    // them brings out, `levels` down; a popup a tap leaves open is closed first.
     void followUp(const Screen& screen, const std::vector<std::shared_ptr<engine::DisplayObject>>& before,
                   int levels) {
-        constexpr std::size_t kFollowed = 8;
+        constexpr std::size_t kFollowed = 12;
         if (levels == 0 || Q::curState() != screen.state) return;
         std::vector<std::shared_ptr<engine::DisplayObject>> fresh;
         for (const auto& button : buttonsOf(screen))
             if (std::find(before.begin(), before.end(), button) == before.end()) fresh.push_back(button);
         for (std::size_t j = 0; j < fresh.size() && j < kFollowed; ++j) {
-            if (Q::curState() != screen.state || !PopupManager::getInstance().popups().empty()) return;
+            leaveBattleOrPopups();
+            if (Q::curState() != screen.state) return;
             if (!shownOnStage(*fresh[j])) continue;
             const auto prior = buttonsOf(screen);
             tapAndAnswer(*fresh[j]);
@@ -704,6 +706,8 @@ protected:
         if (buttons.empty()) return;
         tap(*buttons.front());
         settle();
+        // What the popup starts (a run of steps) runs its course.
+        if (_shape->waits) waitOutTimers(true);
         draw();
     }
 
