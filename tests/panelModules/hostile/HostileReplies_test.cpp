@@ -206,13 +206,25 @@ Text rewardRows(const Text& edge) {
     return out;
 }
 
+// How an object of edges holds the fields the code reads as collections:
+// as edges like any other field (one level of objects and reward lists, the
+// lists also holding two bare edges), or in the kinds the code reads
+// throughout (a login record's checker refuses a field of the wrong kind).
+enum class Kinds { Mixed, Kept };
+
 // An object for a branch value and an edge value: every branch field holds the
 // branch value where the code picks on it (else the edge value), every flag 1,
-// every field read as an object (one level down) an object of the same kind,
-// every reward list two edge values and the reward rows, and every other field
-// the edge value. What the code reads behind a spin's kind or a reward's type,
-// or inside an object, meets the edges.
-Text branchObject(int branch, const Text& edge, int depth) {
+// every field read as an object an object of the same kind, `depth` levels
+// down (objects within objects), every reward list the reward rows, and every
+// other field the edge value. What the code reads behind a spin's kind or a
+// reward's type, or inside an object, meets the edges. With the kinds kept,
+// an object below the last level is empty, every list of rows holds a row
+// (when `rows`: at the top of a reply, so that a row's objects nest as deep as
+// an object's), every list of numbers two edges and the souls' map two ids
+// with the edge: the deepest read (a message row's sender's main hero) and a
+// login record meet the edges at every level.
+Text edgeObject(int branch, const Text& edge, int depth, Kinds kinds, bool rows = false) {
+    const bool kept = kinds == Kinds::Kept;
     Text out = "{";
     for (const auto& key : rowFields()) {
         if (out.size() > 1) out += ',';
@@ -221,43 +233,15 @@ Text branchObject(int branch, const Text& edge, int depth) {
             out += branch >= field->lowest && branch <= field->highest ? std::to_string(branch) : edge;
         else if (holds(vtest::kFlagFields, key))
             out += '1';
-        else if (depth > 0 && holds(vtest::kObjectFields, key))
-            out += branchObject(branch, edge, depth - 1);
-        else if (depth > 0 && holds(vtest::kRewardListFields, key))
-            out += '[' + edge + ',' + edge + ',' + rewardRows(edge) + ']';
-        else
-            out += edge;
-    }
-    return out + "}";
-}
-
-// An object for a branch value and an edge value that keeps the kinds the code
-// reads: every field holds the edge as branchObject has it, but every field
-// read as an object holds an object, down to `depth` levels (objects within
-// objects), every list of rows a row (when `rows`: at the top of a reply, so
-// that a row's objects nest as deep as an object's), every reward list the
-// reward rows, every list of numbers two edges and the souls' map two ids
-// with the edge. The deepest read (a message row's sender's main hero) and a
-// login record, whose checker refuses a field of the wrong kind, meet the
-// edges at every level.
-Text deepObject(int branch, const Text& edge, int depth, bool rows) {
-    Text out = "{";
-    for (const auto& key : rowFields()) {
-        if (out.size() > 1) out += ',';
-        out += '"' + key + "\":";
-        if (const auto* field = branchFieldOf(key))
-            out += branch >= field->lowest && branch <= field->highest ? std::to_string(branch) : edge;
-        else if (holds(vtest::kFlagFields, key))
-            out += '1';
-        else if (holds(vtest::kObjectFields, key))
-            out += depth > 0 ? deepObject(branch, edge, depth - 1, false) : "{}";
-        else if (holds(vtest::kRowListFields, key))
-            out += rows && depth > 0 ? '[' + deepObject(branch, edge, depth - 1, false) + ']' : Text("[]");
-        else if (holds(vtest::kRewardListFields, key))
-            out += '[' + rewardRows(edge) + ']';
-        else if (holds(vtest::kNumberListFields, key))
+        else if ((depth > 0 || kept) && holds(vtest::kObjectFields, key))
+            out += depth > 0 ? edgeObject(branch, edge, depth - 1, kinds) : "{}";
+        else if (kept && holds(vtest::kRowListFields, key))
+            out += rows && depth > 0 ? '[' + edgeObject(branch, edge, depth - 1, kinds) + ']' : Text("[]");
+        else if ((depth > 0 || kept) && holds(vtest::kRewardListFields, key))
+            out += '[' + (kept ? Text() : edge + ',' + edge + ',') + rewardRows(edge) + ']';
+        else if (kept && holds(vtest::kNumberListFields, key))
             out += '[' + edge + ',' + edge + ']';
-        else if (holds(vtest::kNumberMapFields, key))
+        else if (kept && holds(vtest::kNumberMapFields, key))
             out += R"({"10001":)" + edge + R"(,"10002":)" + edge + '}';
         else
             out += edge;
@@ -358,7 +342,7 @@ std::vector<Shape> branchShapes(std::size_t edgeIndex) {
         const Text edge = valueText(kEdges[edgeIndex].second);
         for (int branch = special.lowest; branch <= special.highest; ++branch)
             out.push_back({.name = "Special" + std::to_string(branch) + name,
-                           .body = [edge, branch] { return envelope(branchObject(branch, edge, 1)); },
+                           .body = [edge, branch] { return envelope(edgeObject(branch, edge, 1, Kinds::Mixed)); },
                            .taps = branch == 1 || branch == 3,
                            .waits = true});
         out.push_back({.name = std::string("RewardRows") + name,
@@ -366,14 +350,14 @@ std::vector<Shape> branchShapes(std::size_t edgeIndex) {
                        .waits = true});
         // A lucky spin whose answer comes after the board gave up on it.
         out.push_back({.name = "Special1" + std::string(name) + "Late",
-                       .body = [edge] { return envelope(branchObject(1, edge, 1)); },
+                       .body = [edge] { return envelope(edgeObject(1, edge, 1, Kinds::Mixed)); },
                        .taps = true,
                        .waits = true,
                        .late = true});
         // Valid rows then the edges, and the edges then valid rows, to each
         // path in turn: a count a first reply sets meets the sum a later one adds.
         const auto rows = [] { return envelope(validRowsOfEveryType()); };
-        const auto edges = [edge] { return envelope(branchObject(1, edge, 1)); };
+        const auto edges = [edge] { return envelope(edgeObject(1, edge, 1, Kinds::Mixed)); };
         out.push_back({.name = "ValidRowsThen" + std::string(name),
                        .body = rows,
                        .taps = true,
@@ -403,9 +387,9 @@ std::vector<Shape> deepShapes(std::size_t edgeIndex) {
     const int branch = special.lowest + static_cast<int>(edgeIndex) % (special.highest - special.lowest + 1);
     return {
         {.name = std::string("DeepObject") + name,
-         .body = [edge, branch] { return envelope(deepObject(branch, edge, kDeepest, true)); }},
+         .body = [edge, branch] { return envelope(edgeObject(branch, edge, kDeepest, Kinds::Kept, true)); }},
         {.name = std::string("DeepRows") + name,
-         .body = [edge, branch] { return envelope('[' + deepObject(branch, edge, kDeepest, false) + ']'); }},
+         .body = [edge, branch] { return envelope('[' + edgeObject(branch, edge, kDeepest, Kinds::Kept) + ']'); }},
     };
 }
 
