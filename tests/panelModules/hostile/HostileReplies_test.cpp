@@ -33,6 +33,8 @@
 #include <limits>
 #include <memory>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -225,6 +227,9 @@ enum class Kinds { Mixed, Kept };
 // login record meet the edges at every level.
 Text edgeObject(int branch, const Text& edge, int depth, Kinds kinds, bool rows = false) {
     const bool kept = kinds == Kinds::Kept;
+    // Every object and row one level down is the same: made once.
+    const Text below = depth > 0 ? edgeObject(branch, edge, depth - 1, kinds) : Text();
+    const Text rewards = rewardRows(edge);
     Text out = "{";
     for (const auto& key : rowFields()) {
         if (out.size() > 1) out += ',';
@@ -234,11 +239,11 @@ Text edgeObject(int branch, const Text& edge, int depth, Kinds kinds, bool rows 
         else if (holds(vtest::kFlagFields, key))
             out += '1';
         else if ((depth > 0 || kept) && holds(vtest::kObjectFields, key))
-            out += depth > 0 ? edgeObject(branch, edge, depth - 1, kinds) : "{}";
+            out += depth > 0 ? below : Text("{}");
         else if (kept && holds(vtest::kRowListFields, key))
-            out += rows && depth > 0 ? '[' + edgeObject(branch, edge, depth - 1, kinds) + ']' : Text("[]");
+            out += rows && depth > 0 ? '[' + below + ']' : Text("[]");
         else if ((depth > 0 || kept) && holds(vtest::kRewardListFields, key))
-            out += '[' + (kept ? Text() : edge + ',' + edge + ',') + rewardRows(edge) + ']';
+            out += '[' + (kept ? Text() : edge + ',' + edge + ',') + rewards + ']';
         else if (kept && holds(vtest::kNumberListFields, key))
             out += '[' + edge + ',' + edge + ']';
         else if (kept && holds(vtest::kNumberMapFields, key))
@@ -527,6 +532,8 @@ protected:
             if (_serving == Serving::Empty) _menuPaths.insert(request.path);
             bool shape = _serving == Serving::Shape ||
                          (_serving == Serving::ShapeButToTheMenu && !_menuPaths.contains(request.path));
+            // A walk cut in shares serves the shape to the paths of its share.
+            if (shape && _shares > 1) shape = shareOf(request.path) == _share;
             // A large shape is read once by each path's reader in a walk.
             if (shape && _oncePerPath) shape = _shaped.insert(request.path).second;
             // The n-th request to a path gets the n-th body of the shape.
@@ -756,6 +763,16 @@ protected:
     // Set for the large shapes: a path asked again in the same walk gets the
     // empty success.
     bool _oncePerPath = false;
+    // The walk's share of the paths (of `_shares`, by a hash of the path that
+    // does not change between runs): the shape goes to those paths only, and
+    // the shares together serve it to every path.
+    std::size_t _share = 0;
+    std::size_t _shares = 1;
+    std::size_t shareOf(const std::string& path) const {
+        std::uint32_t hash = 2166136261U;
+        for (const unsigned char c : path) hash = (hash ^ c) * 16777619U;
+        return hash % _shares;
+    }
 
 private:
     std::set<std::string> _shaped;
@@ -784,6 +801,9 @@ void ScreenWalk::run(const Screen& screen, const std::vector<Shape>& shapes) {
     SCOPED_TRACE(screen.name);
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.name);
+        // A sanitizer that stops the process prints no scoped trace: the log
+        // names what was served all the same.
+        std::fprintf(stderr, "hostile replies: %s under %s\n", screen.name.c_str(), shape.name.c_str());
         vtest::TraceCapture traces;
         {
             std::lock_guard lock(_bodyLock);
@@ -813,26 +833,60 @@ class HostileReplies : public ScreenWalk, public ::testing::WithParamInterface<S
 
 TEST_P(HostileReplies, LeaveTheScreenUsableAndTheStateInRange) { run(GetParam(), shapes()); }
 
+// Every shape of a suite, each edge in turn, made once.
+const std::vector<Shape>& everyEdge(std::vector<Shape> (*shapesOf)(std::size_t)) {
+    static std::map<decltype(shapesOf), std::vector<Shape>> made;
+    auto& out = made[shapesOf];
+    if (out.empty())
+        for (std::size_t edge = 0; edge < kEdgeCount; ++edge)
+            for (auto& shape : shapesOf(edge)) out.push_back(std::move(shape));
+    return out;
+}
+
 // Edge values behind the branch fields and inside objects, timers waited out,
-// late replies and pairs: one case per screen and edge.
+// late replies and pairs: one case per screen and shape.
 class BranchReplies : public ScreenWalk, public ::testing::WithParamInterface<std::tuple<Screen, std::size_t>> {};
 
 TEST_P(BranchReplies, LeaveTheScreenUsableAndTheStateInRange) {
-    const auto& [screen, edge] = GetParam();
-    run(screen, branchShapes(edge));
+    const auto& [screen, shape] = GetParam();
+    run(screen, {everyEdge(branchShapes)[shape]});
 }
 
-// The edges at every depth: one case per screen and edge (the bodies are
+// The edges at every depth: one case per screen and shape (the bodies are
 // megabytes: each meets the requests a screen sends as it opens and the way
-// back, once to each path).
-class DeepReplies : public ScreenWalk, public ::testing::WithParamInterface<std::tuple<Screen, std::size_t>> {
+// back, once to each path). The main menu sends many requests, each of which
+// reads megabytes: its walk is cut in shares of the paths, one case each.
+struct DeepCase {
+    Screen screen;
+    std::size_t shape;
+    std::size_t share;
+    std::size_t shares;
+};
+
+void PrintTo(const DeepCase& deep, std::ostream* os) { *os << deep.screen.name; }
+
+std::vector<DeepCase> deepCases() {
+    constexpr std::size_t kMenuShares = 4;
+    std::vector<DeepCase> out;
+    for (const auto& screen : screens()) {
+        const std::size_t shares = screen.state == Q::STATE_MAIN_MENU ? kMenuShares : 1;
+        for (std::size_t shape = 0; shape < everyEdge(deepShapes).size(); ++shape)
+            for (std::size_t share = 0; share < shares; ++share) out.push_back({screen, shape, share, shares});
+    }
+    return out;
+}
+
+class DeepReplies : public ScreenWalk, public ::testing::WithParamInterface<DeepCase> {
 protected:
-    DeepReplies() { _oncePerPath = true; }
+    DeepReplies() {
+        _oncePerPath = true;
+        _share = GetParam().share;
+        _shares = GetParam().shares;
+    }
 };
 
 TEST_P(DeepReplies, LeaveTheScreenUsableAndTheStateInRange) {
-    const auto& [screen, edge] = GetParam();
-    run(screen, deepShapes(edge));
+    run(GetParam().screen, {everyEdge(deepShapes)[GetParam().shape]});
 }
 
 // The large replies: one case per screen and quarter of the parts. They meet
@@ -852,8 +906,14 @@ TEST_P(LargeReplies, LeaveTheScreenUsableAndTheStateInRange) {
 }
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) { return vtest::identifier(info.param.name); }
-std::string screenAndEdge(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
-    return vtest::identifier(std::get<0>(info.param).name) + "_" + kEdges[std::get<1>(info.param)].first;
+std::string screenAndBranchShape(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
+    return vtest::identifier(std::get<0>(info.param).name) + "_" + everyEdge(branchShapes)[std::get<1>(info.param)].name;
+}
+std::string screenAndDeepShape(const ::testing::TestParamInfo<DeepCase>& info) {
+    const auto& deep = info.param;
+    std::string name = vtest::identifier(deep.screen.name) + "_" + everyEdge(deepShapes)[deep.shape].name;
+    if (deep.shares > 1) name += "_Paths" + std::to_string(deep.share + 1) + "Of" + std::to_string(deep.shares);
+    return name;
 }
 std::string screenAndQuarter(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
     const std::size_t quarter = std::get<1>(info.param);
@@ -863,11 +923,10 @@ std::string screenAndQuarter(const ::testing::TestParamInfo<std::tuple<Screen, s
 
 INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies, ::testing::ValuesIn(screens()), screenName);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, BranchReplies,
-                         ::testing::Combine(::testing::ValuesIn(screens()), ::testing::Range<std::size_t>(0, kEdgeCount)),
-                         screenAndEdge);
-INSTANTIATE_TEST_SUITE_P(MenuScreens, DeepReplies,
-                         ::testing::Combine(::testing::ValuesIn(screens()), ::testing::Range<std::size_t>(0, kEdgeCount)),
-                         screenAndEdge);
+                         ::testing::Combine(::testing::ValuesIn(screens()),
+                                            ::testing::Range<std::size_t>(0, everyEdge(branchShapes).size())),
+                         screenAndBranchShape);
+INSTANTIATE_TEST_SUITE_P(MenuScreens, DeepReplies, ::testing::ValuesIn(deepCases()), screenAndDeepShape);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, LargeReplies,
                          ::testing::Combine(::testing::ValuesIn(screens()), ::testing::Range<std::size_t>(0, kQuarters)),
                          screenAndQuarter);
