@@ -9,6 +9,7 @@
 #include "data/staticData/sds/SupportItemSDS.h"
 #include "engine/animation/ValueTween.h"
 #include "engine/display/QuadBatch.h"
+#include "inGame/ui/EndlessWinPanel.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/utils/StringUtils.h"
@@ -76,14 +77,14 @@ std::string AutoEndlessProcessItemView::getHtmlTxt(const nlohmann::json& step) {
             else piece = "未知数据";
             text += black(piece + "，");
         }
-    const auto& support = detail::recordField(step, "supportItem");
-    if (support.is_array())
-        for (std::size_t i = 0; i < support.size(); ++i) {
-            const auto& s = support[i];
-            const auto name = nameOf(StaticData::getSupportItem(detail::recordInt(s, "id")));
-            text += GameLab::red(name + StringUtils::gainText(detail::recordInt(s, "num")));
-            text += black(i + 1 == support.size() ? "。" : "，");
-        }
+    // Read as the player state takes them: an entry that names no support
+    // item or counts none is left out with a trace.
+    const auto support = EndlessWinPanel::supportItemsFromJson(detail::recordField(step, "supportItem"));
+    for (std::size_t i = 0; i < support.size(); ++i) {
+        const auto name = nameOf(StaticData::getSupportItem(support[i].id));
+        text += GameLab::red(name + StringUtils::gainText(support[i].count));
+        text += black(i + 1 == support.size() ? "。" : "，");
+    }
     return text.empty() ? black("无") : text;
 }
 

@@ -170,12 +170,8 @@ nlohmann::json AutoEndlessProcessPanel::mergeSteps(const std::vector<nlohmann::j
                 // Gold and jade are one entry each whatever their id.
                 addTo(rewards, {{"type", type}, {"id", type == 6 ? id : 0}}, num);
             }
-        const auto& items = detail::recordField(step, "supportItem");
-        if (items.is_array())
-            for (const auto& s : items) {
-                const int id = detail::recordInt(s, "id");
-                addTo(support, {{"id", id}}, detail::recordInt(s, "num"));
-            }
+        for (const auto& item : EndlessWinPanel::supportItemsFromJson(detail::recordField(step, "supportItem")))
+            addTo(support, {{"id", item.id}}, item.count);
     }
     return {{"extraItem", rewards}, {"supportItem", support}};
 }

@@ -1,6 +1,7 @@
 #include "panelModules/shop/ItemShopData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -13,15 +14,23 @@ namespace varnholt {
 std::vector<ItemShopEntry> ItemShopData::fromJson(const nlohmann::json& data) {
     std::vector<ItemShopEntry> list;
     if (!data.is_array()) return list;
+    // An offer of a stack the tables do not hold has no name, price or
+    // picture to show: it is left out.
+    int unknown = 0;
     for (const auto& o : data) {
         ItemShopEntry e;
         e.itemId = detail::recordInt(o, "itemId");
+        if (!StaticData::hasRow("shopItem", e.itemId)) {
+            ++unknown;
+            continue;
+        }
         e.buyLimit = detail::recordInt(o, "buyLimit");
         e.buyNum = detail::recordInt(o, "buyNum");
         e.timeLimit = detail::recordInt(o, "timeLimit");
         e.endLeft = detail::recordInt(o, "endLeft");
         list.push_back(e);
     }
+    detail::traceLeftOut("[item shop]", unknown, "offers", "shopItem");
     return list;
 }
 
@@ -49,8 +58,8 @@ bool ItemShopData::removeFirst(int itemId) {
 void ItemShopData::addBuyNum(int itemId, int count) {
     auto* entry = find(itemId);
     if (!entry) return;
-    entry->buyNum += count;
-    if (entry->buyLimit != 0 && entry->buyLimit - entry->buyNum <= 0) removeFirst(itemId);
+    entry->buyNum = detail::addClamped(entry->buyNum, count);
+    if (entry->buyLimit != 0 && std::int64_t{entry->buyLimit} - entry->buyNum <= 0) removeFirst(itemId);
     ItemShopDataEvent event(ItemShopDataEvent::COUNT_CHANGE);
     dispather.dispatchEvent(event);
 }

@@ -15,6 +15,7 @@
 #include "panelModules/endlessInfo/AutoEndlessProcessPanel.h"
 #include "panelModules/endlessInfo/EndlessFixture.h"
 #include "support/PlainText.h"
+#include "support/TraceCapture.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -102,13 +103,17 @@ TEST_F(AutoEndless, TheSummaryOfStepsAtTheEdgesOfTheIntRange) {
         {"type":6,"id":2147483647,"num":2147483647},{"type":6,"id":2147483646,"num":1},
         {"type":1,"id":2147483647,"num":2147483647},{"type":2,"id":-2147483648,"num":-2147483648},
         {"type":5,"id":2147483647,"num":1}],
-        "supportItem":[{"id":2147483647,"num":2147483647}]})");
+        "supportItem":[{"id":1001,"num":2147483647},{"id":2147483647,"num":1},7]})");
+    // The support entries that name no support item are left out, as the
+    // player state leaves them.
+    vtest::TraceCapture traces;
     const auto merged = AutoEndlessProcessPanel::mergeSteps({step, step});
     const auto expected = nlohmann::json::parse(R"({"extraItem":[
         {"type":6,"id":2147483647,"num":2147483647},{"type":6,"id":2147483646,"num":2},
         {"type":1,"id":0,"num":2147483647},{"type":2,"id":0,"num":-2147483648}],
-        "supportItem":[{"id":2147483647,"num":2147483647}]})");
+        "supportItem":[{"id":1001,"num":2147483647}]})");
     EXPECT_EQ(merged, expected);
+    EXPECT_TRUE(traces.contains("endless win: support item 2147483647 is not in the table, skipped"));
 }
 
 TEST_F(AutoEndless, ARefusedBeginTakesNoTryNoModeAndNoJade) {

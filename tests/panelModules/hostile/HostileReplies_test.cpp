@@ -15,6 +15,14 @@
 // over a quarter of their parts each. The shape is served while the screen is
 // walked, not to the main menu each entry starts from (its own case serves
 // it every shape); a large shape is served once to each path of a walk.
+//
+// Under the branch shapes the walk waits out the screen's timers (a minute
+// of game time after it opens and after each tap), a late shape holds the
+// replies to a tap until the screen has given up on them, and a pair serves
+// its bodies in turn to the requests of each path, the buttons a tap brings
+// out tapped too. The deep shapes hold the edges at every depth of a reply
+// (objects within objects, a list's rows), in the kinds the code reads; the
+// login record is one of the cases, loaded from the shape as the login loads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +30,12 @@
 #include <any>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <ostream>
@@ -40,6 +53,8 @@
 #include "data/info/ShopItemInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/ActivitySDS.h"
+#include "engine/net/HttpClient.h"
+#include "net/UrlLoaderService.h"
 #include "panelModules/gameEvent/GameEventPanel.h"
 #include "panelModules/heroList/HeroListFixture.h"
 #include "panelModules/hostile/ReplyKeys.h"
@@ -193,13 +208,28 @@ Text rewardRows(const Text& edge) {
     return out;
 }
 
+// How an object of edges holds the fields the code reads as collections:
+// as edges like any other field (one level of objects and reward lists, the
+// lists also holding two bare edges), or in the kinds the code reads
+// throughout (a login record's checker refuses a field of the wrong kind).
+enum class Kinds { Mixed, Kept };
+
 // An object for a branch value and an edge value: every branch field holds the
 // branch value where the code picks on it (else the edge value), every flag 1,
-// every field read as an object (one level down) an object of the same kind,
-// every reward list two edge values and the reward rows, and every other field
-// the edge value. What the code reads behind a spin's kind or a reward's type,
-// or inside an object, meets the edges.
-Text branchObject(int branch, const Text& edge, int depth) {
+// every field read as an object an object of the same kind, `depth` levels
+// down (objects within objects), every reward list the reward rows, and every
+// other field the edge value. What the code reads behind a spin's kind or a
+// reward's type, or inside an object, meets the edges. With the kinds kept,
+// an object below the last level is empty, every list of rows holds a row
+// (when `rows`: at the top of a reply, so that a row's objects nest as deep as
+// an object's), every list of numbers two edges and the souls' map two ids
+// with the edge: the deepest read (a message row's sender's main hero) and a
+// login record meet the edges at every level.
+Text edgeObject(int branch, const Text& edge, int depth, Kinds kinds, bool rows = false) {
+    const bool kept = kinds == Kinds::Kept;
+    // Every object and row one level down is the same: made once.
+    const Text below = depth > 0 ? edgeObject(branch, edge, depth - 1, kinds) : Text();
+    const Text rewards = rewardRows(edge);
     Text out = "{";
     for (const auto& key : rowFields()) {
         if (out.size() > 1) out += ',';
@@ -208,14 +238,36 @@ Text branchObject(int branch, const Text& edge, int depth) {
             out += branch >= field->lowest && branch <= field->highest ? std::to_string(branch) : edge;
         else if (holds(vtest::kFlagFields, key))
             out += '1';
-        else if (depth > 0 && holds(vtest::kObjectFields, key))
-            out += branchObject(branch, edge, depth - 1);
-        else if (depth > 0 && holds(vtest::kRewardListFields, key))
-            out += '[' + edge + ',' + edge + ',' + rewardRows(edge) + ']';
+        else if ((depth > 0 || kept) && holds(vtest::kObjectFields, key))
+            out += depth > 0 ? below : Text("{}");
+        else if (kept && holds(vtest::kRowListFields, key))
+            out += rows && depth > 0 ? '[' + below + ']' : Text("[]");
+        else if ((depth > 0 || kept) && holds(vtest::kRewardListFields, key))
+            out += '[' + (kept ? Text() : edge + ',' + edge + ',') + rewards + ']';
+        else if (kept && holds(vtest::kNumberListFields, key))
+            out += '[' + edge + ',' + edge + ']';
+        else if (kept && holds(vtest::kNumberMapFields, key))
+            out += R"({"10001":)" + edge + R"(,"10002":)" + edge + '}';
         else
             out += edge;
     }
     return out + "}";
+}
+
+// Valid rows, one for each value of a reward's type, each naming a row of the
+// data set of its kind and sent by a player (a message's sender, who has not
+// given yet): what a reader does with a valid row of each kind, it does
+// beside the edges a reply before or after it holds.
+Text validRowsOfEveryType() {
+    const auto& type = branchField("type");
+    return vtest::rowList(type.highest - type.lowest + 1, [&type](int i) {
+        const int t = type.lowest + i - 1;
+        // A soul, a hero and a piece of the shipped data, a stack of the shop.
+        const int id = t == 3 || t == 5 ? 10001 : t == 4 ? 21001 : t == 6 ? 30004 : 0;
+        return R"({"type":)" + std::to_string(t) + R"(,"id":)" + std::to_string(id) + R"(,"sid":)" +
+               std::to_string(900 + i) + R"(,"num":1,"sendTimeDesc":"3分钟前","send":)" + vtest::playerRow(2 * i) +
+               ',' + vtest::playerRow(2 * i).substr(1);
+    });
 }
 
 struct Shape {
@@ -225,6 +277,18 @@ struct Shape {
     // others (each tap costs a round of requests); every shape meets the
     // screen's own requests and its way back.
     bool taps = false;
+    // The bodies that later requests to the same path get, in turn (the last
+    // one every request after): a pair of replies the code combines.
+    std::vector<std::function<Text()>> then = {};
+    // The screen's timers are waited out (a minute of game time, in frames)
+    // after it opens and after each tap, so that give-ups and stepped runs run.
+    bool waits = false;
+    // The replies to a tap are held while the clock runs past every give-up,
+    // and come in after it.
+    bool late = false;
+    // The buttons a tap brings out are tapped too, two levels down (a row's
+    // button after a tab's, the button an answer shows after the row's).
+    bool follows = false;
 };
 
 const json kI64Max = 9223372036854775807LL;
@@ -266,25 +330,72 @@ std::vector<Shape> shapes() {
     };
 }
 
-// Each value of a spin's kind with each edge (the reward lists inside hold
+// The edges the branch and deep shapes hold.
+const std::pair<const char*, json> kEdges[] = {
+    {"IntMax", 2147483647}, {"IntMin", -2147483647 - 1}, {"TwoTo63", kTwoTo63}, {"HugeDouble", 1e308}};
+constexpr std::size_t kEdgeCount = std::size(kEdges);
+
+// Each value of a spin's kind with the edge (the reward lists inside hold
 // every reward type), and data that is itself such a reward list. A tap under
 // the kinds that start further steps (a lucky spin, the seven lamps) stands
 // for the others.
-std::vector<Shape> branchShapes() {
-    const std::pair<const char*, json> edges[] = {
-        {"IntMax", 2147483647}, {"IntMin", -2147483647 - 1}, {"TwoTo63", kTwoTo63}, {"HugeDouble", 1e308}};
+std::vector<Shape> branchShapes(std::size_t edgeIndex) {
     const auto& special = branchField("special");
     std::vector<Shape> out;
-    for (const auto& [name, value] : edges) {
-        const Text edge = valueText(value);
+    {
+        const auto& name = kEdges[edgeIndex].first;
+        const Text edge = valueText(kEdges[edgeIndex].second);
         for (int branch = special.lowest; branch <= special.highest; ++branch)
-            out.push_back({"Special" + std::to_string(branch) + name,
-                           [edge, branch] { return envelope(branchObject(branch, edge, 1)); },
-                           branch == 1 || branch == 3});
-        out.push_back({std::string("RewardRows") + name,
-                       [edge] { return envelope('[' + rewardRows(edge) + ']'); }});
+            out.push_back({.name = "Special" + std::to_string(branch) + name,
+                           .body = [edge, branch] { return envelope(edgeObject(branch, edge, 1, Kinds::Mixed)); },
+                           .taps = branch == 1 || branch == 3,
+                           .waits = true});
+        out.push_back({.name = std::string("RewardRows") + name,
+                       .body = [edge] { return envelope('[' + rewardRows(edge) + ']'); },
+                       .waits = true});
+        // A lucky spin whose answer comes after the board gave up on it.
+        out.push_back({.name = "Special1" + std::string(name) + "Late",
+                       .body = [edge] { return envelope(edgeObject(1, edge, 1, Kinds::Mixed)); },
+                       .taps = true,
+                       .waits = true,
+                       .late = true});
+        // Valid rows then the edges, and the edges then valid rows, to each
+        // path in turn: a count a first reply sets meets the sum a later one adds.
+        const auto rows = [] { return envelope(validRowsOfEveryType()); };
+        const auto edges = [edge] { return envelope(edgeObject(1, edge, 1, Kinds::Mixed)); };
+        out.push_back({.name = "ValidRowsThen" + std::string(name),
+                       .body = rows,
+                       .taps = true,
+                       .then = {edges, rows},
+                       .waits = true,
+                       .follows = true});
+        out.push_back({.name = std::string(name) + "ThenValidRows",
+                       .body = edges,
+                       .taps = true,
+                       .then = {rows},
+                       .waits = true,
+                       .follows = true});
     }
     return out;
+}
+
+// The edges at every depth, in the kinds the code reads: data that is such an
+// object (its lists of rows holding such objects) and data that is a list of
+// them, for each edge beside a value of a spin's kind. Megabytes each: served
+// once to each path of a walk, no taps.
+constexpr int kDeepest = 2;
+std::vector<Shape> deepShapes(std::size_t edgeIndex) {
+    const auto& [name, value] = kEdges[edgeIndex];
+    const Text edge = valueText(value);
+    // The edges stand beside the kinds of spin in turn.
+    const auto& special = branchField("special");
+    const int branch = special.lowest + static_cast<int>(edgeIndex) % (special.highest - special.lowest + 1);
+    return {
+        {.name = std::string("DeepObject") + name,
+         .body = [edge, branch] { return envelope(edgeObject(branch, edge, kDeepest, Kinds::Kept, true)); }},
+        {.name = std::string("DeepRows") + name,
+         .body = [edge, branch] { return envelope('[' + edgeObject(branch, edge, kDeepest, Kinds::Kept) + ']'); }},
+    };
 }
 
 // The large replies of one part: rows under the part's fields, long lists of
@@ -314,6 +425,9 @@ struct Screen {
     std::string state;
     std::string panel;
     std::function<std::any()> data;
+    // The player's record is loaded from the server first, as the login
+    // loads it (the shape is the record).
+    bool logsIn = false;
 };
 
 void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
@@ -329,6 +443,7 @@ std::vector<Screen> screens() {
     };
     std::vector<Screen> out = {
         {"main menu", Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, none},
+        {"login record", Q::STATE_MAIN_MENU, Q::PANEL_MAIN_MENU, none, true},
         {"chapter", Q::STATE_LEVEL_SELECTED, Q::PANEL_LEVEL_SELECTE, [] { return LevelSelectedStateData{1, 1001}; }},
         {"tavern", Q::STATE_SHOP, Q::PANEL_SHOP, none},
         {"hero list", Q::STATE_HERO_LIST, Q::PANEL_HERO_LIST, none},
@@ -413,16 +528,23 @@ protected:
         // each entry starts from gets an empty success (its own row serves it
         // the shapes).
         server.onAny([this](const vtest::LoopbackServer::Request& request, httplib::Response& res) {
-            std::lock_guard lock(_bodyLock);
+            std::unique_lock lock(_bodyLock);
             if (_serving == Serving::Empty) _menuPaths.insert(request.path);
             bool shape = _serving == Serving::Shape ||
                          (_serving == Serving::ShapeButToTheMenu && !_menuPaths.contains(request.path));
+            // A walk cut in shares serves the shape to the paths of its share.
+            if (shape && _shares > 1) shape = shareOf(request.path) == _share;
             // A large shape is read once by each path's reader in a walk.
             if (shape && _oncePerPath) shape = _shaped.insert(request.path).second;
+            // The n-th request to a path gets the n-th body of the shape.
+            const std::size_t turn = shape ? _asked[request.path]++ : 0;
+            const Text body = shape ? _bodies[std::min(turn, _bodies.size() - 1)] : _empty;
+            // A held reply waits until the walk lets the replies go.
+            if (shape) _released.wait(lock, [this] { return !_holding; });
             res.status = 200;
             // A JSON type the test server does not compress: the game reads
             // the reply the same, and the server spends no time packing it.
-            res.set_content(shape ? _body : kEmptySuccess, "application/json; charset=utf-8");
+            res.set_content(body, "application/json; charset=utf-8");
         });
         // Frames are drawn once at each step of the walk, not at every turn
         // of the clock: what a shape does to the drawing is drawn all the same.
@@ -476,6 +598,63 @@ protected:
     // One frame drawn now.
     void draw() { (void)hs.stage().renderFrame(*hs.stage().renderer()); }
 
+    // Replies held back, or let go.
+    void hold(bool held) {
+        {
+            std::lock_guard lock(_bodyLock);
+            _holding = held;
+        }
+        _released.notify_all();
+    }
+
+    // A minute of game time in frames, the replies answered as they come
+    // (unless they are held): countdowns, give-ups and stepped runs run, and
+    // the requests they send are answered in their turn.
+    void waitOutTimers(bool answering) {
+        constexpr double kFrameMs = 1000.0 / 30;
+        constexpr double kWaitedMs = 60000;
+        for (double waited = 0; waited < kWaitedMs; waited += kFrameMs) {
+            if (answering && engine::HttpClient::pendingCount() > 0) settle();
+            hs.runtime().advance(kFrameMs);
+        }
+        if (answering) settle();
+    }
+
+    // A tap and what follows it: its replies (held past every give-up under a
+    // late shape), the screen's timers, and the first button of a popup that opens.
+    void tapAndAnswer(engine::DisplayObject& button) {
+        if (_shape->late) hold(true);
+        tap(button);
+        if (_shape->late) {
+            waitOutTimers(false);
+            hold(false);
+        }
+        settle();
+        if (_shape->waits) waitOutTimers(true);
+        draw();
+        answerPopup();
+    }
+
+    // The buttons of the screen that were not among `before`, tapped in turn
+    // (the first few: the buttons of three rows of a list), and those each of
+    // them brings out, `levels` down; a popup a tap leaves open is closed first.
+    void followUp(const Screen& screen, const std::vector<std::shared_ptr<engine::DisplayObject>>& before,
+                  int levels) {
+        constexpr std::size_t kFollowed = 12;
+        if (levels == 0 || Q::curState() != screen.state) return;
+        std::vector<std::shared_ptr<engine::DisplayObject>> fresh;
+        for (const auto& button : buttonsOf(screen))
+            if (std::find(before.begin(), before.end(), button) == before.end()) fresh.push_back(button);
+        for (std::size_t j = 0; j < fresh.size() && j < kFollowed; ++j) {
+            leaveBattleOrPopups();
+            if (Q::curState() != screen.state) return;
+            if (!shownOnStage(*fresh[j])) continue;
+            const auto prior = buttonsOf(screen);
+            tapAndAnswer(*fresh[j]);
+            followUp(screen, prior, levels - 1);
+        }
+    }
+
     bool enter(const Screen& screen) {
         const bool menu = screen.state == Q::STATE_MAIN_MENU;
         serve(menu ? Serving::Shape : Serving::Empty);
@@ -488,6 +667,7 @@ protected:
         if (!menu) Q::setPanelState(screen.state, screen.data());
         hs.runtime().advance(150);
         settle();
+        if (_shape->waits) waitOutTimers(true);
         draw();
         return Q::curState() == screen.state && Q::hasPanel(screen.panel);
     }
@@ -517,11 +697,28 @@ protected:
         if (buttons.empty()) return;
         tap(*buttons.front());
         settle();
+        // What the popup starts (a run of steps) runs its course.
+        if (_shape->waits) waitOutTimers(true);
         draw();
+    }
+
+    // The player's record loaded as the login loads it: asked of the game
+    // server (which answers with the shape) and filled in, or refused whole.
+    void logIn() {
+        // A reply the request layer cannot take ends in its own tip or
+        // dialog, with no record to load.
+        UrlLoaderService::login("hostile", [](const json& reply) { (void)my().init(reply); });
+        settle();
+        leaveBattleOrPopups();
+        expectStateInRange("after the login record");
     }
 
     void walk(const Screen& screen, bool taps) {
         fixturePlayer();
+        if (screen.logsIn) {
+            serve(Serving::Shape);
+            logIn();
+        }
         ASSERT_TRUE(enter(screen)) << "the screen did not open";
         expectStateInRange("after the screen's own requests");
         // Each button in turn, the screen entered again when a tap led off it.
@@ -532,10 +729,8 @@ protected:
             if (Q::curState() != screen.state && !enter(screen)) break;
             const auto buttons = buttonsOf(screen);
             if (i >= buttons.size()) break;
-            tap(*buttons[i]);
-            settle();
-            draw();
-            answerPopup();
+            tapAndAnswer(*buttons[i]);
+            if (_shape->follows) followUp(screen, buttons, 2);
             expectStateInRange("after button " + std::to_string(i));
         }
         leaveBattleOrPopups();
@@ -554,9 +749,13 @@ protected:
     }
 
 private:
-    static constexpr const char* kEmptySuccess = R"({"status":200,"data":{}})";
     std::mutex _bodyLock;
-    Text _body;
+    std::condition_variable _released;
+    bool _holding = false;
+    const Text _empty = R"({"status":200,"data":{}})";
+    std::vector<Text> _bodies;
+    std::map<std::string, std::size_t> _asked;
+    const Shape* _shape = nullptr;
     Serving _serving = Serving::Empty;
     std::set<std::string> _menuPaths;
 
@@ -564,6 +763,16 @@ protected:
     // Set for the large shapes: a path asked again in the same walk gets the
     // empty success.
     bool _oncePerPath = false;
+    // The walk's share of the paths (of `_shares`, by a hash of the path that
+    // does not change between runs): the shape goes to those paths only, and
+    // the shares together serve it to every path.
+    std::size_t _share = 0;
+    std::size_t _shares = 1;
+    std::size_t shareOf(const std::string& path) const {
+        std::uint32_t hash = 2166136261U;
+        for (const unsigned char c : path) hash = (hash ^ c) * 16777619U;
+        return hash % _shares;
+    }
 
 private:
     std::set<std::string> _shaped;
@@ -571,28 +780,41 @@ private:
 
 // The raid and arena tables are keyed by levels that replies give; a level no
 // table can hold (below 1 or past its last row) reads the table's fall-back
-// row with the lookup's own "not found" line, as every lookup by id does. That
-// line is the rule for a hostile level, not a row the data lacks: a level
-// inside the table that it lacks still fails.
-bool levelOutsideItsTable(const std::string& line) {
-    static const std::regex kLookup(R"(^(raid|raidMeng|pvpExp) data \(id =(-?[0-9]+)\) not found, use default instead$)");
+// row with the lookup's own "not found" line, as every lookup by id does. So
+// does an id or level at an edge of the int range (where every edge a reply
+// holds is read, clamped), which no row of any table has: a hero, a piece or
+// a bow level a deep reply names. That line is the rule for a hostile id, not
+// a row the data lacks: an id or level inside the range that the table lacks
+// still fails.
+bool lookupOutsideItsTable(const std::string& line) {
+    static const std::regex kLookup(R"(^([A-Za-z]+) data \(id =(-?[0-9]+)\) not found, use default instead$)");
     std::smatch m;
     if (!std::regex_match(line, m, kLookup)) return false;
-    const long long level = std::stoll(m[2].str());
-    return level < 1 || level > StaticData::getMapByKey(m[1].str()).length();
+    const long long id = std::stoll(m[2].str());
+    if (id == std::numeric_limits<int>::max() || id == std::numeric_limits<int>::min()) return true;
+    const std::string table = m[1].str();
+    if (table != "raid" && table != "raidMeng" && table != "pvpExp") return false;
+    return id < 1 || id > StaticData::getMapByKey(table).length();
 }
 
 void ScreenWalk::run(const Screen& screen, const std::vector<Shape>& shapes) {
     SCOPED_TRACE(screen.name);
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.name);
+        // A sanitizer that stops the process prints no scoped trace: the log
+        // names what was served all the same.
+        std::fprintf(stderr, "hostile replies: %s under %s\n", screen.name.c_str(), shape.name.c_str());
         vtest::TraceCapture traces;
         {
             std::lock_guard lock(_bodyLock);
-            _body = shape.body();
+            _bodies = {shape.body()};
+            for (const auto& then : shape.then) _bodies.push_back(then());
             _shaped.clear();
+            _asked.clear();
         }
+        _shape = &shape;
         walk(screen, shape.taps);
+        hold(false);
         serve(Serving::Empty);
         leaveBattleOrPopups();
         // A battle a tap starts may hold a boss with no lines for the battle (an
@@ -601,7 +823,7 @@ void ScreenWalk::run(const Screen& screen, const std::vector<Shape>& shapes) {
         // outside its table. Any other "not found" is a picture or a row the
         // screens ask for and the data lacks.
         for (const auto& line : traces.lines())
-            if (vtest::missingArtOrRow(line) && !levelOutsideItsTable(line))
+            if (vtest::missingArtOrRow(line) && !lookupOutsideItsTable(line))
                 ADD_FAILURE() << "unexpected trace line: " << line;
     }
 }
@@ -611,10 +833,61 @@ class HostileReplies : public ScreenWalk, public ::testing::WithParamInterface<S
 
 TEST_P(HostileReplies, LeaveTheScreenUsableAndTheStateInRange) { run(GetParam(), shapes()); }
 
-// Edge values behind the branch fields and inside objects: one case per screen.
-class BranchReplies : public ScreenWalk, public ::testing::WithParamInterface<Screen> {};
+// Every shape of a suite, each edge in turn, made once.
+const std::vector<Shape>& everyEdge(std::vector<Shape> (*shapesOf)(std::size_t)) {
+    static std::map<decltype(shapesOf), std::vector<Shape>> made;
+    auto& out = made[shapesOf];
+    if (out.empty())
+        for (std::size_t edge = 0; edge < kEdgeCount; ++edge)
+            for (auto& shape : shapesOf(edge)) out.push_back(std::move(shape));
+    return out;
+}
 
-TEST_P(BranchReplies, LeaveTheScreenUsableAndTheStateInRange) { run(GetParam(), branchShapes()); }
+// Edge values behind the branch fields and inside objects, timers waited out,
+// late replies and pairs: one case per screen and shape.
+class BranchReplies : public ScreenWalk, public ::testing::WithParamInterface<std::tuple<Screen, std::size_t>> {};
+
+TEST_P(BranchReplies, LeaveTheScreenUsableAndTheStateInRange) {
+    const auto& [screen, shape] = GetParam();
+    run(screen, {everyEdge(branchShapes)[shape]});
+}
+
+// The edges at every depth: one case per screen and shape (the bodies are
+// megabytes: each meets the requests a screen sends as it opens and the way
+// back, once to each path). The main menu sends many requests, each of which
+// reads megabytes: its walk is cut in shares of the paths, one case each.
+struct DeepCase {
+    Screen screen;
+    std::size_t shape;
+    std::size_t share;
+    std::size_t shares;
+};
+
+void PrintTo(const DeepCase& deep, std::ostream* os) { *os << deep.screen.name; }
+
+std::vector<DeepCase> deepCases() {
+    constexpr std::size_t kMenuShares = 4;
+    std::vector<DeepCase> out;
+    for (const auto& screen : screens()) {
+        const std::size_t shares = screen.state == Q::STATE_MAIN_MENU ? kMenuShares : 1;
+        for (std::size_t shape = 0; shape < everyEdge(deepShapes).size(); ++shape)
+            for (std::size_t share = 0; share < shares; ++share) out.push_back({screen, shape, share, shares});
+    }
+    return out;
+}
+
+class DeepReplies : public ScreenWalk, public ::testing::WithParamInterface<DeepCase> {
+protected:
+    DeepReplies() {
+        _oncePerPath = true;
+        _share = GetParam().share;
+        _shares = GetParam().shares;
+    }
+};
+
+TEST_P(DeepReplies, LeaveTheScreenUsableAndTheStateInRange) {
+    run(GetParam().screen, {everyEdge(deepShapes)[GetParam().shape]});
+}
 
 // The large replies: one case per screen and quarter of the parts. They meet
 // the requests a screen sends as it opens and the way back; its buttons meet
@@ -633,6 +906,15 @@ TEST_P(LargeReplies, LeaveTheScreenUsableAndTheStateInRange) {
 }
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) { return vtest::identifier(info.param.name); }
+std::string screenAndBranchShape(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
+    return vtest::identifier(std::get<0>(info.param).name) + "_" + everyEdge(branchShapes)[std::get<1>(info.param)].name;
+}
+std::string screenAndDeepShape(const ::testing::TestParamInfo<DeepCase>& info) {
+    const auto& deep = info.param;
+    std::string name = vtest::identifier(deep.screen.name) + "_" + everyEdge(deepShapes)[deep.shape].name;
+    if (deep.shares > 1) name += "_Paths" + std::to_string(deep.share + 1) + "Of" + std::to_string(deep.shares);
+    return name;
+}
 std::string screenAndQuarter(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
     const std::size_t quarter = std::get<1>(info.param);
     return vtest::identifier(std::get<0>(info.param).name) + "_Parts" +
@@ -640,7 +922,11 @@ std::string screenAndQuarter(const ::testing::TestParamInfo<std::tuple<Screen, s
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies, ::testing::ValuesIn(screens()), screenName);
-INSTANTIATE_TEST_SUITE_P(MenuScreens, BranchReplies, ::testing::ValuesIn(screens()), screenName);
+INSTANTIATE_TEST_SUITE_P(MenuScreens, BranchReplies,
+                         ::testing::Combine(::testing::ValuesIn(screens()),
+                                            ::testing::Range<std::size_t>(0, everyEdge(branchShapes).size())),
+                         screenAndBranchShape);
+INSTANTIATE_TEST_SUITE_P(MenuScreens, DeepReplies, ::testing::ValuesIn(deepCases()), screenAndDeepShape);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, LargeReplies,
                          ::testing::Combine(::testing::ValuesIn(screens()), ::testing::Range<std::size_t>(0, kQuarters)),
                          screenAndQuarter);

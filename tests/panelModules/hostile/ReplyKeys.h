@@ -152,6 +152,21 @@ inline constexpr auto kRewardListFields = std::to_array<const char*>({
 // The fields of an entry of a reward list besides its type.
 inline constexpr auto kRewardFields = std::to_array<const char*>({"id", "sid", "num"});
 
+// The lists whose entries the code reads as rows of fields (a friend, a
+// message, a hero of the roster, a piece of the bag), the lists it reads as
+// plain numbers (ids, slots), and the one it reads as numbers under ids (the
+// souls a login record counts). Made from the names read through a list
+// reader or looped over after recordField; worth remaking with the lists above.
+inline constexpr auto kRowListFields = std::to_array<const char*>({
+    "allMission", "btHeroList", "challengerList", "days", "equip", "extraSouls", "fightInfo", "friendList",
+    "fundInfo", "gifts", "heroList", "item", "itemList", "items", "list", "payReward", "rankList", "rcvReward",
+    "rewardInfo", "serverList", "wallTalent",
+});
+inline constexpr auto kNumberListFields = std::to_array<const char*>({
+    "deathList", "hSceneReward", "monsterList", "sceneReward",
+});
+inline constexpr auto kNumberMapFields = std::to_array<const char*>({"heroSoulList"});
+
 // The fields whose value picks a branch of the code (a spin's kind, a reward's
 // type), with the values it picks on, and the flags the code reads (set to 1,
 // their other side being any other value).
