@@ -79,14 +79,14 @@ TEST_F(AutoEndless, TheRewardTextListsRewardsThenSupportItems) {
          {{"extraItem", {{{"type", 1}, {"num", 7}}}}, {"supportItem", {{{"id", supportId}, {"num", 1}}, {{"id", supportId}, {"num", 2}}}}},
          "铜钱+7，" + supportName() + "+1，" + supportName() + "+2。"},
         // A count the server sends negative reads with its own sign, never
-        // "+-5"; one beyond the int range reads as the largest int.
+        // "+-5"; one beyond the int range reads as the largest int. A support
+        // item that counts none is left out, as the player state leaves it.
         {"counts at the edges",
          nlohmann::json::parse(R"({"extraItem":[{"type":1,"num":-5},{"type":2,"num":3e9},
              {"type":6,"id":30002,"num":-2147483648},{"type":1,"num":"99999999999"}],
              "supportItem":[{"id":)" + std::to_string(supportId) + R"(,"num":-5},{"id":)" + std::to_string(supportId) +
                                R"(,"num":1e308}]})"),
-         "铜钱-5，勾玉+2147483647，" + name + "-2147483648，铜钱+2147483647，" + supportName() + "-5，" + supportName() +
-             "+2147483647。"},
+         "铜钱-5，勾玉+2147483647，" + name + "-2147483648，铜钱+2147483647，" + supportName() + "+2147483647。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
