@@ -844,12 +844,24 @@ const std::vector<Shape>& everyEdge(std::vector<Shape> (*shapesOf)(std::size_t))
 }
 
 // Edge values behind the branch fields and inside objects, timers waited out,
-// late replies and pairs: one case per screen and shape.
+// late replies and pairs: one case per screen and run of consecutive shapes
+// (an edge's shapes come in turn), short enough for the time a test is given,
+// long enough that a case's own start does not cost more than its walks.
+constexpr std::size_t kBranchRun = 4;
+
+std::size_t branchRuns() { return (everyEdge(branchShapes).size() + kBranchRun - 1) / kBranchRun; }
+
+std::vector<Shape> branchRun(std::size_t run) {
+    const auto& all = everyEdge(branchShapes);
+    const auto first = all.begin() + static_cast<std::ptrdiff_t>(run * kBranchRun);
+    return {first, all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), (run + 1) * kBranchRun))};
+}
+
 class BranchReplies : public ScreenWalk, public ::testing::WithParamInterface<std::tuple<Screen, std::size_t>> {};
 
 TEST_P(BranchReplies, LeaveTheScreenUsableAndTheStateInRange) {
-    const auto& [screen, shape] = GetParam();
-    run(screen, {everyEdge(branchShapes)[shape]});
+    const auto& [screen, run] = GetParam();
+    ScreenWalk::run(screen, branchRun(run));
 }
 
 // The edges at every depth: one case per screen and shape (the bodies are
@@ -906,8 +918,9 @@ TEST_P(LargeReplies, LeaveTheScreenUsableAndTheStateInRange) {
 }
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) { return vtest::identifier(info.param.name); }
-std::string screenAndBranchShape(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
-    return vtest::identifier(std::get<0>(info.param).name) + "_" + everyEdge(branchShapes)[std::get<1>(info.param)].name;
+std::string screenAndBranchShapes(const ::testing::TestParamInfo<std::tuple<Screen, std::size_t>>& info) {
+    const auto shapes = branchRun(std::get<1>(info.param));
+    return vtest::identifier(std::get<0>(info.param).name) + "_" + shapes.front().name + "To" + shapes.back().name;
 }
 std::string screenAndDeepShape(const ::testing::TestParamInfo<DeepCase>& info) {
     const auto& deep = info.param;
@@ -924,8 +937,8 @@ std::string screenAndQuarter(const ::testing::TestParamInfo<std::tuple<Screen, s
 INSTANTIATE_TEST_SUITE_P(MenuScreens, HostileReplies, ::testing::ValuesIn(screens()), screenName);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, BranchReplies,
                          ::testing::Combine(::testing::ValuesIn(screens()),
-                                            ::testing::Range<std::size_t>(0, everyEdge(branchShapes).size())),
-                         screenAndBranchShape);
+                                            ::testing::Range<std::size_t>(0, branchRuns())),
+                         screenAndBranchShapes);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, DeepReplies, ::testing::ValuesIn(deepCases()), screenAndDeepShape);
 INSTANTIATE_TEST_SUITE_P(MenuScreens, LargeReplies,
                          ::testing::Combine(::testing::ValuesIn(screens()), ::testing::Range<std::size_t>(0, kQuarters)),
