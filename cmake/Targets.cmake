@@ -60,8 +60,7 @@ function(varnholt_target_options target sanitize)
   endif()
   target_compile_definitions(${target} PRIVATE
     VARNHOLT_VERSION_STR="${PROJECT_VERSION}"
-    VARNHOLT_RELEASE=$<BOOL:${VARNHOLT_RELEASE}>
-    VARNHOLT_APP_DIR="${VARNHOLT_APP_DIR}")
+    VARNHOLT_RELEASE=$<BOOL:${VARNHOLT_RELEASE}>)
 endfunction()
 
 # The engine library from ENGINE_SOURCES. The build tools of the test tree link

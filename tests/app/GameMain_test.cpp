@@ -27,6 +27,7 @@
 #include "toolkit/platform/Platform.h"
 #include "toolkit/slComponent/PopupManager.h"
 #include "toolkit/slComponent/UIMananger.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

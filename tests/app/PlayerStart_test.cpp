@@ -15,6 +15,7 @@
 
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "toolkit/sound/SoundManager.h"
 #include "ui/ConfirmPanel.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using vtest::ExitRecorder;

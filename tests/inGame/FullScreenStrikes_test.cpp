@@ -25,6 +25,7 @@
 #include "toolkit/asset/Asset.h"
 #include "support/TraceCapture.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using namespace vtest;

@@ -26,6 +26,7 @@
 #include "inGame/GameFactory.h"
 #include "support/ShippedTables.h"
 #include "utils/GameSceneUtil.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

@@ -25,6 +25,7 @@
 #include "support/TraceCapture.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

@@ -30,6 +30,7 @@
 #include "ui/ConfirmPanel.h"
 #include "ui/SettingPanel.h"
 #include "toolkit/slComponent/PopupManager.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using Q = QelPanelManager;

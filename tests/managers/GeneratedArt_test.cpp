@@ -31,6 +31,7 @@
 #include "toolkit/asset/Asset.h"
 #include "toolkit/asset/AssetLoader.h"
 #include "toolkit/asset/LocalImage.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 namespace fs = std::filesystem;

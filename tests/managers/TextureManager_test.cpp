@@ -26,6 +26,7 @@
 #include "support/TraceCapture.h"
 #include "toolkit/asset/Asset.h"
 #include "toolkit/asset/AssetLoader.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 namespace fs = std::filesystem;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/storage/FileStorage.h"
+#include "TestPaths.h"
 
 namespace vtest {
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Manifest.h"
+#include "TestPaths.h"
 
 namespace vtest {
 

@@ -12,6 +12,7 @@
 #include "data/staticData/StaticDataLoader.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 namespace vtest {
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include "TestPaths.h"
 
 namespace vtest {
 

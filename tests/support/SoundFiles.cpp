@@ -7,6 +7,7 @@
 
 #include "assetgen/sound/Wav.h"
 #include "engine/storage/FileStorage.h"
+#include "TestPaths.h"
 
 namespace vtest {
 

@@ -14,6 +14,7 @@
 #include "support/NotFoundRule.h"
 #include "support/ProcessReset.h"
 #include "support/TempDir.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "tutorial/TutorialUI.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 namespace vtest {
 

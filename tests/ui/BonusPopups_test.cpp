@@ -18,6 +18,7 @@
 #include "ui/bonus/BonusSprite.h"
 #include "ui/bonus/MulityBonusPanel.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using B = BonusConst;

@@ -20,6 +20,7 @@
 #include "toolkit/slComponent/VScrollContainer.h"
 #include "ui/Scale9ImageFactory.h"
 #include "ui/UiFixture.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using F = Scale9ImageFactory;

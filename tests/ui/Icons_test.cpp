@@ -18,6 +18,7 @@
 #include "ui/SmallWidgets.h"
 #include "ui/icon/Icons.h"
 #include "ui/RewardArt.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

@@ -8,6 +8,7 @@
 
 #include "engine/display/Renderer.h"
 #include "support/HeadlessStage.h"
+#include "TestPaths.h"
 
 namespace vtest {
 

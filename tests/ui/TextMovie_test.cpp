@@ -9,6 +9,7 @@
 #include "ui/TextMovie.h"
 #include "ui/UiFixture.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

@@ -14,6 +14,7 @@
 #include "support/TraceCapture.h"
 #include "toolkit/platform/Platform.h"
 #include "ui/Alert.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using engine::FileStorage;

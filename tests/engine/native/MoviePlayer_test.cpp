@@ -15,6 +15,7 @@
 #include "support/HeadlessStage.h"
 #include "support/TempDir.h"
 #include "support/TouchSim.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

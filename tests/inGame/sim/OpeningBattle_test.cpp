@@ -33,6 +33,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

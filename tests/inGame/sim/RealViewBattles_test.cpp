@@ -39,6 +39,7 @@
 #include "support/TraceCapture.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

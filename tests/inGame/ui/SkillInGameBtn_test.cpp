@@ -20,6 +20,7 @@
 #include "utils/GameSceneUtil.h"
 #include "HudFixture.h"
 #include "data/staticData/StaticDataLoader.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

@@ -13,6 +13,7 @@
 #include "panelModules/gameEvent/dailyDrink/DailyDrinkPanel.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using nlohmann::json;

@@ -32,6 +32,7 @@
 #include "ui/ConfirmPanel.h"
 #include "ui/TextAlert.h"
 #include "utils/SceneLevelUtil.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using Q = QelPanelManager;

@@ -11,6 +11,7 @@
 #include "panelModules/shop/ItemShopItemView.h"
 #include "panelModules/shop/ShopFixture.h"
 #include "support/TraceCapture.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using nlohmann::json;

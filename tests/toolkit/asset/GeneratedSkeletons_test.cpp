@@ -14,6 +14,7 @@
 #include "toolkit/asset/InGameObjPool.h"
 #include "toolkit/asset/SimpleSkeletonMC.h"
 #include "toolkit/asset/SkeletonLoader.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using engine::SkeletonEvent;

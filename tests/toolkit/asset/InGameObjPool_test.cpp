@@ -15,6 +15,7 @@
 #include "support/TraceCapture.h"
 #include "toolkit/asset/InGameObjPool.h"
 #include "toolkit/asset/SkeletonLoader.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

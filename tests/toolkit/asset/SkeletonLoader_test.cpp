@@ -13,6 +13,7 @@
 #include "support/TraceCapture.h"
 #include "toolkit/asset/SimpleSkeletonMC.h"
 #include "toolkit/asset/SkeletonLoader.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using engine::SkeletonEvent;

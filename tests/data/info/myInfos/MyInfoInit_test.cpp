@@ -41,6 +41,7 @@
 #include "tutorial/TutorialLogic.h"
 #include "ui/ConfirmPanel.h"
 #include "utils/GameUtils.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using nlohmann::json;

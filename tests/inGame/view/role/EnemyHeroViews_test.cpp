@@ -36,6 +36,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

@@ -30,6 +30,7 @@
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/HBox.h"
 #include "toolkit/utils/Random.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 

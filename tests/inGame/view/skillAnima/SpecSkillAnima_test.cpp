@@ -19,6 +19,7 @@
 #include "support/ShellReset.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 using vtest::named;

@@ -21,6 +21,7 @@
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/TextAlert.h"
+#include "TestPaths.h"
 
 using namespace varnholt;
 
