@@ -22,7 +22,7 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 // "加N..." for the souls or stones still missing: the count needed less the
 // count held, which the server sends and may sit at the edge of the int range.
 std::string shortTip(int needed, int held, const char* what) {
-    return quoted("加" + std::to_string(detail::addClamped(needed, -std::int64_t{held})) + what);
+    return quoted("加" + std::to_string(detail::subClamped(needed, held)) + what);
 }
 
 }  // namespace

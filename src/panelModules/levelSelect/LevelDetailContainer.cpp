@@ -285,7 +285,7 @@ void LevelDetailContainer::refreshDrops() {
 int LevelDetailContainer::leftTimes() const {
     const int limit = _row ? _row->dailyLimit() : 0;
     const int fought = GameUtils::myInfo().getLevelFightNumInfo(_levelId);
-    return std::max(0, detail::addClamped(limit, -std::int64_t{fought}));
+    return std::max(0, detail::subClamped(limit, fought));
 }
 
 void LevelDetailContainer::refreshLeftTimes() {

@@ -422,7 +422,7 @@ void SelectHeroInListPanel::onUseHeroExpFood(const Hero& hero) {
     const int gain = detail::clampToInt(std::int64_t{row ? row->exp() : 0} * _useCount);
     hero->setExp(detail::addClamped(hero->exp(), gain));
     if (auto stack = my.getShopItem(_shopItemID))
-        stack->setCount(std::max(0, detail::addClamped(stack->count(), -std::int64_t{_useCount})));
+        stack->setCount(std::max(0, detail::subClamped(stack->count(), _useCount)));
     TextAlert::showTextTips(heroName(*hero) + "经验增加" + std::to_string(gain));
     if (my.getShopItemCount(_shopItemID) < _useCount) {
         hideAndGoBack();

@@ -115,8 +115,8 @@ void AtkSpdLvupContainer::refresh() {
     const int base = _type == ATK ? my.baseArrowAtk() : my.baseShotFreq();
     const int with = detail::truncToInt(_type == ATK ? my.arrowAtk() : my.shotFreq());
     _levelLab->setText("Lv" + std::to_string(lv));
-    _valueLab->setHtmlText(WallLevelUpPanel::valueLine(base, detail::addClamped(with, -std::int64_t{base})));
-    const int gain = lv < maxLevel() ? detail::addClamped(valueAt(lv + 1), -std::int64_t{valueAt(lv)}) : 0;
+    _valueLab->setHtmlText(WallLevelUpPanel::valueLine(base, detail::subClamped(with, base)));
+    const int gain = lv < maxLevel() ? detail::subClamped(valueAt(lv + 1), valueAt(lv)) : 0;
     _nextLab->setText(gain > 0 ? "下一级 +" + std::to_string(gain) : "");
     _priceLab->setText(std::to_string(priceAt(lv)));
 }
@@ -158,7 +158,7 @@ void AtkSpdLvupContainer::raise(int type) {
 
 void AtkSpdLvupContainer::showRaise(int before) {
     auto effect =
-        std::make_shared<AddNumEffect>(detail::addClamped(baseValueOf(_type), -std::int64_t{before}), kEffectScale);
+        std::make_shared<AddNumEffect>(detail::subClamped(baseValueOf(_type), before), kEffectScale);
     effect->show(effectX(), effectY());
     refresh();
     TutorialLogic::showNextStep();

@@ -250,10 +250,10 @@ void WallLevelUpPanel::updateView() {
     const auto row = BowLvUpPanel::gradeRow(grade);
     _nameLab->setText("Lv" + std::to_string(grade) + " " + (row && row->name() ? *row->name() : ""));
     const int crit = my.baseCritRate(), weight = my.baseArrowQuality(), arrows = my.baseMulityArrowCount();
-    _critLab->setHtmlText(valueLine(crit, detail::addClamped(my.critRate(), -std::int64_t{crit}), "%"));
+    _critLab->setHtmlText(valueLine(crit, detail::subClamped(my.critRate(), crit), "%"));
     const int weightWith = detail::truncToInt(my.arrowQuality());
-    _weightLab->setHtmlText(valueLine(weight, detail::addClamped(weightWith, -std::int64_t{weight})));
-    _arrowLab->setHtmlText(valueLine(arrows, detail::addClamped(my.mulityArrowCount(), -std::int64_t{arrows})));
+    _weightLab->setHtmlText(valueLine(weight, detail::subClamped(weightWith, weight)));
+    _arrowLab->setHtmlText(valueLine(arrows, detail::subClamped(my.mulityArrowCount(), arrows)));
     _evoBtn->setVisible(grade < StaticData::getMaxBowLevel());
     updateHeroSetView();
 }

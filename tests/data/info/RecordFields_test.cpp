@@ -90,6 +90,11 @@ TEST(Numbers, SaturatingAddersStopAtTheLimits) {
     EXPECT_EQ(addClamped(10, kI64Max), kIntMax);
     EXPECT_EQ(addClamped(-10, kI64Min), kIntMin);
     EXPECT_EQ(addClamped(7, -3), 4);
+    EXPECT_EQ(subClamped(7, 3), 4);
+    EXPECT_EQ(subClamped(10, kIntMin), kIntMax);
+    EXPECT_EQ(subClamped(-10, kIntMax), kIntMin);
+    EXPECT_EQ(subClamped(kIntMin, kIntMin), 0);
+    EXPECT_EQ(subClamped(kIntMax, -1), kIntMax);
     EXPECT_EQ(addClamped64(kI64Max, 1000), kI64Max);
     EXPECT_EQ(addClamped64(kI64Min, -1000), kI64Min);
     EXPECT_EQ(addClamped64(kI64Max, kI64Min), -1);

@@ -61,6 +61,9 @@ inline int addClamped(int a, std::int64_t b) {
     if (__builtin_add_overflow(std::int64_t{a}, b, &sum)) return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
     return clampToInt(sum);
 }
+// The difference of two ints, clamped into the int range (10 − INT_MIN is the
+// largest int): the difference itself always fits in 64 bits.
+inline int subClamped(int a, int b) { return clampToInt(std::int64_t{a} - b); }
 
 // The 64-bit twins, for amounts and times kept in 64 bits.
 inline std::int64_t truncToInt64(double v) {

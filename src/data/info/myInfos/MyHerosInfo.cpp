@@ -78,7 +78,7 @@ void MyHerosInfo::addHeroSoul(const std::shared_ptr<HeroSoulInfo>& soul) {
 void MyHerosInfo::removeHeroSoul(int heroId, int n) {
     auto soul = getHeroSoul(heroId);
     if (!soul) return;
-    soul->setCount(detail::addClamped(soul->count(), -std::int64_t{n}));
+    soul->setCount(detail::subClamped(soul->count(), n));
     if (soul->count() > 0) return;
     std::erase(_heroSoulList, soul);
     dispatchEvent(MyEvent(MyEvent::HERO_SOUL_LIST_CHANGE));
