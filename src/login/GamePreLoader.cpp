@@ -74,7 +74,8 @@ void GamePreLoader::showReinstall() {
 void GamePreLoader::atlasStep(void (*init)(std::function<void()>), const std::string& key, double percent,
                               void (GamePreLoader::*next)()) {
     std::weak_ptr<GamePreLoader> self = weak_from_this();
-    // The key member holds the atlas's path once init has asked for it.
+    // The key member holds the atlas's path once init has asked for it (see
+    // the declaration).
     init([self, &key, percent, next] {
         auto me = self.lock();
         if (!me || Qel::endIfBroken(BrokenPictures::atlas(key))) return;

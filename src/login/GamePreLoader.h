@@ -57,9 +57,15 @@ private:
     // message, whose button ends the game.
     static void showReinstall();
     // Loads one atlas, reports the figure and goes on; an atlas that did not
-    // load ends the start, naming it.
+    // load ends the start, naming it. `key` is the TextureManager member that
+    // `init` sets to the atlas's path as it asks for it, and the completion
+    // reads it there: the path is known only inside `init`, and an atlas that
+    // is registered already completes inside the call. So the member is
+    // referred to, never a copy, and a temporary cannot stand for it.
     void atlasStep(void (*init)(std::function<void()>), const std::string& key, double percent,
                    void (GamePreLoader::*next)());
+    void atlasStep(void (*init)(std::function<void()>), const std::string&& key, double percent,
+                   void (GamePreLoader::*next)()) = delete;
     void loadMainUI();
     void loadEffects();
     void loadIcons();
