@@ -6,15 +6,18 @@
 
 namespace varnholt {
 
+void detail::replyArrived() { LoadingSpinner::hide(); }
+
 ServiceLoader::Callback screenReply(std::weak_ptr<const void> alive, ReplyStep record, ReplyStep redraw) {
-    return [alive = std::move(alive), record = std::move(record), redraw = std::move(redraw)](
-               const nlohmann::json& data) {
-        LoadingSpinner::hide();
-        if (record) record(data);
-        if (!redraw) return;
-        // Held across the redraw: a redraw that leaves its screen ends it after.
-        if (const auto held = alive.lock()) redraw(data);
-    };
+    return screenReplyOf(
+        std::move(alive),
+        [record = std::move(record)](const nlohmann::json& data) -> const nlohmann::json& {
+            if (record) record(data);
+            return data;
+        },
+        [redraw = std::move(redraw)](const nlohmann::json& data) {
+            if (redraw) redraw(data);
+        });
 }
 
 }  // namespace varnholt

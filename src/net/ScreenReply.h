@@ -17,6 +17,23 @@
 
 namespace varnholt {
 
+namespace detail {
+void replyArrived();  // the spinner comes down
+}  // namespace detail
+
+// The rule with a record that reads the reply once and returns what it did
+// (`record(data)`), which the redraw is handed (`redraw(outcome)`).
+template <class Record, class Redraw>
+[[nodiscard]] ServiceLoader::Callback screenReplyOf(std::weak_ptr<const void> alive, Record record, Redraw redraw) {
+    return [alive = std::move(alive), record = std::move(record), redraw = std::move(redraw)](
+               const nlohmann::json& data) {
+        detail::replyArrived();
+        decltype(auto) outcome = record(data);
+        // Held across the redraw: a redraw that leaves its screen ends it after.
+        if (const auto held = alive.lock()) redraw(outcome);
+    };
+}
+
 using ReplyStep = std::function<void(const nlohmann::json&)>;
 
 [[nodiscard]] ServiceLoader::Callback screenReply(std::weak_ptr<const void> alive, ReplyStep record,

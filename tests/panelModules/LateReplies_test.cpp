@@ -28,6 +28,7 @@
 #include "panelModules/raid/RaidProcContainer.h"
 #include "panelModules/raid/RaidResultContainer.h"
 #include "panelModules/wallLevelUp/AtkSpdLvupContainer.h"
+#include "ui/LoadingSpinner.h"
 #include "ui/TextAlert.h"
 
 using namespace varnholt;
@@ -265,6 +266,30 @@ TEST(ScreenReply, RecordsAlwaysAndRedrawsOnlyWhileTheScreenLivesHoldingItAcrossT
         if (alive) {
             EXPECT_EQ(holders, 2) << "held for the redraw";
         }
+    }
+}
+
+// A record that returns what it did hands that to the redraw: the reply is
+// read once, and only while the screen lives is it drawn.
+TEST(ScreenReply, TheRecordsOutcomeIsHandedToTheRedraw) {
+    for (const bool alive : {true, false}) {
+        SCOPED_TRACE(alive ? "alive" : "gone");
+        auto owner = std::make_shared<int>(0);
+        int reads = 0;
+        std::vector<int> drawn;
+        LoadingSpinner::show();
+        auto reply = screenReplyOf(
+            std::weak_ptr<int>(owner),
+            [&](const nlohmann::json& d) {
+                ++reads;
+                return d.value("n", 0) * 10;
+            },
+            [&](int outcome) { drawn.push_back(outcome); });
+        if (!alive) owner.reset();
+        reply(nlohmann::json{{"n", 4}});
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(drawn, alive ? std::vector<int>{40} : std::vector<int>{});
+        EXPECT_FALSE(LoadingSpinner::isShown());
     }
 }
 
