@@ -1,7 +1,9 @@
 #include "inGame/ui/GameResultPanel.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/BonusConst.h"
@@ -9,6 +11,7 @@
 #include "data/gameConst/HeroConst.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/info/HeroInfo.h"
+#include "data/info/ItemInfo.h"
 #include "data/info/MyInGameDataInfo.h"
 #include "data/info/TowerGameInfo.h"
 #include "data/info/detail/RecordFields.h"
@@ -325,10 +328,29 @@ json GameResultPanel::tutorialResult() {
     return r;
 }
 
+namespace {
+
+// A positive server id no owned piece holds: one above the highest owned, or,
+// once the highest is the largest int, the lowest free one (of n pieces, one
+// of the ids 1 … n + 1 is free).
+int unownedItemSid(const std::vector<std::shared_ptr<ItemInfo>>& items) {
+    int highest = 0;
+    for (const auto& item : items) highest = std::max(highest, item->sid());
+    if (highest < std::numeric_limits<int>::max()) return highest + 1;
+    std::vector<bool> taken(items.size() + 2, false);
+    for (const auto& item : items)
+        if (item->sid() > 0 && static_cast<std::size_t>(item->sid()) < taken.size()) taken[item->sid()] = true;
+    int sid = 1;
+    while (taken[sid]) ++sid;
+    return sid;
+}
+
+}  // namespace
+
 json GameResultPanel::offlineResult() {
     // The piece comes under a server id the player does not own yet, as the
     // server's own reply names a new piece: every offline win adds one.
-    const int sid = GameUtils::myInfo().unownedItemSid();
+    const int sid = unownedItemSid(GameUtils::myInfo().itemList());
     return {{"money", 10},
             {"jade", 3},
             {"exp", 500},
@@ -422,12 +444,15 @@ void GameResultPanel::sendRequest() {
     _endWatch = ServiceLoader::watchUnsuccessfulEnd(req.path, [this, alive] {
         if (!alive.expired()) onEndedUnsuccessfully();
     });
-    // Recorded with the battle as it is now, whatever becomes of the panel;
-    // the redraw shows what the record did.
-    auto outcome = std::make_shared<Outcome>();
-    req.send(screenReply(
-        alive, [outcome, b = battle()](const json& data) { *outcome = record(Reply::read(data), b); },
-        [this, outcome](const json& data) { present(Reply::read(data), *outcome); }));
+    // Read once and recorded with the battle as it is now, whatever becomes of
+    // the panel; the redraw shows what the record did.
+    req.send(screenReplyOf(
+        alive,
+        [b = battle()](const json& data) {
+            const Reply reply = Reply::read(data);
+            return std::pair{reply, record(reply, b)};
+        },
+        [this](const std::pair<Reply, Outcome>& done) { present(done.first, done.second); }));
 }
 
 void GameResultPanel::onEndedUnsuccessfully() {
@@ -521,7 +546,7 @@ void GameResultPanel::showArena(const Reply& reply) {
     _meritIcon->setVisible(true);
     _meritLab->setVisible(true);
     std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
-    _meritLab->tweenNum(reply.pvpExp, "+", [this, weak] {
+    _meritLab->tweenGain(reply.pvpExp, [this, weak] {
         if (weak.lock()) countDone();
     });
 }
@@ -533,9 +558,9 @@ void GameResultPanel::showNormal(const Reply& reply) {
     const auto done = [this, weak] {
         if (weak.lock()) countDone();
     };
-    _goldLab->tweenNum(reply.money, "+", done);
-    _jadeLab->tweenNum(reply.jade, "+", done);
-    _expLab->tweenNum(reply.exp, "+", done);
+    _goldLab->tweenGain(reply.money, done);
+    _jadeLab->tweenGain(reply.jade, done);
+    _expLab->tweenGain(reply.exp, done);
     showExtra(reply);
 }
 

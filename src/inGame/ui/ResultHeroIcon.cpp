@@ -77,13 +77,13 @@ ResultHeroIcon::ResultHeroIcon(ResultHeroGain gain)
     follow();
 
     if (_gain == 0) {
-        _expLab->tweenNum(0, "+");
+        _expLab->tweenGain(0);
         _finished = true;
         return;
     }
     // The label is this icon's child and the frame handler goes with the
     // icon's disposal or destruction, so neither outlives it.
-    _expLab->tweenNum(_gain, "+", [this] { onCountEnd(); });
+    _expLab->tweenGain(_gain, [this] { onCountEnd(); });
     if (engine::Runtime::exists()) {
         _listening = true;
         _frames = engine::Runtime::instance().addPhaseHandler(engine::FramePhase::EnterFrame, [this](double) {

@@ -32,7 +32,24 @@ void TweenNumLab::listenToFrames(bool on) {
     });
 }
 
+namespace {
+
+std::string prefixed(const std::string& prefix, long long value) { return prefix + std::to_string(value); }
+std::string gain(const std::string&, long long value) { return StringUtils::gainText(value); }
+
+}  // namespace
+
 void TweenNumLab::tweenNum(double target, std::string prefix, std::function<void()> onEnd, bool forceZero) {
+    count(target, &prefixed, std::move(prefix), std::move(onEnd), forceZero);
+}
+
+void TweenNumLab::tweenGain(double target, std::function<void()> onEnd) {
+    count(target, &gain, "", std::move(onEnd), false);
+}
+
+void TweenNumLab::count(double target, Format format, std::string prefix, std::function<void()> onEnd,
+                        bool forceZero) {
+    _format = format;
     _onEnd = std::move(onEnd);
     _prefix = std::move(prefix);
     _forceZero = forceZero;
@@ -74,8 +91,7 @@ void TweenNumLab::step() {
 }
 
 std::string TweenNumLab::shown(long long value) const {
-    if (_prefix == "+") return StringUtils::gainText(value);
-    return _prefix + std::to_string(value);
+    return _format ? _format(_prefix, value) : prefixed(_prefix, value);
 }
 
 void TweenNumLab::dispose() {

@@ -20,9 +20,11 @@ public:
                 std::uint32_t color = 0x000000, bool bold = false);
     ~TweenNumLab() override;
 
-    // Target 0 shows prefix + "0" and calls onEnd at once. The prefix "+" marks
-    // a gain: a figure below 0 shows its own "-" in its place.
+    // Target 0 shows prefix + "0" and calls onEnd at once.
     void tweenNum(double target, std::string prefix = "", std::function<void()> onEnd = {}, bool forceZero = false);
+    // The same count written as a gain: "+" and the figure, or the figure's own
+    // "-" below 0 (StringUtils::gainText).
+    void tweenGain(double target, std::function<void()> onEnd = {});
     [[nodiscard]] double currentValue() const { return _current; }
 
     void dispose() override;
@@ -31,11 +33,14 @@ private:
     void onFrame();
     void step();
     void listenToFrames(bool on);
+    using Format = std::string (*)(const std::string& prefix, long long value);
+    void count(double target, Format format, std::string prefix, std::function<void()> onEnd, bool forceZero);
     [[nodiscard]] std::string shown(long long value) const;
 
     double _target = 0, _step = 0, _current = 0;
     int _stepCount = 0;
     int _frameCounter = 0;
+    Format _format = nullptr;
     std::string _prefix;
     std::function<void()> _onEnd;
     bool _forceZero = false;

@@ -5,6 +5,8 @@
 // scene.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "data/gameConst/BonusConst.h"
@@ -177,28 +179,48 @@ TEST_F(BattleResults, TheTutorialTriplesItsLevelAndGivesTheFirstHerosWeaponWitho
 }
 
 // Each offline win adds its piece: the reply names a server id the player
-// does not own yet, so the account never refuses it as a second piece.
+// does not own yet (one above the highest, or the lowest free one once the
+// highest is the largest int), so the account never refuses it as a second
+// piece. The arena's result pays its merit alone.
 TEST_F(BattleResults, OfflineEveryTypeShowsTheFixedReplyAndEachWinAddsItsPiece) {
     ConfigInfo::ISNET = false;
-    start(LevelConst::TYPE_INSTANCE, LEVEL, "");
     auto& my = GameUtils::myInfo();
-    const int gold = static_cast<int>(my.gold());
-    const auto items = my.itemList().size();
+    my.addItem(std::make_shared<ItemInfo>(11001, std::numeric_limits<int>::max()), true);
+    my.addItem(std::make_shared<ItemInfo>(11001, 1), true);
     vtest::TraceCapture traces;
-    for (int win = 1; win <= 2; ++win) {
-        SCOPED_TRACE(win);
-        auto panel = openResult(true);
-        countUp();
-        EXPECT_EQ(panel->goldLab()->text(), "+10");
-        EXPECT_EQ(panel->jadeLab()->text(), "+3");
-        EXPECT_EQ(panel->expLab()->text(), "+500");
-        EXPECT_EQ(my.gold(), gold + 10 * win);
-        EXPECT_FALSE(panel->extraText().empty());
-        ASSERT_EQ(my.itemList().size(), items + win);
-        EXPECT_EQ(my.itemList().back()->sds()->id(), 10001);
-        panel->hide();
+    int freeSid = 2;
+    for (const auto& type : {LevelConst::TYPE_NORMAL, LevelConst::TYPE_HARD, LevelConst::TYPE_INSTANCE,
+                             LevelConst::TYPE_TOWER, LevelConst::TYPE_ENDLESS, LevelConst::TYPE_WOODMAN,
+                             LevelConst::TYPE_PVP}) {
+        SCOPED_TRACE(type);
+        start(type, LEVEL, "");
+        const bool arena = type == LevelConst::TYPE_PVP;
+        for (int win = 1; win <= 2; ++win) {
+            SCOPED_TRACE(win);
+            const double gold = my.gold();
+            const auto items = my.itemList().size();
+            auto panel = openResult(true);
+            countUp();
+            if (arena) {
+                EXPECT_EQ(panel->meritLab()->text(), "+0");
+                EXPECT_EQ(my.gold(), gold);
+                EXPECT_EQ(my.itemList().size(), items);
+            } else {
+                EXPECT_EQ(panel->goldLab()->text(), "+10");
+                EXPECT_EQ(panel->jadeLab()->text(), "+3");
+                EXPECT_EQ(panel->expLab()->text(), "+500");
+                EXPECT_EQ(my.gold(), gold + 10);
+                EXPECT_FALSE(panel->extraText().empty());
+                ASSERT_EQ(my.itemList().size(), items + 1);
+                EXPECT_EQ(my.itemList().back()->sds()->id(), 10001);
+                EXPECT_EQ(my.itemList().back()->sid(), freeSid++);
+            }
+            panel->hide();
+        }
+        driver->sim().teardown();
+        driver.reset();
     }
-    EXPECT_NE(my.itemList()[items]->sid(), my.itemList()[items + 1]->sid());
+    EXPECT_EQ(game.server.requestCount(), 0u);
     for (const auto& line : traces.lines()) EXPECT_EQ(line.find("[items]"), std::string::npos) << line;
 }
 

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(TweenNumLabTest, CountsInTwentyStepsOnEverySecondFrame) {
-    lab->tweenNum(250, "+", [this] { ++ends; });
+    lab->tweenGain(250, [this] { ++ends; });
     frames(2);
     EXPECT_EQ(lab->text(), "初始");
     frames(1);  // the third frame: the first step
@@ -104,8 +104,17 @@ TEST_F(TweenNumLabTest, CountsInTwentyStepsOnEverySecondFrame) {
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(TweenNumLabTest, AGainBelowZeroShowsItsOwnSignAndAPrefixIsOnlyText) {
+    lab->tweenGain(-5000000);
+    frames(41);
+    EXPECT_EQ(lab->text(), "-5000000");
+    lab->tweenNum(-5000010, "+");
+    frames(41);
+    EXPECT_EQ(lab->text(), "+-5000010");
+}
+
 TEST_F(TweenNumLabTest, ZeroEndsAtOnceAndForceZeroShowsZeroThroughout) {
-    lab->tweenNum(0, "+", [this] { ++ends; });
+    lab->tweenGain(0, [this] { ++ends; });
     EXPECT_EQ(lab->text(), "+0");
     EXPECT_EQ(ends, 1);
     lab->tweenNum(100, "x", [this] { ++ends; }, true);

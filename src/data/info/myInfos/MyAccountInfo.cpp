@@ -325,15 +325,6 @@ std::shared_ptr<ItemInfo> MyAccountInfo::getItemBySID(int sid) const {
     return nullptr;
 }
 
-int MyAccountInfo::unownedItemSid() const {
-    int highest = 0;
-    for (const auto& item : _itemList) highest = std::max(highest, item->sid());
-    if (highest < std::numeric_limits<int>::max()) return highest + 1;
-    int sid = 1;
-    while (getItemBySID(sid)) ++sid;
-    return sid;
-}
-
 std::shared_ptr<ItemInfo> MyAccountInfo::getItemByID(int itemId) const {
     for (const auto& item : _itemList)
         if (item->sds() && item->sds()->id() == itemId) return item;

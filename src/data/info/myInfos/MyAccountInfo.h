@@ -163,9 +163,6 @@ public:
     // No event (the screens fire ITEM_LIST_CHANGE themselves).
     void removeItem(const std::shared_ptr<ItemInfo>& item);
     [[nodiscard]] std::shared_ptr<ItemInfo> getItemBySID(int sid) const;
-    // A positive server id no owned piece holds: one above the highest owned,
-    // or the lowest free one once the highest is the largest int.
-    [[nodiscard]] int unownedItemSid() const;
     [[nodiscard]] std::shared_ptr<ItemInfo> getItemByID(int itemId) const;
     [[nodiscard]] std::vector<std::shared_ptr<ItemInfo>> getItemListByType(int type) const;
 

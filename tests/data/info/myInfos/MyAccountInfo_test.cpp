@@ -417,15 +417,6 @@ TEST_F(AccountTest, PiecesJoinTheBagOnceAndRaiseTheirNewFlags) {
     EXPECT_EQ(info.getItemBySID(502), ring);
     EXPECT_EQ(info.itemList().size(), 2u);
     EXPECT_TRUE(log.names.empty()) << "no new-piece flag for a piece refused";
-    // A server id no piece holds, for the pieces the game names itself: one
-    // above the highest, or the lowest free one past the largest int.
-    EXPECT_EQ(info.unownedItemSid(), 503);
-    auto last = std::make_shared<ItemInfo>(11001, std::numeric_limits<int>::max());
-    info.addItem(last, true);
-    info.addItem(std::make_shared<ItemInfo>(11001, 1), true);
-    EXPECT_EQ(info.unownedItemSid(), 2);
-    info.removeItem(info.getItemBySID(1));
-    info.removeItem(last);
     EXPECT_FALSE(info.hasNewArmor);
     auto first = std::make_shared<ItemInfo>(11001, 0), second = std::make_shared<ItemInfo>(12001, 0);
     info.addItem(first, true);
