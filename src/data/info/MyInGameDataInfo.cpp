@@ -201,9 +201,8 @@ int MyInGameDataInfo::getWallTalentSetLvAdd(int talentId) const {
 }
 
 std::shared_ptr<WallTalentInfo> MyInGameDataInfo::ownedTalent(int talentId) const {
-    for (const auto& talent : _curWallTalent)
-        if (talent && talent->id() == talentId && talent->level() > 0) return talent;
-    return nullptr;
+    auto talent = WallTalentInfo::find(_curWallTalent, talentId);
+    return talent && talent->level() > 0 ? talent : nullptr;
 }
 
 int MyInGameDataInfo::getWallTalentLevel(int talentId) const {

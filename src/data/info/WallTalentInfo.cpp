@@ -82,4 +82,11 @@ std::string WallTalentInfo::desc() const {
     return text;
 }
 
+std::shared_ptr<WallTalentInfo> WallTalentInfo::find(const std::vector<std::shared_ptr<WallTalentInfo>>& list,
+                                                     int talentId) {
+    for (const auto& talent : list)
+        if (talent && talent->id() == talentId) return talent;
+    return nullptr;
+}
+
 }  // namespace varnholt

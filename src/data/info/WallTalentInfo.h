@@ -6,6 +6,7 @@
 // few ulps of binary error). The battle reads the same values.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace varnholt {
 
@@ -32,6 +33,12 @@ public:
     [[nodiscard]] std::string desc() const;
     // One level up; value and rate follow.
     void upGrade();
+
+    // The talent of that id in a list: the first that holds it, so that a list
+    // naming an id twice (a login record may) reads the same on the wall's
+    // screens and in battle.
+    [[nodiscard]] static std::shared_ptr<WallTalentInfo> find(const std::vector<std::shared_ptr<WallTalentInfo>>& list,
+                                                              int talentId);
 
 private:
     void compute();

@@ -133,6 +133,24 @@ TEST_F(InGameData, TalentBonusesCountOnlyForLearntTalents) {
     EXPECT_EQ(data.getWallTalentSetLvAdd(1), 0);
 }
 
+// A login record may name a talent twice: its first entry counts, on the
+// wall's screens and in battle alike.
+TEST_F(InGameData, ATalentNamedTwiceCountsByItsFirstEntryEverywhere) {
+    vtest::fillTable("wallTalent",
+                     "<row><id>1</id><baseValue>0</baseValue><valuePerLevel>10</valuePerLevel></row>"
+                     "<row><id>2</id><baseRate>1</baseRate><ratePerLevel>0.1</ratePerLevel></row>");
+    const auto hpFirst = std::make_shared<WallTalentInfo>(1, 3), hpSecond = std::make_shared<WallTalentInfo>(1, 7);
+    const auto fireFirst = std::make_shared<WallTalentInfo>(2, 0), fireSecond = std::make_shared<WallTalentInfo>(2, 4);
+    my().setCurWallTalent({hpFirst, fireFirst, hpSecond, fireSecond});
+    data.initByMyInfo();
+    EXPECT_EQ(my().getWallTalentInfo(1), hpFirst);
+    EXPECT_EQ(data.maxHP(), my().maxHP() + 30);
+    EXPECT_EQ(data.maxHP(), my().durabilityWithTalent(my().maxHP()));
+    EXPECT_EQ(my().getWallTalentInfo(2), fireFirst);
+    EXPECT_EQ(data.getWallTalentLevel(2), 0) << "its first entry has not learnt it";
+    EXPECT_DOUBLE_EQ(data.getWallTalentRate(2), 0);
+}
+
 // Talent levels come from the login record and the set bonuses from the
 // tables the server sends: a level at the top of the int range plus a bonus
 // stays at the top, and a wall talent worth more than an int raises the wall

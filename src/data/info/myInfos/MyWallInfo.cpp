@@ -13,9 +13,7 @@ void MyWallInfo::setCurWallTalent(std::vector<std::shared_ptr<WallTalentInfo>> t
 }
 
 std::shared_ptr<WallTalentInfo> MyWallInfo::getWallTalentInfo(int talentId) const {
-    for (const auto& talent : _curWallTalent)
-        if (talent->id() == talentId) return talent;
-    return nullptr;
+    return WallTalentInfo::find(_curWallTalent, talentId);
 }
 
 int MyWallInfo::durabilityWithTalent(int maxHP) const {
