@@ -34,7 +34,6 @@
 #include "engine/core/Trace.h"
 #include "inGame/logic/MapLevelData.h"
 #include "inGame/logic/NormalGameLogic.h"
-#include "inGame/model/SpecSkillLogic.h"
 #include "toolkit/utils/Random.h"
 #include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
@@ -518,7 +517,7 @@ public:
             if (!res.empty()) add(PreGameLoadingData::TYPE_SKILL, 0, res.front());
         const auto& kind = row->useSkeleton() ? PreGameLoadingData::TYPE_SKILL_SKELETON : PreGameLoadingData::TYPE_SKILL;
         // A show drawn from the in-battle atlas has no sheet of its own.
-        if (const auto& show = row->resShow(); !show.empty() && !SpecSkillLogic::showsFromBattleAtlas(*row))
+        if (const auto& show = row->resShow(); !show.empty() && !row->showsFromBattleAtlas())
             add(kind, 0, show.front());
         if (const auto& bg = row->resBG(); !bg.empty()) add(kind, 0, bg.front());
         const auto& spec = row->specRes();

@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* ZHUGELIANG = "诸葛亮";
 constexpr const char* HUANGYUEYIN = "黄月英";
-constexpr const char* LUXUN = "陆逊";
+constexpr const char* LUXUN = SkillSDS::TRAP_FIRE_ANIMA;
 constexpr const char* YUJI = "于吉";
 // Huang Yueyin's skill whose oxen push the bosses too (not the raid bosses).
 constexpr int OX_PUSHES_BOSSES = 300220;
@@ -194,7 +194,7 @@ void runLuxun(const ARole& caster, const SkillSDS& skill, int damage, int side,
     if (side == -1)
         for (auto& cell : record->traps) cell.column = 10 - cell.column;
     // The fire of each trap: the in-battle atlas clip "name/name_view_"
-    // (showsFromBattleAtlas), looping on the battle juggler, pivot from the triple.
+    // (SkillSDS::showsFromBattleAtlas), looping on the battle juggler, pivot from the triple.
     const auto res = skill.resShow();
     MakeView fire = [res]() -> std::shared_ptr<engine::DisplayObject> {
         if (!GameFactory::viewFactory || res.empty() || res[0].empty()) return nullptr;
@@ -245,8 +245,6 @@ void runYuJi(const ARole& caster, const SkillSDS& skill, int damage, int side,
 bool SpecSkillLogic::acts(const std::string& key) {
     return key == ZHUGELIANG || key == HUANGYUEYIN || key == LUXUN || key == YUJI;
 }
-
-bool SpecSkillLogic::showsFromBattleAtlas(const SkillSDS& skill) { return skill.specAnima() == LUXUN; }
 
 int SpecSkillLogic::yuJiCentres(int skillId) {
     switch (skillId) {

@@ -95,9 +95,6 @@ public:
 
     // The four keys.
     [[nodiscard]] static bool acts(const std::string& key);
-    // Whether the row's resShow names a clip of the in-battle atlas ("name/name_view_",
-    // which every battle holds) rather than a skill sheet: the fire of "陆逊"'s traps.
-    [[nodiscard]] static bool showsFromBattleAtlas(const SkillSDS& skill);
     // Runs the effects of the row's key for one cast (nothing for another
     // key); damage is the caster's skill damage, side 1 the player's side and
     // −1 the enemy's. Returns the cast's record (null for another key).

@@ -16,6 +16,12 @@ public:
 
     [[nodiscard]] const std::optional<std::string>& name() const { return _name; }
     [[nodiscard]] const std::string& specAnima() const { return _specAnima; }
+    // The special animation whose show is a field of trap fires drawn from the
+    // in-battle object atlas ("name/name_view_", which every battle holds).
+    static constexpr const char* TRAP_FIRE_ANIMA = "陆逊";
+    // Whether the row's resShow names a clip of the in-battle atlas rather than
+    // a skill sheet of its own.
+    [[nodiscard]] bool showsFromBattleAtlas() const { return _specAnima == TRAP_FIRE_ANIMA; }
     [[nodiscard]] int pauseTime() const;
     [[nodiscard]] bool needAvatarShown() const { return _needAvatarShown; }
     [[nodiscard]] int castType() const { return _castType; }
