@@ -3,10 +3,13 @@
 // enough and the game plays a battle from those copies; with an empty one the
 // message and its retry stay, and the trace names the folder and the reason.
 //
-// Read-only holds for root too: the player runs in a mount namespace of its
-// own (unshare -rm: a user namespace whose root is the caller) in which the
-// storage folder is bound read-only onto itself, so every write in it fails
-// with EROFS, whoever runs the tests. Folder permissions would not stop root.
+// Each case runs two ways. Everywhere: the storage layer fails every write as
+// a read-only file system does (the probe's read-only-storage). Where the
+// system allows it, also on a folder that really is read-only, for root too:
+// the player runs in a mount namespace of its own (unshare -rm: a user
+// namespace whose root is the caller) in which the storage folder is bound
+// read-only onto itself, so every write in it fails with EROFS. Folder
+// permissions would not stop root.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,20 +47,34 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// How the storage folder is made one the player cannot write.
+enum class Way { FailingWrites, ReadOnlyMount };
+
+class ReadOnlyStorage : public ::testing::TestWithParam<Way> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Way::ReadOnlyMount && !readOnlyBindWorks(storage.path().string()))
+            GTEST_SKIP() << "no mount namespace for a read-only folder here; the failing writes stand for it";
+    }
+    // The player's run on the folder it cannot write.
+    [[nodiscard]] vtest::ProgramRun readOnlyRun(const std::string& steps) const {
+        const std::string folder = storage.path().string();
+        if (GetParam() == Way::FailingWrites) return vtest::runProgram(probe(folder, "read-only-storage " + steps));
+        return vtest::runProgram(readOnly(folder, probe(folder, steps)));
+    }
+    vtest::TempDir storage{"ro-storage"};
+};
+
 }  // namespace
 
-TEST(ReadOnlyStorage, TheCopiesOfAnEarlierStartNeedOnePressOfRetryAndPlayABattle) {
-    vtest::TempDir storage("ro-storage");
-    if (!readOnlyBindWorks(storage.path().string())) GTEST_SKIP() << "no mount namespace for a read-only folder here";
+TEST_P(ReadOnlyStorage, TheCopiesOfAnEarlierStartNeedOnePressOfRetryAndPlayABattle) {
     // The earlier start, on the same folder still writable: it leaves the
     // table copies, the version file and the level copy of the first battle.
     const auto earlier = vtest::runProgram(probe(storage.path().string(), "to-battle close"));
     ASSERT_EQ(earlier.status, 0) << earlier.output;
 
-    const auto run = vtest::runProgram(
-        readOnly(storage.path().string(),
-                 probe(storage.path().string(), quoted("label:" + kCopyFailed) + " 'picture:baseUI:点击开始' " +
-                                                    "'wait:1000' 'tap-label:重试' to-battle close")));
+    const auto run = readOnlyRun(quoted("label:" + kCopyFailed) + " 'picture:baseUI:点击开始' " +
+                                 "'wait:1000' 'tap-label:重试' to-battle close");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("probe: close"), std::string::npos) << "the battle was played\n" << run.output;
     // One table found the folder read-only; the others read their copies.
@@ -66,14 +83,10 @@ TEST(ReadOnlyStorage, TheCopiesOfAnEarlierStartNeedOnePressOfRetryAndPlayABattle
     EXPECT_FALSE(run.sanitizerReport()) << run.output;
 }
 
-TEST(ReadOnlyStorage, AnEmptyOneKeepsTheCopyMessageAndItsRetryNamingTheFolderAndTheReason) {
-    vtest::TempDir storage("ro-empty");
-    if (!readOnlyBindWorks(storage.path().string())) GTEST_SKIP() << "no mount namespace for a read-only folder here";
-    const auto run = vtest::runProgram(readOnly(
-        storage.path().string(),
-        probe(storage.path().string(), quoted("label:" + kCopyFailed) + " 'wait:3000' 'tap-label:重试' 'wait:1000' " +
-                                           quoted("label:" + kCopyFailed) + " 'tap-label:重试' 'wait:1000' " +
-                                           quoted("label:" + kCopyFailed) + " close")));
+TEST_P(ReadOnlyStorage, AnEmptyOneKeepsTheCopyMessageAndItsRetryNamingTheFolderAndTheReason) {
+    const auto run = readOnlyRun(quoted("label:" + kCopyFailed) + " 'wait:3000' 'tap-label:重试' 'wait:1000' " +
+                                 quoted("label:" + kCopyFailed) + " 'tap-label:重试' 'wait:1000' " +
+                                 quoted("label:" + kCopyFailed) + " close");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("probe: close"), std::string::npos) << "the message came back\n" << run.output;
     EXPECT_NE(run.output.find("cannot copy data file res/data/"), std::string::npos) << run.output;
@@ -82,3 +95,8 @@ TEST(ReadOnlyStorage, AnEmptyOneKeepsTheCopyMessageAndItsRetryNamingTheFolderAnd
     EXPECT_EQ(run.output.find("[set panel state] STATE_CREATE_PLAYER"), std::string::npos) << run.output;
     EXPECT_FALSE(run.sanitizerReport()) << run.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyStorage, ::testing::Values(Way::FailingWrites, Way::ReadOnlyMount),
+                         [](const ::testing::TestParamInfo<Way>& info) {
+                             return info.param == Way::FailingWrites ? "FailingWrites" : "ReadOnlyMount";
+                         });

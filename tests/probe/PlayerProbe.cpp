@@ -12,11 +12,14 @@
 //     close | term | int    close the window, raise SIGTERM, raise SIGINT
 //     hold                  stay on the screen until the run is ended
 //                           ("probe: holding" once there; bench/idle-cpu)
+//     read-only-storage     (first) every write to the storage folder fails
+//                           as on a read-only file system
 //
 // A step that does not come within a minute ends the run with status 3 and
 // a line naming it.
 #include <SDL.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -26,6 +29,7 @@
 #include "app/Player.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
+#include "engine/storage/FileStorage.h"
 #include "probe/ScreenScript.h"
 
 namespace {
@@ -64,7 +68,12 @@ bool quitBy(const std::string& way) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> steps;
-    for (int i = 1; i < argc; ++i) {
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]) == "read-only-storage") {
+        engine::FileStorage::failWritesWith(EROFS);
+        first = 2;
+    }
+    for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto road = arg == "to-login"       ? probe::ScreenScript::toLogin()
                           : arg == "to-main-menu" ? probe::ScreenScript::toMainMenu()

@@ -41,6 +41,11 @@ std::string rootName(Root root) {
 
 std::string errnoText() { return std::strerror(errno); }
 
+int& failedWrites() {
+    static int errorNumber = 0;
+    return errorNumber;
+}
+
 // The temporary copies of writeAtomic are named "<name>.tmp<digits>" beside
 // their file. A write cut short (the process killed) leaves one behind: a full
 // or partial copy, maybe of a secret.
@@ -108,7 +113,10 @@ fs::path FileStorage::executableDir() {
 
 void FileStorage::setApplicationDir(fs::path dir) { appDir() = std::move(dir); }
 void FileStorage::setStorageDir(fs::path dir) { storageOverride() = std::move(dir); }
-void FileStorage::resetStorageDir() { storageOverride().reset(); }
+void FileStorage::resetStorageDir() {
+    storageOverride().reset();
+    failedWrites() = 0;
+}
 
 Result<fs::path> FileStorage::resolve(Root root, std::string_view relative) {
     auto refuse = [&](const char* why) {
@@ -198,10 +206,13 @@ Status FileStorage::writeText(Root root, std::string_view relative, std::string_
     return writeAtomic(*path, text.data(), text.size());
 }
 
+void FileStorage::failWritesWith(int errorNumber) { failedWrites() = errorNumber; }
+
 Status FileStorage::remove(Root root, std::string_view relative) {
     if (root == Root::Application) return Error{"the application folder is read-only"};
     auto path = resolve(root, relative);
     if (!path) return Error{path.error()};
+    if (failedWrites() != 0) return Error{"cannot remove " + path->string() + ": " + std::strerror(failedWrites())};
     std::error_code ec;
     fs::remove(*path, ec);
     if (ec) return Error{"cannot remove " + path->string() + ": " + ec.message()};
@@ -209,6 +220,7 @@ Status FileStorage::remove(Root root, std::string_view relative) {
 }
 
 Status FileStorage::writeAtomic(const fs::path& path, const void* data, std::size_t size, std::optional<unsigned> mode) {
+    if (failedWrites() != 0) return Error{"cannot write " + path.string() + ": " + std::strerror(failedWrites())};
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     if (ec) return Error{"cannot create " + path.parent_path().string() + ": " + ec.message()};

@@ -35,6 +35,10 @@ public:
     // Overrides the storage folder (which otherwise follows the environment).
     static void setStorageDir(std::filesystem::path dir);
     static void resetStorageDir();
+    // For tests: from now on every write and removal fails with this error
+    // number (EROFS: a storage on a read-only file system), as the system
+    // itself would fail them; 0 ends it. resetStorageDir ends it too.
+    static void failWritesWith(int errorNumber);
 
     // The full path of a relative path under a root, or the reason it is refused.
     [[nodiscard]] static Result<std::filesystem::path> resolve(Root root, std::string_view relative);
