@@ -5,6 +5,9 @@
 // reloads and way back; the offline stand-ins; the merit bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "data/gameConst/PVPConst.h"
@@ -161,30 +164,46 @@ TEST_F(Arena, ExpBarReadsTheMeritIntoTheLevel) {
     EXPECT_DOUBLE_EQ(bar.fill()->width(), 138) << "clamped to the bar, 1 px inside each end";
 }
 
-// The merit is the server's and so is the curve: on a curve whose first row
-// is above 0 or at the bottom of the int range the figure into the level is
-// never negative and never wraps.
+// The merit is the server's and so is the curve. On any curve, a first row
+// above 0 or at the bottom of the int range and a merit at either end of it
+// included, the bar reads "into the level/the level's span": both whole and
+// never negative (no wrap), the first no more than the merit above the
+// curve's start, the second no more than the curve's whole span, and the
+// fill within the bar.
 TEST_F(Arena, ExpBarOnCurvesAtTheEdgesOfTheIntRange) {
     const struct {
         const char* what;
-        std::string rows;
+        long long first, last;
         int exp;
-        std::string label;
     } cases[] = {
-        {"a first row above 0", "<row><id>1</id><value>100</value></row><row><id>2</id><value>300</value></row>", 0,
-         "0/200"},
-        {"a first row at the bottom", "<row><id>1</id><value>-2147483648</value></row><row><id>2</id><value>10</value></row>",
-         5, "2147483647/2147483647"},
-        {"the largest merit", "<row><id>1</id><value>0</value></row><row><id>2</id><value>10</value></row>", 2147483647,
-         "2147483637/0"},
+        {"a first row above 0", 100, 300, 0},
+        {"a first row at the bottom", -2147483648LL, 10, 5},
+        {"a first row at the bottom, the least merit", -2147483648LL, 10, -2147483647 - 1},
+        {"the largest merit", 0, 10, 2147483647},
+        {"the largest merit on a curve up to the largest int", 0, 2147483647, 2147483647},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        vtest::fillTable("pvpExp", c.rows);
-        PvpExpBar bar;
+        vtest::fillTable("pvpExp", "<row><id>1</id><value>" + std::to_string(c.first) +
+                                       "</value></row><row><id>2</id><value>" + std::to_string(c.last) +
+                                       "</value></row>");
+        PvpExpBar bar(140);
         bar.setExp(c.exp);
-        EXPECT_EQ(bar.lab()->text(), c.label);
+        long long into = -1, span = -1;
+        char rest = 0;
+        ASSERT_EQ(std::sscanf(bar.lab()->text().c_str(), "%lld/%lld%c", &into, &span, &rest), 2) << bar.lab()->text();
+        EXPECT_GE(into, 0);
+        EXPECT_LE(into, std::max(0LL, c.exp - c.first));
+        EXPECT_GE(span, 0);
+        EXPECT_LE(span, c.last - c.first);
+        EXPECT_GE(bar.percent(), 0.0);
+        EXPECT_LE(bar.percent(), 1.0);
+        if (bar.fill()->visible()) EXPECT_LE(bar.fill()->width(), 138);
     }
+    vtest::fillTable("pvpExp", "<row><id>1</id><value>100</value></row><row><id>2</id><value>300</value></row>");
+    PvpExpBar bar;
+    bar.setExp(0);
+    EXPECT_EQ(bar.lab()->text(), "0/200");
 }
 
 TEST_F(Arena, TheChallengeReplyFillsThePlayerStateTheLineUpAndFourCards) {

@@ -53,19 +53,21 @@ TEST(ItemShopText, TheCountdownShowsDaysHoursAndMinutesNeverSeconds) {
 }
 
 // Fields that are not numbers read 0; an offer that names no stack of the
-// tables (none, an id no row has, an entry that is no object) is left out
-// with one trace line.
+// tables (none, an id no row has, the largest int, an entry that is no
+// object) has no name, price or picture: it is left out with one trace line
+// (a purchase of it could only be a guess), and no tile looks it up.
 TEST_F(ItemShopTest, FieldsThatAreNotNumbersReadZeroAndOffersOfNoStackAreLeftOut) {
     vtest::TraceCapture traces;
     const auto list = ItemShopData::fromJson(json::parse(
         R"([{"itemId":"20002","buyLimit":"x","buyNum":null,"timeLimit":1,"endLeft":"12"},{},)"
-        R"({"itemId":2147483647},7])"));
+        R"({"itemId":99999},{"itemId":2147483647},7])"));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].itemId, 20002);
     EXPECT_EQ(list[0].buyLimit, 0);
     EXPECT_EQ(list[0].buyNum, 0);
     EXPECT_EQ(list[0].endLeft, 12);
-    EXPECT_TRUE(traces.contains("[item shop] 3 offers of the list name no shopItem row; they are left out"));
+    EXPECT_TRUE(traces.contains("[item shop] 4 offers of the list name no shopItem row; they are left out"));
+    EXPECT_FALSE(traces.contains("not found"));
     EXPECT_TRUE(ItemShopData::fromJson(json::object()).empty());
 }
 
@@ -100,18 +102,6 @@ TEST_F(ItemShopTest, TwelveOffersMakeRowsOfFiveFiveAndTwo) {
     auto shop = openShopWith(list);
     EXPECT_EQ(shop->rowSizes(), (std::vector<int>{5, 5, 2}));
     EXPECT_DOUBLE_EQ(shop->shopItems()[1]->x() - shop->shopItems()[0]->x(), ItemShopItemView::W + 10);
-}
-
-// A stack the tables do not hold has no name, price or picture: no tile
-// offers it (a purchase of it could only be a guess), the rest stay.
-TEST_F(ItemShopTest, AnOfferOfAnUnknownStackIsLeftOutWithItsTrace) {
-    vtest::TraceCapture trace;
-    auto shop = openShopWith(json::array({{{"itemId", 99999}}, {{"itemId", 20002}}}));
-    ASSERT_EQ(shop->shopItems().size(), 1u);
-    ASSERT_TRUE(shop->shopItems()[0]->sds());
-    EXPECT_EQ(shop->shopItems()[0]->sds()->id(), 20002);
-    EXPECT_TRUE(trace.contains("[item shop] 1 offers of the list name no shopItem row; they are left out"));
-    EXPECT_FALSE(trace.contains("not found"));
 }
 
 TEST_F(ItemShopTest, OfflineTheShopListsEveryRowAndAPurchaseFillsTheBag) {
