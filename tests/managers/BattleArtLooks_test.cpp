@@ -2,7 +2,7 @@
 // pictures the build wrote:
 // - what a skill lays on the field (on cells, on rows, across the whole field)
 //   is see-through, so the fight under it stays visible: no frame of such a
-//   clip hides more than a bounded share of its box;
+//   clip hides more than a bounded share of a cell of the field;
 // - a picture that may be drawn mirrored carries no writing, since writing
 //   would read backwards.
 #include <gtest/gtest.h>
@@ -33,18 +33,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The share of its box a frame hides: the sum of its alpha over width × height.
+// What a frame hides of the field under it: the largest mean alpha over a
+// cell-sized square (70 × 70 px, the frame itself when smaller), so that an
+// opaque ball in a wide clip counts as much as an opaque disc filling its box.
 double hiddenShare(const engine::Pixels& px) {
     if (px.empty()) return 0;
-    double sum = 0;
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x) sum += px.at(x, y)[3] / 255.0;
-    return sum / (double(px.width) * px.height);
+    const int w = px.width, h = px.height;
+    const int sw = std::min(w, 70), sh = std::min(h, 70);
+    // Summed alpha over the rectangle from the origin to (x, y), exclusive.
+    std::vector<double> sum(std::size_t(w + 1) * (h + 1), 0);
+    const auto at = [&](int x, int y) -> double& { return sum[std::size_t(y) * (w + 1) + x]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) at(x + 1, y + 1) = px.at(x, y)[3] / 255.0 + at(x, y + 1) + at(x + 1, y) - at(x, y);
+    double most = 0;
+    for (int y = 0; y + sh <= h; ++y)
+        for (int x = 0; x + sw <= w; ++x)
+            most = std::max(most, at(x + sw, y + sh) - at(x, y + sh) - at(x + sw, y) + at(x, y));
+    return most / (double(sw) * sh);
 }
 
-// A clip laid by the dozen on cells and rows may hide at most this much of
-// its box in any frame; an opaque disc filling its box hides about 0.75.
-constexpr double kFieldClipShare = 0.3;
+// No cell of the field may be hidden by more than this in any frame of a
+// clip laid on the field; an opaque disc filling the cell hides about 0.78.
+constexpr double kFieldClipShare = 0.4;
 
 const assetgen::Section* atlasOf(const std::string& key) {
     for (const auto& s : vtest::ArtManifest::get().sections())
@@ -136,7 +146,7 @@ TEST_F(BattleArtLooks, EveryClipASkillLaysOnTheFieldIsSeeThrough) {
             const auto texture = TextureManager::getTexture(clip.atlas, p.name);
             ASSERT_TRUE(texture) << p.name;
             const double share = hiddenShare(texture->framePixels());
-            EXPECT_LE(share, kFieldClipShare) << p.name << " (" << p.where << ") hides " << share << " of its box";
+            EXPECT_LE(share, kFieldClipShare) << p.name << " (" << p.where << ") hides " << share << " of a cell";
         }
         EXPECT_GT(frames, 0) << "no picture of " << clip.atlas << " begins with " << clip.prefix;
         ++measured;
