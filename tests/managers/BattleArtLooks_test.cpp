@@ -77,12 +77,16 @@ protected:
     }
     void TearDown() override { Asset::disposeAll(); }
 
-    // The atlas registered under its key, loaded once.
+    // The atlas registered under its key, loaded once; the loader has ended
+    // when its completion has run.
     void load(const std::string& key) {
         if (Asset::getAtlas(key)) return;
         const std::string xml = key.substr(0, key.size() - 4) + ".xml";
-        Asset::addAtlasByPath(key, key, xml, [] {});
-        for (int i = 0; i < 4 && !Asset::getAtlas(key); ++i) _view.runtime().step();
+        bool done = false;
+        Asset::addAtlasByPath(key, key, xml, [&done] { done = true; });
+        for (int i = 0; i < 20 && !done; ++i) _view.runtime().step();
+        ASSERT_TRUE(done) << key;
+        _view.runtime().step();
     }
 
     vtest::HeadlessStage _view{64, 64, 0};
