@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "Manifest.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/StaticDataLoader.h"
-#include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/SkillSDS.h"
 #include "engine/display/Texture.h"
 #include "inGame/model/SpecSkillLogic.h"
