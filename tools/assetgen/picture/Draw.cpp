@@ -289,6 +289,7 @@ void drawCrossbow(Canvas& c, double w, double h, Rgb col) {
 struct LabelBox {
     double x, y, w, h;
     Rgb background;  // decides light or dark text
+    bool rimmed = false;  // the text in the look's colour on a dark rim, as large as the box allows
 };
 
 void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
@@ -341,7 +342,9 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
     } else if (k.shape == "icon") {
         body(c, 0, 0, w, h, m * 0.18, col, border, 0.25);
         c.fill(ellipse(w / 2, h / 2, m * 0.3, m * 0.3), lighten(col, 0.35), 0.8);
-        labels.push_back({0, 0, w, h, lighten(col, 0.35)});
+        // The writing keeps a tenth of the side clear of each edge, where a
+        // quality frame or a slot's rim lies over the icon.
+        labels.push_back({m * 0.1, 0, w - m * 0.2, h, lighten(col, 0.35)});
     } else if (k.shape == "circle") {
         c.fill(ellipse(w / 2, h / 2, w / 2, h / 2), darken(col, 0.55));
         c.fill(ellipse(w / 2, h / 2, w / 2 - border, h / 2 - border), vertical(lighten(col, 0.3), darken(col, 0.2), 0, h));
@@ -414,6 +417,15 @@ void drawShape(Canvas& c, const Look& k, std::vector<LabelBox>& labels) {
             drawFigure(c, k, col);
         } else if (k.motion == "block" || k.motion == "crumble") {
             drawBlock(c, k, col);
+        } else if (k.motion == "caption") {
+            // A hint over the battle field: a dark see-through band whose rim
+            // glows in and out, the label large and light on it.
+            const double glow = std::sin(kPi * t);
+            const double r = std::min(h * 0.45, 24.0);
+            c.fill(roundRect(0, 0, w, h, r), lighten(col, 0.3), 0.35 + 0.45 * glow);
+            c.fill(roundRect(3, 3, w - 6, h - 6, std::max(0.0, r - 3)), darken(col, 0.85), 0.62);
+            labels.push_back({6, 0, w - 12, h, col, true});
+            return;
         } else {  // pulse
             const double r = (0.35 + 0.6 * std::sin(kPi * t)) * R;
             c.fill(ellipse(cx, cy, r, r), vertical(lighten(col, 0.4), darken(col, 0.1), cy - r, cy + r), 0.9);
@@ -444,10 +456,11 @@ Pixels draw(const Look& look) {
 
     auto root = std::make_shared<engine::Sprite>();
     root->addChild(std::make_shared<engine::Image>(engine::Texture::fromPixels(std::move(canvas.px))));
-    if (!look.label.empty() && look.shape == "glyph" && !look.plate) {
-        // A lone character fills its picture: a digit is narrower than a unit.
+    // The label in the look's colour on a dark rim, filling the box (a
+    // digit is narrower than a unit).
+    const auto rimmed = [&](const LabelBox& box, double fill) {
         const double units = std::max(0.3, textWidth(look.label));
-        const double size = std::clamp(std::min(look.height * 0.8, (look.width - 4) * 0.92 / units), 7.0, 64.0);
+        const double size = std::clamp(std::min(box.h * fill, (box.w - 4) * 0.92 / units), 7.0, 64.0);
         const Rgb rim = darken(rgbOf(look.color), 0.7);
         const auto rgb = [](Rgb c) {
             return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | std::uint32_t(c.b);
@@ -455,13 +468,22 @@ Pixels draw(const Look& look) {
         const double step = std::max(1.0, size / 14);
         for (int i = 0; i <= 8; ++i) {
             const double a = i * kPi / 4;
-            auto text = std::make_shared<engine::TextField>(look.width, look.height, look.label, "simHei",
-                                                            std::round(size), i < 8 ? rgb(rim) : look.color, true);
-            if (i < 8) text->setPos(std::round(std::cos(a) * step), std::round(std::sin(a) * step));
+            auto text = std::make_shared<engine::TextField>(static_cast<int>(box.w), static_cast<int>(box.h),
+                                                            look.label, "simHei", std::round(size),
+                                                            i < 8 ? rgb(rim) : look.color, true);
+            text->setPos(box.x + (i < 8 ? std::round(std::cos(a) * step) : 0),
+                         box.y + (i < 8 ? std::round(std::sin(a) * step) : 0));
             root->addChild(text);
         }
+    };
+    if (!look.label.empty() && look.shape == "glyph" && !look.plate) {
+        rimmed({0, 0, double(look.width), double(look.height), {}}, 0.8);
     } else if (!look.label.empty()) {
         for (const auto& box : labels) {
+            if (box.rimmed) {
+                rimmed(box, 0.5);
+                continue;
+            }
             const double units = std::max(1.0, textWidth(look.label));
             const double size = std::clamp(std::min(box.h * 0.5, (box.w - 6) * 0.92 / units), 7.0, 64.0);
             auto text = std::make_shared<engine::TextField>(static_cast<int>(box.w), static_cast<int>(box.h), look.label,

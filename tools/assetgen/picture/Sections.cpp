@@ -249,7 +249,7 @@ bool knownShape(const std::string& shape) {
 
 bool knownMotion(const std::string& motion) {
     static const std::set<std::string> motions = {"burst", "spin", "slide", "pulse", "walk",
-                                                  "attack", "dead", "rest", "skill", "born", "disp", "block", "crumble"};
+                                                  "attack", "dead", "rest", "skill", "born", "disp", "block", "crumble", "caption"};
     return motions.contains(motion);
 }
 
