@@ -75,6 +75,18 @@ protected:
         settle();
         return panel;
     }
+    // The screen entered online from a main menu whose status reply reminds
+    // of friends, so that the "消息" tab shows its dot.
+    std::shared_ptr<FriendsPanel> enterWithMessageDot() {
+        online();
+        friendList(nlohmann::json::array());
+        MainMenuTips::reset();
+        answer("/Interface/getMainInfo", R"({"remind":{"friend":1}})");
+        enterMenu();
+        settle();
+        EXPECT_TRUE(MainMenuTips::isFriendTips());
+        return enter();
+    }
     template <class Tab>
     static std::shared_ptr<Tab> tabOf(const FriendsPanel& panel) {
         return std::dynamic_pointer_cast<Tab>(panel.tab());
@@ -271,14 +283,7 @@ TEST_F(Friends, SearchOffersEachPlayerHisOwnRequest) {
 }
 
 TEST_F(Friends, MessagesAnswersRefusalsAndTheLastRow) {
-    online();
-    friendList(nlohmann::json::array());
-    MainMenuTips::reset();
-    answer("/Interface/getMainInfo", R"({"remind":{"friend":1}})");
-    enterMenu();
-    settle();
-    ASSERT_TRUE(MainMenuTips::isFriendTips());
-    auto panel = enter();
+    auto panel = enterWithMessageDot();
     ASSERT_TRUE(panel);
     const auto& dot = panel->indexBtns()[FriendsPanel::TAB_MSG]->tip();
     ASSERT_TRUE(dot);
@@ -370,13 +375,7 @@ TEST_F(Friends, MessagesAnswersRefusalsAndTheLastRow) {
 // row shown keeps the dot while the server's list holds more; the next
 // opening shows the rest, and dealing with the last of those takes it away.
 TEST_F(Friends, TheDotStaysWhileTheServersListHoldsMoreThanTheRowsShown) {
-    online();
-    friendList(nlohmann::json::array());
-    MainMenuTips::reset();
-    answer("/Interface/getMainInfo", R"({"remind":{"friend":1}})");
-    enterMenu();
-    settle();
-    auto panel = enter();
+    auto panel = enterWithMessageDot();
     ASSERT_TRUE(panel);
     const auto& dot = panel->indexBtns()[FriendsPanel::TAB_MSG]->tip();
     ASSERT_TRUE(dot && dot->visible());
@@ -422,15 +421,9 @@ TEST_F(Friends, TheDotStaysWhileTheServersListHoldsMoreThanTheRowsShown) {
 }
 
 TEST_F(Friends, AnEmptyMessageListFiresNothing) {
-    online();
-    friendList(nlohmann::json::array());
-    answer("/Social/getMsgList", "[]");
-    MainMenuTips::reset();
-    answer("/Interface/getMainInfo", R"({"remind":{"friend":1}})");
-    enterMenu();
-    settle();
-    auto panel = enter();
+    auto panel = enterWithMessageDot();
     ASSERT_TRUE(panel);
+    answer("/Social/getMsgList", "[]");
     tap(*panel->indexBtns()[FriendsPanel::TAB_MSG]);
     settle();
     auto msgs = tabOf<FriendMsgContainer>(*panel);
