@@ -36,17 +36,6 @@ int readInt(const std::string& text) {
     return (end == text.c_str()) ? 0 : detail::clampToInt(v);
 }
 
-// The table whose row a reward of the type names by its id; none for amounts.
-const char* rowTableOf(int type) {
-    switch (type) {
-        case BonusConst::TYPE_HERO_SOUL:
-        case BonusConst::TYPE_HERO: return "hero";
-        case BonusConst::TYPE_EQUIP: return "item";
-        case BonusConst::TYPE_SHOP_ITEM: return "shopItem";
-        default: return nullptr;
-    }
-}
-
 void applyEntry(const BonusEntry& e) {
     GameUtils::addBonus(e.type, e.id, e.sid, e.num, false);
 }
@@ -122,14 +111,9 @@ std::string GameUtils::shopItemName(int id) {
 void GameUtils::addBonus(int type, int id, int sid, int count, bool showPopup, std::shared_ptr<HeroSoulInfo> exHeroSoul,
                          const std::optional<std::string>& exHeroSoulList, const std::string& title) {
     MyInfo& me = myInfo();
-    // A hero, soul, piece or stack the tables do not hold is not given: the
-    // player state holds only what the game can show and use.
-    if (const char* table = rowTableOf(type); table && !StaticData::hasRow(table, id)) {
-        engine::trace("[rewards] a reward of type " + std::to_string(type) + " names no " + table + " row (id " +
-                      std::to_string(id) + "); it is left out");
-        if (exHeroSoul) me.addHeroSoul(exHeroSoul->clone());
-        return;
-    }
+    // A hero, soul, piece or stack the tables do not hold is given all the
+    // same, under its own id: the lookups show it with the table's fall-back
+    // row (name and picture), and the server knows it by that id.
     switch (type) {
         case BonusConst::TYPE_GOLD: me.setGold(me.gold() + count); break;
         case BonusConst::TYPE_DIAMOND: me.setDiamond(me.diamond() + count); break;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/gameConst/BonusConst.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/gameConst/RoleState.h"
 #include "data/info/HeroInfo.h"
@@ -162,6 +163,43 @@ TEST_F(BattleArt, EveryGameTypesBattleFindsAllTheArtItAsksFor) {
         EXPECT_EQ(missing, std::vector<std::string>{});
         GameUtils::resetMyInfo();
     }
+}
+
+// A hero the tables do not hold (a reward of an id that names no row) joins
+// the line-up and fights as the hero table's fall-back row, on the product's
+// views: placed, drawn and casting like any other.
+TEST_F(BattleArt, AHeroNamingNoRowFightsAsTheFallBackRow) {
+    constexpr int kMissing = 2147483647;
+    vtest::TraceCapture trace;
+    lineUp();
+    auto& my = GameUtils::myInfo();
+    my.setHeroWorking(105, false, false, 0);
+    GameUtils::addBonus(BonusConst::TYPE_HERO, kMissing, 200, 1, false);
+    const auto hero = my.getHeroBySID(200);
+    ASSERT_TRUE(hero && hero->isWorking());
+    GameScene::setAutoBattleSwitch(true);
+    auto o = vtest::driverOptions({"res/data/level/1/1003.xml", LevelConst::TYPE_NORMAL, 1003, 1}, 9);
+    o.realViews = true;
+    vtest::DriverHarness battle(o);
+    ASSERT_TRUE(battle.driver().start());
+    std::shared_ptr<Hero> fielded;
+    for (int i = 0; i < 240 && !battle.driver().result().ended; ++i) {
+        battle.driver().frame();
+        if (!fielded)
+            for (const auto& role : GameFactory::heros)
+                if (auto h = std::dynamic_pointer_cast<Hero>(role); h && h->sid == 200) fielded = h;
+    }
+    ASSERT_TRUE(fielded) << "the hero takes the field";
+    EXPECT_EQ(fielded->heroSds(), StaticData::getHero(kMissing));
+    EXPECT_GT(castAll(), 0);
+    for (int i = 0; i < 240 && !battle.driver().result().ended; ++i) battle.driver().frame();
+    // Only the row is missing: its fall-back's art is all there.
+    std::vector<std::string> missing;
+    for (const auto& line : trace.lines())
+        if (vtest::missingArtOrRow(line) && line != "hero data (id =2147483647) not found, use default instead")
+            missing.push_back(line);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_TRUE(trace.contains("hero data (id =2147483647) not found, use default instead"));
 }
 
 // Every skill of every hero the player can field or meet as an arena

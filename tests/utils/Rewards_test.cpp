@@ -5,12 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include "data/gameConst/BonusConst.h"
+#include "data/info/HeroInfo.h"
 #include "data/info/HeroSoulInfo.h"
 #include "data/info/ItemInfo.h"
 #include "data/staticData/sds/ItemSDS.h"
 #include "data/info/ShopItemInfo.h"
 #include "data/info/event/MyEvent.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/sds/HeroSDS.h"
+#include "data/staticData/sds/ShopItemSDS.h"
+#include "support/PixelDifference.h"
 #include "support/TraceCapture.h"
 #include "ui/RewardArt.h"
 #include "ui/bonus/BonusPopup.h"
@@ -74,16 +79,19 @@ TEST_F(Rewards, ApplyingARewardChangesThePlayerStateAndFiresItsEvents) {
     EXPECT_TRUE(shown<BonusPopup>().empty());
 }
 
-// What a reply may hold that the purse and the bag must not take as it is:
-// tower gold taken below 0, a piece granted twice under one server id.
+// What a reply may hold: tower gold taken below 0, which is kept, gold taken
+// below 0, which stops at 0, a piece granted twice under one server id.
 TEST_F(Rewards, ARewardBelowThePurseOrUnderAnOwnedPieceKeepsTheStateSound) {
     const auto serverList = [](const char* text) { return GameUtils::bonusListFromJson(nlohmann::json::parse(text)); };
     MyInfo& me = GameUtils::myInfo();
     me.setTowerGameGold(10);
     GameUtils::addBonusByServerData(serverList(R"([{"type":7,"num":-50}])"), false);
-    EXPECT_EQ(me.towerGameGold(), 0);
-    GameUtils::addBonus(B::TYPE_TOWER_GAME_GOLD, 0, 0, 7, false);
+    EXPECT_EQ(me.towerGameGold(), -40) << "tower coins have no floor";
+    GameUtils::addBonus(B::TYPE_TOWER_GAME_GOLD, 0, 0, 47, false);
     EXPECT_EQ(me.towerGameGold(), 7);
+    me.setGold(10);
+    GameUtils::addBonus(B::TYPE_GOLD, 0, 0, -50, false);
+    EXPECT_EQ(me.gold(), 0) << "gold keeps its floor";
 
     vtest::TraceCapture trace;
     GameUtils::addBonus(B::TYPE_EQUIP, 11001, 77, 1, false);
@@ -93,24 +101,53 @@ TEST_F(Rewards, ARewardBelowThePurseOrUnderAnOwnedPieceKeepsTheStateSound) {
     EXPECT_TRUE(trace.contains("[items] a piece with the owned server id 77 is not added"));
 }
 
-// A hero, soul, piece or stack whose id names no row of the tables is not
-// given (one line says so), and shows no popup; amounts of any id are.
-TEST_F(Rewards, ARewardNamingNoRowIsLeftOut) {
+// A hero, soul, piece or stack whose id names no row of the tables is given
+// under its own id, and its popup is the one of the table's fall-back row:
+// the same name, the same picture, pixel for pixel.
+TEST_F(Rewards, ARewardNamingNoRowIsGivenAndShownUnderTheFallBackRow) {
+    constexpr int kMissing = 2147483647;
     MyInfo& me = GameUtils::myInfo();
-    const auto heroes = me.heroList().size(), pieces = me.itemList().size();
     vtest::TraceCapture trace;
-    for (const int type : {B::TYPE_HERO, B::TYPE_HERO_SOUL, B::TYPE_EQUIP, B::TYPE_SHOP_ITEM})
-        GameUtils::addBonus(type, 2147483647, 5, 3, true);
-    GameUtils::addBonus(B::TYPE_GOLD, 2147483647, 0, 10, false);
-    EXPECT_EQ(me.heroList().size(), heroes);
-    EXPECT_EQ(me.getHeroSoul(2147483647), nullptr);
-    EXPECT_EQ(me.itemList().size(), pieces);
-    EXPECT_EQ(me.getShopItemCount(2147483647), 0);
-    EXPECT_EQ(me.gold(), 10);
-    EXPECT_TRUE(shown<BonusPopup>().empty());
-    EXPECT_TRUE(trace.contains("[rewards] a reward of type 5 names no hero row (id 2147483647); it is left out"));
-    EXPECT_TRUE(trace.contains("[rewards] a reward of type 4 names no item row (id 2147483647); it is left out"));
-    EXPECT_FALSE(trace.contains("not found"));
+    struct Case {
+        const char* name;
+        int type;
+        int fallBackId;
+    };
+    const Case cases[] = {{"hero", B::TYPE_HERO, StaticData::getHero(kMissing)->id()},
+                          {"souls", B::TYPE_HERO_SOUL, StaticData::getHero(kMissing)->id()},
+                          {"piece", B::TYPE_EQUIP, StaticData::getItem(kMissing)->id()},
+                          {"stack", B::TYPE_SHOP_ITEM, StaticData::getShopItem(kMissing)->id()}};
+    const auto empty = hs.frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameUtils::addBonus(c.type, kMissing, 5, 3, true);
+        auto popups = shown<BonusPopup>();
+        ASSERT_EQ(popups.size(), 1u);
+        const std::string label = popups[0]->labelText(), title = popups[0]->titleText();
+        const auto given = hs.frame();
+        EXPECT_GT(vtest::pixelDifference(given, empty).pixels, 0) << "the popup is drawn";
+        PopupManager::removeAll();
+
+        auto fallBack = std::make_shared<BonusPopup>(c.type, c.fallBackId, 3);
+        fallBack->show();
+        EXPECT_EQ(label, fallBack->labelText());
+        EXPECT_EQ(title, fallBack->titleText());
+        const auto d = vtest::pixelDifference(given, hs.frame());
+        EXPECT_EQ(d.pixels, 0) << "first at " << d.x << "," << d.y;
+        PopupManager::removeAll();
+    }
+    const auto hero = me.getHeroBySID(5);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->id(), kMissing);
+    EXPECT_TRUE(hero->isWorking()) << "it joins the line-up as any hero";
+    ASSERT_NE(me.getHeroSoul(kMissing), nullptr);
+    EXPECT_EQ(me.getHeroSoul(kMissing)->count(), 3);
+    ASSERT_NE(me.getItemBySID(5), nullptr);
+    EXPECT_EQ(me.getItemBySID(5)->sds(), StaticData::getItem(kMissing));
+    EXPECT_TRUE(me.hasNewWeapon || me.hasNewArmor || me.hasNewRing);
+    EXPECT_EQ(me.getShopItemCount(kMissing), 3);
+    for (const char* table : {"hero", "item", "shopItem"})
+        EXPECT_TRUE(trace.contains(std::string(table) + " data (id =2147483647) not found, use default instead"));
 }
 
 TEST_F(Rewards, AServerListTakesOneOfThreeRoads) {

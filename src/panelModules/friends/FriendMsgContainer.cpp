@@ -57,7 +57,9 @@ void FriendMsgContainer::loadList(const nlohmann::json& data) {
     LoadingSpinner::hide();
     if (!data.is_array() && !data.is_null()) engine::trace("[friend messages] the message list is not a list");
     MyScrollContainer::Items items;
-    for (const auto& record : detail::shownEntries(data, friends::MAX_SHOWN, "[friend messages] the messages")) {
+    const auto shown = detail::shownEntries(data, friends::MAX_SHOWN, "[friend messages] the messages");
+    _notShown = data.is_array() ? data.size() - shown.size() : 0;
+    for (const auto& record : shown) {
         const auto& sender = detail::recordField(record, "send");
         if (!detail::recordField(sender, "mHero").is_object()) {
             engine::trace(
@@ -100,7 +102,7 @@ void FriendMsgContainer::removeRow(FriendMsgItemView* row) {
     keep->dispose();
     if (!_rows.empty()) return;
     _emptyLab->setVisible(true);
-    GameUtils::myInfo().dispatchEventWith(MyEvent::MSG_ALL_DEALED);
+    if (_notShown == 0) GameUtils::myInfo().dispatchEventWith(MyEvent::MSG_ALL_DEALED);
 }
 
 void FriendMsgContainer::dispose() {

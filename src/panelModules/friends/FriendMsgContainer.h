@@ -2,8 +2,11 @@
 // The messages tab "消息": the top line with the drinks left to give and to
 // take and the friend count, and one row a message in the server's order, of
 // the first friends::MAX_SHOWN (or "您暂时没有收到任何消息"). A row that is done goes; when the last one goes
-// the player state fires MSG_ALL_DEALED, which takes the tab's dot away. The
-// list is fetched on every onAdd; offline the tab shows as for no messages.
+// and the server's list held no more than the rows shown, the player state
+// fires MSG_ALL_DEALED, which takes the tab's dot away (messages past the
+// shown ones are still waiting on the server). The list is fetched on every
+// onAdd; offline the tab shows as for no messages.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -46,6 +49,8 @@ private:
     std::shared_ptr<GameLab> _emptyLab;
     std::shared_ptr<VScrollContainer> _list;
     std::vector<std::shared_ptr<FriendMsgItemView>> _rows;
+    // Messages of the server's list past the ones shown.
+    std::size_t _notShown = 0;
     std::vector<engine::ListenerHandle> _rowListeners;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -41,16 +41,14 @@ std::string HeroListPanelAwakeItemView::costText(const HeroInfo& hero) {
     if (!row) return {};
     const auto& counts = row->needItemCountFor(hero.sds() ? hero.sds()->quality() : 0);
     std::string text;
-    const auto& my = GameUtils::myInfo();
     for (std::size_t i = 0; i < row->itemID().size(); ++i) {
         const int id = wholeNumber(row->itemID()[i]);
         const auto item = StaticData::getShopItem(id);
         const std::string name = item && item->name() ? *item->name() : row->itemID()[i];
         const int count = i < counts.size() ? wholeNumber(counts[i]) : 0;
-        // Red says the player holds too few, as on the awakening screen.
-        const std::string shown = std::to_string(count);
-        const bool short_ = my.getShopItemCount(id) < count;
-        text += GameLab::coffee(name + ":") + (short_ ? GameLab::red(shown) : GameLab::coffee(shown)) + " ";
+        // The counts are red whatever the player holds: the held amounts stand
+        // above the list.
+        text += GameLab::coffee(name + ":") + GameLab::red(std::to_string(count)) + " ";
     }
     return text;
 }

@@ -21,7 +21,7 @@ public:
     void setInfo(std::shared_ptr<HeroInfo> info);
 
     // "<name>:<count> " for each item of the hero's grade row, names coffee and
-    // each count red while the player holds fewer, else coffee (rich text).
+    // counts red whatever the player holds (rich text).
     [[nodiscard]] static std::string costText(const HeroInfo& hero);
 
     [[nodiscard]] const std::shared_ptr<GameLab>& costLab() const { return _costLab; }

@@ -10,7 +10,9 @@
 #include "engine/controls/TextInput.h"
 #include "panelModules/friends/FriendListContainer.h"
 #include "panelModules/friends/FriendListItemView.h"
+#include "panelModules/friends/FriendLists.h"
 #include "panelModules/friends/FriendMsgContainer.h"
+#include "panelModules/friends/FriendMsgEvent.h"
 #include "panelModules/friends/FriendMsgItemView.h"
 #include "panelModules/friends/FriendSearchContainer.h"
 #include "panelModules/friends/FriendTopLine.h"
@@ -72,6 +74,18 @@ protected:
         EXPECT_TRUE(panel);
         settle();
         return panel;
+    }
+    // The screen entered online from a main menu whose status reply reminds
+    // of friends, so that the "消息" tab shows its dot.
+    std::shared_ptr<FriendsPanel> enterWithMessageDot() {
+        online();
+        friendList(nlohmann::json::array());
+        MainMenuTips::reset();
+        answer("/Interface/getMainInfo", R"({"remind":{"friend":1}})");
+        enterMenu();
+        settle();
+        EXPECT_TRUE(MainMenuTips::isFriendTips());
+        return enter();
     }
     template <class Tab>
     static std::shared_ptr<Tab> tabOf(const FriendsPanel& panel) {
@@ -269,14 +283,7 @@ TEST_F(Friends, SearchOffersEachPlayerHisOwnRequest) {
 }
 
 TEST_F(Friends, MessagesAnswersRefusalsAndTheLastRow) {
-    online();
-    friendList(nlohmann::json::array());
-    MainMenuTips::reset();
-    answer("/Interface/getMainInfo", R"({"remind":{"friend":1}})");
-    enterMenu();
-    settle();
-    ASSERT_TRUE(MainMenuTips::isFriendTips());
-    auto panel = enter();
+    auto panel = enterWithMessageDot();
     ASSERT_TRUE(panel);
     const auto& dot = panel->indexBtns()[FriendsPanel::TAB_MSG]->tip();
     ASSERT_TRUE(dot);
@@ -364,16 +371,59 @@ TEST_F(Friends, MessagesAnswersRefusalsAndTheLastRow) {
     my.removeEventListener(counter);
 }
 
-TEST_F(Friends, AnEmptyMessageListFiresNothing) {
-    online();
-    friendList(nlohmann::json::array());
-    answer("/Social/getMsgList", "[]");
-    MainMenuTips::reset();
-    answer("/Interface/getMainInfo", R"({"remind":{"friend":1}})");
-    enterMenu();
-    settle();
-    auto panel = enter();
+// The server may hold more messages than the tab shows: dealing with every
+// row shown keeps the dot while the server's list holds more; the next
+// opening shows the rest, and dealing with the last of those takes it away.
+TEST_F(Friends, TheDotStaysWhileTheServersListHoldsMoreThanTheRowsShown) {
+    auto panel = enterWithMessageDot();
     ASSERT_TRUE(panel);
+    const auto& dot = panel->indexBtns()[FriendsPanel::TAB_MSG]->tip();
+    ASSERT_TRUE(dot && dot->visible());
+    auto& my = GameUtils::myInfo();
+    int dealt = 0;
+    auto counter = my.addEventListener(MyEvent::MSG_ALL_DEALED, [&](engine::Event&) { ++dealt; });
+
+    constexpr int kShown = int(friends::MAX_SHOWN);
+    auto all = nlohmann::json::array();
+    for (int id = 1; id <= kShown + 1; ++id) all.push_back(message(id, 1, player(id)));
+    answer("/Social/getMsgList", all.dump());
+    vtest::TraceCapture traces;
+    tap(*panel->indexBtns()[FriendsPanel::TAB_MSG]);
+    settle();
+    auto msgs = tabOf<FriendMsgContainer>(*panel);
+    ASSERT_TRUE(msgs);
+    ASSERT_EQ(msgs->rows().size(), friends::MAX_SHOWN);
+    // All but one report as a settled row does; the last goes by its "忽略".
+    const auto rows = msgs->rows();
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        FriendMsgEvent done(FriendMsgEvent::CODE_DEL_MSG);
+        rows[i]->dispatchEvent(done);
+    }
+    ASSERT_EQ(msgs->rows().size(), 1u);
+    press(*msgs->rows()[0]->ignoreBtn());
+    EXPECT_TRUE(msgs->rows().empty());
+    EXPECT_EQ(dealt, 0);
+    EXPECT_TRUE(dot->visible()) << "one more message waits on the server";
+
+    answer("/Social/getMsgList", nlohmann::json::array({all.back()}).dump());
+    tap(*panel->indexBtns()[FriendsPanel::TAB_LIST]);
+    settle();
+    tap(*panel->indexBtns()[FriendsPanel::TAB_MSG]);
+    settle();
+    msgs = tabOf<FriendMsgContainer>(*panel);
+    ASSERT_TRUE(msgs);
+    ASSERT_EQ(msgs->rows().size(), 1u);
+    EXPECT_EQ(msgs->rows()[0]->message().id, kShown + 1);
+    press(*msgs->rows()[0]->ignoreBtn());
+    EXPECT_EQ(dealt, 1);
+    EXPECT_FALSE(dot->visible());
+    my.removeEventListener(counter);
+}
+
+TEST_F(Friends, AnEmptyMessageListFiresNothing) {
+    auto panel = enterWithMessageDot();
+    ASSERT_TRUE(panel);
+    answer("/Social/getMsgList", "[]");
     tap(*panel->indexBtns()[FriendsPanel::TAB_MSG]);
     settle();
     auto msgs = tabOf<FriendMsgContainer>(*panel);

@@ -258,8 +258,9 @@ TEST_F(HeroListRows, ARefillOfAsManyEntriesReusesTheRowsInTheNewOrder) {
     EXPECT_EQ(shownAction(*rows[1]), "\"加25可招募\"");
 }
 
-// The counts by the hero's quality; each red only while the player holds fewer.
-TEST_F(HeroListRows, AwakeningCostsBySsrRedOnlyWhileShort) {
+// The counts by the hero's quality, red whatever the player holds: short,
+// just enough, plenty.
+TEST_F(HeroListRows, AwakeningCostsBySsrRedWhateverIsHeld) {
     setLevel(30);
     auto ssr = own(10067, 1, 0, 5);
     auto normal = own(10095, 2, -1, 5);
@@ -268,23 +269,19 @@ TEST_F(HeroListRows, AwakeningCostsBySsrRedOnlyWhileShort) {
         else items(id, count);
         ASSERT_EQ(my().getShopItemCount(id), count);
     };
-    const auto line = [](const char* stones, bool stonesShort, const char* pills, bool pillsShort) {
-        const auto count = [](const char* n, bool isShort) { return isShort ? GameLab::red(n) : GameLab::coffee(n); };
-        return GameLab::coffee("魂石:") + count(stones, stonesShort) + " " + GameLab::coffee("神丹:") +
-               count(pills, pillsShort) + " ";
+    const auto line = [](const char* stones, const char* pills) {
+        return GameLab::coffee("魂石:") + GameLab::red(stones) + " " + GameLab::coffee("神丹:") + GameLab::red(pills) +
+               " ";
     };
     struct Case {
         int stones, pills;
-        bool ssrStones, ssrPills, normalStones, normalPills;  // short
     };
-    for (const auto& c : {Case{0, 0, true, true, true, true}, Case{79, 0, true, true, true, true},
-                          Case{80, 1, true, true, false, false}, Case{199, 4, true, true, false, false},
-                          Case{200, 5, false, false, false, false}, Case{1000, 1000, false, false, false, false}}) {
+    for (const auto& c : {Case{0, 0}, Case{79, 0}, Case{80, 1}, Case{200, 5}, Case{1000, 1000}}) {
         SCOPED_TRACE(std::to_string(c.stones) + " stones, " + std::to_string(c.pills) + " pills");
         hold(ShopItemConst::SOUL_STONE_ID, c.stones);
         hold(ShopItemConst::GOD_DAN, c.pills);
-        EXPECT_EQ(HeroListPanelAwakeItemView::costText(*ssr), line("200", c.ssrStones, "5", c.ssrPills));
-        EXPECT_EQ(HeroListPanelAwakeItemView::costText(*normal), line("80", c.normalStones, "1", c.normalPills));
+        EXPECT_EQ(HeroListPanelAwakeItemView::costText(*ssr), line("200", "5"));
+        EXPECT_EQ(HeroListPanelAwakeItemView::costText(*normal), line("80", "1"));
     }
 }
 

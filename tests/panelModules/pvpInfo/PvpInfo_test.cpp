@@ -621,6 +621,7 @@ TEST_F(Arena, TheRankingShowsTwentyAndBuildsRowsAsTheyComeIntoView) {
     EXPECT_FALSE(data->isSelf);
 }
 
+// Each fight in one sentence, but a lost defence, whose row shows its time alone.
 TEST_F(Arena, TheRecordsTellEachFightInOneSentence) {
     auto panel = enterOnline(info(5, 5));
     ASSERT_TRUE(panel);
@@ -631,11 +632,12 @@ TEST_F(Arena, TheRecordsTellEachFightInOneSentence) {
         {{"type", 2}, {"cName", "丁"}, {"result", 1}, {"money", 1200}, {"time", "t4"}},
         {{"type", 2}, {"cName", "戊"}, {"result", 0}, {"money", 0}, {"time", "t5"}},
         {{"type", 1}, {"cName", "<b>x</b>"}, {"result", 1}, {"pvpExp", 1}, {"pvpLv", 0}, {"time", "t6"}},
+        {{"type", 0}, {"cName", "己"}, {"result", 2}, {"money", 300}, {"time", "t7"}},
     });
     answer("/Arena/getFightRecord", records.dump());
     tapTab(*panel, PvpInfoPanel::TAB_RECORD);
     const auto& items = panel->records()->list()->items();
-    ASSERT_EQ(items.size(), 6U);
+    ASSERT_EQ(items.size(), 7U);
     const auto row = [&](std::size_t i) { return std::dynamic_pointer_cast<PvpRecordItemView>(items[i]); };
     struct Case {
         std::size_t row;
@@ -646,15 +648,21 @@ TEST_F(Arena, TheRecordsTellEachFightInOneSentence) {
         {1, "你挑战了乙，不幸失败！功勋提升5，爵位不变。", "<font color='#b30000'>5</font>"},
         {2, "你挑战了丙，大获全胜！功勋提升20，爵位晋升为", "<font color='#11b300'>丙</font>"},
         {3, "几经激战，丁挑战你失败了。你威名远扬并获得铜钱1200作为奖赏！", "<font color='#b30000'>丁</font>"},
-        {4, "几经激战，戊挑战你成功了。", "<font color='#11b300'>戊</font>"},
+        {4, nullptr, nullptr},
         {5, "你挑战了<b>x</b>，大获全胜！功勋提升1，爵位不变。", "&lt;b&gt;x&lt;/b&gt;"},
+        {6, nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sentence);
+        SCOPED_TRACE(c.sentence ? c.sentence : "a lost defence");
+        EXPECT_EQ(row(c.row)->timeLab()->text(), "t" + std::to_string(c.row + 1));
+        if (!c.sentence) {
+            EXPECT_FALSE(row(c.row)->sentenceLab());
+            EXPECT_FALSE(row(c.row)->promotionLab());
+            continue;
+        }
         ASSERT_TRUE(row(c.row)->sentenceLab());
         EXPECT_EQ(row(c.row)->sentenceLab()->text(), c.sentence);
         EXPECT_NE(row(c.row)->sentenceLab()->htmlText().find(c.coloured), std::string::npos);
-        EXPECT_EQ(row(c.row)->timeLab()->text(), "t" + std::to_string(c.row + 1));
     }
     // The promotion: the new title after the sentence, then "！".
     const auto promoted = row(2);

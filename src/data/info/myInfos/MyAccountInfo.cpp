@@ -55,6 +55,19 @@ double storedAmount(double amount, const char* what) {
     return detail::amountOf(amount);
 }
 
+// Tower coins as they are kept: as given, below 0 too (the server may take
+// more than the player holds), but within 2^53 either side of 0, where sums
+// stay exact and finite; not a number reads as 0.
+double storedTowerCoins(double amount) {
+    if (!(amount == amount)) return 0;
+    if (std::fabs(amount) <= detail::kMaxAmount) return amount;
+    const double kept = std::copysign(detail::kMaxAmount, amount);
+    engine::trace(std::string("[account] tower gold of ") +
+                  (std::isfinite(amount) ? detail::decimalText(amount) : (amount > 0 ? "inf" : "-inf")) +
+                  " is kept as " + detail::decimalText(kept));
+    return kept;
+}
+
 // A whole amount in units of 10,000 is cut by integers, so that every digit
 // shows as it is (2^53 gold is "900719925474.0992万", not the binary fraction's
 // "900719925474.099243万").
@@ -118,7 +131,7 @@ void MyAccountInfo::setDiamond(double diamond) {
 }
 
 void MyAccountInfo::setTowerGameGold(double towerGameGold) {
-    assign(_towerGameGold, storedAmount(towerGameGold, "tower gold"), MyEvent::TOWER_GAME_GOLD_CHANGE);
+    assign(_towerGameGold, storedTowerCoins(towerGameGold), MyEvent::TOWER_GAME_GOLD_CHANGE);
 }
 
 void MyAccountInfo::setExp(int exp) {
@@ -284,15 +297,8 @@ int MyAccountInfo::getPvpBuyCost() const {
 
 void MyAccountInfo::addItem(const std::shared_ptr<ItemInfo>& item, bool silent) {
     if (!item) return;
-    // Server ids name one piece each: a second piece under an owned id (a reply
-    // that grants a piece twice) would make every look-up by id ambiguous. The
-    // tutorial's pieces come before the server names them and all carry 0.
-    if (item->sid() != 0) {
-        if (const auto owned = getItemBySID(item->sid()); owned && owned != item) {
-            engine::trace("[items] a piece with the owned server id " + std::to_string(item->sid()) + " is not added");
-            return;
-        }
-    }
+    // The new-piece flag goes by the piece's type, before the bag is looked at:
+    // a piece the bag already holds raises it again.
     if (!silent && item->sds()) {
         switch (item->sds()->type()) {
             case ItemConst::TYPE_WEAPON:
@@ -311,6 +317,13 @@ void MyAccountInfo::addItem(const std::shared_ptr<ItemInfo>& item, bool silent) 
         }
     }
     if (std::find(_itemList.begin(), _itemList.end(), item) != _itemList.end()) return;
+    // Server ids name one piece each: a second piece under an owned id (a reply
+    // that grants a piece twice) would make every look-up by id ambiguous. The
+    // tutorial's pieces come before the server names them and all carry 0.
+    if (item->sid() != 0 && getItemBySID(item->sid())) {
+        engine::trace("[items] a piece with the owned server id " + std::to_string(item->sid()) + " is not added");
+        return;
+    }
     _itemList.push_back(item);
     fire(MyEvent::ITEM_LIST_CHANGE);
 }

@@ -64,8 +64,10 @@ public:
     [[nodiscard]] double ts() const { return _ts; }
     void setTs(double ts);
 
-    // Gold, jade and tower coins are kept between 0 and detail::kMaxAmount
-    // (a value below is kept as 0, one above as the top, with a trace line).
+    // Gold and jade are kept between 0 and detail::kMaxAmount (a value below
+    // is kept as 0, one above as the top, with a trace line). Tower coins have
+    // no floor: they are kept as given, negative too, within detail::kMaxAmount
+    // either side of 0.
     [[nodiscard]] double gold() const { return _gold; }
     void setGold(double gold);
     [[nodiscard]] double diamond() const { return _diamond; }

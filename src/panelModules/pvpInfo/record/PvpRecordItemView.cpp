@@ -53,10 +53,8 @@ PvpRecordItemView::PvpRecordItemView(const nlohmann::json& record) {
     } else if (won) {
         html = "几经激战，" + GameLab::color(name, kRed) + "挑战你失败了。你威名远扬并获得铜钱" +
                GameLab::color(std::to_string(recordInt(record, "money")), kGreen) + "作为奖赏！";
-    } else {
-        // A lost defence has a line too: a row with a time alone tells nothing.
-        html = "几经激战，" + GameLab::color(name, kGreen) + "挑战你成功了。";
     }
+    // A lost defence has no sentence: its row shows the time alone.
     if (!html.empty()) {
         _sentenceLab = sentence(html);
         _sentenceLab->setPos(kSentenceX, (H - _sentenceLab->height()) / 2);

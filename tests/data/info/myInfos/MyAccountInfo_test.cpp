@@ -301,14 +301,15 @@ TEST_F(AccountTest, SettersFireOnChangeOnlyButTheFirstPurchaseFlagAlways) {
     info.setDiamond(-30);  // stored as 0, which it already was
     info.setDiamond(10);
     info.setDiamond(-30);
-    info.setTowerGameGold(-5);  // stored as 0, which it already was
+    info.setTowerGameGold(-5);  // tower coins have no floor: a change from 0
+    info.setTowerGameGold(-5);
     info.setHasFirstPayed(false);
     info.setHasFirstPayed(false);
     EXPECT_EQ(info.diamond(), 0);
-    EXPECT_EQ(info.towerGameGold(), 0);
+    EXPECT_EQ(info.towerGameGold(), -5);
     EXPECT_EQ(log.names, (std::vector<std::string>{MyEvent::GOLD_CHANGE, MyEvent::DIAMOND_CHANGE,
-                                                   MyEvent::DIAMOND_CHANGE, MyEvent::FIRSTPAY_CHANGE,
-                                                   MyEvent::FIRSTPAY_CHANGE}));
+                                                   MyEvent::DIAMOND_CHANGE, MyEvent::TOWER_GAME_GOLD_CHANGE,
+                                                   MyEvent::FIRSTPAY_CHANGE, MyEvent::FIRSTPAY_CHANGE}));
 
     log.names.clear();
     info.setPvpExp(5);
@@ -318,39 +319,46 @@ TEST_F(AccountTest, SettersFireOnChangeOnlyButTheFirstPurchaseFlagAlways) {
                                                    MyEvent::PVP_EXP_CHANGE}));
 }
 
-// Each currency keeps its own floor and top: a price beyond the purse, a
-// reward or record below 0, a record's 1e308 (which showed 63 digits and "万").
-TEST_F(AccountTest, CurrenciesStayBetweenZeroAndTheTopWhateverTheyAreGiven) {
+// Gold and jade keep their floor and top: a price beyond the purse, a reward
+// or record below 0, a record's 1e308 (which showed 63 digits and "万"). Tower
+// coins keep only the top, on either side of 0.
+TEST_F(AccountTest, CurrenciesStayWithinTheirBoundsWhateverTheyAreGiven) {
     using Setter = void (MyAccountInfo::*)(double);
     using Getter = double (MyAccountInfo::*)() const;
     struct Currency {
         const char* name;
         Setter set;
         Getter get;
+        bool floored;
     };
-    const Currency currencies[] = {{"gold", &MyAccountInfo::setGold, &MyAccountInfo::gold},
-                                   {"jade", &MyAccountInfo::setDiamond, &MyAccountInfo::diamond},
-                                   {"tower gold", &MyAccountInfo::setTowerGameGold, &MyAccountInfo::towerGameGold}};
+    const Currency currencies[] = {
+        {"gold", &MyAccountInfo::setGold, &MyAccountInfo::gold, true},
+        {"jade", &MyAccountInfo::setDiamond, &MyAccountInfo::diamond, true},
+        {"tower gold", &MyAccountInfo::setTowerGameGold, &MyAccountInfo::towerGameGold, false}};
     struct Given {
-        double value, kept;
+        double value, kept, keptUnfloored;
     };
-    const Given given[] = {{-40, 0},
-                           {-5000, 0},
-                           {-1e308, 0},
-                           {std::nan(""), 0},
-                           {12.5, 12.5},
-                           {1e308, detail::kMaxAmount},
-                           {detail::kMaxAmount + detail::kMaxAmount, detail::kMaxAmount},
-                           {HUGE_VAL, detail::kMaxAmount}};
+    const Given given[] = {{-40, 0, -40},
+                           {-5000, 0, -5000},
+                           {-1e308, 0, -detail::kMaxAmount},
+                           {-HUGE_VAL, 0, -detail::kMaxAmount},
+                           {std::nan(""), 0, 0},
+                           {12.5, 12.5, 12.5},
+                           {1e308, detail::kMaxAmount, detail::kMaxAmount},
+                           {detail::kMaxAmount + detail::kMaxAmount, detail::kMaxAmount, detail::kMaxAmount},
+                           {HUGE_VAL, detail::kMaxAmount, detail::kMaxAmount}};
     for (const auto& c : currencies) {
         for (const auto& g : given) {
             SCOPED_TRACE(std::string(c.name) + " given " + std::to_string(g.value));
             MyInfo info;
             (info.*c.set)(10);
             (info.*c.set)(g.value);
-            EXPECT_EQ((info.*c.get)(), g.kept);
-            (info.*c.set)((info.*c.get)() + 2147483647.0);  // the largest reward a reply holds
-            EXPECT_TRUE(std::isfinite((info.*c.get)()));
+            EXPECT_EQ((info.*c.get)(), c.floored ? g.kept : g.keptUnfloored);
+            for (const double reward : {2147483647.0, -2147483648.0}) {  // the largest rewards a reply holds
+                (info.*c.set)((info.*c.get)() + reward);
+                EXPECT_TRUE(std::isfinite((info.*c.get)()));
+                EXPECT_LE(std::fabs((info.*c.get)()), detail::kMaxAmount);
+            }
         }
     }
     vtest::TraceCapture traces;
@@ -406,17 +414,20 @@ TEST_F(AccountTest, PiecesJoinTheBagOnceAndRaiseTheirNewFlags) {
     EXPECT_EQ(info.getItemByID(11001), weapon);
     EXPECT_EQ(info.getItemListByType(3), std::vector<std::shared_ptr<ItemInfo>>{ring});
 
-    // Another piece under an owned server id is refused whole, with one line;
-    // the tutorial's pieces all carry 0 and are all taken.
+    // Another piece under an owned server id is refused, with one line, after
+    // its type's new-piece flag is raised; the tutorial's pieces all carry 0
+    // and are all taken.
     log.names.clear();
+    info.hasNewWeapon = false;
     {
         vtest::TraceCapture traces;
-        info.addItem(std::make_shared<ItemInfo>(21001, 502));
+        info.addItem(std::make_shared<ItemInfo>(11001, 502));
         EXPECT_EQ(traces.lines(), std::vector<std::string>{"[items] a piece with the owned server id 502 is not added"});
     }
     EXPECT_EQ(info.getItemBySID(502), ring);
     EXPECT_EQ(info.itemList().size(), 2u);
-    EXPECT_TRUE(log.names.empty()) << "no new-piece flag for a piece refused";
+    EXPECT_TRUE(info.hasNewWeapon) << "the flag goes by type, also for a piece refused";
+    EXPECT_EQ(log.names, std::vector<std::string>{MyEvent::GET_NEW_WEAPON});
     EXPECT_FALSE(info.hasNewArmor);
     auto first = std::make_shared<ItemInfo>(11001, 0), second = std::make_shared<ItemInfo>(12001, 0);
     info.addItem(first, true);

@@ -312,8 +312,8 @@ TEST_F(MyInfoInitTest, OddValuesThatTheFillReadsAreTakenNotRefused) {
          [](const MyInfo& me) { EXPECT_EQ(me.vipDayLeft, 0); }},
         {"no heroes as an empty object", [](json& r) { r["heroList"] = json::object(); },
          [](const MyInfo& me) { EXPECT_TRUE(me.heroList().empty()); }},
-        {"tower coins below 0", [](json& r) { r["tgold"] = -5000; },
-         [](const MyInfo& me) { EXPECT_EQ(me.towerGameGold(), 0); }},
+        {"tower coins below 0, kept as they are", [](json& r) { r["tgold"] = -5000; },
+         [](const MyInfo& me) { EXPECT_EQ(me.towerGameGold(), -5000); }},
         {"gold beyond any purse", [](json& r) { r["money"] = 1e308; },
          [](const MyInfo& me) {
              EXPECT_EQ(me.gold(), detail::kMaxAmount);
