@@ -198,7 +198,9 @@ TEST_F(Arena, ExpBarOnCurvesAtTheEdgesOfTheIntRange) {
         EXPECT_LE(span, c.last - c.first);
         EXPECT_GE(bar.percent(), 0.0);
         EXPECT_LE(bar.percent(), 1.0);
-        if (bar.fill()->visible()) EXPECT_LE(bar.fill()->width(), 138);
+        if (bar.fill()->visible()) {
+            EXPECT_LE(bar.fill()->width(), 138);
+        }
     }
     vtest::fillTable("pvpExp", "<row><id>1</id><value>100</value></row><row><id>2</id><value>300</value></row>");
     PvpExpBar bar;

@@ -27,10 +27,10 @@ inline std::string decimalText(double value) {
     return text;
 }
 
-// A currency (gold, jade, tower gold) as the account keeps it: from 0 up to
-// 2^53, the largest whole amount a 64-bit real holds exactly, so that sums of
-// amounts stay exact and finite and their views readable; not a number reads
-// as 0.
+// Gold and jade as the account keeps them: from 0 up to 2^53, the largest
+// whole amount a 64-bit real holds exactly, so that sums of amounts stay exact
+// and finite and their views readable; not a number reads as 0. Tower gold
+// has no floor and keeps the same bound either side of 0.
 inline constexpr double kMaxAmount = 9007199254740992.0;
 inline double amountOf(double v) { return v > 0 ? (v < kMaxAmount ? v : kMaxAmount) : 0; }
 
