@@ -2,11 +2,11 @@
 // list, the friend messages, the announcements, the assist choice and the
 // fight-capacity ranking, each reached as a player reaches it and answered
 // by the game server over HTTP on 127.0.0.1. Each costs about what it costs
-// with 100 rows, in the same run (so that the guard holds on a loaded
-// machine): from its request leaving to its first frame, at most three times
-// the time and 0.5 s more, and at most 200 MB more of the heap while the reply
-// is decoded and shown. The screens show their first rows, one trace line for
-// the rest, and the counts the server sent. Frames of each are kept to look at.
+// with 100 rows in the same run (so that the guard holds on a loaded
+// machine): from the reply decoded to its first frame at most three times the
+// time and 0.5 s more, and from its request to that frame at most 200 MB more
+// of the heap. The screens show their first rows, one trace line for the
+// rest, and the counts the server sent. Frames of each are kept to look at.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -123,8 +123,7 @@ private:
 // rows it builds), and the most heap in use from its request to that frame.
 // The seconds of the body's way through the loopback and of its decoding are
 // recorded only: they grow with the body's bytes, whatever the rows, at the
-// decoder's pace (bench/json_bench.cpp times it at the byte limit), and the
-// heap shows a list decoded whole.
+// decoder's pace (bench/json_bench.cpp times it at the byte limit).
 struct Cost {
     double seconds = 0;
     double transferSeconds = 0;

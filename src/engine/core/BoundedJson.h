@@ -26,9 +26,9 @@ struct ListCut {
 // lists, objects, members and strings as the standard library lays them out
 // (a list's entries counted three times: the room a growing list keeps, and
 // its old buffer beside the new while it grows), with the text itself and the
-// parser's own buffers not counted. A text whose value
-// would hold more is refused as it is read, however few bytes it takes: a list
-// of 10 million "{}" is 30 MB of text and would take about a gigabyte built.
+// parser's own buffers not counted. A text whose value would hold more is
+// refused as it is read, however few bytes it takes: a list of 10 million "{}"
+// is 30 MB of text and would take about a gigabyte built.
 struct JsonBudget {
     std::size_t maxHeldBytes = static_cast<std::size_t>(-1);
 };

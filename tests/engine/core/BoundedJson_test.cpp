@@ -13,6 +13,12 @@
 
 using nlohmann::json;
 
+// The program that measures a reply's peak (tests/probe/JsonPeak.cpp); the
+// build names it, in the folder the tests run in.
+#ifndef VARNHOLT_JSON_PEAK
+#define VARNHOLT_JSON_PEAK "./json_peak"
+#endif
+
 TEST(BoundedJson, TextsWithinTheLimitReadAsTheyDo) {
     for (const char* text : {
              R"({"status":200,"data":{"a":[1,-2,3.5,"x",true,false,null],"b":{}}})",
