@@ -69,6 +69,12 @@ std::string asText(const json& v) {
 
 }  // namespace
 
+engine::JsonBudget ServiceLoader::replyBudget() {
+    const std::size_t limit = engine::HttpClient::settings().maxReplyBytes;
+    constexpr std::size_t most = static_cast<std::size_t>(-1);
+    return {limit > most / HELD_BYTES_PER_REPLY_BYTE ? most : limit * HELD_BYTES_PER_REPLY_BYTE};
+}
+
 void ServiceLoader::showFatal(const std::string& text) {
     // The shell's exit, so the store SDK ends its part first.
     ConfirmPanel::show(text, [] { Qel::tryToExit(); }, LABEL_EXIT, "取消", false);
@@ -97,8 +103,8 @@ void ServiceLoader::onComplete(const engine::HttpResponse& response) {
         return;
     }
     json reply = response.tooLarge ? json(json::value_t::discarded)
-                                   : engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH, nullptr,
-                                                             _url.listCut ? &*_url.listCut : nullptr);
+                                   : engine::parseBoundedJson(response.text, MAX_REPLY_DEPTH,
+                                                             _url.listCut ? &*_url.listCut : nullptr, replyBudget());
     if (reply.is_discarded() || !reply.is_object()) {
         TextAlert::showTextTips(MSG_DECODE_FAILED);
         LoadingSpinner::hide();

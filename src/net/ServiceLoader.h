@@ -53,6 +53,16 @@ public:
     // Replies nest a few levels deep; a reply nested deeper is refused like
     // any reply that does not decode (engine::parseBoundedJson).
     static constexpr int MAX_REPLY_DEPTH = 128;
+    // What a decoded reply may hold (engine::JsonBudget) for each byte the
+    // HTTP client may take of it (engine::HttpSettings::maxReplyBytes): at the
+    // default limit of 32 MiB, 160 MiB, whatever the reply's shape. A reply
+    // that would hold more is refused like one past the byte limit. A list of
+    // players holds some eight and a half times its text, so such a reply of
+    // up to some 19 MB decodes whole (the entries of a list cut for its
+    // screen hold 48 bytes each).
+    static constexpr std::size_t HELD_BYTES_PER_REPLY_BYTE = 5;
+    // The budget of a reply under the client's present settings.
+    [[nodiscard]] static engine::JsonBudget replyBudget();
     // The fatal box: its one button "退出游戏" ends the game through the exit hook.
     static void showFatal(const std::string& text);
 

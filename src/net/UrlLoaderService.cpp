@@ -73,6 +73,15 @@ Req& signedByKey(Req& req, const std::string& key) {
     return req.add("sign", U::getSignByKey(key, stats)).add("verifyData", stats);
 }
 
+// The request with the reply's list under `list` (the keys from the reply's
+// data down) cut to its first `most` entries while it is decoded.
+ServiceRequest cutList(Req& req, std::vector<std::string> list, std::size_t most = U::LIST_ENTRIES_KEPT) {
+    auto request = req.take();
+    list.insert(list.begin(), "data");
+    request.listCut = engine::ListCut{std::move(list), most};
+    return request;
+}
+
 std::string joinIds(const UrlLoaderService::Ids& ids) {
     std::string out;
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -405,17 +414,15 @@ void U::tokenOnly(const char* path, Callback onSuc, Callback onFailed) {
 }
 
 void U::tokenOnlyList(const char* path, std::vector<std::string> list, Callback onSuc) {
-    auto request = withToken(path).take();
-    list.insert(list.begin(), "data");
-    request.listCut = engine::ListCut{std::move(list), LIST_ENTRIES_KEPT};
-    load(std::move(request), std::move(onSuc));
+    auto req = withToken(path);
+    load(cutList(req, std::move(list)), std::move(onSuc));
 }
 
 void U::getSceneReward(long long scene, long long sceneType, Callback onSuc) {
     load(withToken("/Mission/getSceneReward").add("scene", scene).add("sceneType", sceneType).take(),
          std::move(onSuc));
 }
-void U::getAssistFriendList(Callback onSuc) { tokenOnly("/Mission/getUnionList", std::move(onSuc)); }
+void U::getAssistFriendList(Callback onSuc) { tokenOnlyList("/Mission/getUnionList", {}, std::move(onSuc)); }
 void U::quickBattle(long long missionId, long long type, Callback onSuc, Callback onFailed) {
     load(withToken("/Mission/quickBattle").add("type", type).add("missionId", missionId).take(), std::move(onSuc),
          std::move(onFailed));
@@ -440,32 +447,40 @@ void U::rcvRewardBox(long long towerId, long long level, Callback onSuc) {
     load(withToken("/Tower/rcvLevelReward").add("towerId", towerId).add("level", level).take(), std::move(onSuc));
 }
 void U::getTowerGameRankList(long long towerId, Callback onSuc) {
-    load(withToken("/Tower/getRankList").add("towerId", towerId).take(), std::move(onSuc));
+    auto req = withToken("/Tower/getRankList").add("towerId", towerId);
+    load(cutList(req, {"list"}), std::move(onSuc));
 }
 void U::rcvRankReward(long long towerId, Callback onSuc) {
     load(withToken("/Tower/rcvRankReward").add("towerId", towerId).take(), std::move(onSuc));
 }
-void U::getTStoreList(Callback onSuc) { tokenOnly("/Tower/getTStoreList", std::move(onSuc)); }
-void U::refreshTStore(Callback onSuc) { tokenOnly("/Tower/refreshTStore", std::move(onSuc)); }
+void U::getTStoreList(Callback onSuc) { tokenOnlyList("/Tower/getTStoreList", {"itemList"}, std::move(onSuc)); }
+void U::refreshTStore(Callback onSuc) { tokenOnlyList("/Tower/refreshTStore", {"itemList"}, std::move(onSuc)); }
 void U::buyTStoreItem(long long id, Callback onSuc) {
     load(withToken("/Tower/buyTStoreItem").add("id", id).take(), std::move(onSuc));
 }
 void U::getArenaInfo(Callback onSuc) { tokenOnly("/Arena/getInfo", std::move(onSuc)); }
 void U::buyArenaFightNum(Callback onSuc) { tokenOnly("/Arena/buyFightNum", std::move(onSuc)); }
 void U::refreshArenaList(Callback onSuc) { tokenOnly("/Arena/refreshChallengerList", std::move(onSuc)); }
-void U::getArenaFightRecord(Callback onSuc) { tokenOnly("/Arena/getFightRecord", std::move(onSuc)); }
-void U::getArenaRankList(Callback onSuc) { tokenOnly("/Arena/getRankList", std::move(onSuc)); }
+void U::getArenaFightRecord(Callback onSuc) { tokenOnlyList("/Arena/getFightRecord", {}, std::move(onSuc)); }
+// A reply that is itself the list (no "list" field) is decoded whole.
+void U::getArenaRankList(Callback onSuc) { tokenOnlyList("/Arena/getRankList", {"list"}, std::move(onSuc)); }
 void U::getArenaLvReward(Callback onSuc) { tokenOnly("/Arena/getLvReward", std::move(onSuc)); }
 void U::changeArenaBtHero(const Ids& heroSids, long long mainSid, Callback onSuc, Callback onFailed) {
     load(withToken("/Arena/changeBtHero").add("newBtLoc", lineUpText(mainSid, heroSids)).take(), std::move(onSuc),
          std::move(onFailed));
 }
-void U::getRaidInfo(Callback onSuc) { tokenOnly("/Dong/getDongInfo", std::move(onSuc)); }
-void U::getLastRaidInfo(Callback onSuc) { tokenOnly("/Dong/getLastFightInfo", std::move(onSuc)); }
+void U::getRaidInfo(Callback onSuc) { tokenOnlyList("/Dong/getDongInfo", {"rankList"}, std::move(onSuc)); }
+void U::getLastRaidInfo(Callback onSuc) {
+    auto req = withToken("/Dong/getLastFightInfo");
+    load(cutList(req, {"rankList"}, RAID_REPORT_ENTRIES_KEPT), std::move(onSuc));
+}
 void U::getRaidStatusInfo(Callback onSuc) { tokenOnly("/Dong/getStatus", std::move(onSuc)); }
 void U::getRaidReward(Callback onSuc) { tokenOnly("/Dong/rcvReward", std::move(onSuc)); }
-void U::getRaidSouthManInfo(Callback onSuc) { tokenOnly("/Meng/getMengInfo", std::move(onSuc)); }
-void U::getLastRaidSouthManInfo(Callback onSuc) { tokenOnly("/Meng/getLastFightInfo", std::move(onSuc)); }
+void U::getRaidSouthManInfo(Callback onSuc) { tokenOnlyList("/Meng/getMengInfo", {"rankList"}, std::move(onSuc)); }
+void U::getLastRaidSouthManInfo(Callback onSuc) {
+    auto req = withToken("/Meng/getLastFightInfo");
+    load(cutList(req, {"rankList"}, RAID_REPORT_ENTRIES_KEPT), std::move(onSuc));
+}
 void U::getRaidSouthManStatusInfo(Callback onSuc) { tokenOnly("/Meng/getStatus", std::move(onSuc)); }
 void U::getRaidSouthManReward(Callback onSuc) { tokenOnly("/Meng/rcvReward", std::move(onSuc)); }
 
@@ -593,7 +608,8 @@ void U::getUserDetail(long long uid, Callback onSuc) {
     load(withToken("/Social/getUserDetailInfo").add("uid", uid).take(), std::move(onSuc));
 }
 void U::searchFriend(const std::string& name, Callback onSuc) {
-    load(withToken("/Social/searchFriend").add("name", name).take(), std::move(onSuc));
+    auto req = withToken("/Social/searchFriend").add("name", name);
+    load(cutList(req, {}), std::move(onSuc));
 }
 void U::addFriend(long long fid, Callback onSuc) {
     load(withToken("/Social/addFriend").add("fid", fid).take(), std::move(onSuc));
@@ -609,13 +625,15 @@ void U::dealMsg(long long msgId, long long op, Callback onSuc, Callback onFailed
          std::move(onFailed));
 }
 void U::getRankList(long long type, Callback onSuc, Callback onFailed) {
-    load(withToken("/Rank/getFightCapacityList").add("type", type).take(), std::move(onSuc), std::move(onFailed));
+    auto req = withToken("/Rank/getFightCapacityList").add("type", type);
+    load(cutList(req, {"list"}), std::move(onSuc), std::move(onFailed));
 }
 void U::getFP(Callback onSuc, Callback onFailed) {
     tokenOnly("/Rank/getFightCapacity", std::move(onSuc), std::move(onFailed));
 }
 void U::getEndlessRankList(long long type, Callback onSuc) {
-    load(withToken("/Rank/getEndlessList").add("type", type).take(), std::move(onSuc));
+    auto req = withToken("/Rank/getEndlessList").add("type", type);
+    load(cutList(req, {"list"}), std::move(onSuc));
 }
 void U::getQuestInfo(Callback onSuc) { tokenOnly("/Quest/getInfo", std::move(onSuc)); }
 void U::rcvQuestReward(long long id, Callback onSuc) {

@@ -52,11 +52,15 @@ public:
     // No chosen server (and no game-server address) until the next choice.
     static void clearCurServer();
 
-    // The entries the friend list, the friend messages and the announcements
-    // take of their replies' lists, whose length they keep (the rest stand as
-    // nulls): none of these screens shows more, and a list of 100,000 built
+    // The entries the screens that show the first ones of a reply's list take
+    // of it, whose length they keep (the rest stand as nulls): the friend
+    // list, search and messages, the announcements, the assist choice, the
+    // rankings, the arena's ranking and records, the tower shop and the raids'
+    // live rankings. None of them shows more, and a list of 100,000 built
     // whole costs seconds and hundreds of megabytes.
     static constexpr std::size_t LIST_ENTRIES_KEPT = 100;
+    // The same for the ranking of a raid's last report, which lists more.
+    static constexpr std::size_t RAID_REPORT_ENTRIES_KEPT = 1000;
 
     // ---- signing of battle results ----
     // MD5 of the first 16 digits of MD5(token + key + statistics).

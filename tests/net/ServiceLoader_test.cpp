@@ -15,6 +15,7 @@
 #include "platform/PlatformManager.h"
 #include "support/ExitRecorder.h"
 #include "support/TraceCapture.h"
+#include "support/ValidRows.h"
 #include "ui/TextAlert.h"
 
 using nlohmann::json;
@@ -264,6 +265,8 @@ TEST_F(ServiceLoaderTest, HostileRepliesEndAsUndecodableAndTheNextRequestWorks) 
         {"a list opened 200000 times", LoopbackServer::reply(std::string(200000, '['))},
         {"a body longer than the cap", LoopbackServer::reply(R"({"status":200,"data":")" + std::string(kCap, 'x') + "\"}")},
         {"a body without end", endless},
+        {"a body within the cap that decodes past the budget (80000 empty objects)",
+         LoopbackServer::reply(R"({"status":200,"data":)" + vtest::rowList(80000, [](int) { return "{}"; }) + "}")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,6 +288,12 @@ TEST_F(ServiceLoaderTest, HostileRepliesEndAsUndecodableAndTheNextRequestWorks) 
         ASSERT_TRUE(settle());
         EXPECT_EQ(probe.successes, 1);
     }
+    // A body as long as the cap allows, of few values, is within the budget.
+    Probe probe;
+    server.on(kPath, LoopbackServer::reply(R"({"status":200,"data":{"text":")" + std::string(kCap - 100, 'x') + "\"}}"));
+    UrlLoaderService::getFP(probe.onSuc(), probe.onFailed());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(probe.successes, 1);
 }
 
 TEST_F(ServiceLoaderTest, NetworkFailuresEndAtTheRetryPromptAndATapResendsTheSameBytes) {

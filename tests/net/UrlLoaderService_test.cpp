@@ -470,3 +470,54 @@ TEST_F(UrlLoaderServiceTest, ChoosingAServerMovesTheGameRequestsThere) {
     EXPECT_EQ(other.requestCount(), 1u);
     EXPECT_EQ(server.requestCount(), 0u);
 }
+
+// The lists a screen shows the first entries of are cut while they are
+// decoded: the screen's entries come whole, the rest stand as nulls, the
+// length and every other field stay as the server sent them. A list that a
+// screen puts in its own order first comes whole.
+TEST_F(UrlLoaderServiceTest, ListsThatScreensShowTheFirstEntriesOfAreCutWhileDecoded) {
+    constexpr std::size_t kWhole = static_cast<std::size_t>(-1);
+    struct Case {
+        const char* name;
+        std::function<void(Cb)> send;
+        std::string path;
+        std::vector<std::string> list;  // the keys from the data down
+        std::size_t kept;
+    };
+    const std::size_t K = U::LIST_ENTRIES_KEPT;
+    const std::vector<Case> cases = {
+        {"friend list", [](Cb s) { U::getFriendList(s); }, "/Social/getFriendList", {"friendList"}, K},
+        {"friend search", [](Cb s) { U::searchFriend("x", s); }, "/Social/searchFriend", {}, K},
+        {"assist choice", [](Cb s) { U::getAssistFriendList(s); }, "/Mission/getUnionList", {}, K},
+        {"fight-capacity ranking", [](Cb s) { U::getRankList(1, s); }, "/Rank/getFightCapacityList", {"list"}, K},
+        {"endless ranking", [](Cb s) { U::getEndlessRankList(0, s); }, "/Rank/getEndlessList", {"list"}, K},
+        {"tower ranking", [](Cb s) { U::getTowerGameRankList(1, s); }, "/Tower/getRankList", {"list"}, K},
+        {"arena ranking", [](Cb s) { U::getArenaRankList(s); }, "/Arena/getRankList", {"list"}, K},
+        {"arena records", [](Cb s) { U::getArenaFightRecord(s); }, "/Arena/getFightRecord", {}, K},
+        {"tower shop", [](Cb s) { U::getTStoreList(s); }, "/Tower/getTStoreList", {"itemList"}, K},
+        {"raid live ranking", [](Cb s) { U::getRaidInfo(s); }, "/Dong/getDongInfo", {"rankList"}, K},
+        {"raid report", [](Cb s) { U::getLastRaidInfo(s); }, "/Dong/getLastFightInfo", {"rankList"},
+         U::RAID_REPORT_ENTRIES_KEPT},
+        {"gift exchange, shown by id", [](Cb s) { U::getGiftExchangInfo(s); }, "/Activity/getGiftExchangeInfo", {},
+         kWhole},
+    };
+    constexpr std::size_t kPast = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t length = (c.kept == kWhole ? K : c.kept) + kPast;
+        json list = json::array();
+        for (std::size_t i = 0; i < length; ++i) list.push_back({{"n", i}, {"name", "玩家" + std::to_string(i)}});
+        json data = list;
+        for (auto key = c.list.rbegin(); key != c.list.rend(); ++key) data = {{*key, data}, {"other", {1, 2}}};
+        server.on("/game" + c.path, LoopbackServer::reply(json({{"status", 200}, {"data", data}}).dump()));
+        json got;
+        c.send([&](const json& d) { got = d; });
+        ASSERT_TRUE(settle());
+        json expected = data;
+        json* at = &expected;
+        for (const auto& key : c.list) at = &(*at)[key];
+        if (c.kept != kWhole)
+            for (std::size_t i = c.kept; i < length; ++i) (*at)[i] = nullptr;
+        EXPECT_EQ(got, expected);
+    }
+}

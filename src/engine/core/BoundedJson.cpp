@@ -1,7 +1,9 @@
 #include "engine/core/BoundedJson.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,16 +13,36 @@ namespace {
 
 using nlohmann::json;
 
+// What the parts of a value take of the heap, as glibc's malloc hands it out:
+// a block is its size and 8 bytes more, rounded up to 16, and at least 32.
+constexpr std::size_t heapBlock(std::size_t bytes) { return std::max<std::size_t>(32, (bytes + 8 + 15) / 16 * 16); }
+// An entry of a list: its value in the list's buffer. A growing buffer has
+// room for up to twice the entries it holds, and while it moves to a larger
+// one the old stands beside the new: three values an entry at most.
+constexpr std::size_t kListEntry = 3 * sizeof(json);
+constexpr std::size_t kList = heapBlock(sizeof(json::array_t));
+constexpr std::size_t kObject = heapBlock(sizeof(json::object_t));
+// A member of an object: a tree node (its colour and three links) with the key
+// and the value.
+constexpr std::size_t kMember = heapBlock(4 * sizeof(void*) + sizeof(json::object_t::value_type));
+constexpr std::size_t kString = heapBlock(sizeof(json::string_t));
+// The characters of a text past the 15 that a string keeps in itself.
+constexpr std::size_t kShortText = 15;
+constexpr std::size_t characters(std::size_t length) { return length <= kShortText ? 0 : heapBlock(length + 1); }
+
 // Builds the value from the parser's events and stops the parse at the first
 // list or object past the depth limit, so a hostile text of nothing but "["
 // costs no more than the levels it is allowed. The entries of the cut list
 // past its first ones are skipped: a null goes in their place and their own
-// events build nothing.
+// events build nothing. Each part built is paid from the budget before it is
+// made; the parse stops at the first that the rest of the budget cannot pay.
 class BoundedBuilder {
 public:
-    BoundedBuilder(json& root, int maxDepth, const ListCut* cut) : _root(root), _maxDepth(maxDepth), _cut(cut) {}
+    BoundedBuilder(json& root, int maxDepth, const ListCut* cut, std::size_t budget)
+        : _root(root), _maxDepth(maxDepth), _cut(cut), _left(budget) {}
 
     [[nodiscard]] bool tooDeep() const { return _tooDeep; }
+    [[nodiscard]] bool overBudget() const { return _overBudget; }
 
     bool null() { return put(nullptr); }
     bool boolean(bool v) { return put(v); }
@@ -28,11 +50,15 @@ public:
     bool number_unsigned(json::number_unsigned_t v) { return put(v); }
     bool number_float(json::number_float_t v, const json::string_t&) { return put(v); }
     bool string(json::string_t& v) { return put(std::move(v)); }
-    bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+    bool binary(json::binary_t& v) {
+        if (_skipped == 0 && !spend(heapBlock(sizeof(json::binary_t)) + heapBlock(v.size()))) return false;
+        return put(json::binary(std::move(v)));
+    }
 
     bool start_object(std::size_t) { return open(json::value_t::object); }
     bool key(json::string_t& k) {
         if (_skipped > 0) return true;
+        if (!spend(kMember + characters(k.size()))) return false;
         Level& top = _open.back();
         if (top.onPath) _key = k;
         _slot = &top.value->get_ref<json::object_t&>()[std::move(k)];
@@ -75,12 +101,34 @@ private:
         *_slot = std::move(value);
         return _slot;
     }
+    // Takes `bytes` from the budget; false (and the parse ends) when the rest
+    // is less.
+    bool spend(std::size_t bytes) {
+        if (bytes > _left) {
+            _overBudget = true;
+            return false;
+        }
+        _left -= bytes;
+        return true;
+    }
+    // What the next value takes where it goes: an entry of the open list; a
+    // member was paid with its key, and the outermost value is no entry.
+    [[nodiscard]] std::size_t placeCost() const {
+        return !_open.empty() && _open.back().value->is_array() ? kListEntry : 0;
+    }
+    template <class Value>
+    static std::size_t heldBy(const Value& value) {
+        if constexpr (std::is_same_v<Value, json::string_t>) return kString + characters(value.size());
+        else return 0;
+    }
     // A value is made only once it is known to be kept: a skipped string or
     // object costs no allocation.
     template <class Value>
     bool put(Value&& value) {
         if (_skipped > 0) return true;
-        place(pastTheCut() ? json() : json(std::forward<Value>(value)));
+        const bool past = pastTheCut();
+        if (!spend(placeCost() + (past ? 0 : heldBy(std::as_const(value))))) return false;
+        place(past ? json() : json(std::forward<Value>(value)));
         return true;
     }
     bool open(json::value_t type) {
@@ -88,11 +136,18 @@ private:
             _tooDeep = true;
             return false;
         }
-        if (_skipped > 0 || pastTheCut()) {
-            if (_skipped++ == 0) place(json());
+        if (_skipped > 0) {
+            ++_skipped;
             return true;
         }
         const bool isArray = type == json::value_t::array;
+        if (pastTheCut()) {
+            if (!spend(placeCost())) return false;
+            ++_skipped;
+            place(json());
+            return true;
+        }
+        if (!spend(placeCost() + (isArray ? kList : kObject))) return false;
         const bool onPath = _cut && (_open.empty() ? true
                                                    : _open.back().onPath && _open.back().value->is_object() &&
                                                          _open.size() <= _cut->path.size() &&
@@ -117,7 +172,9 @@ private:
     json* _slot = nullptr;
     std::string _key;  // the last key read in an open object on the cut's path
     int _skipped = 0;  // lists and objects open inside a skipped entry
+    std::size_t _left;  // of the budget
     bool _tooDeep = false;
+    bool _overBudget = false;
 };
 
 // A place in the text. A type of this file alone makes the parser's and the
@@ -148,14 +205,27 @@ struct Cursor {
 
 }  // namespace
 
-nlohmann::json parseBoundedJson(std::string_view text, int maxDepth, bool* tooDeep, const ListCut* cut) {
+nlohmann::json parseBoundedJson(std::string_view text, int maxDepth, const ListCut* cut, const JsonBudget& budget,
+                                JsonRefusal* why) {
     json value;
-    BoundedBuilder builder(value, maxDepth, cut);
+    BoundedBuilder builder(value, maxDepth, cut, budget.maxHeldBytes);
     const Cursor first{text.data()};
     const Cursor last{text.data() + text.size()};
     const bool ok = json::sax_parse(first, last, &builder, json::input_format_t::json, true, false);
-    if (tooDeep) *tooDeep = builder.tooDeep();
-    return ok ? value : json(json::value_t::discarded);
+    if (why)
+        *why = ok                      ? JsonRefusal::None
+               : builder.tooDeep()     ? JsonRefusal::TooDeep
+               : builder.overBudget()  ? JsonRefusal::OverBudget
+                                       : JsonRefusal::NotJson;
+    if (!ok) return json(json::value_t::discarded);
+    return value;  // moved, never copied: the value may be hundreds of megabytes
+}
+
+nlohmann::json parseBoundedJson(std::string_view text, int maxDepth, bool* tooDeep, const ListCut* cut) {
+    JsonRefusal why = JsonRefusal::None;
+    json value = parseBoundedJson(text, maxDepth, cut, JsonBudget{}, &why);
+    if (tooDeep) *tooDeep = why == JsonRefusal::TooDeep;
+    return value;
 }
 
 }  // namespace engine

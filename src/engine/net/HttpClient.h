@@ -30,8 +30,11 @@ struct HttpSettings {
     // The largest body taken (after decompression). A longer one ends the
     // exchange at that point as a failure with `tooLarge` set; the rest is
     // never read. The default takes a list of 100,000 friend messages (some
-    // 18 MB) with room to spare; a reply this long decodes whole to some
-    // 280 MB, which bounds what a hostile server can make the game hold.
+    // 18 MB) with room to spare. The request layer decodes a reply within a
+    // budget of five bytes held for each byte of this limit (ServiceLoader::
+    // HELD_BYTES_PER_REPLY_BYTE), so that a reply of any shape at the default
+    // limit holds under 280 MB with its body, which bounds what a hostile
+    // server can make the game hold.
     std::size_t maxReplyBytes = std::size_t{32} << 20;
     // Certificate authorities (PEM) trusted for https in place of the
     // system's; empty: the system's. Certificates are always checked.

@@ -16,6 +16,7 @@
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "net/ScreenReply.h"
+#include "net/UrlLoaderService.h"
 #include "panelModules/raid/RaidBossHPBar.h"
 #include "panelModules/raid/RaidProcRankList.h"
 #include "panelModules/raid/RaidProcRankListItemView.h"
@@ -32,6 +33,9 @@
 #include "utils/GameUtils.h"
 
 namespace varnholt {
+
+// The request layer builds every entry of the list that the screen shows.
+static_assert(RaidProcRankList::MAX_ROWS <= UrlLoaderService::LIST_ENTRIES_KEPT);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/display/Quad.h"
 #include "managers/TextureManager.h"
 #include "net/ScreenReply.h"
+#include "net/UrlLoaderService.h"
 #include "panelModules/raid/RaidResultRankList.h"
 #include "panelModules/raid/RaidResultRankListItemView.h"
 #include "panelModules/raid/detail/RaidReply.h"
@@ -24,6 +25,9 @@
 #include "data/info/detail/RecordFields.h"
 
 namespace varnholt {
+
+// The request layer builds every entry of the list that the screen shows.
+static_assert(RaidResultRankList::MAX_ROWS <= UrlLoaderService::RAID_REPORT_ENTRIES_KEPT);
 
 namespace {
 

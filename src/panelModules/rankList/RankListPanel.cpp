@@ -21,6 +21,9 @@
 
 namespace varnholt {
 
+// The request layer builds every entry of the list that the screen shows.
+static_assert(static_cast<std::size_t>(RankListPanel::MAX_COUNT) <= UrlLoaderService::LIST_ENTRIES_KEPT);
+
 namespace {
 
 using TM = TextureManager;

@@ -27,6 +27,9 @@
 
 namespace varnholt {
 
+// The request layer builds every entry of the list that the screen shows.
+static_assert(TowerGameShopPanel::MAX_GOODS <= UrlLoaderService::LIST_ENTRIES_KEPT);
+
 namespace {
 using TM = TextureManager;
 using Item = TowerGameShopItemView;

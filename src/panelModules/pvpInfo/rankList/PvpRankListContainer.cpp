@@ -2,6 +2,7 @@
 
 #include "data/info/detail/RecordFields.h"
 #include "engine/core/Trace.h"
+#include "net/UrlLoaderService.h"
 #include "managers/TextureManager.h"
 #include "panelModules/pvpInfo/detail/TitledFrame.h"
 #include "panelModules/pvpInfo/rankList/PvpRankListItemView.h"
@@ -9,6 +10,9 @@
 #include "toolkit/slComponent/VScrollContainer.h"
 
 namespace varnholt {
+
+// The request layer builds every entry of the list that the screen shows.
+static_assert(static_cast<std::size_t>(PvpRankListContainer::MAX_COUNT) <= UrlLoaderService::LIST_ENTRIES_KEPT);
 
 namespace {
 

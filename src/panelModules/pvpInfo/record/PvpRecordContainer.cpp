@@ -3,11 +3,15 @@
 #include "data/info/detail/RecordFields.h"
 #include "engine/controls/Scale9Image.h"
 #include "engine/core/Trace.h"
+#include "net/UrlLoaderService.h"
 #include "panelModules/pvpInfo/record/PvpRecordItemView.h"
 #include "toolkit/slComponent/VScrollContainer.h"
 #include "ui/Scale9ImageFactory.h"
 
 namespace varnholt {
+
+// The request layer builds every entry of the list that the screen shows.
+static_assert(PvpRecordContainer::MAX_RECORDS <= UrlLoaderService::LIST_ENTRIES_KEPT);
 
 namespace {
 constexpr double kFrameX = 6, kFrameY = 10;
