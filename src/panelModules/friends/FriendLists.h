@@ -22,8 +22,8 @@ constexpr int LIST_H = 460;
 constexpr int SPACING = 12;
 constexpr double TOP_Y = 16;
 // The cards or rows a friend list builds at most (the server keeps 20 friends
-// and a page shows twelve cards): one card a player of a reply of 100,000
-// held the screen for minutes and gigabytes.
+// and a page shows twelve cards): each card is a display tree of its own, so
+// that a reply of any length builds no more than these.
 constexpr std::size_t MAX_SHOWN = 100;
 
 // One player per object of the list, in order, of its first MAX_SHOWN entries

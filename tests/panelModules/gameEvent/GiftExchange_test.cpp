@@ -117,9 +117,8 @@ TEST_F(GiftExchange, TheDatesLineAndOffline) {
 
 namespace {
 
-// More offers than an activity holds (100,000 held the screen for half a
-// minute under the sanitizers): the lowest ids are shown, in order, with one
-// line, wherever the reply lists them.
+// More offers than an activity holds (a reply of 100,000): the lowest ids are
+// shown, in order, with one line, wherever the reply lists them.
 TEST_F(GiftExchange, AListLongerThanAnActivityShowsItsLowestIds) {
     const std::vector<std::pair<const char*, int (*)(int)>> orders = {
         {"descending", [](int i) { return 300 - i; }},

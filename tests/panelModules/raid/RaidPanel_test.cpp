@@ -362,9 +362,8 @@ TEST_F(RaidScreens, AReportThatIsNoRecordReportsNothingWithATrace) {
 
 namespace {
 
-// A ranking longer than a report holds (one of 100,000 entries, laid out a row
-// at a time, held the screen for minutes): the report shows its first rows, in
-// order, with one line saying so.
+// A ranking longer than a report holds (one of 100,000 entries): the report
+// shows its first rows, in order, at once, with one line saying so.
 TEST_F(RaidScreens, AHugeRankingShowsItsFirstRowsAtOnce) {
     auto reply = lastRaid(3, 3);  // the boss escaped
     auto& ranks = reply["rankList"];
