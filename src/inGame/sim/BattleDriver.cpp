@@ -106,9 +106,10 @@ std::optional<std::string> BattleDriver::seatPlayer(const LineUp& lineUp) {
     constexpr int kMaxLineUp = 5;
     const auto count = static_cast<int>(lineUp.heroes.size());
     if (count < 1 || count > kMaxLineUp) return "a line-up seats 1 to 5 heroes";
+    // Looked up among the table's ids first: an unknown id is the caller's error, not the table's.
+    const auto ids = StaticData::getAllHeroIDs(true);
     for (auto it = lineUp.heroes.begin(); it != lineUp.heroes.end(); ++it) {
-        const auto row = StaticData::getHero(*it);
-        if (!row || row->id() != *it || row->classType() != 0)
+        if (std::find(ids.begin(), ids.end(), *it) == ids.end() || StaticData::getHero(*it)->classType() != 0)
             return "hero " + std::to_string(*it) + " is no hero of the tables";
         if (std::find(lineUp.heroes.begin(), it, *it) != it) return "hero " + std::to_string(*it) + " is given twice";
     }
