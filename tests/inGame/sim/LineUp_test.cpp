@@ -38,7 +38,7 @@ TEST_F(LineUps, ANewPlayerFieldsOneStarterBehindTheFirstWall) {
     GameUtils::resetMyInfo();
     BattleDriver::seatStarterPlayer();
     EXPECT_EQ(seated(), (std::vector<std::tuple<int, int, int>>{{10001, 1, 1}, {10002, 1, 3}, {10003, 1, 5}}));
-    EXPECT_GT(GameUtils::myInfo().maxHP(), 10000);
+    EXPECT_EQ(GameUtils::myInfo().maxHP(), 10450);
 }
 
 TEST_F(LineUps, ALineUpThatCannotBeSeatedIsRefusedAndSeatsNothing) {
