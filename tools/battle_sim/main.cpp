@@ -97,7 +97,8 @@ void help(std::ostream& out) {
            "               [--heroes ID,...] [--exp N] [--new-player] [--app FOLDER]\n"
            "  every level file (normal, hard, instance; or the normal levels of the chapters named)\n"
            "  x K seeds (2) and every generated type, N at a time; a table per chapter and type, with the\n"
-           "  totals of the roles' tallies of each side (attacks, casts, HP dealt, HP taken);\n"
+           "  totals of the roles' tallies of each side (attacks, casts, HP dealt, HP taken), then the\n"
+           "  siege crews' attacks and the enemy kinds that never attacked;\n"
            "  status 1 when a run crashed or ran to the frame cap\n"
            "game types:\n";
     for (const auto& t : kFileTypes) out << "  " << t << " (a level file)\n";
