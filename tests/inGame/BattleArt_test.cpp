@@ -215,6 +215,21 @@ struct SkillSide {
     int grade;
     bool opponents;
 };
+// The arena opponents whose skill of that grade never finds a target from
+// where they stop (an opponent's slot fires only with a target in reach), and
+// why; every other opponent casts.
+struct SilentOpponent {
+    int grade;
+    int heroId;
+    const char* why;
+};
+constexpr SilentOpponent kSilentOpponents[] = {
+    {3, 10403, "advanced skill 300286, cast type 24: an archer stops 470 px short of the heroes, and the wing "
+               "skill looks for them only in the cells beside it (its block lies behind it)"},
+    {3, 10404, "advanced skill 300289, cast type 2: a mage stops 310 px short of the heroes, beyond its front "
+               "area of three columns"},
+    {6, 10003, "ghost skill 300209, cast type 24: an archer, as 10403's advanced skill"},
+};
 class EverySkillOfEveryHero : public BattleArt, public ::testing::WithParamInterface<SkillSide> {};
 
 TEST_P(EverySkillOfEveryHero, FindsItsArt) {
@@ -270,11 +285,20 @@ TEST_P(EverySkillOfEveryHero, FindsItsArt) {
         }
         // The last cast's effects, traps and shows play out.
         battle.driver().run(150);
-        // Every hero of the player's side casts by the button; an
-        // opponent only when its cooldown slot finds its skill's
-        // target in reach, which not every line-up offers in time.
+        // Every hero of the player's side casts by the button; an opponent
+        // only when its cooldown slot finds its skill's target in reach.
         if (opponents) {
-            EXPECT_GE(castBy().size(), group.size() - 2) << "the opponents cast";
+            std::vector<int> silent, expected;
+            std::string why;
+            for (const int id : group) {
+                if (!castBy().contains(id)) silent.push_back(id);
+                for (const auto& s : kSilentOpponents)
+                    if (s.grade == grade && s.heroId == id) {
+                        expected.push_back(id);
+                        why += "\n" + std::to_string(id) + ": " + s.why;
+                    }
+            }
+            EXPECT_EQ(silent, expected) << "every opponent casts but those that cannot:" << why;
         } else {
             EXPECT_EQ(castBy().size(), group.size()) << "each hero cast";
         }

@@ -14,9 +14,12 @@
 // (default: the build's own); the tables and the configuration are read from
 // its res/data. The player has the first crossbow, which holds its touch on
 // the nearest monster unless --no-fire, and the starter heroes 刘备, 曹操 and
-// 孙权 (10001 leading) in rows 1, 3 and 5 of the second column, whose skill
+// 孙权 (10001 leading) in rows 1, 3 and 5 of the second column at an
+// experience that seats them all (--heroes and --exp give another line-up,
+// --new-player the newcomer's: 刘备 alone at experience 0), whose skill
 // buttons the player taps as soon as they are ready unless --no-cast; --auto
-// switches the HUD's automatic battle on (the heroes then cast by themselves).
+// switches the HUD's automatic battle on (the heroes then cast by themselves
+// and the crossbow fires on its own, so --no-fire is refused beside it).
 // The result's "roles" tell who fought: each role's hero id, side, attacks
 // (blows at its attacks' hit points), casts, and the HP it dealt (to roles
 // and the wall) and took.
@@ -45,6 +48,7 @@
 #include <pugixml.hpp>
 
 #include "data/config/ConfigInfo.h"
+#include "data/gameConst/HeroConst.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/info/TowerGameInfo.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -54,6 +58,7 @@
 #include "engine/storage/FileStorage.h"
 #include "inGame/sim/BattleDriver.h"
 #include "inGame/sim/SimTables.h"
+#include "toolkit/utils/StringUtils.h"
 #include "utils/GameSceneUtil.h"
 #include "utils/GameUtils.h"
 
@@ -72,7 +77,7 @@ const std::vector<std::string> kGeneratedTypes = {LevelConst::TYPE_ENDLESS,   Le
 void help(std::ostream& out) {
     out << "usage: battle_sim [--id LEVEL] [--level FILE] [--group CHAPTER] [--type GAME_TYPE] [--seed N]\n"
            "                  [--frames N] [--raid LV] [--floor N] [--no-fire] [--no-cast] [--auto] [--offline]\n"
-           "                  [--app FOLDER]\n"
+           "                  [--heroes ID,...] [--exp N] [--new-player] [--app FOLDER]\n"
            "  --id N      a level by its id: 1001… a normal level (chapter N / 1000), 1000000 + n its hard\n"
            "              twin, 10001… an instance level; with --type TYPE_WOODMAN the training level\n"
            "  --level F   a level file (a path, or one under the application folder)\n"
@@ -81,12 +86,19 @@ void help(std::ostream& out) {
            "  --offline   the offline rules (every arrow fells, the wall stops at 1 HP)\n"
            "  --no-fire   the crossbow rests\n"
            "  --no-cast   the player never taps a skill button\n"
-           "  --auto      the HUD's automatic battle: the heroes cast by themselves\n"
+           "  --auto      the HUD's automatic battle: the heroes cast by themselves and the crossbow fires\n"
+           "              on its own, as the game's automatic battle has it (not in the raids and the\n"
+           "              training level, which have none); so not with --no-fire\n"
+           "  --heroes L  the line-up: hero ids joined by commas, the first leading (10001,10002,10003)\n"
+           "  --exp N     the player's experience, whose level sets the wall and the line-up's seats\n"
+           "              (100000000)\n"
+           "  --new-player  the newcomer's line-up: --heroes 10001 --exp 0\n"
            "battle_sim --soak [--seeds K] [--jobs N] [--chapter C]... [--no-fire] [--no-cast] [--auto] [--offline]\n"
-           "               [--app FOLDER]\n"
+           "               [--heroes ID,...] [--exp N] [--new-player] [--app FOLDER]\n"
            "  every level file (normal, hard, instance; or the normal levels of the chapters named)\n"
            "  x K seeds (2) and every generated type, N at a time; a table per chapter and type, with the\n"
-           "  totals of the roles' tallies of each side (attacks, casts, HP dealt, HP taken);\n"
+           "  totals of the roles' tallies of each side (attacks, casts, HP dealt, HP taken), then the\n"
+           "  siege crews' attacks and the enemy kinds that never attacked;\n"
            "  status 1 when a run crashed or ran to the frame cap\n"
            "game types:\n";
     for (const auto& t : kFileTypes) out << "  " << t << " (a level file)\n";
@@ -236,6 +248,8 @@ int soak(const std::string& self, const fs::path& app, int seeds, int jobs, cons
 
     std::map<std::string, SoakRow> table;
     std::vector<std::string> order;
+    // Each enemy kind over the whole soak: its roles and their attacks.
+    std::map<int, std::pair<long long, long long>> kinds;
     bool clean = true;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (!table.contains(runs[i].group)) order.push_back(runs[i].group);
@@ -266,7 +280,13 @@ int soak(const std::string& self, const fs::path& app, int seeds, int jobs, cons
         if (result.contains("roles") && result["roles"].is_array())
             for (const auto& role : result["roles"]) {
                 if (!role.is_object()) continue;
-                auto& side = row.sides[role.value("side", std::string()) == "player" ? 0 : 1];
+                const bool player = role.value("side", std::string()) == "player";
+                auto& side = row.sides[player ? 0 : 1];
+                if (!player) {
+                    auto& kind = kinds[role.value("id", 0)];
+                    ++kind.first;
+                    kind.second += role.value("attacks", 0LL);
+                }
                 side.attacks += role.value("attacks", 0LL);
                 side.casts += role.value("casts", 0LL);
                 side.dealt += role.value("dealt", 0LL);
@@ -298,6 +318,14 @@ int soak(const std::string& self, const fs::path& app, int seeds, int jobs, cons
                     losses.c_str(), row.draws, median, row.capped, row.crashed, sideText(row.sides[0]).c_str(),
                     sideText(row.sides[1]).c_str());
     }
+    // The crew never walks: whether its numbers let it reach the wall shows here.
+    const auto crew = kinds.find(HeroConst::ARCHER_ID);
+    std::printf("siege crews (%d): %lld on the field, %lld attacks\n", HeroConst::ARCHER_ID,
+                crew == kinds.end() ? 0 : crew->second.first, crew == kinds.end() ? 0 : crew->second.second);
+    std::string idle;
+    for (const auto& [id, kind] : kinds)
+        if (kind.second == 0) idle += " " + std::to_string(id) + " (" + std::to_string(kind.first) + ")";
+    std::printf("enemy kinds that never attacked (roles):%s\n", idle.empty() ? " none" : idle.c_str());
     return clean ? 0 : 1;
 }
 
@@ -313,6 +341,7 @@ int main(int argc, char** argv) {
     int floor = 0, seeds = 2, jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::set<int> chapters;
     std::string level;
+    BattleDriver::LineUp lineUp;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -331,9 +360,14 @@ int main(int argc, char** argv) {
             soaking = true;
             continue;
         }
+        if (arg == "--new-player") {
+            lineUp = BattleDriver::LineUp::newPlayer();
+            play.push_back(arg);
+            continue;
+        }
         static const std::set<std::string> valued = {"--level", "--type",  "--app",   "--seed",  "--id",
                                                      "--group", "--frames", "--raid", "--seeds", "--jobs",
-                                                     "--chapter", "--floor"};
+                                                     "--chapter", "--floor", "--heroes", "--exp"};
         if (!valued.contains(arg)) return usage("unknown option " + arg);
         if (i + 1 >= argc) return usage(arg + " needs a value");
         const char* value = argv[++i];
@@ -374,8 +408,20 @@ int main(int argc, char** argv) {
             chapters.insert(c);
         } else if (arg == "--floor") {
             if (!intValue(floor) || floor < 1) return usage("--floor takes a floor from 1");
+        } else if (arg == "--heroes") {
+            lineUp.heroes.clear();
+            for (const auto& part : StringUtils::split(value, ',')) {
+                if (!number(part.c_str(), INT_MAX, n)) return usage("--heroes takes hero ids joined by commas");
+                lineUp.heroes.push_back(static_cast<int>(n));
+            }
+            play.insert(play.end(), {arg, value});
+        } else if (arg == "--exp") {
+            if (!intValue(lineUp.exp)) return usage("--exp takes a whole number up to 2^31 - 1");
+            play.insert(play.end(), {arg, value});
         }
     }
+    if (options.autoBattle && !options.autoFire)
+        return usage("--no-fire with --auto: the automatic battle fires the crossbow itself");
     // A level file's id from its name when none is given (".../1001.xml").
     std::uint64_t stem = 0;
     if (options.levelID == 0 && !level.empty()) {
@@ -391,14 +437,20 @@ int main(int argc, char** argv) {
     if (!groupGiven && (options.gameType == LevelConst::TYPE_NORMAL || options.gameType == LevelConst::TYPE_HARD))
         options.groupID = chapterOf;
 
-    if (soaking) return soak(fs::absolute(argv[0]).string(), fs::absolute(app), seeds, jobs, chapters, play);
-
     engine::FileStorage::setApplicationDir(app);
     {
         std::vector<std::string> problems;
         const bool found = SimTables::load(app, problems);
         for (const auto& p : problems) std::cerr << "battle_sim: " << p << "\n";
         if (!found) return 1;
+    }
+    // The line-up is checked against the tables before a soak hands it on.
+    if (const auto problem = BattleDriver::seatPlayer(lineUp)) return usage(*problem);
+    if (soaking) {
+        std::cout << "line-up:";
+        for (const int heroId : lineUp.heroes) std::cout << " " << heroId;
+        std::cout << " at experience " << lineUp.exp << "\n";
+        return soak(fs::absolute(argv[0]).string(), fs::absolute(app), seeds, jobs, chapters, play);
     }
     loadConfig();
 
@@ -423,7 +475,6 @@ int main(int argc, char** argv) {
         ConfigInfo::ISNET = wasNet;
     }
 
-    BattleDriver::seatStarterPlayer();
     if (floor > 0) {
         auto& player = GameUtils::myInfo();
         if (options.gameType == LevelConst::TYPE_ENDLESS) {

@@ -273,6 +273,7 @@ def main():
                 fault("%s row %d: only the six packages n = 1-6 are enabled" % (name, pid))
 
     melee_reach(heroes, t["mSkill"], fault)
+    attack_reach(heroes, fault)
 
     # The level files and the generated schedules.
     import levelcheck
@@ -331,6 +332,49 @@ def melee_reach(heroes, mskills, fault):
                 fault("hero %d (range %d) cannot strike back at %d, which stops %d px away to strike it"
                       " (it needs a range of %g)" % (hid, own, sid, reach, gap))
                 break
+
+
+# Class types of the enemies that march up to their targets and the wall: generals, soldiers,
+# shield bearers, battle boats, two-stage soldiers, elephants and war engines. Guards (soldiers)
+# and mirrors (generals) a boss calls walk from where they appear, and so does a boat's crew.
+MARCHERS = (0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 15)
+WAR_ENGINE = 15
+ARCHER_ID = 1006
+# A war engine's crewman stands this far right of its tower.
+CREW_RIDE = 20
+
+
+def wall_stop(row):
+    """The x at which a marching role stops in front of the wall: 35 px from its line for one that
+    strikes hand to hand, 50 px inside its range for a shooter."""
+    return 170 + 35 if row_type(row) == WARRIOR else 170 + num(row.get("range")) - 50
+
+
+def attack_reach(heroes, fault):
+    """Every role that attacks must reach a target or the wall from where it may stand. A marcher
+    walks there, so it needs a speed; a war engine's crew never walks, it rides on its tower and
+    attacks only the wall, so it must reach the wall from the tower's stop (the tower's crew is
+    the row ARCHER_ID whatever the tower's own row)."""
+    crew = heroes.get(ARCHER_ID)
+    for hid, h in heroes.items():
+        ctype = num(h.get("classType"))
+        if ctype not in MARCHERS or hid == ARCHER_ID:
+            continue
+        if num(h.get("atk")) > 0 and num(h.get("speed")) <= 0:
+            fault("hero %d attacks but has no speed to walk to its targets" % hid)
+        if ctype != WAR_ENGINE:
+            continue
+        if crew is None:
+            fault("war engine %d has no crew row %d" % (hid, ARCHER_ID))
+            continue
+        if num(crew.get("atk")) <= 0:
+            continue
+        stand = wall_stop(h) + CREW_RIDE
+        if stand > wall_stop(crew):
+            need = ("a shooter's range of %d" % (stand - 170 + 50)) if row_type(crew) == WARRIOR else \
+                "a range of %d" % (stand - 170 + 50)
+            fault("the crew %d of war engine %d stands at x %d when the engine stops at the wall and"
+                  " reaches the wall only from x %d (it needs %s)" % (ARCHER_ID, hid, stand, wall_stop(crew), need))
 
 
 def report():

@@ -12,6 +12,13 @@ MONSTER_RANGE = {WARRIOR: 80, MAGE: 360, ARCHER: 520}
 # Walking speed of the hero rows (px/s). The player's heroes stand on their grid cells whatever
 # it says; an arena opponent, a hero row, marches in at it.
 HERO_SPEED = {WARRIOR: 40, MAGE: 30, ARCHER: 32}
+# The war engine's crew (1006) never walks: it rides 20 px behind its tower and shoots the wall
+# from there, so it must reach the wall from the tower's stop (a shooting tower stops 50 px inside
+# its own range of the wall, one that strikes hand to hand at 35 px). Half a cell more keeps it
+# shooting while hits push the tower back a little. The tower (3501) is a shooter of the archers'
+# range. check.py holds to it.
+CREW_RIDE = 20
+CREW_RANGE = MONSTER_RANGE[ARCHER] + CREW_RIDE + 35
 BULLET = {WARRIOR: "0", MAGE: "magicBall", ARCHER: "arrow"}
 REGION_NAME = {SHU: "蜀", WEI: "魏", WU: "吴", QUN: "群"}
 TYPE_NAME = {WARRIOR: "武将", MAGE: "谋士", ARCHER: "弓将"}
@@ -238,6 +245,7 @@ SUPPORT_ITEMS = [
 ]
 
 # Monsters and other roles. (id, name, classType, type, atk, HP, speed, res)
+ARCHER_ID = 1006
 MONSTERS = [
     (1001, "刀兵", 1, WARRIOR, 20, 120, 40, "daobing"),
     (1002, "枪兵", 2, WARRIOR, 24, 140, 38, "qiangbing"),
@@ -430,7 +438,8 @@ def monster_rows():
     for mid, name, ctype, htype, atk, hp, speed, res in MONSTERS:
         row = {
             "id": mid, "name": name, "region": 0, "type": htype, "enable": 0, "classType": ctype,
-            "quality": 1 if ctype < 9 else 2, "range": MONSTER_RANGE[htype] if ctype < 111 else 0,
+            "quality": 1 if ctype < 9 else 2,
+            "range": CREW_RANGE if mid == ARCHER_ID else MONSTER_RANGE[htype] if ctype < 111 else 0,
             "kAtk": 0.5 if atk else 0, "kHP": 1, "kDef": 1, "atk": atk, "HP": hp, "def": 5,
             "atkIncr": round(atk / 10.0, 2), "HPIncr": round(hp / 10.0, 2), "defIncr": 0.5,
             "weight": 50 if ctype < 9 else 300, "speed": speed,

@@ -15,6 +15,7 @@
 #include "data/info/HeroInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/record/PreferenceInfo.h"
+#include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/core/Runtime.h"
@@ -101,24 +102,42 @@ bool isEnd(const std::string& name) {
 
 }  // namespace
 
-void BattleDriver::seatStarterPlayer() {
-    constexpr int kStarterHeroes[] = {10001, 10002, 10003};
-    constexpr int kLineUpExp = 100000000;
+std::optional<std::string> BattleDriver::seatPlayer(const LineUp& lineUp) {
+    constexpr int kMaxLineUp = 5;
+    const auto count = static_cast<int>(lineUp.heroes.size());
+    if (count < 1 || count > kMaxLineUp) return "a line-up seats 1 to 5 heroes";
+    // Looked up among the table's ids first: an unknown id is the caller's error, not the table's.
+    const auto ids = StaticData::getAllHeroIDs(true);
+    for (auto it = lineUp.heroes.begin(); it != lineUp.heroes.end(); ++it) {
+        if (std::find(ids.begin(), ids.end(), *it) == ids.end() || StaticData::getHero(*it)->classType() != 0)
+            return "hero " + std::to_string(*it) + " is no hero of the tables";
+        if (std::find(lineUp.heroes.begin(), it, *it) != it) return "hero " + std::to_string(*it) + " is given twice";
+    }
+    if (lineUp.exp < 0) return "the experience is below 0";
+    const int seats = MyInfo::getMaxWorkingHeroCountByLevel(StaticData::getLvByTotalExp(lineUp.exp));
+    if (count > seats)
+        return "the player's level at experience " + std::to_string(lineUp.exp) + " seats " +
+               std::to_string(seats) + " heroes, not " + std::to_string(count);
     auto& player = GameUtils::myInfo();
     player.setCurBowLevel(1);
     player.setBowAtkLv(1);
     player.setBowSpdLv(1);
-    player.setExp(kLineUpExp);
-    int sid = 1;
-    for (const int heroId : kStarterHeroes) player.addHero(std::make_shared<HeroInfo>(heroId, sid++), false);
+    player.setExp(lineUp.exp);
+    for (int sid = 1; sid <= count; ++sid)
+        player.addHero(std::make_shared<HeroInfo>(lineUp.heroes[static_cast<std::size_t>(sid - 1)], sid), false);
     player.setMainHero(1);
-    for (int other = 2; other < sid; ++other) player.setHeroWorking(other, true, false, other - 1);
-    for (int i = 1; i < sid; ++i)
-        if (auto hero = player.getHeroBySID(i)) {
+    for (int other = 2; other <= count; ++other) player.setHeroWorking(other, true, false, other - 1);
+    // Two rows apart around row 3 while they fit (rows 1, 3, 5 for three), five in rows 1 to 5.
+    const int spacing = count < kMaxLineUp ? 2 : 1;
+    for (int i = 0; i < count; ++i)
+        if (auto hero = player.getHeroBySID(i + 1)) {
             hero->inGamePosX = 1;
-            hero->inGamePosY = 2 * i - 1;
+            hero->inGamePosY = 3 + spacing * i - spacing * (count - 1) / 2;
         }
+    return std::nullopt;
 }
+
+void BattleDriver::seatStarterPlayer() { (void)seatPlayer(LineUp{}); }
 
 BattleDriver::BattleDriver(Options options)
     : _options(std::move(options)), _sim(std::make_unique<BattleSim>(simOptions(_options))) {}

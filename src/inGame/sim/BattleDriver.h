@@ -120,9 +120,25 @@ public:
         std::vector<BattleTally::Entry> roles;
     };
 
-    // Seats a starting player in the player state: the first crossbow, and
-    // the starter heroes 刘备, 曹操 and 孙权 (10001 leading) in rows 1, 3 and 5
-    // of the second column, with an experience whose level seats them all.
+    // The player a battle is fought by: the heroes seated (the first leads)
+    // and the player's experience, whose level sets the wall and how many
+    // heroes the line-up seats. The default is a seasoned player with the
+    // three starters 刘备, 曹操 and 孙权 at an experience that seats them all;
+    // newPlayer() the player who has just chosen a starter: 刘备 alone at
+    // experience 0.
+    struct LineUp {
+        std::vector<int> heroes{10001, 10002, 10003};
+        int exp = 100000000;
+        [[nodiscard]] static LineUp newPlayer() { return {{10001}, 0}; }
+    };
+
+    // Seats the line-up in the player state, with the first crossbow: the
+    // heroes in the second column, spread over the rows around row 3 (three
+    // heroes stand in rows 1, 3 and 5). The reason it cannot (a hero id that
+    // is no hero of the tables or is given twice, more heroes than the
+    // player's level seats), with nothing seated; none when seated.
+    [[nodiscard]] static std::optional<std::string> seatPlayer(const LineUp& lineUp);
+    // The default line-up.
     static void seatStarterPlayer();
 
     // A headless Runtime and Stage of its own.

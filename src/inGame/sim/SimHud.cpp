@@ -15,11 +15,9 @@
 #include "inGame/GameScene.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/staticData/sds/SkillSDS.h"
-#include "inGame/data/AntiHackData.h"
 #include "inGame/model/role/Hero.h"
 #include "inGame/ui/AvatarSkillShow.h"
 #include "inGame/ui/GameSceneUI.h"
-#include "tutorial/TutorialLogic.h"
 #include "utils/GameSceneUtil.h"
 
 namespace varnholt {
@@ -85,19 +83,19 @@ void SimHud::endCooldown(int sid) {
     if (auto* button = buttonOf(sid)) button->cooldown.end();
 }
 
+bool SimHud::SkillButton::isDeadBtn() const {
+    const auto hero = heroOf(sid);
+    return hero && hero->isDead;
+}
+
+void SimHud::SkillButton::coolDownBegin() {
+    if (enabled()) cooldown.begin(getHero().get());
+}
+
 bool SimHud::tapSkill(int sid) {
     auto* button = buttonOf(sid);
-    const auto hero = heroOf(sid);
-    if (!button || !hero || hero->isDead || TutorialLogic::timeLock()) return false;
-    if (TutorialLogic::curServerStep == 1) {
-        if (TutorialLogic::curStep != 15) return false;
-        TutorialLogic::showNextStep();
-    }
-    if (button->cooldown.running() || !enabled(sid)) return false;
-    button->cooldown.begin(hero.get());
+    if (!button || SkillTap::tap(*button) != SkillTap::Result::Cast) return false;
     note("tapSkill", std::to_string(sid));
-    hero->castSkillBegin();
-    AntiHackData::skillUse(sid);
     return true;
 }
 
@@ -216,7 +214,7 @@ void SimHud::removeSkillAvatarShow() {
 void SimHud::skillBtnCoolDownBegin(int sid) {
     note("skillBtnCoolDownBegin", std::to_string(sid));
     auto* button = buttonOf(sid);
-    if (const auto hero = heroOf(sid); button && hero && enabled(sid)) button->cooldown.begin(hero.get());
+    if (button && heroOf(sid)) button->coolDownBegin();
 }
 void SimHud::updateHeroHpBar(int sid, double, double) { note("updateHeroHpBar", std::to_string(sid)); }
 void SimHud::updateSkillBtns() { note("updateSkillBtns"); }

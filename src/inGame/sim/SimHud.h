@@ -27,6 +27,7 @@
 #include "inGame/GameScene.h"
 #include "inGame/ui/IBattleHud.h"
 #include "inGame/ui/SkillCooldown.h"
+#include "inGame/ui/SkillTap.h"
 
 namespace engine {
 class Sprite;
@@ -97,18 +98,27 @@ public:
     // The frames the HUD was updated in (update is not logged call by call).
     [[nodiscard]] int updates() const { return _updates; }
 
-    // A tap on the skill button of the hero with that server id, as the HUD's
-    // button takes it: nothing while its cooldown runs, while its hero is dead
-    // or frozen, or while the tutorial holds the buttons; otherwise the
-    // cooldown begins, the hero casts and the use is recorded. True when the
-    // hero cast ("tapSkill" is logged).
+    // A tap on the skill button of the hero with that server id, by the HUD's
+    // rule (SkillTap): nothing while its cooldown runs, while its hero is
+    // frozen, or while the tutorial holds the buttons; a fallen hero's button
+    // buys the revive; otherwise the cooldown begins, the hero casts and the
+    // use is recorded. True when the hero cast ("tapSkill" is logged).
     bool tapSkill(int sid);
     // The server ids of the buttons a tap would cast now, in the row's order.
     [[nodiscard]] std::vector<int> readySkills() const;
 
 private:
     class SimPvpBossIcon;
-    struct SkillButton {
+    // A button of the row: its hero by server id, its cooldown.
+    class SkillButton : public SkillTap::Button {
+    public:
+        SkillButton(int sid, SkillCooldown cooldown) : sid(sid), cooldown(cooldown) {}
+        [[nodiscard]] bool isDeadBtn() const override;
+        [[nodiscard]] bool isInCooldown() const override { return cooldown.running(); }
+        [[nodiscard]] bool enabled() const override { return SimHud::enabled(sid); }
+        void coolDownBegin() override;
+        [[nodiscard]] std::shared_ptr<Hero> getHero() const override { return heroOf(sid); }
+
         int sid = 0;
         SkillCooldown cooldown;
     };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/gameConst/HeroConst.h"
 #include "data/gameConst/MSkillConst.h"
 #include "data/info/SkillInfo.h"
 #include "data/staticData/StaticData.h"
@@ -17,18 +16,13 @@
 #include "engine/display/Stage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
-#include "inGame/data/AntiHackData.h"
 #include "inGame/model/role/Hero.h"
 #include "inGame/model/role/RoleEvent.h"
 #include "inGame/view/role/HpBar.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
-#include "tutorial/TutorialLogic.h"
-#include "ui/TextAlert.h"
 #include "ui/icon/Icons.h"
-#include "data/info/myInfos/MyInfo.h"
-#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -189,15 +183,9 @@ void SkillInGameBtn::onFlashComplete() {
 
 void SkillInGameBtn::updateHPBar(double hp, double maxHP) { _hpBar->setPercent(maxHP > 0 ? hp / maxHP : 0); }
 
-int SkillInGameBtn::revivePrice() {
-    const int count = GameScene::heroReviveCount();
-    if (count >= MAX_REVIVE_COUNT) return 0;
-    return HeroConst::REVIVE_COST << std::max(0, count);
-}
-
 void SkillInGameBtn::updateRebornLab() {
     if (!_isDead) return;
-    const int price = revivePrice();
+    const int price = SkillTap::revivePrice();
     _nameLab->setText(price > 0 ? std::to_string(price) : "已达上限");
 }
 
@@ -262,37 +250,7 @@ void SkillInGameBtn::onFrozenChange() {
     setEnable(!hero->isFrozen());
 }
 
-void SkillInGameBtn::onTap() {
-    if (TutorialLogic::timeLock()) return;
-    if (_isDead) {
-        revive();
-        return;
-    }
-    if (TutorialLogic::curServerStep == 1) {
-        if (TutorialLogic::curStep != 15) return;
-        TutorialLogic::showNextStep();
-    }
-    if (_cd.running() || !_enabled) return;
-    coolDownBegin();
-    if (const auto hero = getHero()) {
-        hero->castSkillBegin();
-        AntiHackData::skillUse(hero->sid);
-    }
-}
-
-void SkillInGameBtn::revive() {
-    const int price = revivePrice();
-    if (price <= 0) return;
-    if (GameUtils::myInfo().gold() < price) {
-        TextAlert::showTextTips("没有足够的铜钱");
-        return;
-    }
-    // A hero no longer on the field (the battle being torn down) is not paid for.
-    const auto hero = getHero();
-    if (!hero) return;
-    hero->revive(price);
-    GameScene::setHeroReviveCount(GameScene::heroReviveCount() + 1);
-}
+void SkillInGameBtn::onTap() { SkillTap::tap(*this); }
 
 void SkillInGameBtn::releaseListeners() {
     if (_frame) _frame->removeEventListener(_tapHandle);

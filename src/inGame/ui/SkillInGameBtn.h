@@ -18,6 +18,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "inGame/ui/SharedLayerPart.h"
 #include "inGame/ui/SkillCooldown.h"
+#include "inGame/ui/SkillTap.h"
 
 namespace engine {
 class Image;
@@ -33,13 +34,12 @@ class Hero;
 class IconImage;
 class SkillInfo;
 
-class SkillInGameBtn : public SharedLayerPart {
+class SkillInGameBtn : public SharedLayerPart, public SkillTap::Button {
 public:
     static constexpr const char* COOLDOWN_BEGIN = "COOLDOWN_BEGIN";
     // The 68-px square of the icon and of the cooldown mask, 2 px inside.
     static constexpr double ICON_SIZE = 68;
     static constexpr double ICON_INSET = 2;
-    static constexpr int MAX_REVIVE_COUNT = 10;
 
     SkillInGameBtn(std::shared_ptr<SkillInfo> info, std::shared_ptr<engine::Sprite> iconLayer,
                    std::shared_ptr<engine::Sprite> textLayer);
@@ -48,22 +48,20 @@ public:
 
     void update(int elapsedMs);
     void initListeners();
-    void coolDownBegin();
+    void coolDownBegin() override;
     void coolDownEnd();
     void updateHPBar(double hp, double maxHP);
     void updateRebornLab();
     void setEnable(bool on);
     // The hero on the field with the button's server id, or null.
-    [[nodiscard]] std::shared_ptr<Hero> getHero() const;
+    [[nodiscard]] std::shared_ptr<Hero> getHero() const override;
 
     [[nodiscard]] const std::shared_ptr<SkillInfo>& info() const { return _info; }
-    [[nodiscard]] bool isInCooldown() const { return _cd.running(); }
-    [[nodiscard]] bool enabled() const { return _enabled; }
-    [[nodiscard]] bool isDeadBtn() const { return _isDead; }
+    [[nodiscard]] bool isInCooldown() const override { return _cd.running(); }
+    [[nodiscard]] bool enabled() const override { return _enabled; }
+    [[nodiscard]] bool isDeadBtn() const override { return _isDead; }
     [[nodiscard]] int cdLength() const { return _cd.length(); }
     [[nodiscard]] int cdRemain() const { return _cd.remain(); }
-    // The revive price of the battle's next revive; 0 from the tenth on.
-    [[nodiscard]] static int revivePrice();
 
     // Parts, for the HUD and for looking at.
     [[nodiscard]] const std::shared_ptr<GameBtn>& frame() const { return _frame; }
@@ -85,7 +83,6 @@ protected:
 
 private:
     void onTap();
-    void revive();
     void onDead();
     void onRevive();
     void onFrozenChange();

@@ -3,6 +3,9 @@
 // revives with their doubling gold price. Saves skill-buttons.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "data/info/MyInGameDataInfo.h"
 #include "data/info/SkillInfo.h"
 #include "data/info/myInfos/MyInfo.h"
@@ -257,7 +260,7 @@ TEST_F(SkillButtons, TheRevivePriceIsSharedAndARestartStartsAt500) {
     battle.start();
     battle.runUntilFighting();
     EXPECT_EQ(GameScene::heroReviveCount(), 0);
-    EXPECT_EQ(SkillInGameBtn::revivePrice(), 500);
+    EXPECT_EQ(SkillTap::revivePrice(), 500);
 }
 
 TEST_F(SkillButtons, AnEquipmentReviveTurnsTheButtonBackWithoutRaisingTheCount) {
@@ -328,3 +331,76 @@ TEST_F(SkillButtons, ShotOfTheFourStates) {
 }
 
 }  // namespace
+
+// The simulator's HUD takes a tap by the same rule as the HUD's button: in each
+// state both refuse it, both cast, or both buy the revive.
+TEST_F(SkillButtons, TheSimulatorsButtonsTakeTapsByTheButtonsRule) {
+    vtest::loadShippedTable("tutorial");
+    auto [h, b] = pair(LIU_BEI, 11);
+    // The simulator's row is the line-up's: one hero of the player.
+    GameUtils::myInfo().addHero(std::make_shared<HeroInfo>(LIU_BEI, 21));
+    GameSceneUtil::myInfoDatas->initByMyInfo();
+    auto& sim = battle.hud();
+    sim.show();
+    auto simHero = hero(LIU_BEI, 21, 4);
+    ASSERT_EQ(sim.readySkills(), std::vector<int>{21});
+    GameUtils::myInfo().setGold(100000);
+
+    struct Side {
+        std::shared_ptr<Hero> hero;
+        std::function<void()> tap;
+    };
+    const Side sides[] = {{h, [&, b = b] { tap(*b); }}, {simHero, [&] { sim.tapSkill(21); }}};
+    struct Case {
+        const char* name;
+        // Before each side's tap (the cooldowns are ended first unless kept).
+        std::function<void(Hero&)> prepare;
+        bool keepCooldown;
+        bool casts;
+    };
+    const auto tutorialStep = [](int step) {
+        return [step](Hero&) {
+            TutorialLogic::curServerStep = 1;
+            TutorialLogic::curStep = step;
+        };
+    };
+    const Case cases[] = {
+        {"ready", [](Hero&) {}, false, true},
+        {"cooling down", [](Hero&) {}, true, false},
+        {"stunned", [](Hero& hero) { hero.addBuff(STUN, 0); }, false, false},
+        {"the tutorial's other step", tutorialStep(14), false, false},
+        {"the tutorial's skill-button step", tutorialStep(15), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.keepCooldown) {
+            b->coolDownEnd();
+            sim.resetAllHeroCDs();
+        }
+        for (const auto& side : sides) {
+            side.hero->removeAllBuffs();
+            const auto before = casts.size();
+            c.prepare(*side.hero);
+            side.tap();
+            EXPECT_EQ(casts.size() - before, c.casts ? 1u : 0u) << "hero " << side.hero->sid;
+            EXPECT_EQ(uses(side.hero->sid), static_cast<int>(std::count(casts.begin(), casts.end(), side.hero->sid)));
+            if (TutorialLogic::curServerStep == 1 && c.casts) {
+                EXPECT_EQ(TutorialLogic::curStep, 16) << "the tap moved the tutorial on";
+            }
+            // The tutorial's lock drops a tap within 200 ms of the last.
+            advance(300);
+        }
+        TutorialLogic::curServerStep = TutorialLogic::FINISHED_SERVER_STEP;
+        TutorialLogic::curStep = 0;
+    }
+    // A fallen hero's button buys the revive on both.
+    for (const auto& side : sides) {
+        side.hero->removeAllBuffs();
+        side.hero->setCurHP(0);
+        ASSERT_TRUE(side.hero->isDead);
+        side.tap();
+        EXPECT_FALSE(side.hero->isDead) << "hero " << side.hero->sid;
+    }
+    EXPECT_EQ(GameScene::heroReviveCount(), 2);
+    EXPECT_DOUBLE_EQ(GameUtils::myInfo().gold(), 100000 - 500 - 1000);
+}
