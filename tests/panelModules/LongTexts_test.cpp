@@ -110,6 +110,13 @@ struct Screen {
     std::function<std::string(const std::string&)> expected = [](const std::string& t) { return t; };
 };
 
+// A player of the friend replies whose name is `name` (JSON).
+std::string namedPlayer(const std::string& name) {
+    std::string row = vtest::playerRow(7);
+    const std::string written = R"("玩家7")";
+    return row.replace(row.find(written), written.size(), name);
+}
+
 // The texts need no escapes: a JSON string is the text in quotes.
 std::string jsonText(const std::string& text) { return '"' + text + '"'; }
 
@@ -188,9 +195,7 @@ TEST_F(LongTexts, EachScreenShowsTheBeginningOfAnyTextAtTheCostOfAShortOne) {
          }},
         {"friend name",
          [&](const std::string& s) {
-             std::string row = vtest::playerRow(7);
-             row.replace(row.find(R"("玩家7")"), std::string(R"("玩家7")").size(), s);
-             answerLong("/Social/getFriendList", R"({"friendList":[)" + row + R"(],"interactInfo":{}})");
+             answerLong("/Social/getFriendList", R"({"friendList":[)" + namedPlayer(s) + R"(],"interactInfo":{}})");
          },
          friends, [&] { tapTab(friendsPanel(), FriendsPanel::TAB_LIST); },
          [&]() -> std::shared_ptr<GameLab> {
@@ -201,11 +206,9 @@ TEST_F(LongTexts, EachScreenShowsTheBeginningOfAnyTextAtTheCostOfAShortOne) {
          }},
         {"sender name",
          [&](const std::string& s) {
-             std::string row = vtest::playerRow(7);
-             row.replace(row.find(R"("玩家7")"), std::string(R"("玩家7")").size(), s);
              answerLong("/Social/getFriendList", R"({"friendList":[],"interactInfo":{}})");
              answerLong("/Social/getMsgList",
-                          R"([{"id":1,"type":1,"sendTimeDesc":"3分钟前","send":)" + row + "}]");
+                        R"([{"id":1,"type":1,"sendTimeDesc":"3分钟前","send":)" + namedPlayer(s) + "}]");
          },
          friends, [&] { tapTab(friendsPanel(), FriendsPanel::TAB_MSG); },
          [&]() -> std::shared_ptr<GameLab> {

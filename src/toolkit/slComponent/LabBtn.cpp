@@ -21,8 +21,11 @@ LabBtn::~LabBtn() = default;
 
 void LabBtn::setContent(const std::string& text) {
     if (!_lab) return;
-    _lab->setAutoSize(engine::TextFieldAutoSize::BothDirections);
-    _lab->setEllipsis(false);
+    // A label an earlier text cut grows with its text again.
+    if (_lab->ellipsis()) {
+        _lab->setAutoSize(engine::TextFieldAutoSize::BothDirections);
+        _lab->setEllipsis(false);
+    }
     _lab->setText(text);
     const double w = btnWidth(), h = btnHeight();
     cutToWidth(*_lab, w - _offsetX);
