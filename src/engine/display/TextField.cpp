@@ -173,28 +173,26 @@ public:
     }
 
     // Passes over the rest of the line without making glyphs (colour
-    // fragments still open and close); true when a line follows.
+    // fragments still open and close); true when a line follows. It searches
+    // rather than reads: a line cut at the box's edge may be megabytes long.
     bool skipLine() {
-        while (_i < _text.size()) {
-            const char c = _text[_i];
-            if (c == '\n') {
-                ++_i;
-                return true;
-            }
-            if (_html && c == '<') {
-                const auto close = closeOf(_i);
-                if (close == std::string::npos) return false;  // the rest is one line of text
-                const bool lineBreak = tag(std::string_view(_text).substr(_i + 1, close - _i - 1));
+        for (;;) {
+            const auto nl = _text.find('\n', _i);
+            const auto end = nl == std::string::npos ? _text.size() : nl;
+            while (_html) {
+                const auto lt = _text.find('<', _i);
+                if (lt >= end) break;
+                const auto close = closeOf(lt);
+                if (close == std::string::npos) break;  // no tag follows: the rest is text
                 _i = close + 1;
-                if (lineBreak) return true;
-                continue;
+                if (tag(std::string_view(_text).substr(lt + 1, close - lt - 1))) return true;
+                if (_i > end) break;  // the tag held the line break
             }
-            ++_i;
+            if (_i > end) continue;
+            _i = nl == std::string::npos ? _text.size() : nl + 1;
+            return nl != std::string::npos;
         }
-        return false;
     }
-
-    [[nodiscard]] bool atEnd() const { return _i >= _text.size(); }
 
 private:
     // The '>' that ends a tag begun at `at`; once none is left, none is looked for again.

@@ -227,6 +227,15 @@ TEST(TextField, ALongTextShowsItsBeginningInABoxOfBoundedSize) {
         EXPECT_TRUE(squeezed(plain.substr(0, part.size() * 2)).starts_with(squeezed(part)));
         EXPECT_EQ(plain.size(), c.plainBytes) << "the text set is kept whole";
     }
+    // A line cut at the edge is passed over to the next line, through colour
+    // fragments and a "<" that opens no tag.
+    TextField two(10, 80, "", "simHei", 24);
+    two.setAutoSize(TextFieldAutoSize::Horizontal);
+    two.setHtmlText("<font color='#ff0000'>" + oneLine + " a<b </font>\n第二行<br>第三行");
+    ASSERT_EQ(two.lineTexts().size(), 2u);
+    EXPECT_EQ(two.lineTexts()[1], "第二行");
+    EXPECT_TRUE(two.cut());
+
     TextField fits(400, 90, "主公", "simHei", 24);
     EXPECT_FALSE(fits.cut());
     EXPECT_EQ(fits.lineTexts(), std::vector<std::string>{"主公"});
