@@ -282,7 +282,8 @@ TEST_F(LongTexts, EachScreenShowsTheBeginningOfAnyTextAtTheCostOfAShortOne) {
         for (const auto bytes : lengths) {
             SCOPED_TRACE(bytes);
             const Cost cost = run(serverText(bytes));
-            RecordProperty(std::string(screen.name) + "_" + std::to_string(bytes) + "_seconds", std::to_string(cost.seconds));
+            RecordProperty(std::string(screen.name) + "_" + std::to_string(bytes) + "_seconds",
+                           std::to_string(cost.seconds));
             RecordProperty(std::string(screen.name) + "_" + std::to_string(bytes) + "_peak_bytes",
                            std::to_string(cost.bytes));
             EXPECT_LT(cost.seconds, 3 * small.seconds + 0.5) << "short: " << small.seconds << " s";
