@@ -242,6 +242,7 @@ TEST_F(LongTexts, EachScreenShowsTheBeginningOfAnyTextAtTheCostOfAShortOne) {
 
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
+        answerMenu();  // a failure row's reply stays off the screens after it
         screen.answer(jsonText(serverText(40)));
         screen.enter();
         struct Cost {
