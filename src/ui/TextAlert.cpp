@@ -10,6 +10,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "managers/TextureManager.h"
+#include "toolkit/slComponent/FitWidth.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/UIMananger.h"
 #include "toolkit/sound/GameSound.h"
@@ -19,6 +20,8 @@ namespace varnholt {
 
 namespace {
 constexpr std::size_t kKept = 32;
+// The most of a toast's text its trace line holds.
+constexpr std::size_t kTracedBytes = 200;
 constexpr int kFrameWidth = 520;
 constexpr int kFrameHeight = 56;
 std::vector<std::string>& recent() {
@@ -37,7 +40,13 @@ std::vector<std::weak_ptr<engine::Sprite>>& onStage() {
 }  // namespace
 
 void TextAlert::showTextTips(const std::string& text, int fontSize) {
-    engine::trace("toast: " + text);
+    if (text.size() <= kTracedBytes) {
+        engine::trace("toast: " + text);
+    } else {
+        std::size_t cut = kTracedBytes;  // between characters
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        engine::trace("toast: " + text.substr(0, cut) + "… (" + std::to_string(text.size()) + " bytes)");
+    }
     auto& r = recent();
     r.push_back(text);
     if (r.size() > kKept) r.erase(r.begin());
@@ -50,6 +59,7 @@ void TextAlert::showTextTips(const std::string& text, int fontSize) {
     toast->addChild(Scale9ImageFactory::getTextTipArea(kFrameWidth, kFrameHeight));
     auto lab = std::make_shared<GameLab>(kFrameWidth, fontSize + 6, text, TextureManager::DEFAULT_FONT, fontSize, 0xECBD55);
     lab->setAutoSize(engine::TextFieldAutoSize::Horizontal);
+    cutToWidth(*lab, kFrameWidth);
     lab->setPos((kFrameWidth - lab->width()) / 2, (kFrameHeight - lab->height()) / 2);
     toast->addChild(lab);
     toast->setPos((GameConstData::STAGE_WIDTH - kFrameWidth) / 2.0, START_Y);

@@ -2,6 +2,7 @@
 // drawn from the generated art on the real UI layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "toolkit/slComponent/AlphaGameBtn.h"
+#include "toolkit/slComponent/GameLab.h"
+#include "toolkit/slComponent/LabBtn.h"
+#include "ui/PanelShots.h"
 #include "ui/TextAlert.h"
 #include "ui/UiFixture.h"
 
@@ -211,4 +215,94 @@ TEST_F(UiFixture, BeforeThePopupLayerIsUpTheBoxesKeepTheirStateOnly) {
     Alert::show("晚");
     ASSERT_TRUE(Alert::view());
     EXPECT_EQ(Alert::view()->parent(), UIMananger::getPopupContainer().get());
+}
+
+namespace {
+
+// A message of about `bytes`, as a failure's `info` makes one.
+std::string messageOf(std::size_t bytes) {
+    std::string text = "程序出错啦(错误代码500),";
+    while (text.size() < bytes) text += "服务器说了很长的话 and more ";
+    return text;
+}
+
+bool inside(const engine::Rectangle& inner, const engine::Rectangle& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+}  // namespace
+
+// Whatever the message's length, the message box, the confirmation box (with
+// one button, as the fatal dialog has it, or two) and the tip keep their frame
+// on the screen, the text inside the frame and above the buttons, cut with
+// "…" where it goes on, and the button answers a tap.
+TEST_F(UiFixture, ALongMessageIsCutInsideItsFrameAndTheButtonStaysOnScreen) {
+    enum Kind { AlertBox, OneButton, TwoButtons, Tip };
+    const struct {
+        const char* name;
+        Kind kind;
+    } kinds[] = {{"alert", AlertBox}, {"confirmation with one button", OneButton},
+                 {"confirmation", TwoButtons}, {"tip", Tip}};
+    const engine::Rectangle screen(0, 0, 960, 640);
+    for (const auto& k : kinds)
+        for (const std::size_t bytes : {std::size_t{300}, std::size_t{1200}, std::size_t{100000}}) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(bytes));
+            const std::string text = messageOf(bytes);
+            int answered = 0;
+            std::shared_ptr<engine::DisplayObjectContainer> box;
+            if (k.kind == AlertBox) Alert::show(text, [&] { ++answered; });
+            if (k.kind == OneButton) ConfirmPanel::show(text, [&] { ++answered; }, "退出游戏", "取消", false);
+            if (k.kind == TwoButtons) ConfirmPanel::show(text, [&] { ++answered; });
+            if (k.kind == Tip) {
+                TextAlert::showTextTips(text);
+                const auto& top = UIMananger::getTopContainer();
+                box = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(top->getChildAt(top->numChildren() - 1));
+            } else {
+                box = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(k.kind == AlertBox ? Alert::view()
+                                                                                                  : ConfirmPanel::view());
+            }
+            ASSERT_TRUE(box);
+            (void)hs.frame();
+            const auto frame = box->getChildAt(0)->getBounds(nullptr);
+            EXPECT_TRUE(inside(frame, screen));
+            std::shared_ptr<GameLab> label;
+            std::vector<std::shared_ptr<LabBtn>> buttons;
+            for (int i = 0; i < box->numChildren(); ++i) {
+                if (auto l = std::dynamic_pointer_cast<GameLab>(box->getChildAt(i))) label = l;
+                auto b = std::dynamic_pointer_cast<LabBtn>(box->getChildAt(i));
+                if (b && b->visible()) buttons.push_back(b);
+            }
+            ASSERT_TRUE(label);
+            const auto lines = label->lineTexts();
+            ASSERT_FALSE(lines.empty());
+            EXPECT_TRUE(lines.back().ends_with("…"));
+            const std::string first = lines.front().substr(0, lines.front().rfind("…"));
+            EXPECT_TRUE(text.starts_with(first));
+            const auto t = label->textBounds();
+            const auto drawn = label->getTransformationMatrix(nullptr).transformBounds(t);
+            EXPECT_TRUE(inside(drawn, frame));
+            EXPECT_EQ(buttons.size(), k.kind == Tip ? 0u : k.kind == TwoButtons ? 2u : 1u);
+            for (const auto& b : buttons) {
+                const auto r = b->getBounds(nullptr);
+                EXPECT_TRUE(inside(r, frame));
+                EXPECT_LE(drawn.y + drawn.height, r.y) << "the text stays above the buttons";
+            }
+            if (bytes == 100000) {
+                std::string shot = std::string("long-message-") + k.name;
+                std::replace(shot.begin(), shot.end(), ' ', '-');
+                vtest::savePanelShot(hs, shot);
+            }
+            if (k.kind == Tip) {
+                TextAlert::clear();
+                continue;
+            }
+            // The confirm button is the rightmost.
+            const auto confirm = *std::max_element(buttons.begin(), buttons.end(),
+                                                   [](const auto& a, const auto& b) { return a->x() < b->x(); });
+            const auto r = confirm->getBounds(nullptr);
+            touch.tap(r.x + r.width / 2, r.y + r.height / 2);
+            EXPECT_EQ(answered, 1);
+            EXPECT_FALSE(k.kind == AlertBox ? Alert::isShown() : ConfirmPanel::isShown());
+        }
 }

@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Trace.h"
@@ -24,6 +28,8 @@ namespace {
 // Space kept free around the text inside the box, on every side.
 constexpr double kGutter = 2;
 constexpr const char* kFontFile = "res/fonts/wqy-microhei.ttc";
+// Ends the last line shown of a text cut short, where the label asks for it.
+const std::string kEllipsis = "…";
 
 // Fonts by pixel size and boldness, opened on first use and kept for the run.
 struct FontCache {
@@ -113,67 +119,120 @@ std::optional<Color> parseColor(std::string_view v) {
     return Color::rgb(value);
 }
 
-// The glyphs of a text, with colour fragments applied when `html`.
-std::vector<Glyph> parse(const std::string& text, bool html, Color base, std::string& plain) {
-    std::vector<Glyph> out;
-    std::vector<Color> colors{base};
-    plain.clear();
-    std::size_t i = 0;
-    auto push = [&](std::string bytes, char32_t code) {
-        plain += bytes;
-        out.push_back({std::move(bytes), code, colors.back()});
-    };
-    while (i < text.size()) {
-        if (html && text[i] == '<') {
-            auto close = text.find('>', i);
-            if (close == std::string::npos) {
-                push("<", '<');
-                ++i;
+// Reads the glyphs of a text one at a time, with colour fragments applied when
+// `html`, so that a label takes no more of a long text than it shows.
+class GlyphReader {
+public:
+    GlyphReader(const std::string& text, bool html, Color base) : _text(text), _html(html), _colors{base} {}
+
+    // The next glyph; false at the end of the text.
+    bool next(Glyph& out) {
+        if (!next(out.utf8, out.code)) return false;
+        out.color = _colors.back();
+        return true;
+    }
+
+    // The next glyph's bytes and code point; false at the end of the text.
+    bool next(std::string& bytes, char32_t& code) {
+        while (_i < _text.size()) {
+            if (_html && _text[_i] == '<') {
+                const auto close = closeOf(_i);
+                if (close == std::string::npos) {
+                    ++_i;
+                    bytes = "<";
+                    code = '<';
+                    return true;
+                }
+                const bool lineBreak = tag(std::string_view(_text).substr(_i + 1, close - _i - 1));
+                _i = close + 1;
+                if (lineBreak) {
+                    bytes = "\n";
+                    code = '\n';
+                    return true;
+                }
                 continue;
             }
-            std::string tag = text.substr(i + 1, close - i - 1);
-            i = close + 1;
-            std::string lower = tag;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (lower.starts_with("font")) {
-                Color c = colors.back();
-                auto at = lower.find("color");
-                if (at != std::string::npos) {
-                    auto q = tag.find_first_of("'\"", at);
-                    if (q != std::string::npos) {
-                        auto q2 = tag.find(tag[q], q + 1);
-                        if (q2 != std::string::npos)
-                            if (auto parsed = parseColor(std::string_view(tag).substr(q + 1, q2 - q - 1))) c = *parsed;
-                    }
+            if (_html && _text[_i] == '&') {
+                static const std::pair<std::string_view, char> kEntities[] = {
+                    {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+                const auto at = std::find_if(std::begin(kEntities), std::end(kEntities),
+                                             [&](const auto& e) { return _text.compare(_i, e.first.size(), e.first) == 0; });
+                if (at != std::end(kEntities)) {
+                    _i += at->first.size();
+                    bytes.assign(1, at->second);
+                    code = char32_t(at->second);
+                    return true;
                 }
-                colors.push_back(c);
-            } else if (lower.starts_with("/font")) {
-                if (colors.size() > 1) colors.pop_back();
-            } else if (lower == "br" || lower == "br/" || lower == "br /") {
-                push("\n", '\n');
             }
-            continue;
+            code = decode(_text, _i, bytes);
+            // A NUL would end the text for the text renderer; a CR is part of a line break.
+            if (code == '\r' || code == 0) continue;
+            return true;
         }
-        if (html && text[i] == '&') {
-            static const std::pair<const char*, char> kEntities[] = {
-                {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-            bool matched = false;
-            for (auto& [name, ch] : kEntities)
-                if (text.compare(i, std::strlen(name), name) == 0) {
-                    push(std::string(1, ch), char32_t(ch));
-                    i += std::strlen(name);
-                    matched = true;
-                    break;
-                }
-            if (matched) continue;
-        }
-        std::string bytes;
-        char32_t code = decode(text, i, bytes);
-        if (code == '\r') continue;
-        push(std::move(bytes), code);
+        return false;
     }
-    return out;
-}
+
+    // Passes over the rest of the line without making glyphs (colour
+    // fragments still open and close); true when a line follows. It searches
+    // rather than reads: a line cut at the box's edge may be megabytes long.
+    bool skipLine() {
+        for (;;) {
+            const auto nl = _text.find('\n', _i);
+            const auto end = nl == std::string::npos ? _text.size() : nl;
+            while (_html) {
+                const auto lt = _text.find('<', _i);
+                if (lt >= end) break;
+                const auto close = closeOf(lt);
+                if (close == std::string::npos) break;  // no tag follows: the rest is text
+                _i = close + 1;
+                if (tag(std::string_view(_text).substr(lt + 1, close - lt - 1))) return true;
+                if (_i > end) break;  // the tag held the line break
+            }
+            if (_i > end) continue;
+            _i = nl == std::string::npos ? _text.size() : nl + 1;
+            return nl != std::string::npos;
+        }
+    }
+
+private:
+    // The '>' that ends a tag begun at `at`; once none is left, none is looked for again.
+    std::size_t closeOf(std::size_t at) {
+        if (_noCloseLeft) return std::string::npos;
+        const auto close = _text.find('>', at);
+        _noCloseLeft = close == std::string::npos;
+        return close;
+    }
+
+    // Applies a tag's colour; true for a line break.
+    bool tag(std::string_view tag) {
+        std::string lower(tag.substr(0, std::min<std::size_t>(tag.size(), 64)));
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.starts_with("font")) {
+            Color c = _colors.back();
+            const auto at = lower.find("color");
+            if (at != std::string::npos) {
+                const auto q = tag.find_first_of("'\"", at);
+                if (q != std::string::npos) {
+                    const auto q2 = tag.find(tag[q], q + 1);
+                    if (q2 != std::string::npos)
+                        if (auto parsed = parseColor(tag.substr(q + 1, q2 - q - 1))) c = *parsed;
+                }
+            }
+            _colors.push_back(c);
+        } else if (lower.starts_with("/font")) {
+            if (_colors.size() > 1) _colors.pop_back();
+        } else if (lower == "br" || lower == "br/" || lower == "br /") {
+            return true;
+        }
+        return false;
+    }
+
+    const std::string& _text;
+    bool _html;
+    std::size_t _i = 0;
+    bool _noCloseLeft = false;
+    std::vector<Color> _colors;
+};
 
 bool breaksAnywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -194,11 +253,19 @@ bool closesPrevious(char32_t c) {
     }
 }
 
-double advance(TTF_Font* f, const Glyph& g) {
+int widthOf(TTF_Font* f, const std::string& utf8) {
     int w = 0, h = 0;
-    if (g.code == '\n') return 0;
-    TTF_SizeUTF8(f, g.utf8.c_str(), &w, &h);
+    if (!utf8.empty()) TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
     return w;
+}
+
+// How many of the glyphs [from, to) fit in `width` pixels, measured together.
+std::size_t fitting(TTF_Font* f, const std::vector<Glyph>& glyphs, std::size_t from, std::size_t to, double width) {
+    std::string text;
+    for (std::size_t k = from; k < to; ++k) text += glyphs[k].utf8;
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(f, text.c_str(), std::max(0, static_cast<int>(width)), &extent, &count) != 0) return 0;
+    return std::min(to - from, static_cast<std::size_t>(std::max(0, count)));
 }
 
 }  // namespace
@@ -238,12 +305,20 @@ std::string TextField::fontProblem() {
 
 const std::string& TextField::text() const {
     if (!_html) return _source;
-    layout();
+    if (_plainDirty) {
+        _plain.clear();
+        _plain.reserve(_source.size());
+        GlyphReader reader(_source, true, Color::rgb(_color));
+        std::string bytes;
+        for (char32_t code = 0; reader.next(bytes, code);) _plain += bytes;
+        _plainDirty = false;
+    }
     return _plain;
 }
 
 void TextField::changed() {
     _dirty = true;
+    _plainDirty = true;
     _texture.reset();
     setRequiresRedraw();
 }
@@ -314,85 +389,147 @@ void TextField::layout() const {
     if (!_dirty && _layout) return;
     _layout = std::make_unique<Layout>();
     _dirty = false;
+    _cut = false;
     TTF_Font* f = font(static_cast<int>(std::lround(_fontSize)), _bold, _underline);
-    auto glyphs = parse(_source, _html, Color::rgb(_color), _plain);
     if (!f) return;
     Layout& L = *_layout;
     L.lineHeight = TTF_FontLineSkip(f) + _leading;
     const bool wraps = _autoSize == TextFieldAutoSize::None || _autoSize == TextFieldAutoSize::Vertical;
-    const double maxWidth = std::max(1.0, _boxWidth - 2 * kGutter);
+    const bool growsWide = _autoSize == TextFieldAutoSize::Horizontal || _autoSize == TextFieldAutoSize::BothDirections;
+    const bool growsTall = _autoSize == TextFieldAutoSize::Vertical || _autoSize == TextFieldAutoSize::BothDirections;
+    // What the box can show: lines of this width, as many as its height holds.
+    const double lineWidth = std::max(1.0, (growsWide ? MAX_AUTO_WIDTH : _boxWidth) - 2 * kGutter);
+    const double boxHeight = growsTall ? MAX_AUTO_HEIGHT : _boxHeight;
+    const auto maxLines = static_cast<std::size_t>(
+        std::max(1.0, std::floor((boxHeight - 2 * kGutter + _leading) / std::max(1.0, L.lineHeight))));
+    // Glyphs are read about a line's worth at a time: as many as narrow glyphs would fill.
+    const auto perLine = static_cast<std::size_t>(lineWidth / std::max(1.0, _fontSize / 4)) + 2;
 
-    // Break into lines of glyph indices.
-    std::vector<std::vector<std::size_t>> lines(1);
-    std::vector<double> widths(1, 0);
-    std::vector<double> adv(glyphs.size());
-    for (std::size_t i = 0; i < glyphs.size(); ++i) adv[i] = advance(f, glyphs[i]);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const Glyph& g = glyphs[i];
-        if (g.code == '\n') {
-            lines.emplace_back();
-            widths.push_back(0);
-            continue;
+    GlyphReader reader(_source, _html, Color::rgb(_color));
+    std::vector<Glyph> para;  // the glyphs read of the current paragraph, from the current line on
+    std::size_t at = 0;       // where the current line begins in `para`
+    bool paraEnds = false;    // `para` holds the rest of its paragraph
+    bool more = true;         // a paragraph follows the current one
+    const auto fill = [&](std::size_t count) {
+        Glyph g;
+        while (!paraEnds && para.size() - at < count) {
+            if (!reader.next(g)) {
+                paraEnds = true;
+                more = false;
+            } else if (g.code == '\n') {
+                paraEnds = true;
+            } else {
+                para.push_back(std::move(g));
+            }
         }
-        auto& line = lines.back();
-        if (wraps && !line.empty() && widths.back() + adv[i] > maxWidth && g.code != ' ') {
-            // Break after the last space unless the text can break anywhere here.
-            std::size_t cut = line.size();
-            if (!breaksAnywhere(g.code))
-                for (std::size_t k = line.size(); k-- > 0;)
-                    if (glyphs[line[k]].code == ' ' || breaksAnywhere(glyphs[line[k]].code)) {
-                        cut = k + 1;
-                        break;
-                    }
-            // Closing punctuation stays with the character before it; the line
-            // keeps at least one glyph.
-            const auto startsNext = [&](std::size_t at) { return at < line.size() ? glyphs[line[at]].code : g.code; };
-            while (cut > 1 && closesPrevious(startsNext(cut))) --cut;
-            std::vector<std::size_t> carry(line.begin() + std::ptrdiff_t(cut), line.end());
-            line.resize(cut);
-            double w = 0;
-            for (auto k : line) w += adv[k];
-            widths.back() = w;
-            lines.push_back(std::move(carry));
-            double cw = 0;
-            for (auto k : lines.back()) cw += adv[k];
-            widths.push_back(cw);
+    };
+
+    std::vector<std::vector<Glyph>> lines;
+    for (;;) {
+        // The glyphs that fit the line's width, measured together; read on
+        // while all fit and the paragraph goes on.
+        std::size_t want = perLine, fit = 0;
+        for (;;) {
+            fill(want);
+            fit = fitting(f, para, at, para.size(), lineWidth);
+            if (fit < para.size() - at || paraEnds) break;
+            want *= 2;
         }
-        lines.back().push_back(i);
-        widths.back() += adv[i];
+        std::size_t end = para.size();  // the line is para[at, end)
+        bool endsParagraph = true;
+        if (fit < para.size() - at) {
+            if (!wraps) {
+                // The glyph at the edge is drawn in part; the rest of the line is passed over.
+                end = at + fit + 1;
+                _cut = true;
+                if (!paraEnds) more = reader.skipLine();
+            } else {
+                // Spaces at the edge stay on the line; the line keeps at least one glyph.
+                std::size_t m = at + std::max<std::size_t>(fit, 1);
+                for (;;) {
+                    while (m < para.size() && para[m].code == ' ') ++m;
+                    if (m < para.size() || paraEnds) break;
+                    fill(m - at + perLine);
+                }
+                if (m < para.size()) {
+                    // Break after the last space unless the text can break anywhere
+                    // here; closing punctuation stays with the character before it.
+                    std::size_t cut = m;
+                    if (!breaksAnywhere(para[m].code))
+                        for (std::size_t k = m; k-- > at;)
+                            if (para[k].code == ' ' || breaksAnywhere(para[k].code)) {
+                                cut = k + 1;
+                                break;
+                            }
+                    while (cut > at + 1 && closesPrevious(para[cut].code)) --cut;
+                    end = cut;
+                    endsParagraph = false;
+                }
+            }
+        }
+        lines.emplace_back(std::make_move_iterator(para.begin() + std::ptrdiff_t(at)),
+                           std::make_move_iterator(para.begin() + std::ptrdiff_t(end)));
+        if (endsParagraph) {
+            if (!more) break;
+            para.clear();
+            at = 0;
+            paraEnds = false;
+        } else {
+            at = end;
+            if (at > para.size() / 2) {
+                para.erase(para.begin(), para.begin() + std::ptrdiff_t(at));
+                at = 0;
+            }
+        }
+        if (lines.size() == maxLines) {
+            _cut = true;
+            break;
+        }
     }
+
     for (std::size_t li = 0; li < lines.size(); ++li) {
+        auto& glyphs = lines[li];
+        const bool last = li + 1 == lines.size();
+        // Trailing spaces of a line that text follows take no room.
+        if (!last || _cut)
+            while (!glyphs.empty() && glyphs.back().code == ' ') glyphs.pop_back();
+        if (last && _cut && _ellipsis) {
+            const int ellipsisWidth = widthOf(f, kEllipsis);
+            std::size_t keep = fitting(f, glyphs, 0, glyphs.size(), lineWidth - ellipsisWidth);
+            while (keep > 0 && glyphs[keep - 1].code == ' ') --keep;
+            const Color c = glyphs.empty() ? Color::rgb(_color) : glyphs[keep > 0 ? keep - 1 : 0].color;
+            glyphs.resize(keep);
+            glyphs.push_back({kEllipsis, U'…', c});
+        }
         Layout::Line line;
-        // Trailing spaces of a wrapped line take no room.
-        auto& idx = lines[li];
-        while (!idx.empty() && glyphs[idx.back()].code == ' ' && li + 1 < lines.size()) {
-            widths[li] -= adv[idx.back()];
-            idx.pop_back();
-        }
-        double x = 0;
-        for (auto k : idx) {
-            const Glyph& g = glyphs[k];
-            if (line.runs.empty() || !(line.runs.back().color == g.color)) line.runs.push_back({"", g.color, x});
+        for (const Glyph& g : glyphs) {
+            if (line.runs.empty() || !(line.runs.back().color == g.color)) line.runs.push_back({"", g.color, 0});
             line.runs.back().utf8 += g.utf8;
-            x += adv[k];
         }
-        // Measure whole runs: kerning inside a run makes it a little narrower.
+        // Runs are measured whole: kerning inside a run makes it a little narrower.
         double pos = 0;
         for (auto& run : line.runs) {
-            int w = 0, h = 0;
-            TTF_SizeUTF8(f, run.utf8.c_str(), &w, &h);
             run.x = pos;
-            pos += w;
+            pos += widthOf(f, run.utf8);
         }
         line.width = pos;
         L.textWidth = std::max(L.textWidth, line.width);
         L.lines.push_back(std::move(line));
     }
     L.textHeight = L.lines.size() * L.lineHeight - (L.lines.empty() ? 0 : _leading);
-    if (_autoSize == TextFieldAutoSize::Horizontal || _autoSize == TextFieldAutoSize::BothDirections)
-        _boxWidth = std::ceil(L.textWidth + 2 * kGutter);
-    if (_autoSize == TextFieldAutoSize::Vertical || _autoSize == TextFieldAutoSize::BothDirections)
-        _boxHeight = std::ceil(L.textHeight + 2 * kGutter);
+    if (growsWide) _boxWidth = std::min(MAX_AUTO_WIDTH, std::ceil(L.textWidth + 2 * kGutter));
+    if (growsTall) _boxHeight = std::min(MAX_AUTO_HEIGHT, std::ceil(L.textHeight + 2 * kGutter));
+}
+
+bool TextField::cut() const {
+    layout();
+    return _cut;
+}
+
+void TextField::setEllipsis(bool on) {
+    if (on == _ellipsis) return;
+    _ellipsis = on;
+    changed();
 }
 
 Rectangle TextField::textBounds() const {

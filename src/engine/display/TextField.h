@@ -6,6 +6,13 @@
 // tags are dropped and &lt; &gt; &amp; &quot; &apos; decoded. Lines wrap at the
 // box width (at spaces, or anywhere in CJK text) unless the box grows
 // horizontally; "\n" always breaks. A filter (a glow) applies to the drawn text.
+//
+// A label lays out and draws only what its box shows: the lines its height
+// holds, each as wide as the box (a line that does not wrap is cut at the
+// edge), and a box that grows with its text grows to MAX_AUTO_WIDTH and
+// MAX_AUTO_HEIGHT at most.
+// So a text of megabytes costs what a screenful costs; the part shown is the
+// text's beginning, cut between characters, and cut() tells that there is more.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +51,11 @@ public:
     // it opens. The desktop player asks before it shows anything.
     [[nodiscard]] static std::string fontProblem();
 
+    // The most pixels an autosized box grows to: a little over the screen's
+    // width, and a few screens' height for the texts that scroll.
+    static constexpr double MAX_AUTO_WIDTH = 1024;
+    static constexpr double MAX_AUTO_HEIGHT = 2048;
+
     // Plain text (tags shown as written).
     [[nodiscard]] const std::string& text() const;
     void setText(std::string text);
@@ -69,6 +81,11 @@ public:
     void setAutoSize(TextFieldAutoSize mode);
     [[nodiscard]] double leading() const { return _leading; }
     void setLeading(double leading);
+    // On: a text cut short ends its last shown line with "…".
+    [[nodiscard]] bool ellipsis() const { return _ellipsis; }
+    void setEllipsis(bool on);
+    // Whether part of the text is not shown (it goes on past the box).
+    [[nodiscard]] bool cut() const;
 
     // The box: setting the width or height sizes the box, it does not scale the text.
     void setWidth(double v) override;
@@ -92,7 +109,10 @@ private:
 
     std::string _source;
     mutable std::string _plain;
+    mutable bool _plainDirty = true;
     bool _html = false;
+    bool _ellipsis = false;
+    mutable bool _cut = false;
     std::string _fontName;
     double _fontSize;
     std::uint32_t _color;

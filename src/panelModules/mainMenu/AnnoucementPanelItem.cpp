@@ -4,6 +4,7 @@
 
 #include "engine/controls/Scale9Image.h"
 #include "managers/TextureManager.h"
+#include "toolkit/slComponent/FitWidth.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "ui/Scale9ImageFactory.h"
 
@@ -29,6 +30,7 @@ AnnoucementPanelItem::AnnoucementPanelItem(std::string title, std::string conten
     _titleLab = std::make_shared<GameLab>(10, 10, _title, TextureManager::DEFAULT_FONT, 24, 0xFF0000);
     _titleLab->setHAlign("left");
     _titleLab->setAutoSize(engine::TextFieldAutoSize::BothDirections);
+    cutToWidth(*_titleLab, W - 40);
     _titleLab->setPos(20, 20);
     addChild(_titleLab);
     _contentLab = std::make_shared<GameLab>(W - 40, 20, breakLines(_content), TextureManager::DEFAULT_FONT, 18, 0x723000,

@@ -1,5 +1,6 @@
 #include "toolkit/slComponent/LabBtn.h"
 
+#include "toolkit/slComponent/FitWidth.h"
 #include "toolkit/slComponent/GameLab.h"
 
 namespace varnholt {
@@ -20,8 +21,14 @@ LabBtn::~LabBtn() = default;
 
 void LabBtn::setContent(const std::string& text) {
     if (!_lab) return;
+    // A label an earlier text cut grows with its text again.
+    if (_lab->ellipsis()) {
+        _lab->setAutoSize(engine::TextFieldAutoSize::BothDirections);
+        _lab->setEllipsis(false);
+    }
     _lab->setText(text);
     const double w = btnWidth(), h = btnHeight();
+    cutToWidth(*_lab, w - _offsetX);
     _lab->setPos(_offsetX + (w - _offsetX - _lab->width()) / 2, (h - _offsetY - _lab->height()) / 2);
 }
 

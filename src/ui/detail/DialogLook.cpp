@@ -24,7 +24,9 @@ std::shared_ptr<GameLab> DialogLook::makeText(int height) {
     auto text = std::make_shared<GameLab>(400, height, "", TextureManager::DEFAULT_FONT, 24, 0xFFC000, false, 5);
     text->setHAlign(engine::HAlign::LEFT);
     text->setVAlign(engine::VAlign::TOP);
-    text->setAutoSize(engine::TextFieldAutoSize::Vertical);
+    // The box keeps its size: a message longer than it holds is cut, with
+    // "…", so the frame and the buttons stay where the player can answer.
+    text->setEllipsis(true);
     text->setPos(170, 25);
     return text;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The look the shared message box and confirmation box have in common: the
 // tip-area frame at 590 × 190, the avatar "貂蝉" over its top-left corner and a
-// gold text label at (170, 25) that grows downwards.
+// gold text label at (170, 25) that holds what fits above the buttons: a longer
+// message is cut there with "…".
 #include <memory>
 
 namespace engine {

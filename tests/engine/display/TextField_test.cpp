@@ -139,3 +139,134 @@ TEST(TextField, AlignmentPlacesTheTextInTheBox) {
         }
     }
 }
+
+namespace {
+
+// Whether `text` is whole UTF-8: no sequence broken or cut.
+bool wholeUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > text.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+        i += len;
+    }
+    return true;
+}
+
+// About `bytes` of text: CJK and Latin words, with a line break now and then.
+std::string longText(std::size_t bytes) {
+    const std::string piece = "主公请看 the wall holds 城墙坚固，";
+    std::string out;
+    out.reserve(bytes + piece.size() + 1);
+    for (int i = 0; out.size() < bytes; ++i) out += i % 40 == 39 ? piece + "\n" : piece;
+    return out;
+}
+
+}  // namespace
+
+// Whatever the text's length, a label lays out and draws what its box shows:
+// the beginning of the text, cut between characters, in a box that grows no
+// further than the bound. A long text (plain, HTML, one line without a break,
+// a run of unclosed tags) is as cheap as a screenful.
+TEST(TextField, ALongTextShowsItsBeginningInABoxOfBoundedSize) {
+    const std::string text = longText(256 << 10);
+    const std::string oneLine(256 << 10, 'w');
+    struct Case {
+        const char* name;
+        TextFieldAutoSize mode;
+        int width, height;
+        const std::string* source;
+        bool html;
+        std::size_t plainBytes;
+    };
+    const std::string tags(256 << 10, '<');
+    const std::string html = "<font color='#ff0000'>" + text + "</font>";
+    const Case cases[] = {
+        {"fixed box", TextFieldAutoSize::None, 400, 90, &text, false, text.size()},
+        {"grows downwards", TextFieldAutoSize::Vertical, 400, 90, &text, false, text.size()},
+        {"one line that grows sideways", TextFieldAutoSize::Horizontal, 10, 30, &text, false, text.size()},
+        {"grows both ways", TextFieldAutoSize::BothDirections, 10, 10, &text, false, text.size()},
+        {"one line without a break", TextFieldAutoSize::None, 300, 30, &oneLine, false, oneLine.size()},
+        {"one line without a break, sideways", TextFieldAutoSize::Horizontal, 10, 30, &oneLine, false,
+         oneLine.size()},
+        {"HTML", TextFieldAutoSize::Vertical, 400, 90, &html, true, text.size()},
+        {"unclosed tags", TextFieldAutoSize::Vertical, 400, 90, &tags, true, tags.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextField t(c.width, c.height, "", "simHei", 24);
+        t.setAutoSize(c.mode);
+        if (c.html) t.setHtmlText(*c.source);
+        else t.setText(*c.source);
+        ASSERT_TRUE(t.texture());
+        EXPECT_TRUE(t.cut());
+        EXPECT_LE(t.width(), TextField::MAX_AUTO_WIDTH);
+        EXPECT_LE(t.height(), TextField::MAX_AUTO_HEIGHT);
+        EXPECT_LE(t.texture()->width(), TextField::MAX_AUTO_WIDTH);
+        EXPECT_LE(t.texture()->height(), TextField::MAX_AUTO_HEIGHT);
+        const std::string plain = t.text();
+        std::string shown;
+        for (const auto& line : t.lineTexts()) {
+            EXPECT_TRUE(wholeUtf8(line));
+            shown += line;
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_LT(shown.size(), std::size_t{64} << 10) << "a screenful, not the text";
+        // The text's beginning: a wrapped text's lines follow on (the wrap
+        // drops spaces and line breaks), a line that does not wrap is cut.
+        const bool wraps = c.mode == TextFieldAutoSize::None || c.mode == TextFieldAutoSize::Vertical;
+        const auto squeezed = [](const std::string& s) {
+            std::string out;
+            for (const char ch : s)
+                if (ch != '\n' && ch != ' ') out += ch;
+            return out;
+        };
+        const std::string part = wraps ? shown : t.lineTexts().front();
+        EXPECT_TRUE(squeezed(plain.substr(0, part.size() * 2)).starts_with(squeezed(part)));
+        EXPECT_EQ(plain.size(), c.plainBytes) << "the text set is kept whole";
+    }
+    // A line cut at the edge is passed over to the next line, through colour
+    // fragments and a "<" that opens no tag.
+    TextField two(10, 80, "", "simHei", 24);
+    two.setAutoSize(TextFieldAutoSize::Horizontal);
+    two.setHtmlText("<font color='#ff0000'>" + oneLine + " a<b </font>\n第二行<br>第三行");
+    ASSERT_EQ(two.lineTexts().size(), 2u);
+    EXPECT_EQ(two.lineTexts()[1], "第二行");
+    EXPECT_TRUE(two.cut());
+
+    TextField fits(400, 90, "主公", "simHei", 24);
+    EXPECT_FALSE(fits.cut());
+    EXPECT_EQ(fits.lineTexts(), std::vector<std::string>{"主公"});
+}
+
+// With the ellipsis on, a text cut short ends its last shown line with "…"
+// inside the box; a text that fits is shown as it is.
+TEST(TextField, AnEllipsisMarksTheCutInsideTheBox) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"fits", "主公，城墙坚固", false},
+        {"three lines of a box of two", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", true},
+        {"a word longer than the box", std::string(3000, 'w'), true},
+        {"a line break past the box", "第一行\n第二行\n第三行\n第四行", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextField t(200, 70, c.text, "simHei", 24);
+        t.setHAlign(HAlign::LEFT);
+        t.setVAlign(VAlign::TOP);
+        t.setEllipsis(true);
+        const auto lines = t.lineTexts();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(t.cut(), c.cut);
+        EXPECT_EQ(lines.back().ends_with("…"), c.cut);
+        const Rectangle b = t.textBounds();
+        EXPECT_LE(b.x + b.width, t.width());
+        EXPECT_LE(b.y + b.height, t.height());
+    }
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/controls/Scale9Image.h"
 #include "engine/controls/Scale9Textures.h"
@@ -194,6 +196,19 @@ TEST_F(ButtonTest, LabBtnCentresItsLabelAboveTheOffsetAndAlphaGameBtnSurvivesLea
     EXPECT_NEAR(lab->y() + lab->height() / 2, 24, 0.5);  // the middle of the top 48 pixels
     EXPECT_NEAR(lab->x() + lab->width() / 2, 65, 0.5);
     btn.setContent("取消掉");
+    EXPECT_NEAR(lab->x() + lab->width() / 2, 65, 0.5);
+    // A text wider than the button shows its beginning inside it, cut with
+    // "…"; a short text after it is shown whole again.
+    std::string title;
+    while (title.size() < 100000) title += "很长的公告标题";
+    btn.setContent(title);
+    EXPECT_LE(lab->width(), 130);
+    EXPECT_GE(lab->x(), 0);
+    ASSERT_EQ(lab->lineTexts().size(), 1u);
+    EXPECT_TRUE(lab->lineTexts()[0].starts_with("很长"));
+    EXPECT_TRUE(lab->lineTexts()[0].ends_with("…"));
+    btn.setContent("确定");
+    EXPECT_EQ(lab->lineTexts(), std::vector<std::string>{"确定"});
     EXPECT_NEAR(lab->x() + lab->width() / 2, 65, 0.5);
 
     auto alpha = std::make_shared<AlphaGameBtn>(80, 40);
