@@ -29,7 +29,6 @@
 #include "inGame/model/role/ABaseHeroRole.h"
 #include "inGame/model/role/BlockItems.h"
 #include "inGame/model/role/monsters/Monster.h"
-#include "inGame/view/role/RoleTagLayer.h"
 #include "toolkit/utils/DisplayUtils.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
@@ -118,25 +117,22 @@ void GameFactory::initLayer() {
         layer->setTouchable(false);
         _lineContainers.push_back(std::move(layer));
     }
-    tagLayer = std::make_shared<RoleTagLayer>();
     topLayer = std::make_shared<engine::Sprite>();
     topLayer->setTouchable(false);
     if (!sceneContainer) return;
     // Back to front: for each row its bottom, middle and top layer, so that a
-    // lower row covers everything of the rows above it; then the roles' tags;
-    // the top layer last.
+    // lower row covers everything of the rows above it, its roles' HP bars and
+    // names included; the top layer last.
     for (int row = 0; row < ROW_COUNT; ++row) {
         sceneContainer->addChild(lineContainer(row, kBottom));
         sceneContainer->addChild(lineContainer(row, kMiddle));
         sceneContainer->addChild(lineContainer(row, kTop));
     }
-    sceneContainer->addChild(tagLayer);
     sceneContainer->addChild(topLayer);
 }
 
 void GameFactory::visibleGameScene(bool visible) {
     for (const auto& layer : _lineContainers) layer->setVisible(visible);
-    if (tagLayer) tagLayer->setVisible(visible);
     if (topLayer) topLayer->setVisible(visible);
 }
 
@@ -551,8 +547,6 @@ void GameFactory::dispose() {
     gameScene = nullptr;
     for (const auto& layer : _lineContainers) layer->dispose();
     _lineContainers.clear();
-    if (tagLayer) tagLayer->dispose();
-    tagLayer = nullptr;
     if (topLayer) topLayer->dispose();
     topLayer = nullptr;
     battleInfo = nullptr;

@@ -48,7 +48,6 @@ class GameObject;
 class GameScene;
 class IBattleViewFactory;
 class Monster;
-class RoleTagLayer;
 class StoneTrap;
 class Trap;
 
@@ -74,9 +73,6 @@ public:
     // The container of the field layers, made and set by the scene: the fade
     // mask, then the 21 row layers and the top layer (initLayer).
     static inline std::shared_ptr<engine::Sprite> sceneContainer;
-    // Above every row, below the top layer: the HP bars and name labels of the
-    // roles (a role's body never hides the tags of the row above). Not touchable.
-    static inline std::shared_ptr<RoleTagLayer> tagLayer;
     // Above every row: skill clips, full-screen effects. Not touchable.
     static inline std::shared_ptr<engine::Sprite> topLayer;
     // The battle clocks (see above); made by init(), null outside a battle.
@@ -120,9 +116,9 @@ public:
     // K by game type, new clocks and a new owner (the old ones purged), every
     // list and queue emptied, the buckets and the land edges built.
     static void init();
-    // Makes the 21 row layers, the tag layer and the top layer in sceneContainer.
+    // Makes the 21 row layers and the top layer in sceneContainer.
     static void initLayer();
-    // Shows or hides the row layers, the tag layer and the top layer together.
+    // Shows or hides the row layers and the top layer together.
     static void visibleGameScene(bool visible);
 
     // The per-battle owner of every delayed call (see above).

@@ -33,9 +33,6 @@ constexpr double kInnerW = 676, kDetailH = 249, kRowH = 83, kLineY = 164, kDetai
 constexpr double kDetailX = (PlayerInfoPanel::W - kInnerW) / 2;
 constexpr double kValueX = kDetailX + 105;
 constexpr double kSlotsRight = 444;
-// Red text that reads on the dark see-through frame of the detail rows.
-constexpr std::uint32_t kLightRed = 0xFF6A50;
-constexpr int kDescW = 540;
 
 std::shared_ptr<GameLab> label(const std::string& text, int size, std::uint32_t colour, int width = 200,
                                int height = 28) {
@@ -148,7 +145,7 @@ PlayerInfoPanel::~PlayerInfoPanel() = default;
 void PlayerInfoPanel::buildDetail(const std::shared_ptr<HeroInfo>& hero) {
     // Row 1: level, attack, defence and HP with equipment.
     auto lv = std::make_shared<GameLab>(100, 28, "LV " + std::to_string(hero ? hero->level() : 0), TM::DEFAULT_FONT, 22,
-                                        kLightRed);
+                                        TM::COLOR_RED);
     lv->setHAlign(engine::HAlign::LEFT);
     lv->setPos(kValueX, kDetailY + 28);
     addChild(lv);
@@ -176,11 +173,11 @@ void PlayerInfoPanel::buildDetail(const std::shared_ptr<HeroInfo>& hero) {
             GameUtils::setMSkillLabColorByQuality(*name, mskill->quality());
             name->setPos(kValueX, kDetailY + kRowH + 7);
             addChild(name);
-            // One line across the row (a longer description wrapped out of its
-            // 24 px), in the light red of the dark frame.
-            auto desc = label(mskill->desc(), 18, kLightRed, kDescW, 24);
+            // One line 250 wide.
+            auto desc = label(mskill->desc(), 18, TM::COLOR_RED, 250, 24);
             desc->setPos(kValueX, kDetailY + kRowH * 1.5 + 9);
             addChild(desc);
+            _mSkillDesc = desc;
         }
     }
 

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] const std::shared_ptr<LabBtn>& confirmBtn() const { return _confirmBtn; }
     [[nodiscard]] const std::shared_ptr<GameLab>& mainHeroLab() const { return _mainHeroLab; }
     [[nodiscard]] const std::shared_ptr<GameLab>& statsLab(int i) const { return _stats[static_cast<std::size_t>(i)]; }
+    // The main-hero skill's description (null without a main-hero skill).
+    [[nodiscard]] const std::shared_ptr<GameLab>& mSkillDescLab() const { return _mSkillDesc; }
 
 private:
     void buildDetail(const std::shared_ptr<HeroInfo>& hero);
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<SkillIcon> _skillIcon;
     std::shared_ptr<GameLab> _mainHeroLab;
     std::array<std::shared_ptr<GameLab>, 4> _stats{};
+    std::shared_ptr<GameLab> _mSkillDesc;
     std::shared_ptr<LabBtn> _cancelBtn, _confirmBtn;
     engine::ListenerHandle _cancelListener, _confirmListener;
 };

@@ -15,7 +15,6 @@
 #include "inGame/model/Trap.h"
 #include "model/role/RoleProbes.h"
 #include "inGame/model/role/Hero.h"
-#include "inGame/view/role/RoleTagLayer.h"
 #include "support/BattleHarness.h"
 #include "utils/GameSceneUtil.h"
 
@@ -159,7 +158,7 @@ TEST_F(Registry, RowLayersStackRowByRowWithTheTopLayerLast) {
     GameFactory::sceneContainer = std::make_shared<engine::Sprite>();
     GameFactory::initLayer();
     const auto& children = GameFactory::sceneContainer->children();
-    ASSERT_EQ(children.size(), 23u);
+    ASSERT_EQ(children.size(), 22u);
     for (int row = 0; row < 7; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(children[static_cast<std::size_t>(3 * row)], GameFactory::lineContainer(row, 2));
@@ -167,13 +166,9 @@ TEST_F(Registry, RowLayersStackRowByRowWithTheTopLayerLast) {
         EXPECT_EQ(children[static_cast<std::size_t>(3 * row + 2)], GameFactory::lineContainer(row, 1));
         EXPECT_FALSE(GameFactory::lineContainer(row)->touchable());
     }
-    // The roles' tags above every row, the top layer over them.
-    EXPECT_EQ(children[21], std::static_pointer_cast<engine::DisplayObject>(GameFactory::tagLayer));
-    EXPECT_FALSE(GameFactory::tagLayer->touchable());
     EXPECT_EQ(children.back(), GameFactory::topLayer);
     GameFactory::visibleGameScene(false);
     EXPECT_FALSE(GameFactory::lineContainer(6, 1)->visible());
-    EXPECT_FALSE(GameFactory::tagLayer->visible());
     EXPECT_FALSE(GameFactory::topLayer->visible());
 }
 

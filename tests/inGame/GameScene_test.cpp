@@ -271,8 +271,8 @@ TEST(GameSceneFrames, TheFieldLayersStandInTheirOrder) {
     EXPECT_DOUBLE_EQ(bg->x(), 960 - bg->width());
     const auto fg = scene.getChildAt(3);
     EXPECT_DOUBLE_EQ(fg->y(), 640 - fg->height());
-    // The fade mask first, then the 21 row layers, the tag layer and the top layer.
-    EXPECT_EQ(GameFactory::sceneContainer->children().size(), 24u);
+    // The fade mask first, then the 21 row layers and the top layer.
+    EXPECT_EQ(GameFactory::sceneContainer->children().size(), 23u);
     EXPECT_DOUBLE_EQ(GameFactory::sceneContainer->getChildAt(0)->alpha(), 0);
     battle.headless().frame();
     battle.headless().keep("battle_field");

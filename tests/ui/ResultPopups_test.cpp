@@ -7,6 +7,10 @@
 #include "data/info/WallTalentInfo.h"
 #include "data/info/PlayerInfo.h"
 #include "data/info/myInfos/MyInfo.h"
+#include "data/staticData/StaticData.h"
+#include "data/staticData/StaticDataVO.h"
+#include "data/staticData/sds/MSkillSDS.h"
+#include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "toolkit/slComponent/LabBtn.h"
@@ -195,6 +199,34 @@ TEST_F(ResultPopups, BothHeadRowLayoutsAndAPlayerWithoutAMainHero) {
     EXPECT_EQ(bare->skillIcon(), nullptr);
     EXPECT_EQ(bare->equipSlots().size(), 4u);
     bare->dispose();
+}
+
+// Row 2 of the add-friend popup: the main-hero skill's description in red at
+// 18 pt on one line 250 wide, with "LV" of row 1 in the same red; every
+// description of the shipped table fits that line.
+TEST_F(ResultPopups, TheLordSkillDescriptionIsOneRedLine250Wide) {
+    const auto player = other();
+    auto popup = std::make_shared<PlayerInfoPanel>(player, true, nullptr);
+    popup->show();
+    const auto& desc = popup->mSkillDescLab();
+    ASSERT_TRUE(desc);
+    EXPECT_EQ(desc->text(), StaticData::getMSkill(player->mainHero->mSkillID())->desc());
+    EXPECT_DOUBLE_EQ(desc->fontSize(), 18);
+    EXPECT_EQ(desc->color(), TextureManager::COLOR_RED);
+    EXPECT_DOUBLE_EQ(desc->width(), 250);
+    EXPECT_EQ(desc->lineTexts().size(), 1u);
+    EXPECT_EQ(popup->statsLab(0)->color(), TextureManager::COLOR_RED) << popup->statsLab(0)->text();
+    savePanelShot(hs, "player-info-add-friend");
+    popup->hide();
+
+    const auto table = StaticData::getVoByName("mSkill");
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->map.isEmpty());
+    for (const auto& row : table->map.getValues()) {
+        const auto& skill = static_cast<const MSkillSDS&>(*row);
+        GameLab line(250, 24, skill.desc(), TextureManager::DEFAULT_FONT, 18, TextureManager::COLOR_RED);
+        EXPECT_EQ(line.lineTexts().size(), 1u) << skill.id() << " " << skill.desc();
+    }
 }
 
 TEST_F(ResultPopups, TheAddFriendCallbackRunsOnceAfterEachWayOfClosing) {

@@ -599,7 +599,7 @@ def mskill_rows():
         change = "提升" if value > 100 else "降低"
         rows.append({
             "id": mid, "name": name,
-            "desc": "统领时，%s%s%s%d%%" % (who, from_type[mtype], change, abs(value - 100)),
+            "desc": "%s%s%s%d%%" % (who, from_type[mtype], change, abs(value - 100)),
             "quality": quality, "type": mtype, "classType": ctype, "region": region, "value": value,
         })
     return rows

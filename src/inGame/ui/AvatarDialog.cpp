@@ -27,7 +27,7 @@ constexpr int TEXT_WIDTH = 540;
 constexpr int TEXT_HEIGHT = 80;
 constexpr double PLATE_BAND = 232;
 constexpr double PLATE_SCALE = 0.4;
-constexpr double HINT_GAP = 10;
+constexpr double HINT_ABOVE_BOTTOM = 10;
 
 // Mirrors an object about its left edge: it then covers x − width … x.
 void mirror(engine::DisplayObject& object) { object.setScaleX(-std::abs(object.scaleX())); }
@@ -80,16 +80,9 @@ AvatarDialog::AvatarDialog(int heroId, const std::string& text, int side) : _her
     addChild(_name);
     auto hint = TextureManager::getClickContinueView();
     const auto box = getBounds(this);
-    // Centred under the text, in the part of the text's width that the name
-    // plate leaves free (on the right speaker's side the plate stands under
-    // the middle of the text, where the hint would lie beneath the name).
-    double from = _text->x(), to = _text->x() + TEXT_WIDTH;
-    const double plateLeft = _plate->x(), plateRight = _plate->x() + _plate->width();
-    if (plateRight > from && plateLeft < to) {
-        if (plateLeft - from >= to - plateRight) to = plateLeft - HINT_GAP;
-        else from = plateRight + HINT_GAP;
-    }
-    hint->setPos(from + (to - from - hint->width()) / 2, box.y + box.height - 10 - hint->height());
+    // Centred under the text, its bottom just above the box's.
+    hint->setPos(_text->x() + (TEXT_WIDTH - hint->width()) / 2,
+                 box.y + box.height - HINT_ABOVE_BOTTOM - hint->height());
     addChild(hint);
     _hint = hint;
 }

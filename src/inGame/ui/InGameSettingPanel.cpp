@@ -29,7 +29,6 @@
 #include "inGame/ui/DragSprite.h"
 #include "inGame/view/role/ARoleView.h"
 #include "inGame/view/role/MonsterView.h"
-#include "inGame/view/role/RoleTagLayer.h"
 #include "managers/TextureManager.h"
 #include "toolkit/slComponent/GameBtn.h"
 #include "toolkit/slComponent/PopupManager.h"
@@ -187,13 +186,17 @@ std::shared_ptr<DragSprite> InGameSettingPanel::addNewHero(const std::shared_ptr
 void InGameSettingPanel::addFigure(const std::shared_ptr<DragSprite>& figure) {
     addChild(figure);
     _heroViewVec.push_back(figure);
-    if (!_nameLayer) _nameLayer = std::make_shared<RoleTagLayer>();
-    _nameLayer->follow(figure->view());
-    raiseNames();
 }
 
-void InGameSettingPanel::raiseNames() {
-    if (_nameLayer) addChild(_nameLayer);
+void InGameSettingPanel::addControl(const std::shared_ptr<engine::DisplayObject>& control) {
+    if (!control) return;
+    addChild(control);
+    _controls.push_back(control);
+}
+
+void InGameSettingPanel::raiseControls() {
+    for (const auto& control : _controls)
+        if (control->parent() == this) addChild(control);
 }
 
 int InGameSettingPanel::npcGradeOf(int level) {
@@ -282,7 +285,7 @@ void InGameSettingPanel::buildCommonParts() {
         _playHandle = btn->addEventListener(engine::DisplayEvent::TRIGGERED, [weak](engine::Event&) {
             if (auto panel = weak.lock()) panel->playTheGame();
         });
-        addChild(btn);
+        addControl(btn);
         _playBtn = btn;
     }
     _tip = TextureManager::createMovieClip(TextureManager::ATLAS_INGAME, kTip, 24, false, false);
@@ -290,7 +293,7 @@ void InGameSettingPanel::buildCommonParts() {
         _tip->setPivotX(_tip->width() / 2);
         _tip->setPos(GameConstData::STAGE_WIDTH / 2.0 - offset, 20);
         _tip->setTouchable(false);
-        addChild(_tip);
+        addControl(_tip);
     }
     _selectedRect = std::make_shared<engine::Quad>(GameConstData::POS_INTER, GameConstData::POS_INTER, COLOR_ALLOWED);
     _selectedRect->setAlpha(0.7);
@@ -300,7 +303,6 @@ void InGameSettingPanel::buildCommonParts() {
     _touchHandle = addEventListener(engine::DisplayEvent::TOUCH, [weak](engine::Event& event) {
         if (auto panel = weak.lock()) panel->onTouch(event);
     });
-    raiseNames();
 }
 
 // ---- drag feedback ----
@@ -366,7 +368,7 @@ void InGameSettingPanel::onTouch(engine::Event& event) {
         }
         figure->offsetPos();
         swapDepthAll(*this);
-        raiseNames();
+        raiseControls();
     }
 }
 
@@ -413,8 +415,7 @@ void InGameSettingPanel::dispose() {
     }
     _heroViewVec.clear();
     _dragged.reset();
-    if (_nameLayer) _nameLayer->dispose();
-    _nameLayer.reset();
+    _controls.clear();
     if (_raidBoss) _raidBoss->dispose();
     _raidBoss.reset();
     if (_selectedRect && _selectedRect->parent()) _selectedRect->parent()->removeChild(_selectedRect.get());

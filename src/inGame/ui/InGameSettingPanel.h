@@ -24,9 +24,10 @@
 // A refused drop sends the figure back to where its drag began.
 //
 // Drawing order: the figures by their rows (a figure in a lower row over one
-// in a higher row), and above every figure the names layer (RoleTagLayer, as
-// on the battle field) with the figures' name labels, so that a figure's body
-// never hides the name of the figure in the row above it.
+// in a higher row, its name included, as on the battle field), and above every
+// figure the controls (the start button, the hint, the back button), which
+// the re-ordering after a drop leaves on top: the start button answers
+// wherever the heroes stand.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,7 +51,6 @@ namespace varnholt {
 class ARoleView;
 class DragSprite;
 class HeroInfo;
-class RoleTagLayer;
 
 class InGameSettingPanel : public engine::Sprite, public IPopupable {
 public:
@@ -121,7 +121,6 @@ public:
     [[nodiscard]] const std::shared_ptr<ARoleView>& raidBossView() const { return _raidBoss; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& raidArea() const { return _raidArea; }
     [[nodiscard]] const std::shared_ptr<engine::Quad>& raidBand() const { return _raidBand; }
-    [[nodiscard]] const std::shared_ptr<RoleTagLayer>& nameLayer() const { return _nameLayer; }
     [[nodiscard]] bool isShown() const { return _shown; }
     [[nodiscard]] bool isDisposed() const { return _disposed; }
     [[nodiscard]] bool isDragging() const { return mouseDown; }
@@ -174,12 +173,13 @@ protected:
     // (false: the drop is settled, the rules do not run).
     virtual void onDragBegan(DragSprite&) {}
     virtual bool onDragEnded(DragSprite&) { return true; }
-    // The figure on top, appended to the figure list, its name on the names
-    // layer.
+    // The figure on top, appended to the figure list.
     void addFigure(const std::shared_ptr<DragSprite>& figure);
-    // The names layer back on top of the panel (after the figures and any
-    // re-ordering of the panel's children).
-    void raiseNames();
+    // A button or hint on top of the panel, kept above every figure.
+    void addControl(const std::shared_ptr<engine::DisplayObject>& control);
+    // The controls back on top, in the order they were added (after the
+    // panel's children were re-ordered by y).
+    void raiseControls();
     // The start button.
     virtual void playTheGame() = 0;
     // The figure whose touch square the touch began on.
@@ -201,7 +201,7 @@ private:
     std::shared_ptr<ARoleView> _raidBoss;
     std::shared_ptr<engine::Quad> _raidArea;
     std::shared_ptr<engine::Quad> _raidBand;
-    std::shared_ptr<RoleTagLayer> _nameLayer;
+    std::vector<std::shared_ptr<engine::DisplayObject>> _controls;
     engine::PhaseHandle _frameHandle;
     engine::ListenerHandle _touchHandle;
     engine::ListenerHandle _playHandle;

@@ -62,7 +62,7 @@ void SettingGamePanel::init() {
             _backHandle = btn->addEventListener(engine::DisplayEvent::TRIGGERED, [weak](engine::Event&) {
                 if (auto panel = weak.lock()) panel->onBack();
             });
-            addChild(btn);
+            addControl(btn);
             _backBtn = btn;
         }
     }

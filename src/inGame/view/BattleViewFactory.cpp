@@ -5,10 +5,8 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
-#include "inGame/GameFactory.h"
 #include "inGame/view/role/HeroView.h"
 #include "inGame/view/role/MonsterView.h"
-#include "inGame/view/role/RoleTagLayer.h"
 #include "inGame/view/skillAnima/SimpleDBSkillMC.h"
 #include "managers/TextureManager.h"
 #include "toolkit/asset/InGameObjPool.h"
@@ -18,12 +16,6 @@ namespace varnholt {
 
 std::shared_ptr<IRoleView> BattleViewFactory::makeRoleView(RoleViewKind kind, int heroId, int level,
                                                            int masterHeroId) {
-    auto view = makeView(kind, heroId, level, masterHeroId);
-    if (GameFactory::tagLayer) GameFactory::tagLayer->follow(view);
-    return view;
-}
-
-std::shared_ptr<ARoleView> BattleViewFactory::makeView(RoleViewKind kind, int heroId, int level, int masterHeroId) {
     switch (kind) {
         case RoleViewKind::Boss:
             return ARoleView::create<BossView>(heroId);

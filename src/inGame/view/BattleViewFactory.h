@@ -5,12 +5,8 @@
 
 namespace varnholt {
 
-class ARoleView;
-
 class BattleViewFactory : public IBattleViewFactory {
 public:
-    // The view's HP bar and name label are drawn by the battle's tag layer,
-    // above every row.
     [[nodiscard]] std::shared_ptr<IRoleView> makeRoleView(RoleViewKind kind, int heroId, int level = 1,
                                                           int masterHeroId = 0) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeTrapView(const Res& res) override;
@@ -23,10 +19,6 @@ public:
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeSkillArmature(const std::string& name, bool removeAtEnd,
                                                                            bool stopAtEnd) override;
     [[nodiscard]] Size sizeOf(const engine::DisplayObject& view) const override;
-
-private:
-    [[nodiscard]] static std::shared_ptr<ARoleView> makeView(RoleViewKind kind, int heroId, int level,
-                                                             int masterHeroId);
 };
 
 }  // namespace varnholt

@@ -4,6 +4,10 @@
 // dialogue-right.png and skill-banner-enemy.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "engine/display/DisplayEvent.h"
 #include "engine/display/Image.h"
 #include "inGame/ui/AvatarDialog.h"
@@ -84,21 +88,41 @@ TEST_F(Overlays, BothSidesKeepTheTextReadable) {
     right->hide();
 }
 
-// The continue hint lies under the text on both sides, never on the speaker's
-// name plate or name.
-TEST_F(Overlays, TheContinueHintKeepsClearOfTheNamePlate) {
+// The continue hint is centred under the text with its bottom 10 px above the
+// box's (the frame's bottom), for both speakers; the left speaker's name plate
+// and name draw no pixel where it lies. (The right speaker's plate is centred
+// 116 − 220 px from the mirrored portrait's right edge, which with the 236-px
+// portrait puts it under the hint's right end whatever the plate's size.)
+TEST_F(Overlays, TheContinueHintIsCentredUnderTheText) {
     int triggered = 0;
     for (const int side : {1, -1}) {
         SCOPED_TRACE(side);
         auto box = dialog(side, &triggered);
-        const auto hint = box->hint()->getBounds(nullptr);
+        const auto& hint = box->hint();
+        const auto at = hint->getBounds(nullptr);
         const auto text = box->textLab()->getBounds(nullptr);
-        for (const auto& covered : {box->plate()->getBounds(nullptr), box->nameLab()->getBounds(nullptr)})
-            EXPECT_TRUE(hint.intersection(covered).isEmpty()) << hint.x << "…" << hint.right() << " over " << covered.x << "…"
-                                                   << covered.right();
-        EXPECT_GE(hint.x, text.x);
-        EXPECT_LE(hint.right(), text.right());
-        EXPECT_GT(hint.y, text.y);
+        EXPECT_NEAR(at.x + at.width / 2, text.x + text.width / 2, 0.5) << "centred under the text";
+        // (In the box; the frame's bottom is the box's bottom as built.)
+        const auto frame = box->getChildAt(0)->getBounds(box.get());
+        EXPECT_NEAR(hint->y() + hint->height(), frame.bottom() - 10, 0.5) << "10 px above the box's bottom";
+
+        if (side == -1) {
+            box->hide();
+            continue;
+        }
+        hint->setVisible(false);
+        const auto withPlate = battle.headless().frame();
+        box->plate()->setVisible(false);
+        box->nameLab()->setVisible(false);
+        const auto withoutPlate = battle.headless().frame();
+        box->plate()->setVisible(true);
+        box->nameLab()->setVisible(true);
+        hint->setVisible(true);
+        int touched = 0;
+        for (int y = std::max(0, int(at.y)); y < std::min(withPlate.height, int(std::ceil(at.bottom()))); ++y)
+            for (int x = std::max(0, int(at.x)); x < std::min(withPlate.width, int(std::ceil(at.right()))); ++x)
+                if (std::memcmp(withPlate.at(x, y), withoutPlate.at(x, y), 4) != 0) ++touched;
+        EXPECT_EQ(touched, 0) << "pixels of the plate or the name where the hint lies";
         box->hide();
     }
 }

@@ -18,7 +18,6 @@
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/view/role/ARoleView.h"
 #include "inGame/view/role/MonsterView.h"
-#include "inGame/view/role/RoleTagLayer.h"
 #include "toolkit/slComponent/GameLab.h"
 #include "inGame/model/role/RoleProbes.h"
 #include "support/TraceCapture.h"
@@ -123,51 +122,60 @@ long placeOf(const std::vector<const engine::DisplayObject*>& order, const engin
 
 }  // namespace
 
-// A figure stands 70 px below the one in the row above and its body reaches
-// over that one's foot line, where its name hangs: every name draws above
-// every figure and stays on its own figure's foot, through a drag, a refused
-// drop and the re-ordering by rows after a drop.
-TEST_F(Placement, EveryNameDrawsAboveEveryFigureAtItsOwnFiguresFoot) {
+// Each name hangs from its own figure's foot and is drawn with it, so a
+// figure one row lower covers the name of the one above, as on the field; the
+// start button, the hint and the back button stay above every figure through
+// a drag, a refused drop and the re-ordering by rows after a drop.
+TEST_F(Placement, NamesGoWithTheirFiguresAndTheControlsStayAboveEveryFigure) {
     start(LevelConst::TYPE_NORMAL, 1001, {{10001, 2, 2}, {10002, 2, 3}, {10003, 3, 3}});
     assist(10020, 2, 4);
     auto panel = SettingGamePanel::open();
     battle->frames(3);
     const auto& figures = panel->heroViewVec();
     ASSERT_EQ(figures.size(), 4u);
-    const auto& names = panel->nameLayer();
-    ASSERT_TRUE(names);
-    EXPECT_EQ(names->views().size(), figures.size());
-    const auto namesOnTop = [&](const char* when) {
+    const std::shared_ptr<engine::DisplayObject> controls[] = {panel->playBtn(), panel->tip(), panel->backBtn()};
+    // (A figure held by the finger is re-ordered only when it is dropped.)
+    const auto check = [&](const char* when, bool byRows = true) {
         SCOPED_TRACE(when);
         std::vector<const engine::DisplayObject*> order;
         drawOrder(*panel, order);
-        ASSERT_LT(placeOf(order, names.get()), static_cast<long>(order.size())) << "the names layer is drawn";
         for (const auto& figure : figures) {
             const auto& name = figure->view()->nameLabel();
             ASSERT_TRUE(name);
-            EXPECT_TRUE(figure->view()->tagsLifted()) << name->text() << " drawn by the names layer";
-            for (const auto& other : figures)
-                EXPECT_GT(placeOf(order, names.get()), placeOf(order, other->view()->displayObject().get()))
-                    << name->text() << " over the figure of " << other->view()->nameLabel()->text();
+            EXPECT_TRUE(figure->contains(name.get())) << name->text() << " drawn with its figure";
             const auto box = name->getBounds(panel.get());
             EXPECT_NEAR(box.x + box.width / 2, figure->x(), 0.5) << name->text() << " centred on its figure";
             EXPECT_NEAR(box.y, figure->y(), 0.5) << name->text() << " hangs from its figure's foot line";
+            for (const auto& control : controls) {
+                ASSERT_TRUE(control);
+                EXPECT_GT(placeOf(order, control.get()), placeOf(order, name.get())) << "a control over " << name->text();
+            }
         }
+        for (const auto& upper : figures)
+            for (const auto& lower : figures)
+                if (byRows && lower->y() > upper->y()) {
+                    EXPECT_GT(placeOf(order, lower.get()), placeOf(order, upper->view()->nameLabel().get()))
+                        << lower->view()->nameLabel()->text() << " over the name of "
+                        << upper->view()->nameLabel()->text();
+                }
     };
-    namesOnTop("placed");
+    check("placed");
     battle->headless().frame();
     battle->headless().keep("placement-names");
 
     down(cx(2), cy(3));
     move(cx(5) + 12, cy(5) - 7);
-    namesOnTop("held");
+    check("held", false);
     move(cx(3), cy(3));  // onto the other hero: back
     up(cx(3), cy(3));
     EXPECT_EQ(cellOf(*figures[1]), std::make_pair(2, 3));
-    namesOnTop("refused");
+    check("refused");
     drag(cx(2), cy(3), cx(2), cy(5));
     EXPECT_EQ(cellOf(*figures[1]), std::make_pair(2, 5));
-    namesOnTop("dropped");
+    check("dropped");
+    drag(cx(2), cy(5), cx(4), cy(6));
+    drag(cx(2), cy(2), cx(8), cy(0));
+    check("dropped under the start button and beside the back button");
     panel->hide();
 }
 

@@ -16,10 +16,12 @@
 #include "inGame/MonsterFactory.h"
 #include "inGame/ui/PlacementFixture.h"
 #include "inGame/ui/SettingGamePanel.h"
+#include "inGame/view/role/ARoleView.h"
 #include "net/UrlLoaderService.h"
 #include "support/GameServer.h"
 #include "support/ShippedTables.h"
 #include "support/TraceCapture.h"
+#include "toolkit/slComponent/GameLab.h"
 
 using namespace varnholt;
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -165,6 +167,32 @@ TEST_F(SettingGame, OfflineNothingIsSentAndAStoryLevelStillTakesItsStamina) {
     ASSERT_TRUE(cells.is_array());
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(cells[0], (nlohmann::json{{"sid", 101}, {"x", 3}, {"y", 4}}));
+}
+
+// The start button lies over the bottom row's middle cells: a hero dropped
+// there, name and all, stands under it, and a tap on the button's middle
+// starts the fight.
+TEST_F(SettingGame, TheStartButtonAnswersAboveAHeroDroppedUnderIt) {
+    start(LevelConst::TYPE_NORMAL, 1003, {{10001, 2, 2}, {10002, 3, 5}});
+    auto panel = SettingGamePanel::open();
+    const auto& button = panel->playBtn();
+    ASSERT_TRUE(button);
+    const auto box = button->getBounds(nullptr);
+    const double midX = box.x + box.width / 2, midY = box.y + box.height / 2;
+    // The cell that holds the button's middle.
+    const int column = MonsterFactory::getCurGridXByPosx(midX + 35), row = MonsterFactory::getCurGridYByPosy(midY);
+    EXPECT_EQ(row, 6) << "the button's middle lies on the bottom row";
+    drag(cx(2), cy(2), cx(column), cy(row));
+    const auto& figure = panel->heroViewVec()[0];
+    ASSERT_EQ(cellOf(*figure), std::make_pair(column, row));
+    EXPECT_TRUE(figure->touchSquare()->getBounds(nullptr).contains(midX, midY)) << "the hero stands under the middle";
+    EXPECT_FALSE(figure->view()->nameLabel()->getBounds(nullptr).intersection(box).isEmpty())
+        << "and its name under the button";
+    touch().tap(midX, midY);
+    EXPECT_TRUE(fighting());
+    EXPECT_TRUE(panel->isDisposed());
+    const auto& hero = GameSceneUtil::myInfoDatas->workingHeroList()[0];
+    EXPECT_EQ(std::make_pair(hero->inGamePosX, hero->inGamePosY), std::make_pair(column, row));
 }
 
 TEST_F(SettingGame, ARefusedBeginKeepsThePanelAndTakesAndStoresNothing) {

@@ -61,13 +61,6 @@ void leaveClock(const std::shared_ptr<engine::DisplayObject>& object) {
 class ARoleView::Figure : public engine::Sprite {
 public:
     ARoleView* view = nullptr;
-    void render(engine::Renderer& renderer, const engine::RenderState& state) const override {
-        if (!view || !view->_tagsLifted) return engine::Sprite::render(renderer, state);
-        for (int i = 0; i < numChildren(); ++i) {
-            const auto child = getChildAt(i);
-            if (child->drawable() && !view->isTag(child.get())) child->renderAsChild(renderer, state);
-        }
-    }
     void dispose() override {
         if (auto* v = std::exchange(view, nullptr)) v->dispose();
         engine::Sprite::dispose();
@@ -493,17 +486,6 @@ void ARoleView::showBeHitBySkill(double damage, double tweenTime, double y) {
     _hitImageRemoval = GameFactory::juggler->delayCall(image, [weak] {
         if (auto i = weak.lock()) i->removeFromParent(true);
     }, 0.3);
-}
-
-bool ARoleView::isTag(const engine::DisplayObject* child) const {
-    return child && (child == _hpBar.get() || child == _nameLab.get());
-}
-
-void ARoleView::renderTags(engine::Renderer& renderer, const engine::RenderState& figureState) const {
-    if (_disposed || !_display) return;
-    for (const engine::DisplayObject* tag : {static_cast<const engine::DisplayObject*>(_hpBar.get()),
-                                              static_cast<const engine::DisplayObject*>(_nameLab.get())})
-        if (tag && tag->parent() == _display.get() && tag->drawable()) tag->renderAsChild(renderer, figureState);
 }
 
 void ARoleView::buildName(const std::string& text, std::uint32_t colour, std::uint32_t glowColour, int width) {

@@ -51,8 +51,6 @@ class DisplayObject;
 class Image;
 class Juggler;
 class MovieClip;
-class Renderer;
-struct RenderState;
 class SkeletonClock;
 class Sprite;
 }  // namespace engine
@@ -116,16 +114,6 @@ public:
                            int width = 110);
     // Releases the view (safe to call twice; the destructor calls it).
     virtual void dispose();
-
-    // The HP bar and the name label (the tags) drawn by a layer above the whole
-    // field (RoleTagLayer) instead of with the figure, so that the body of a
-    // role one row lower never hides them. They stay the figure's children:
-    // showing, hiding, the death and the revive work on them as before.
-    void setTagsLifted(bool lifted) { _tagsLifted = lifted; }
-    [[nodiscard]] bool tagsLifted() const { return _tagsLifted; }
-    // Draws the tags that are on the figure and shown, the figure's
-    // transform and alpha composed into `figureState`.
-    void renderTags(engine::Renderer& renderer, const engine::RenderState& figureState) const;
 
     // ---- what tests and subclasses read ----
     [[nodiscard]] const HeroSDS& sds() const { return *_sds; }
@@ -207,7 +195,6 @@ protected:
     bool _shown = false;  // the current state's animation could be shown
     bool _stopped = false;
     bool _disposed = false;
-    bool _tagsLifted = false;
     std::shared_ptr<engine::DelayedCall> _hitImageRemoval;
 
 private:
@@ -216,7 +203,6 @@ private:
     bool showState(const std::string& state, bool useSkill2);
     void showTip(const std::string& prefix);
     [[nodiscard]] static bool hasName(const Res& res);
-    [[nodiscard]] bool isTag(const engine::DisplayObject* child) const;
 };
 
 }  // namespace varnholt

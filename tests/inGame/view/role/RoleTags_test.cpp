@@ -1,6 +1,7 @@
-// The roles' HP bars and name labels on the battle field: drawn by the tag
-// layer above every row, so that the body of a role one row lower never hides
-// the name hanging at the foot of the role above. Keeps battle-names.png.
+// The roles' HP bars and name labels on the battle field: drawn with their
+// roles in their rows' layers, so that a role one row lower, drawn later,
+// covers the name hanging at the foot of the role above, as it covers the
+// rest of that role. Keeps battle-names.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "inGame/ui/SettingGamePanel.h"
 #include "inGame/view/role/ARoleView.h"
 #include "inGame/view/role/HpBar.h"
-#include "inGame/view/role/RoleTagLayer.h"
 #include "toolkit/slComponent/GameLab.h"
 
 using namespace varnholt;
@@ -61,36 +61,33 @@ Covered coveredIn(const engine::Pixels& shown, const engine::Pixels& hidden, con
 }  // namespace
 
 // Three heroes down one column, each 70 px below the one before: each one's
-// name and bar look the same whether or not the other heroes' bodies are
-// drawn; the tag layer lies above the rows and below the top layer.
-TEST_F(RoleTags, EveryRolesNameAndBarDrawAboveEveryBody) {
+// name and bar are drawn in its own row's layer; the body of the hero below
+// reaches over the foot line of the one above and covers its name there,
+// while nothing covers the tags of the lowest.
+TEST_F(RoleTags, ALowerRowsBodyCoversTheNameOfTheRowAbove) {
     start(LevelConst::TYPE_NORMAL, 1003, {{10001, 2, 2}, {10002, 2, 3}, {10003, 2, 4}});
     SettingGamePanel::open()->playTheGame();
     battle->frames(2);
     GameFactory::pause();
     ASSERT_EQ(GameFactory::heros.size(), 3u);
-    ASSERT_TRUE(GameFactory::tagLayer);
-
-    const auto& field = GameFactory::sceneContainer;
-    const int tags = field->getChildIndex(GameFactory::tagLayer.get());
-    for (int row = 0; row < GameFactory::ROW_COUNT; ++row)
-        for (int kind = 0; kind < 3; ++kind)
-            EXPECT_LT(field->getChildIndex(GameFactory::lineContainer(row, kind).get()), tags);
-    EXPECT_LT(tags, field->getChildIndex(GameFactory::topLayer.get()));
 
     std::vector<std::shared_ptr<ARoleView>> views;
     for (const auto& hero : GameFactory::heros) {
         auto view = std::dynamic_pointer_cast<ARoleView>(hero->roleView);
         ASSERT_TRUE(view && view->nameLabel() && view->hpBar());
-        EXPECT_TRUE(view->tagsLifted());
+        const auto& row = GameFactory::lineContainer(hero->vIndex());
+        EXPECT_TRUE(row->contains(view->nameLabel().get())) << "the name in its row's layer";
+        EXPECT_TRUE(row->contains(view->hpBar().get())) << "the bar in its row's layer";
         views.push_back(view);
     }
-    EXPECT_GE(GameFactory::tagLayer->views().size(), views.size());
+    std::sort(views.begin(), views.end(),
+              [](const auto& a, const auto& b) { return a->displayObject()->y() < b->displayObject()->y(); });
 
     const auto all = battle->headless().frame();
     battle->headless().keep("battle-names");
     for (std::size_t i = 0; i < views.size(); ++i) {
         SCOPED_TRACE(views[i]->nameLabel()->text());
+        const bool lowest = i + 1 == views.size();
         for (std::size_t j = 0; j < views.size(); ++j) views[j]->animationLayer()->setVisible(j == i);
         const auto alone = battle->headless().frame();
         for (const std::shared_ptr<engine::DisplayObject>& tag :
@@ -102,14 +99,12 @@ TEST_F(RoleTags, EveryRolesNameAndBarDrawAboveEveryBody) {
             const bool label = tag == views[i]->nameLabel();
             const auto c = coveredIn(alone, without, all, tag->getBounds(nullptr), label);
             EXPECT_GT(c.drawn, 20) << "the tag shows";
-            EXPECT_EQ(c.differing, 0) << "no other body over the tag";
+            if (lowest) {
+                EXPECT_EQ(c.differing, 0) << "nothing over the lowest row's tags";
+            } else if (label) {
+                EXPECT_GT(c.differing, 0) << "the body below covers the name";
+            }
         }
         for (const auto& view : views) view->animationLayer()->setVisible(true);
     }
-
-    // A role taken off the field takes its tags with it.
-    const engine::Rectangle places[] = {views[1]->nameLabel()->getBounds(nullptr), views[1]->hpBar()->getBounds(nullptr)};
-    views[1]->displayObject()->removeFromParent();
-    const auto gone = battle->headless().frame();
-    for (const auto& r : places) EXPECT_GT(coveredIn(all, gone, gone, r).drawn, 20) << "drawn before, not after";
 }
