@@ -18,7 +18,6 @@
 #include "data/staticData/StaticDataLoader.h"
 #include "data/staticData/sds/SkillSDS.h"
 #include "engine/display/Texture.h"
-#include "inGame/model/SpecSkillLogic.h"
 #include "managers/TextureManager.h"
 #include "picture/Sections.h"
 #include "support/ArtManifest.h"
@@ -122,7 +121,7 @@ std::vector<FieldClip> fieldClips() {
                 out.push_back({"res/sheet/skill/" + name + "/texture.atf", "", why});
                 continue;
             }
-            if (SpecSkillLogic::showsFromBattleAtlas(*skill) && std::string(n.field) == "resShow") {
+            if (skill->showsFromBattleAtlas() && std::string(n.field) == "resShow") {
                 out.push_back({"res/sheet/InGameObj.atf", name + "/" + name + "_view_", why});
                 continue;
             }
