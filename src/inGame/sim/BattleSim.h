@@ -131,6 +131,8 @@ private:
     std::shared_ptr<IBattleViewFactory> _installedViews;  // _views unless Options::makeViews
     std::shared_ptr<IBattleViewFactory> _previousViews;   // put back at teardown
     bool _mapLoaded = false;
+    // The simulator's special skill animations are in (the table's come back at teardown).
+    bool _ownSpecAnimas = false;
     // What start() changed, put back at teardown.
     struct Saved {
         bool onlineRules;

@@ -22,6 +22,7 @@
 #include "engine/animation/ValueTween.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Sprite.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -33,7 +34,7 @@
 #include "inGame/model/role/RoleEvent.h"
 #include "inGame/ui/IBattleHud.h"
 #include "inGame/view/role/IRoleView.h"
-#include "inGame/view/skillAnima/SimpleDBSkillMC.h"
+#include "inGame/view/IBattleViewFactory.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
 
@@ -786,7 +787,8 @@ void Boss::castSkillView(int skillId) {
         case SkillConst::CAST_TYPE_BOSS_ANTI_INVI: {
             const auto res = skill->resShow();
             if (res.empty() || res[0].empty() || !GameFactory::topLayer || !GameFactory::skeletonClock) break;
-            auto mc = std::make_shared<SimpleDBSkillMC>(res[0]);
+            auto mc = GameFactory::viewFactory ? GameFactory::viewFactory->makeSkillArmature(res[0], true, false) : nullptr;
+            if (!mc) break;
             mc->setX(178 - GameConstData::getDetalX());
             mc->setY(320);
             GameFactory::topLayer->addChild(mc);
@@ -912,7 +914,7 @@ void Boss::queueHitAllHeros(int skillId) {
     auto self = std::static_pointer_cast<Boss>(shared_from_this());
     for (int i = 0; i < skill->randomHitCount(); ++i) {
         // Queued strikes land even when the boss dies meanwhile.
-        GameFactory::juggler->delayCall(GameFactory::owner(), [self, skillId] {
+        GameFactory::juggler->delayCall(GameFactory::owner(), BattleObserver::carry([self, skillId] {
             const auto sds = StaticData::getSkill(skillId);
             std::vector<std::shared_ptr<ABaseHeroRole>> candidates;
             for (const auto& role : GameFactory::playerRoles)
@@ -931,7 +933,7 @@ void Boss::queueHitAllHeros(int skillId) {
             }
             self->hitHeroInArea(skillId, column, row, 1, 1);
             self->createGridAnima(sds->resShow(), column, row, 1, 1, -1, sds->useSkeleton());
-        }, i * 0.1);
+        }), i * 0.1);
     }
 }
 
