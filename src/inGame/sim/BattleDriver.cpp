@@ -57,6 +57,8 @@ BattleSim::Options simOptions(const BattleDriver::Options& o) {
     s.hud = o.hud;
     s.onlineRules = o.onlineRules;
     s.productTiming = o.productTiming;
+    // The driver loads no skill art for the simulator's views.
+    s.skillArt = false;
     // The driver puts the player past the tutorial before the battle is described.
     s.pastTutorial = false;
     if (o.realViews) {

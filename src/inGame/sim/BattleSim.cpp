@@ -120,7 +120,8 @@ void BattleSim::start() {
     if (!_installedViews) _installedViews = _views;
     GameFactory::viewFactory = _installedViews;
     // A test that records the casts' animations keeps its own source.
-    if (_installedViews == _views && !SkillConst::hasSpecSkillAnimaSource()) {
+    _views->setSkillArt(_options.skillArt);
+    if (_installedViews == _views && !_options.skillArt && !SkillConst::hasSpecSkillAnimaSource()) {
         SkillConst::setSpecSkillAnimaSource(
             [](const std::string& name) -> SpecSkillAnimaPtr {
                 // Only where the table has one: a name without plays the cast type's visuals.

@@ -64,6 +64,11 @@ public:
         // described battle's skeleton sets, which start() loads; off, by the
         // fixture script (tests whose trimmed tables describe no art).
         bool productTiming = true;
+        // The skill graphics the product's views draw (special skill
+        // animations, cast clips on the grid cells), from the skill art the
+        // battle has; off, the simulator's views draw none and so ask for no
+        // skill sheet (the battle driver's battles, which load none).
+        bool skillArt = true;
         // The battle as the online game plays it: arrows at their damage and a
         // wall that can fall (BattleRules::onlineWithoutNet); off, the
         // offline rules (every arrow fells, the wall stops at 1 HP).

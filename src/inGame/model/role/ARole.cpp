@@ -36,6 +36,7 @@
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/view/role/IRoleView.h"
 #include "inGame/view/IBattleViewFactory.h"
+#include "inGame/view/skillAnima/SimpleDBSkillMC.h"
 #include "toolkit/sound/GameSound.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
@@ -508,16 +509,13 @@ void ARole::createGridAnima(const Res& res, int column, int row, int hCount, int
     const double pivotY = pivotOf(res, 2);
     for (const auto& [c, r] : gridAnimaCells(column, row, hCount, vCount, facing)) {
         std::shared_ptr<engine::DisplayObject> effect;
-        const auto& views = GameFactory::viewFactory;
-        if (!views) return;
         if (skeletal) {
-            auto mc = views->makeSkillArmature(res[0], true, false);
-            if (!mc) continue;
+            auto mc = std::make_shared<SimpleDBSkillMC>(res[0]);
             mc->setX(70.0 * c + 35 + 170 + pivotX);
             mc->setY(160 + 70.0 * r + pivotY);
             effect = mc;
         } else {
-            auto clip = views->makeSkillClip(res[0], pivotX, pivotY);
+            auto clip = GameFactory::viewFactory ? GameFactory::viewFactory->makeSkillClip(res[0], pivotX, pivotY) : nullptr;
             if (!clip) continue;
             if (GameFactory::juggler) GameFactory::juggler->add(clip);
             clip->setX(70.0 * c + 205);

@@ -34,7 +34,7 @@
 #include "inGame/model/role/RoleEvent.h"
 #include "inGame/ui/IBattleHud.h"
 #include "inGame/view/role/IRoleView.h"
-#include "inGame/view/IBattleViewFactory.h"
+#include "inGame/view/skillAnima/SimpleDBSkillMC.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
 
@@ -787,8 +787,7 @@ void Boss::castSkillView(int skillId) {
         case SkillConst::CAST_TYPE_BOSS_ANTI_INVI: {
             const auto res = skill->resShow();
             if (res.empty() || res[0].empty() || !GameFactory::topLayer || !GameFactory::skeletonClock) break;
-            auto mc = GameFactory::viewFactory ? GameFactory::viewFactory->makeSkillArmature(res[0], true, false) : nullptr;
-            if (!mc) break;
+            auto mc = std::make_shared<SimpleDBSkillMC>(res[0]);
             mc->setX(178 - GameConstData::getDetalX());
             mc->setY(320);
             GameFactory::topLayer->addChild(mc);
