@@ -451,14 +451,13 @@ std::string BattleDriver::resultJson() const {
         // fighter's part of it.
         auto& raid = j["raid"] = {{"damage", std::llround(RaidBoss::totalDamage)}};
         auto& shares = raid["shares"] = nlohmann::ordered_json::array();
-        for (const auto& role : r.roles)
-            if (role.playerSide && role.dealt > 0)
-            {
-                nlohmann::ordered_json share = {{"id", role.heroId}};
-                if (role.crossbow) share["crossbow"] = true;
-                share["damage"] = std::llround(role.dealt);
-                shares.push_back(std::move(share));
-            }
+        for (const auto& role : r.roles) {
+            if (!role.playerSide || role.dealt <= 0) continue;
+            nlohmann::ordered_json share = {{"id", role.heroId}};
+            if (role.crossbow) share["crossbow"] = true;
+            share["damage"] = std::llround(role.dealt);
+            shares.push_back(std::move(share));
+        }
     }
     return j.dump(2);
 }

@@ -119,8 +119,8 @@ void BattleSim::start() {
     _installedViews = _options.makeViews ? _options.makeViews() : nullptr;
     if (!_installedViews) _installedViews = _views;
     GameFactory::viewFactory = _installedViews;
-    // A test that records the casts' animations keeps its own source.
     _views->setSkillArt(_options.skillArt);
+    // A test that records the casts' animations keeps its own source.
     if (_installedViews == _views && !_options.skillArt && !SkillConst::hasSpecSkillAnimaSource()) {
         SkillConst::setSpecSkillAnimaSource(
             [](const std::string& name) -> SpecSkillAnimaPtr {
