@@ -18,7 +18,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/QuadBatch.h"
-#include "inGame/BattleTally.h"
+#include "inGame/BattleObserver.h"
 #include "managers/TextureManager.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -67,7 +67,7 @@ void GameFactory::init() {
     // The roles' skill fans fly as skill projectiles.
     ARole::skillBulletMaker = &SkillBullet::fire;
 
-    BattleTally::reset();
+    BattleObserver::battleBegins();
     gameObjs.clear();
     monsters.clear();
     heros.clear();

@@ -10,7 +10,7 @@
 #include "data/gameConst/GameConstData.h"
 #include "data/gameConst/HitConst.h"
 #include "data/gameConst/LevelConst.h"
-#include "inGame/BattleTally.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/model/role/Hero.h"
 #include "managers/QelPanelManager.h"
 #include "data/staticData/sds/HeroSDS.h"
@@ -39,6 +39,7 @@
 #include "engine/display/TouchEvent.h"
 #include "engine/display/TouchPhase.h"
 #include "inGame/GameFactory.h"
+#include "inGame/view/IBattleViewFactory.h"
 #include "inGame/MonsterFactory.h"
 #include "inGame/data/AntiHackData.h"
 #include "inGame/data/MonsterPoolItemData.h"
@@ -477,9 +478,9 @@ void GameScene::createFullScreenMagic(int skillId, bool useGivenDamage, double d
         const int row = points[static_cast<std::size_t>(i)].second;
         GameFactory::juggler->delayCall(
             GameFactory::owner(),
-            [this, weak, skillId, x, row, d, byOpponent] {
+            BattleObserver::carry([this, weak, skillId, x, row, d, byOpponent] {
                 if (weak.lock()) strikeAt(skillId, x, row, d, byOpponent);
-            },
+            }),
             i * (1.0 / static_cast<double>(points.size())));
     }
 }
@@ -491,7 +492,7 @@ void GameScene::strikeAt(int skillId, double x, int row, double damage, bool byO
         if (res.empty() || res[0].empty()) return;
         const double px = res.size() > 1 ? std::atof(res[1].c_str()) : 0;
         const double py = res.size() > 2 ? std::atof(res[2].c_str()) : 0;
-        auto mc = GameUtils::createSkillMC(res[0], px, py, false, true);
+        auto mc = GameFactory::viewFactory ? GameFactory::viewFactory->makeSkillClip(res[0], px, py) : nullptr;
         if (!mc) return;
         mc->setFps(fps);
         mc->setPos(x, y);
@@ -955,7 +956,7 @@ void GameScene::update(double dt) {
     for (std::size_t i = 0; i < n && i < GameFactory::gameObjs.size(); ++i) {
         const auto object = GameFactory::gameObjs[i];
         if (object->isPause) continue;
-        BattleTally::Acting acting(*object);
+        BattleObserver::Acting acting(object.get());
         object->update(dt);
     }
     if (GameFactory::isObjPause() || GameFactory::gameScene.get() != this) return;

@@ -24,7 +24,6 @@
 #include "data/info/myInfos/MyInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
-#include "inGame/BattleTally.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/role/Hero.h"
@@ -275,7 +274,7 @@ TEST_P(EverySkillOfEveryHero, FindsItsArt) {
         ASSERT_TRUE(battle.driver().start());
         const auto castBy = [&] {
             std::set<int> cast;
-            for (const auto& role : BattleTally::entries())
+            for (const auto& role : battle.driver().tally().entries())
                 if (role.casts > 0 && role.playerSide != opponents) cast.insert(role.heroId);
             return cast;
         };

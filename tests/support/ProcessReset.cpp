@@ -10,7 +10,7 @@
 #include "engine/native/InAppPurchase.h"
 #include "engine/native/UrlOpener.h"
 #include "engine/net/HttpClient.h"
-#include "inGame/BattleTally.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/MonsterFactory.h"
 #include "login/CreatePlayerProc.h"
 #include "net/ServiceLoader.h"
@@ -54,7 +54,7 @@ void resetProcessState() {
     // Static movie and loader states.
     CreatePlayerProc::reset();
     MonsterFactory::resetMakers();
-    BattleTally::reset();
+    BattleObserver::install(nullptr);
     Asset::disposeAll();
     LocalImage::disposeAll();
     // The request layer: no exchange under way and no reply waiting (they

@@ -17,6 +17,8 @@ SkillConst::SpecSkillAnimaSource& source() {
 
 void SkillConst::setSpecSkillAnimaSource(SpecSkillAnimaSource s) { source() = std::move(s); }
 
+bool SkillConst::hasSpecSkillAnimaSource() { return static_cast<bool>(source()); }
+
 SpecSkillAnimaPtr SkillConst::getSpecSkillAnimaInstance(const std::string& name) {
     if (name.empty()) return nullptr;
     if (source()) return source()(name);

@@ -80,6 +80,7 @@ public:
     // ask for); an empty function restores the table.
     using SpecSkillAnimaSource = std::function<SpecSkillAnimaPtr(const std::string& name)>;
     static void setSpecSkillAnimaSource(SpecSkillAnimaSource source);
+    [[nodiscard]] static bool hasSpecSkillAnimaSource();
 };
 
 }  // namespace varnholt

@@ -21,6 +21,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/data/AntiHackData.h"
@@ -117,7 +118,10 @@ Bolt::Bolt()
     }
 }
 
-void Bolt::init() { GameObject::init(); }
+void Bolt::init() {
+    GameObject::init();
+    BattleObserver::joined(*this);
+}
 
 int Bolt::shotPeriodOf(double shotFreq) { return static_cast<int>(80000 / (shotFreq + 50)); }
 
@@ -223,6 +227,8 @@ void Bolt::updateBoltRot(double x, double y) {
 
 void Bolt::shot(double x, double y) {
     if (!TutorialLogic::canInGameShot() || !_container) return;
+    // A touch shoots outside the crossbow's frame too: the arrows are its own.
+    BattleObserver::Acting acting(this);
     if (x <= GameConstData::BOLT_X) x = GameConstData::BOLT_X + 1;
     const double a = std::atan((GameConstData::BOLT_Y - y) / (GameConstData::BOLT_X - x));
     _isCrit = false;

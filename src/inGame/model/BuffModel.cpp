@@ -7,6 +7,7 @@
 #include "data/info/MyInGameDataInfo.h"
 #include "engine/animation/IAnimatable.h"
 #include "engine/display/DisplayObject.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "utils/GameSceneUtil.h"
 
@@ -16,6 +17,7 @@ BuffModel::BuffModel(int buffId, std::vector<std::shared_ptr<engine::DisplayObje
                      int forcedTime)
     : _buffId(buffId), _sds(StaticData::getBuff(buffId)), _damage(damage), _effects(effects.begin(), effects.end()) {
     _type = _sds ? _sds->type() : 0;
+    BattleObserver::made(this);
     const int lastTime = _sds ? _sds->lastTime() : 0;
     int duration = lastTime < 0 ? FOREVER : lastTime;
     if (forcedTime != 0) duration = forcedTime;
@@ -53,6 +55,8 @@ std::vector<std::shared_ptr<engine::DisplayObject>> BuffModel::effects() const {
         if (auto effect = weak.lock()) alive.push_back(std::move(effect));
     return alive;
 }
+
+BuffModel::~BuffModel() { BattleObserver::gone(this); }
 
 void BuffModel::dispose() {
     for (const auto& weak : std::exchange(_effects, {})) {

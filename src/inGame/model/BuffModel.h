@@ -20,6 +20,9 @@ public:
     // a forcedTime other than 0 replaces it.
     explicit BuffModel(int buffId, std::vector<std::shared_ptr<engine::DisplayObject>> effects = {}, int damage = 0,
                        int forcedTime = 0);
+    ~BuffModel();
+    BuffModel(const BuffModel&) = delete;
+    BuffModel& operator=(const BuffModel&) = delete;
 
     [[nodiscard]] int buffId() const { return _buffId; }
     [[nodiscard]] const std::shared_ptr<const BuffSDS>& sds() const { return _sds; }

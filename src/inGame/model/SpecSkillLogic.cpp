@@ -9,6 +9,7 @@
 #include "engine/animation/IAnimatable.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/DisplayObject.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -70,7 +71,7 @@ const CasterRecords* findRecords(const ARole& caster) {
 
 void delay(double seconds, std::function<void()> step) {
     if (!GameFactory::juggler) return;
-    GameFactory::juggler->delayCall(GameFactory::owner(), std::move(step), seconds);
+    GameFactory::juggler->delayCall(GameFactory::owner(), BattleObserver::carry(std::move(step)), seconds);
 }
 
 // The cast's effects end after that many seconds: the record goes.

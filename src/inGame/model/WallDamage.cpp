@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "data/info/MyInGameDataInfo.h"
-#include "inGame/BattleTally.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/Wall.h"
@@ -30,9 +29,7 @@ int WallDamage::of(double damage, int divisor, int talentId) {
 
 void WallDamage::strike(int wallDamage) {
     if (const auto& data = GameSceneUtil::myInfoDatas) {
-        const double before = data->curHP();
-        data->setCurHP(before - wallDamage);
-        BattleTally::wallLost(before - data->curHP());
+        data->setCurHP(data->curHP() - wallDamage);
     }
     GameFactory::shakeScene();
 }

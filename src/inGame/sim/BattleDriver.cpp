@@ -13,10 +13,13 @@
 #include "data/config/ConfigInfo.h"
 #include "data/gameConst/LevelConst.h"
 #include "data/info/HeroInfo.h"
+#include "data/info/MyInGameDataInfo.h"
 #include "data/info/myInfos/MyInfo.h"
 #include "data/record/PreferenceInfo.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
+#include "data/staticData/sds/RaidMengSDS.h"
+#include "data/staticData/sds/RaidSDS.h"
 #include "data/vo/GameSceneVO.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -29,6 +32,7 @@
 #include "inGame/logic/NormalGameLogic.h"
 #include "inGame/model/Bolt.h"
 #include "inGame/model/role/monsters/Monster.h"
+#include "inGame/model/role/monsters/RaidBoss.h"
 #include "inGame/view/BattleViewFactory.h"
 #include "managers/TextureManager.h"
 #include "toolkit/asset/Asset.h"
@@ -53,6 +57,8 @@ BattleSim::Options simOptions(const BattleDriver::Options& o) {
     s.hud = o.hud;
     s.onlineRules = o.onlineRules;
     s.productTiming = o.productTiming;
+    // The driver loads no skill art for the simulator's views.
+    s.skillArt = false;
     // The driver puts the player past the tutorial before the battle is described.
     s.pastTutorial = false;
     if (o.realViews) {
@@ -147,6 +153,7 @@ BattleDriver::BattleDriver(engine::Runtime& runtime, engine::Stage& stage, Optio
 
 BattleDriver::~BattleDriver() {
     _sim->teardown();
+    if (BattleObserver::installed() == &_tally) BattleObserver::install(nullptr);
     if (_testHerosWas) ConfigInfo::testHeros = *_testHerosWas;
     if (_tutorialWas) std::tie(TutorialLogic::curServerStep, TutorialLogic::curStep) = *_tutorialWas;
     if (_autoBattleWas) GameScene::setAutoBattleSwitch(*_autoBattleWas);
@@ -187,8 +194,11 @@ bool BattleDriver::describe() {
         vo->updateByWoodMan(_options.levelID);
     } else if (type == LevelConst::TYPE_RAID_BOSS) {
         vo->updateByRaid(_options.raidLv);
+        // A fresh boss, as the raid's screen has it from the server.
+        if (const auto row = StaticData::getRaid(_options.raidLv)) vo->raidBossHP = row->hp();
     } else if (type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS) {
         vo->updateByRaidSouthMan(_options.raidLv);
+        if (const auto row = StaticData::getRaidMeng(_options.raidLv)) vo->raidBossHP = row->hp();
     } else if (type == LevelConst::TYPE_PVP) {
         // The configuration's opponents unless the options bring their own.
         if (_options.pvpBossList.empty() && ConfigInfo::testHeros.empty()) {
@@ -224,6 +234,8 @@ bool BattleDriver::start() {
         TutorialLogic::curStep = 0;
     }
     if (!describe()) return false;
+    BattleObserver::install(&_tally);
+    _tally.watchWall(GameSceneUtil::myInfoDatas);
     _sim->setDescription(GameSceneUtil::vo);
     if (_options.autoBattle) {
         // Read by each hero as it is made.
@@ -333,6 +345,7 @@ void BattleDriver::frame() {
     for (const auto& entry : MonsterFactory::monsterPool) before[entry.get()] = entry->warning;
     const auto scene = _sim->scene();
     const int time = scene ? scene->gameTime() : 0;
+    _tally.syncWall();
     if (_options.autoFire) aim();
     if (_options.tapSkills) tapReadySkills();
     _sim->frames(1);
@@ -383,7 +396,7 @@ BattleDriver::Result BattleDriver::result() const {
     const auto& scene = _sim->scene();
     r.timeMs = scene && GameFactory::gameScene == scene ? scene->gameTime() : _timeMs;
     r.statistics = AntiHackData::getServerData().dump();
-    r.roles = BattleTally::entries();
+    r.roles = _tally.entries();
     if (!scene) return r;
     for (const auto& call : std::as_const(*_sim).hud().calls()) {
         if (!isEnd(call.name)) continue;
@@ -440,13 +453,30 @@ std::string BattleDriver::resultJson() const {
     j["spawns"] = std::count_if(_spawns.begin(), _spawns.end(), [](const Spawn& s) { return s.what == "enter"; });
     j["statistics"] = nlohmann::ordered_json::parse(r.statistics, nullptr, false);
     auto& roles = j["roles"] = nlohmann::ordered_json::array();
-    for (const auto& role : r.roles)
-        roles.push_back({{"id", role.heroId},
-                         {"side", role.playerSide ? "player" : "enemy"},
-                         {"attacks", role.attacks},
-                         {"casts", role.casts},
-                         {"dealt", std::llround(role.dealt)},
-                         {"taken", std::llround(role.taken)}});
+    for (const auto& role : r.roles) {
+        nlohmann::ordered_json entry = {{"id", role.heroId}};
+        if (role.crossbow) entry["crossbow"] = true;
+        entry["side"] = role.playerSide ? "player" : "enemy";
+        entry["attacks"] = role.attacks;
+        entry["casts"] = role.casts;
+        entry["dealt"] = std::llround(role.dealt);
+        entry["taken"] = std::llround(role.taken);
+        roles.push_back(std::move(entry));
+    }
+    const auto& vo = GameSceneUtil::vo;
+    if (vo && (vo->type == LevelConst::TYPE_RAID_BOSS || vo->type == LevelConst::TYPE_RAID_SOUTH_MAN_BOSS)) {
+        // The raid's score: the damage its boss counted, and each player-side
+        // fighter's part of it.
+        auto& raid = j["raid"] = {{"damage", std::llround(RaidBoss::totalDamage)}};
+        auto& shares = raid["shares"] = nlohmann::ordered_json::array();
+        for (const auto& role : r.roles) {
+            if (!role.playerSide || role.dealt <= 0) continue;
+            nlohmann::ordered_json share = {{"id", role.heroId}};
+            if (role.crossbow) share["crossbow"] = true;
+            share["damage"] = std::llround(role.dealt);
+            shares.push_back(std::move(share));
+        }
+    }
     return j.dump(2);
 }
 

@@ -16,8 +16,9 @@
 // taps each hero's skill button as soon as it is ready (SimHud::tapSkill),
 // while the field is neither paused nor held still for a cast; with
 // autoBattle the HUD's automatic battle is switched on for the battle. With
-// realViews the battle stands on the product's views and art. The result
-// holds the battle's tally of who fought (BattleTally).
+// realViews the battle stands on the product's views and art. The driver
+// installs its tally of who fought (BattleTally) for the battles it starts, and
+// the result holds it.
 // The tests' harness, the simulation benchmark and tools/battle_sim use it.
 #include <cstdint>
 #include <functional>
@@ -26,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "inGame/BattleTally.h"
 #include "inGame/sim/BattleSim.h"
+#include "inGame/sim/BattleTally.h"
 
 namespace engine {
 class Runtime;
@@ -164,8 +165,12 @@ public:
     [[nodiscard]] const std::vector<Spawn>& spawns() const { return _spawns; }
     [[nodiscard]] BattleSim& sim() { return *_sim; }
     [[nodiscard]] int framesRun() const { return _frames; }
+    [[nodiscard]] const BattleTally& tally() const { return _tally; }
 
     // Readable forms for designers: one line per spawn, the result as JSON.
+    // The JSON's "roles" are the tally's entries (the crossbow's marked
+    // "crossbow"); a raid's "raid" holds the damage its boss counted and each
+    // player-side fighter's share of it.
     [[nodiscard]] std::string spawnLogText() const;
     [[nodiscard]] std::string resultJson() const;
 
@@ -177,6 +182,7 @@ private:
     [[nodiscard]] int entryIndex(const MonsterPoolItemData* entry) const;
 
     Options _options;
+    BattleTally _tally;
     std::unique_ptr<BattleSim> _sim;
     std::vector<Spawn> _spawns;
     int _frames = 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/gameConst/SkillConst.h"
 #include "data/staticData/StaticData.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
@@ -16,6 +17,7 @@
 #include "inGame/data/MonsterPoolItemData.h"
 #include "inGame/sim/SimHud.h"
 #include "inGame/sim/SimViewFactory.h"
+#include "inGame/view/skillAnima/SpecSkillAnimaTable.h"
 #include "managers/TextureManager.h"
 #include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/utils/Random.h"
@@ -27,6 +29,16 @@ namespace varnholt {
 namespace {
 // Turns given to the map atlas to arrive (file reads complete on later turns).
 constexpr int kLoadTurns = 100;
+
+// A special skill animation of the simulator's views: it draws nothing, as the
+// simulator draws nothing, and so asks for no skill sheet. What such a cast
+// does to the battle is the model's (SpecSkillLogic), with any view.
+class SilentSpecSkillAnima final : public ISpecSkillAnima {
+public:
+    void call(int, double, double, double, int) override {}
+    void dispose() override {}
+    [[nodiscard]] bool finished() const override { return true; }
+};
 }  // namespace
 
 BattleSim::BattleSim(Options options)
@@ -107,6 +119,17 @@ void BattleSim::start() {
     _installedViews = _options.makeViews ? _options.makeViews() : nullptr;
     if (!_installedViews) _installedViews = _views;
     GameFactory::viewFactory = _installedViews;
+    _views->setSkillArt(_options.skillArt);
+    // A test that records the casts' animations keeps its own source.
+    if (_installedViews == _views && !_options.skillArt && !SkillConst::hasSpecSkillAnimaSource()) {
+        SkillConst::setSpecSkillAnimaSource(
+            [](const std::string& name) -> SpecSkillAnimaPtr {
+                // Only where the table has one: a name without plays the cast type's visuals.
+                if (!SpecSkillAnimaTable::create(name)) return nullptr;
+                return std::make_shared<SilentSpecSkillAnima>();
+            });
+        _ownSpecAnimas = true;
+    }
     _hud = std::make_shared<SimHud>(_options.hud);
     _battleHud = _options.makeHud ? _options.makeHud() : nullptr;
     if (!_battleHud) _battleHud = _hud;
@@ -139,6 +162,7 @@ void BattleSim::teardown() {
             TutorialLogic::curStep = saved->step;
         }
     }
+    if (std::exchange(_ownSpecAnimas, false)) SkillConst::setSpecSkillAnimaSource(nullptr);
     if (!_scene) return;
     if (GameFactory::gameScene == _scene || GameSceneUtil::_gameScene == _scene) GameFactory::dispose();
     _scene.reset();

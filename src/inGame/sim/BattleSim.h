@@ -64,6 +64,11 @@ public:
         // described battle's skeleton sets, which start() loads; off, by the
         // fixture script (tests whose trimmed tables describe no art).
         bool productTiming = true;
+        // The skill graphics the product's views draw (special skill
+        // animations, cast clips on the grid cells), from the skill art the
+        // battle has; off, the simulator's views draw none and so ask for no
+        // skill sheet (the battle driver's battles, which load none).
+        bool skillArt = true;
         // The battle as the online game plays it: arrows at their damage and a
         // wall that can fall (BattleRules::onlineWithoutNet); off, the
         // offline rules (every arrow fells, the wall stops at 1 HP).
@@ -131,6 +136,8 @@ private:
     std::shared_ptr<IBattleViewFactory> _installedViews;  // _views unless Options::makeViews
     std::shared_ptr<IBattleViewFactory> _previousViews;   // put back at teardown
     bool _mapLoaded = false;
+    // The simulator's special skill animations are in (the table's come back at teardown).
+    bool _ownSpecAnimas = false;
     // What start() changed, put back at teardown.
     struct Saved {
         bool onlineRules;

@@ -1,6 +1,8 @@
 #include "inGame/sim/SimViewFactory.h"
 
+#include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -25,6 +27,11 @@ std::shared_ptr<engine::DisplayObject> SimViewFactory::makeEffectView(const Res&
 
 std::shared_ptr<engine::DisplayObject> SimViewFactory::makeSkillArmature(const std::string& name, bool, bool) {
     return name.empty() ? nullptr : makeTrapView({name});
+}
+
+std::shared_ptr<engine::MovieClip> SimViewFactory::makeSkillClip(const std::string& name, double pivotX,
+                                                                double pivotY) {
+    return _skillArt ? GameUtils::createSkillMC(name, pivotX, pivotY, false, true) : nullptr;
 }
 
 IBattleViewFactory::Size SimViewFactory::sizeOf(const engine::DisplayObject&) const { return _size; }

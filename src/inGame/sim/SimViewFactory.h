@@ -24,6 +24,11 @@ public:
     // A script for every role view made from now on, and for one hero row.
     void setTable(SimRoleView::Table table) { _table = std::move(table); }
     void setTable(int heroId, SimRoleView::Table table) { _tables[heroId] = std::move(table); }
+    // Off, no skill clip is made (nothing drawn, no sheet asked for); on, the
+    // product's clip of the skill sheet.
+    void setSkillArt(bool on) { _skillArt = on; }
+    [[nodiscard]] std::shared_ptr<engine::MovieClip> makeSkillClip(const std::string& name, double pivotX,
+                                                                  double pivotY) override;
     // The size sizeOf answers for every view.
     void setSize(Size size) { _size = size; }
 
@@ -43,6 +48,7 @@ public:
 private:
     std::optional<SimRoleView::Table> _table;
     bool _productTiming = false;
+    bool _skillArt = true;
     std::map<int, SimRoleView::Table> _tables;
     Size _size{40, 40};
     std::vector<std::weak_ptr<SimRoleView>> _made;

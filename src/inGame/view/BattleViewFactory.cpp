@@ -91,6 +91,11 @@ std::shared_ptr<engine::DisplayObject> BattleViewFactory::makeSkillArmature(cons
     return std::make_shared<SimpleDBSkillMC>(name, removeAtEnd, stopAtEnd);
 }
 
+std::shared_ptr<engine::MovieClip> BattleViewFactory::makeSkillClip(const std::string& name, double pivotX,
+                                                                   double pivotY) {
+    return GameUtils::createSkillMC(name, pivotX, pivotY, false, true);
+}
+
 IBattleViewFactory::Size BattleViewFactory::sizeOf(const engine::DisplayObject& view) const {
     return {view.width(), view.height()};
 }

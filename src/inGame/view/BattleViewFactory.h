@@ -16,6 +16,8 @@ public:
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectView(const Res& res) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeEffectClip(const Res& res, double fps) override;
     // A SimpleDBSkillMC of that name.
+    [[nodiscard]] std::shared_ptr<engine::MovieClip> makeSkillClip(const std::string& name, double pivotX,
+                                                                  double pivotY) override;
     [[nodiscard]] std::shared_ptr<engine::DisplayObject> makeSkillArmature(const std::string& name, bool removeAtEnd,
                                                                            bool stopAtEnd) override;
     [[nodiscard]] Size sizeOf(const engine::DisplayObject& view) const override;

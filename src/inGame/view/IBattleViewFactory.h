@@ -10,6 +10,7 @@
 
 namespace engine {
 class DisplayObject;
+class MovieClip;
 }
 
 namespace varnholt {
@@ -78,6 +79,17 @@ public:
         (void)name;
         (void)removeAtEnd;
         (void)stopAtEnd;
+        return nullptr;
+    }
+    // A skill sheet's one-shot clip of that name at that pivot (a cast's clip
+    // on grid cells, a full-screen strike's on its rows), put on no clock:
+    // the caller adds it to the battle juggler, and it removes itself after
+    // its last frame. Without an override a factory makes none.
+    [[nodiscard]] virtual std::shared_ptr<engine::MovieClip> makeSkillClip(const std::string& name, double pivotX,
+                                                                          double pivotY) {
+        (void)name;
+        (void)pivotX;
+        (void)pivotY;
         return nullptr;
     }
     // The width and height the rules read of a view (a projectile's half width).

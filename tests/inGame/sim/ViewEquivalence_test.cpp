@@ -2,7 +2,7 @@
 // on SimRoleView and once on the product's views (BattleViewFactory, headless,
 // on the art the launcher loads) gives the same spawn log, the same result,
 // the same statistics record, the same tally of who fought, and the same HP of
-// every hero and monster over the battle (sampled every second), with the
+// every role on the field over the battle (sampled every second), with the
 // online rules and a player past the tutorial: a normal level, a boss level
 // (its boss drawn by a skeleton), a sea board, a siege level (catapults and
 // shields), the training level, an arena battle, a level whose heroes cast
@@ -18,7 +18,7 @@
 #include "data/info/MonsterManual.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "inGame/GameFactory.h"
-#include "inGame/model/role/monsters/Monster.h"
+#include "inGame/model/role/ARole.h"
 #include "inGame/sim/BattleDriver.h"
 #include "support/BattleHarness.h"
 #include "support/NotFoundRule.h"
@@ -40,14 +40,14 @@ struct Case {
 struct Played {
     std::string spawns;
     BattleDriver::Result result;
-    // Each second of battle: every live hero's and monster's id and HP.
+    // Each second of battle: every filed role's id and HP.
     std::string hp;
 };
 
 std::string tallyText(const std::vector<BattleTally::Entry>& roles) {
     std::string out;
     for (const auto& r : roles)
-        out += std::to_string(r.heroId) + (r.playerSide ? " p " : " e ") + std::to_string(r.attacks) + " " +
+        out += std::to_string(r.heroId) + (r.crossbow ? " crossbow" : "") + (r.playerSide ? " p " : " e ") + std::to_string(r.attacks) + " " +
                std::to_string(r.casts) + " " + std::to_string(std::llround(r.dealt)) + " " +
                std::to_string(std::llround(r.taken)) + "\n";
     return out;
@@ -78,11 +78,12 @@ protected:
             if (second == sampled) continue;
             sampled = second;
             played.hp += std::to_string(second) + ":";
-            for (const auto& hero : GameFactory::heros)
-                played.hp += " h" + std::to_string(hero->heroSds()->id()) + "=" + std::to_string(std::lround(hero->curHP()));
-            for (const auto& monster : GameFactory::monsters)
-                played.hp += " " + std::to_string(monster->heroSds()->id()) + "=" +
-                             std::to_string(std::lround(monster->curHP()));
+            // Every role on the field: heroes, protected allies, the assist
+            // hero, summons, monsters and bosses, in filing order.
+            for (const auto& object : GameFactory::gameObjs)
+                if (const auto role = std::dynamic_pointer_cast<ARole>(object))
+                    played.hp += " " + std::to_string(role->heroSds()->id()) + "=" +
+                                 std::to_string(std::lround(role->curHP()));
             played.hp += "\n";
         }
         // The product's views find every picture they ask for in what the
@@ -121,7 +122,7 @@ TEST_F(ViewEquivalence, TheSimulatorPlaysTheBattleOfTheProductsViews) {
         EXPECT_EQ(sim.result.end, real.result.end);
         EXPECT_EQ(sim.result.timeMs, real.result.timeMs);
         EXPECT_EQ(sim.result.statistics, real.result.statistics);
-        EXPECT_EQ(sim.hp, real.hp) << "the heroes' and monsters' HP over the battle";
+        EXPECT_EQ(sim.hp, real.hp) << "every role's HP over the battle";
         EXPECT_EQ(tallyText(sim.result.roles), tallyText(real.result.roles));
         if (c.tapSkills) {
             int casts = 0;

@@ -1,16 +1,16 @@
 #include "inGame/model/base/GameObject.h"
 
 #include "engine/display/DisplayObject.h"
-#include "inGame/BattleTally.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 
 namespace varnholt {
 
 GameObject::GameObject(ViewPtr view, bool joinRegistry) : _view(std::move(view)), _joinRegistry(joinRegistry) {
-    BattleTally::adopt(*this);
+    BattleObserver::made(this);
 }
 
-GameObject::~GameObject() { BattleTally::forget(*this); }
+GameObject::~GameObject() { BattleObserver::gone(this); }
 
 void GameObject::init() {
     if (_joinRegistry) GameFactory::add(shared_from_this());

@@ -15,6 +15,7 @@
 #include "data/vo/GameSceneVO.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Stage.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -217,9 +218,9 @@ void ABaseHeroRole::queueHitAllMonsters(const SkillSDS& skill) {
         auto weak = weakSelf();
         GameFactory::juggler->delayCall(
             GameFactory::owner(),
-            [weak, skillId] {
+            BattleObserver::carry([weak, skillId] {
                 if (auto self = weak.lock(); self && !self->_disposed) self->randomHitMonster(skillId);
-            },
+            }),
             i * 0.1);
     }
 }

@@ -27,7 +27,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
-#include "inGame/BattleTally.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/model/BuffModel.h"
 #include "inGame/model/Trap.h"
@@ -35,11 +35,11 @@
 #include "inGame/model/role/RoleEvent.h"
 #include "inGame/model/role/monsters/Monster.h"
 #include "inGame/view/role/IRoleView.h"
+#include "inGame/view/IBattleViewFactory.h"
 #include "inGame/view/skillAnima/SimpleDBSkillMC.h"
 #include "toolkit/sound/GameSound.h"
 #include "toolkit/utils/Random.h"
 #include "utils/GameSceneUtil.h"
-#include "utils/GameUtils.h"
 
 namespace varnholt {
 
@@ -85,7 +85,7 @@ ARole::~ARole() = default;
 
 void ARole::init() {
     LinesGameObject::init();
-    BattleTally::enrol(*this);
+    BattleObserver::joined(*this);
     listenToView();
     // The equipment is set by now (the subclass's constructor).
     _thinkPeriod = _heroSds->thinkPeriod();
@@ -220,21 +220,21 @@ void ARole::attackHitPoint() {
     if (_isAttacking) return;
     _isAttacking = true;
     // A skeletal view's hit point comes outside the role's frame.
-    BattleTally::Acting acting(*this);
+    BattleObserver::Acting acting(this);
     onAtkHitPointFrame();
 }
 
 void ARole::skillHitPoint() {
     if (_isSkilling) return;
     _isSkilling = true;
-    BattleTally::Acting acting(*this);
+    BattleObserver::Acting acting(this);
     onSkillHitPointFrame();
 }
 
 void ARole::onAtkHitPointFrame() {
     // Taken first: the attack may store the next one.
     if (auto attack = std::exchange(_atkFun, nullptr)) {
-        BattleTally::attacked(*this);
+        BattleObserver::attacked(*this);
         attack();
     }
 }
@@ -262,7 +262,7 @@ void ARole::skillViewBegin(int skillId) {
     const auto skill = StaticData::getSkill(skillId);
     if (roleView) roleView->addSkillEffectMC(skill->resCast());
     _curSkillCasting = skillId;
-    BattleTally::cast(*this);
+    BattleObserver::cast(*this);
     GameSound::playFX(skill->beginFx());
 }
 
@@ -382,7 +382,7 @@ void ARole::setCurHP(double value) {
     if (std::isnan(value)) return;
     value = std::clamp(value, 0.0, std::max(0.0, _maxHP));
     if (value == _curHP) return;
-    if (value < _curHP) BattleTally::hpLost(*this, _curHP - value);
+    if (value < _curHP) BattleObserver::hpLost(*this, _curHP - value);
     _curHP = value;
     if (_curHP <= 0) hpBelowZero();
     if (roleView) roleView->showHPBar(_curHP, _maxHP);
@@ -515,7 +515,7 @@ void ARole::createGridAnima(const Res& res, int column, int row, int hCount, int
             mc->setY(160 + 70.0 * r + pivotY);
             effect = mc;
         } else {
-            auto clip = GameUtils::createSkillMC(res[0], pivotX, pivotY, false, true);
+            auto clip = GameFactory::viewFactory ? GameFactory::viewFactory->makeSkillClip(res[0], pivotX, pivotY) : nullptr;
             if (!clip) continue;
             if (GameFactory::juggler) GameFactory::juggler->add(clip);
             clip->setX(70.0 * c + 205);
@@ -548,7 +548,7 @@ void ARole::takeTrapHits(int dtMs, bool playerSide) {
     const auto traps = GameFactory::lineTraps[static_cast<std::size_t>(_vIndex)];
     for (const auto& trap : traps) {
         if (trap->isFromBoss != playerSide || !trap->touches(*this, playerSide)) continue;
-        BattleTally::Acting acting(*trap);
+        BattleObserver::Acting acting(trap.get());
         beHitted(trap->getDamage(dtMs), HitConst::TYPE_TRAP);
         for (const int buffId : trap->hitBuff()) addBuff(buffId, HitConst::TYPE_SKILL, trap->damage());
     }
@@ -617,8 +617,11 @@ void ARole::updateBuffs(double dt) {
         const BuffPtr buff = _buffs[i];
         buff->setTimeLeft(detail::truncToInt(buff->timeLeft() - dt));
         const int share = buff->timeLeft() < 0 ? detail::truncToInt(dt + buff->timeLeft()) : detail::truncToInt(dt);
-        if (buff->type() == BuffConst::TYPE_FIRE || buff->type() == BuffConst::TYPE_POSION)
+        if (buff->type() == BuffConst::TYPE_FIRE || buff->type() == BuffConst::TYPE_POSION) {
+            // A burn is the doing of whoever laid it.
+            BattleObserver::Acting acting(buff.get());
             hurt(buff->damage() / 10.0 / 1000 * share);
+        }
         if (isDead) return;
     }
     std::vector<BuffPtr> ended;

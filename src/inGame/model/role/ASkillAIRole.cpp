@@ -20,6 +20,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/animation/ValueTween.h"
 #include "engine/core/Trace.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/bullet/HeroBullet.h"
@@ -199,9 +200,9 @@ void ASkillAIRole::shots(int count, double spacing) {
     shot();
     std::weak_ptr<ASkillAIRole> weak = std::static_pointer_cast<ASkillAIRole>(shared_from_this());
     for (int i = 1; i < count; ++i)
-        engine::ValueTween::delayedCall(GameFactory::owner(), i * spacing, [weak] {
+        engine::ValueTween::delayedCall(GameFactory::owner(), i * spacing, BattleObserver::carry([weak] {
             if (auto self = weak.lock()) self->shot();
-        });
+        }));
 }
 
 void ASkillAIRole::shot() {

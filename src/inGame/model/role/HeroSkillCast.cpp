@@ -15,6 +15,7 @@
 #include "data/staticData/sds/SkillSDS.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Stage.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -108,9 +109,9 @@ void HeroSkillCast::castOne(Role& caster, const SkillSDS& skill, bool own) {
         auto weak = weakOf(caster);
         engine::Stage::juggler().delayCall(
             GameFactory::owner(),
-            [weak, skillId] {
+            BattleObserver::carry([weak, skillId] {
                 if (auto self = weak.lock(); self && !self->disposed()) self->castSkillLogic(skillId);
-            },
+            }),
             delay);
     }
     if (skill.castType() != SkillConst::CAST_TYPE_WUSHUANG) return;

@@ -22,6 +22,7 @@
 #include "engine/animation/ValueTween.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Sprite.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/MonsterFactory.h"
@@ -912,7 +913,7 @@ void Boss::queueHitAllHeros(int skillId) {
     auto self = std::static_pointer_cast<Boss>(shared_from_this());
     for (int i = 0; i < skill->randomHitCount(); ++i) {
         // Queued strikes land even when the boss dies meanwhile.
-        GameFactory::juggler->delayCall(GameFactory::owner(), [self, skillId] {
+        GameFactory::juggler->delayCall(GameFactory::owner(), BattleObserver::carry([self, skillId] {
             const auto sds = StaticData::getSkill(skillId);
             std::vector<std::shared_ptr<ABaseHeroRole>> candidates;
             for (const auto& role : GameFactory::playerRoles)
@@ -931,7 +932,7 @@ void Boss::queueHitAllHeros(int skillId) {
             }
             self->hitHeroInArea(skillId, column, row, 1, 1);
             self->createGridAnima(sds->resShow(), column, row, 1, 1, -1, sds->useSkeleton());
-        }, i * 0.1);
+        }), i * 0.1);
     }
 }
 

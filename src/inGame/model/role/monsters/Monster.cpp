@@ -18,7 +18,7 @@
 #include "data/staticData/sds/BuffSDS.h"
 #include "data/staticData/sds/HeroSDS.h"
 #include "data/vo/GameSceneVO.h"
-#include "inGame/BattleTally.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/model/BuffModel.h"
@@ -144,7 +144,7 @@ void Monster::boulderStrikes() {
         if (boulder->isFromBoss || boulder->isStopped || boulder->vIndex() != _vIndex) continue;
         if (std::abs(boulder->x() - _x) >= StoneTrap::CONTACT_DISTANCE || !boulder->mayStrike(*self)) continue;
         boulder->addHitted(self);
-        BattleTally::Acting acting(*boulder);
+        BattleObserver::Acting acting(boulder.get());
         beHitted(boulder->damage(), HitConst::TYPE_SKILL, boulder->hitQuality());
     }
 }

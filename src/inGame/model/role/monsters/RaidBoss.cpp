@@ -17,6 +17,7 @@
 #include "data/vo/GameSceneVO.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/DisplayObject.h"
+#include "inGame/BattleObserver.h"
 #include "inGame/GameFactory.h"
 #include "inGame/GameScene.h"
 #include "inGame/view/role/IRoleView.h"
@@ -123,6 +124,8 @@ void RaidBoss::beginStrike() {
 }
 
 void RaidBoss::landStrike() {
+    // The strike lands from a tween's end: the boss's own blow.
+    BattleObserver::Acting acting(this);
     GameFactory::shakeScene();
     if (const auto& data = GameSceneUtil::myInfoDatas) {
         const double left = _hitCount < THIRD_STRIKES ? data->curHP() - data->maxHP() / 3.0 : 0;
@@ -146,7 +149,10 @@ RaidBoss::BuffPtr RaidBoss::addBuff(int buffId, int hitType, int damage, int for
 
 void RaidBoss::setCurHP(double value) {
     if (std::isnan(value)) return;
-    if (value < _curHP) totalDamage += _curHP - value;
+    if (value < _curHP) {
+        totalDamage += _curHP - value;
+        BattleObserver::hpLost(*this, _curHP - value);
+    }
     if (roleView) roleView->setHPBar(totalDamage, value, _maxHP);
     value = std::clamp(value, 0.0, std::max(0.0, _maxHP));
     if (value == _curHP) return;
