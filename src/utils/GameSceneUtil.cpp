@@ -287,15 +287,13 @@ std::optional<BrokenPictures::Broken> brokenResource(const PreGameLoadingData& i
     if (item.type == PreGameLoadingData::TYPE_SKILL_SKELETON) return BrokenPictures::skeleton(item.res);
     return std::nullopt;
 }
-}  // namespace
 
-namespace {
 // The in-battle UI atlas's file and what it lacks of what every battle's
 // interface draws (the progress bar, the pause button, the clock), when it
 // does. The start loads that atlas for good; the launch asks it.
 std::optional<BrokenPictures::Broken> battleUiLack() {
-    static const AtlasNeeds needs{{"进攻进度条底图", "进攻进度条", "progressFlag", "pauseBtn", "沙漏"},
-                                  {}};
+    static const AtlasNeeds needs{
+        {"进攻进度条底图", "进攻进度条", "progressFlag", "pauseBtn", "沙漏"}, {}};
     const auto& key = TextureManager::ATLAS_INGAME;
     const auto atlas = Asset::getAtlas(key);
     if (!atlas) return BrokenPictures::atlas(key);
