@@ -69,7 +69,7 @@ function(varnholt_add_engine name sanitize)
   add_library(${name} STATIC ${ENGINE_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC
-    SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
+    SDL2::SDL2 SDL2::SDL2test SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
     CURL::libcurl OpenSSL::Crypto ZLIB::ZLIB pugixml::static nlohmann_json::nlohmann_json Threads::Threads)
   varnholt_target_options(${name} ${sanitize})
 endfunction()

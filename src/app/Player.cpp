@@ -13,6 +13,7 @@
 #include "app/GameMain.h"
 #include "app/Qel.h"
 #include "engine/animation/ValueTween.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Renderer.h"
@@ -193,6 +194,7 @@ void shutDownGame() {
 
 int runPlayer(int argc, char** argv, const PlayerDriver& driver) {
     const auto launched = std::chrono::steady_clock::now();
+    engine::QuitSignals::install();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {

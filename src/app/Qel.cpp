@@ -17,6 +17,7 @@
 #include "engine/display/StatsDisplay.h"
 #include "engine/native/BackKey.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/native/StartErrorWindow.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/GameFactory.h"
 #include "inGame/ui/GameSceneUI.h"
@@ -82,7 +83,14 @@ void Qel::exit(int status) { engine::ExitHook::exit(status); }
 void Qel::cannotStart(const std::string& why) {
     const std::string text = "cannot start: " + why;
     engine::trace("varnholt: " + text);
-    engine::NativeAlert::show(GAME_NAME, text, {LABEL_CONFIRM}, [](int) { exit(1); });
+    engine::NativeAlert::show(GAME_NAME, text, {LABEL_CONFIRM}, [text](int pressed) {
+        // The system cannot show its box in the game's window: the player's
+        // own window says it before the end.
+        if (pressed == engine::NativeAlert::NOT_SHOWN && engine::Runtime::exists() &&
+            engine::Runtime::instance().window())
+            (void)engine::StartErrorWindow::show(GAME_NAME, text);
+        exit(1);
+    });
 }
 
 bool Qel::endIfBroken(const std::optional<BrokenPictures::Broken>& broken) {

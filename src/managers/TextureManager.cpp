@@ -31,48 +31,64 @@ namespace varnholt {
 
 namespace {
 
-void requestMenuAtlas(std::string& key, const std::string& atf, const std::string& xml, TextureManager::Done onDone) {
+void requestMenuAtlas(std::string& key, const std::string& atf, const std::string& xml, TextureManager::Done onDone,
+                      AtlasNeeds needs) {
     key = atf;
-    Asset::addAtlasByPath(key, atf, xml, std::move(onDone));
+    Asset::addAtlasByPath(key, atf, xml, std::move(onDone), std::move(needs));
 }
 
 // An atlas whose key is its ".atf" path, with its ".xml" beside it.
-void requestAtlas(const std::string& base, TextureManager::Done onDone) {
-    Asset::addAtlasByPath(base + ".atf", base + ".atf", base + ".xml", std::move(onDone));
+void requestAtlas(const std::string& base, TextureManager::Done onDone, AtlasNeeds needs = {}) {
+    Asset::addAtlasByPath(base + ".atf", base + ".atf", base + ".xml", std::move(onDone), std::move(needs));
 }
+
+// The pictures the first screens draw from each menu atlas without a stand-in
+// (the login screen, its progress bar, the nickname and starter-hero choice,
+// the cards of the heroes): a menu atlas is loaded once during the start and
+// kept, so one without them ends the start instead of a blank screen later.
+// The rest of what the menus ask is drawn later and looked up where drawn.
+const AtlasNeeds kQel02Needs{{"loading", "mingzi"}, {}};
+const AtlasNeeds kBaseUiNeeds{{"logo", "点击开始", "loading外框", "Loading进度条", "loading条"}, {}};
+const AtlasNeeds kMainUiNeeds{{"卡片背景_蜀", "卡片背景_魏", "卡片背景_吴", "卡片背景_群", "卡牌武器底图", "星"},
+                              {"cardCorner", "heroType_"}};
+const AtlasNeeds kTutorialNeeds{{"跳过", "卡片外框发光"}, {}};
+
+// Every battle map holds its background, the strip over the field and the
+// wall's three looks.
+const AtlasNeeds kSceneNeeds{{"bg", "fg", "wall_1", "wall_2", "wall_3"}, {}};
 
 }  // namespace
 
 void TextureManager::initQEL02(Done onDone) {
     requestMenuAtlas(ATLAS_QEL02, StaticData::getQel02SheetPath("res.atf"), StaticData::getQel02SheetPath("res.xml"),
-                     std::move(onDone));
+                     std::move(onDone), kQel02Needs);
 }
 
 void TextureManager::initBaseUI(Done onDone) {
     requestMenuAtlas(ATLAS_BASE_UI, StaticData::getBaseUIPath("baseUI.atf"), StaticData::getBaseUIPath("baseUI.xml"),
-                     std::move(onDone));
+                     std::move(onDone), kBaseUiNeeds);
 }
 
 void TextureManager::initMainUI(Done onDone) {
     requestMenuAtlas(ATLAS_MAIN_UI, StaticData::getSheetPath("mainUI.atf"), StaticData::getSheetPath("mainUI.xml"),
-                     std::move(onDone));
+                     std::move(onDone), kMainUiNeeds);
 }
 
 void TextureManager::initIcons(Done onDone) {
     requestMenuAtlas(ATLAS_ICONS, StaticData::getSheetPath("icon.atf"), StaticData::getSheetPath("icon.xml"),
-                     std::move(onDone));
+                     std::move(onDone), {});
 }
 
 void TextureManager::initInGameUI(Done onDone) {
     requestMenuAtlas(ATLAS_INGAME, StaticData::getSheetPath("inGame.atf"), StaticData::getSheetPath("inGame.xml"),
-                     std::move(onDone));
+                     std::move(onDone), {});
 }
 
 void TextureManager::initInGameObj(Done onDone) { InGameObjPool::init(std::move(onDone)); }
 
 void TextureManager::initTutorial(Done onDone) {
     requestMenuAtlas(ATLAS_TUTORIAL, StaticData::getSheetPath("tutorial.atf"), StaticData::getSheetPath("tutorial.xml"),
-                     std::move(onDone));
+                     std::move(onDone), kTutorialNeeds);
 }
 
 void TextureManager::initAtlas(const std::string& name, Done onDone) {
@@ -101,7 +117,7 @@ void TextureManager::initSkillTexture(const std::string& res, Done onDone) {
 void TextureManager::disposeSkillTexture(const std::string& res) { Asset::disposeAtlas(skillTextureKey(res)); }
 
 void TextureManager::initSceneTexture(const std::string& res, Done onDone) {
-    requestAtlas(StaticData::getSheetPath("inGameScenes/" + res), std::move(onDone));
+    requestAtlas(StaticData::getSheetPath("inGameScenes/" + res), std::move(onDone), kSceneNeeds);
 }
 void TextureManager::disposeSceneTexture(const std::string& res) { Asset::disposeAtlas(sceneTextureKey(res)); }
 

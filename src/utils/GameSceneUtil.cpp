@@ -18,12 +18,16 @@
 #include "engine/animation/Juggler.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextureAtlas.h"
 #include "engine/storage/FileStorage.h"
 #include "inGame/GameScene.h"
 #include "inGame/logic/NormalGameLogic.h"
+#include "inGame/view/role/RoleMotion.h"
 #include "login/CreatePlayerProc.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
+#include "toolkit/asset/Asset.h"
+#include "toolkit/asset/AtlasNeeds.h"
 #include "toolkit/asset/BrokenPictures.h"
 #include "toolkit/asset/SkeletonLoader.h"
 #include "toolkit/sound/GameSound.h"
@@ -263,6 +267,12 @@ void GameSceneUtil::loadMapXML(const std::string& path, bool fromStorage) {
 // ---- loading ----
 
 namespace {
+// The ".xml" description beside an atlas's ".atf" key.
+std::string descriptionOf(const std::string& key) {
+    constexpr std::string_view atf = ".atf";
+    return key.ends_with(atf) ? key.substr(0, key.size() - atf.size()) + ".xml" : key;
+}
+
 // A resource of the battle's list that did not load, when the battle cannot
 // go without it: every sheet and skeleton set; a hero avatar is not one of
 // them (the HUD goes without it, its trace line said so).
@@ -276,6 +286,20 @@ std::optional<BrokenPictures::Broken> brokenResource(const PreGameLoadingData& i
     if (item.type == PreGameLoadingData::TYPE_SKILL) return BrokenPictures::atlas(TextureManager::skillTextureKey(item.res));
     if (item.type == PreGameLoadingData::TYPE_SKILL_SKELETON) return BrokenPictures::skeleton(item.res);
     return std::nullopt;
+}
+
+// The in-battle UI atlas's file and what it lacks of what every battle's
+// interface draws (the progress bar, the pause button, the clock), when it
+// does. The start loads that atlas for good; the launch asks it.
+std::optional<BrokenPictures::Broken> battleUiLack() {
+    static const AtlasNeeds needs{
+        {"进攻进度条底图", "进攻进度条", "progressFlag", "pauseBtn", "沙漏"}, {}};
+    const auto& key = TextureManager::ATLAS_INGAME;
+    const auto atlas = Asset::getAtlas(key);
+    if (!atlas) return BrokenPictures::atlas(key);
+    auto missing = needs.missingIn(*atlas);
+    if (missing.empty()) return std::nullopt;
+    return BrokenPictures::Broken{descriptionOf(key), AtlasNeeds::lacking(missing)};
 }
 }  // namespace
 
@@ -292,6 +316,12 @@ void GameSceneUtil::fillMyInfoDatas() {
 void GameSceneUtil::startTheGame() {
     ensureVo();
     fillMyInfoDatas();
+    // The interface every battle draws comes from an atlas the start loaded:
+    // one without those pictures ends the launch before anything loads.
+    if (auto lack = battleUiLack()) {
+        launchFailed(BrokenPictures::describe(*lack));
+        return;
+    }
     vo->caluteResToDownload();
     _loadList = vo->loadingDatas();
     _blockIndex = 0;
@@ -349,7 +379,10 @@ void GameSceneUtil::loadResource(const PreGameLoadingData& item, std::function<v
         } else if (hero && hero->useBones()) {
             SkeletonLoader(StaticData::getSheetPath("character/" + item.res), item.res, done);
         } else {
-            TextureManager::initCharacterTexture(item.res, done);
+            // The atlas must hold the frames of every state the role plays.
+            const std::string key = TextureManager::characterTextureKey(item.res);
+            Asset::addAtlasByPath(key, key, descriptionOf(key), done,
+                                  hero ? AtlasNeeds{{}, RoleMotion::clipPrefixesPlayed(*hero)} : AtlasNeeds{});
         }
     } else if (item.type == PreGameLoadingData::TYPE_MAP) {
         TextureManager::initSceneTexture(item.res, done);

@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -77,6 +80,32 @@ vtest::ProgramRun runProbe(const fs::path& app, const std::string& steps) {
                              storage.path().string() + "' VARNHOLT_APP_DIR='" + app.string() + "' timeout 100 '" +
                              VARNHOLT_PLAYER_PROBE "' " + steps);
 }
+
+// A valid PNG of one pixel: a picture of another art edition, too small for
+// every region its description names.
+std::string onePixelPng() {
+    static const unsigned char bytes[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
+        0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff,
+        0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    return {reinterpret_cast<const char*>(bytes), sizeof bytes};
+}
+
+// The build's atlas description without the entries whose lines hold any of
+// the words: a description of another art edition that lacks them.
+std::string descriptionWithout(const std::string& file, std::initializer_list<const char*> words) {
+    std::ifstream in(fs::path(VARNHOLT_TEST_APP_DIR) / file);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        bool drop = false;
+        for (const char* word : words) drop = drop || line.find(word) != std::string::npos;
+        if (!drop) out += line + "\n";
+    }
+    return out;
+}
+
+constexpr const char* kNoEntries = "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"x.png\">\n</TextureAtlas>\n";
 
 }  // namespace
 
@@ -183,6 +212,54 @@ TEST(PlayerStart, AnEmptyOrUndecodableStartPictureEndsTheStartNamingIt) {
     EXPECT_FALSE(run.sanitizerReport()) << run.output;
 }
 
+TEST(PlayerStart, AStartAtlasWithoutThePicturesAskedForEndsTheStartNamingThem) {
+    // It parses and its picture decodes, yet the screens would find nothing
+    // in it: a description with no entry, one without the entries the first
+    // screens draw, and a picture of one pixel that every entry lies outside.
+    struct Case {
+        std::string file;  // replaced, and named by the message
+        std::string content;
+        std::string says;
+    };
+    const std::string onePixel = onePixelPng();
+    const Case cases[] = {
+        {"res/sheet/mainUI.xml", kNoEntries, "(it names no picture)"},
+        {"res/sheet/icon.xml", kNoEntries, "(it names no picture)"},
+        {"res/sheet/inGame.xml", kNoEntries, "(it names no picture)"},
+        {"res/sheet/mainUI.xml", descriptionWithout("res/sheet/mainUI.xml", {"卡片背景_蜀", "\"星\""}),
+         "(it lacks the pictures 卡片背景_蜀, 星)"},
+        {"res/sheet/baseUI.xml", descriptionWithout("res/sheet/baseUI.xml", {"点击开始"}),
+         "(it lacks the picture 点击开始)"},
+        {"res/sheet/res.xml", descriptionWithout("res/sheet/res.xml", {"\"loading\""}),
+         "(it lacks the picture loading)"},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* atlas : {"res", "baseUI", "mainUI", "icon", "inGame", "InGameObj"}) {
+        const std::string picture = std::string("res/sheet/") + atlas + ".png";
+        all.push_back(
+            {picture, onePixel, "(none of the pictures of res/sheet/" + std::string(atlas) + ".xml lies inside it)"});
+    }
+    // The runs go side by side.
+    std::vector<std::unique_ptr<AppWithout>> apps;
+    std::vector<std::future<PlayerRun>> runs;
+    for (const auto& c : all) {
+        apps.push_back(std::make_unique<AppWithout>(c.file, c.content));
+        runs.push_back(std::async(std::launch::async, [app = apps.back()->path()] {
+            return runPlayer("SDL_VIDEODRIVER=offscreen VARNHOLT_APP_DIR='" + app.string() + "'");
+        }));
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Case& c = all[i];
+        SCOPED_TRACE(c.file + " " + c.says);
+        const PlayerRun run = runs[i].get();
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("varnholt: cannot start: the game's files are broken: " + c.file + " in " +
+                                  apps[i]->path().string() + " cannot be used " + c.says),
+                  std::string::npos)
+            << run.output;
+    }
+}
+
 TEST(PlayerStart, ABrokenBattlePictureEndsTheLaunchWithTheLoadersMessageAndTheWayBack) {
     // Missing, empty or undecodable: the battle's loader says so, its button
     // leads back to the screen before, and the game plays on (here: quits).
@@ -208,6 +285,52 @@ TEST(PlayerStart, ABrokenBattlePictureEndsTheLaunchWithTheLoadersMessageAndTheWa
         EXPECT_NE(run.output.find(std::string("[battle] the launch ended: ") + c.file + " cannot be used ("),
                   std::string::npos)
             << run.output;
+        EXPECT_FALSE(run.sanitizerReport()) << run.output;
+    }
+}
+
+TEST(PlayerStart, ABattleAtlasWithoutThePicturesTheBattleDrawsEndsEachLaunchWithTheWayBack) {
+    // It parses and its picture decodes, yet the battle would draw nothing of
+    // it: the map without its background (or without any entry), the
+    // in-battle interface without its progress bar, a soldier without his
+    // walk (or without any frame). Each launch says so and leads back; the
+    // runs go side by side.
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"res/sheet/inGameScenes/scene1.xml", kNoEntries, "(it names no picture)"},
+        {"res/sheet/inGameScenes/scene1.xml", descriptionWithout("res/sheet/inGameScenes/scene1.xml", {"\"bg\""}),
+         "(it lacks the picture bg)"},
+        {"res/sheet/inGame.xml", descriptionWithout("res/sheet/inGame.xml", {"进攻进度条底图"}),
+         "(it lacks the picture 进攻进度条底图)"},
+        {"res/sheet/character/daobing.xml", kNoEntries, "(it names no picture)"},
+        {"res/sheet/character/daobing.xml", descriptionWithout("res/sheet/character/daobing.xml", {"_walk_"}),
+         "(it lacks the picture daobing_walk_)"},
+    };
+    std::vector<std::unique_ptr<AppWithout>> apps;
+    std::vector<std::future<vtest::ProgramRun>> runs;
+    for (const auto& c : cases) {
+        apps.push_back(std::make_unique<AppWithout>(c.file, c.content));
+        runs.push_back(std::async(std::launch::async, [app = apps.back()->path()] {
+            return runProbe(app, "to-launch 'label:战斗加载失败，请稍后再试。' 'tap-label:确定' "
+                                 "state:STATE_SELECT_ASSIST_FRIEND tap-label:云中鹤 wait:300 'tap-label:确 定' "
+                                 "'label:战斗加载失败，请稍后再试。' 'tap-label:确定' "
+                                 "state:STATE_SELECT_ASSIST_FRIEND close");
+        }));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.file) + " " + c.says);
+        const auto run = runs[i].get();
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("probe: close"), std::string::npos) << "back on the screen before\n" << run.output;
+        const std::string line = std::string("[battle] the launch ended: ") + c.file + " cannot be used " + c.says;
+        const auto first = run.output.find(line);
+        EXPECT_NE(first, std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(line, first + 1), std::string::npos) << "the second launch\n" << run.output;
         EXPECT_FALSE(run.sanitizerReport()) << run.output;
     }
 }

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +52,9 @@ protected:
     void SetUp() override {
         // The in-battle atlas has single pictures and frame sequences.
         copy("res/sheet/InGameObj", "res/sheet/mainUI");
+        // The main UI atlas must also hold what the first screens draw from it.
+        addPictures("res/sheet/mainUI.xml", {"卡片背景_蜀", "卡片背景_魏", "卡片背景_吴", "卡片背景_群", "卡牌武器底图", "星",
+                                             "cardCorner1", "heroType_1"});
         copy("res/sheet/InGameObj", "res/sheet/icon");
         copy("res/sheet/InGameObj", "res/sheet/character/daobing");
         engine::FileStorage::setApplicationDir(_app.path());
@@ -69,6 +74,16 @@ protected:
         fs::create_directories((_app.path() / to).parent_path());
         fs::copy_file(kArt / (from + ".png"), _app.path() / (to + ".png"), fs::copy_options::overwrite_existing);
         fs::copy_file(kArt / (from + ".xml"), _app.path() / (to + ".xml"), fs::copy_options::overwrite_existing);
+    }
+    // One-pixel entries of those names in the description.
+    void addPictures(const std::string& xml, std::initializer_list<const char*> names) {
+        std::ifstream in(_app.path() / xml);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string entries;
+        for (const char* name : names)
+            entries += std::string("<SubTexture name=\"") + name + "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>";
+        text.insert(text.rfind("</TextureAtlas>"), entries);
+        write(xml, text);
     }
     void write(const std::string& path, const std::string& text) {
         fs::create_directories((_app.path() / path).parent_path());

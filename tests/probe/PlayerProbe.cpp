@@ -10,6 +10,9 @@
 //                           the road of a new offline player (to-launch: to
 //                           the first battle's launch, its resources loading)
 //     close | term | int    close the window, raise SIGTERM, raise SIGINT
+//     x-close               ask the window to close as a window manager does
+//                           (WM_DELETE_WINDOW from a connection of its own);
+//                           without X, as close
 //     hold                  stay on the screen until the run is ended
 //                           ("probe: holding" once there; bench/idle-cpu)
 //     read-only-storage     (first) every write to the storage folder fails
@@ -27,10 +30,12 @@
 #include <vector>
 
 #include "app/Player.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
 #include "engine/storage/FileStorage.h"
 #include "probe/ScreenScript.h"
+#include "probe/WindowClose.h"
 
 namespace {
 
@@ -47,13 +52,16 @@ void pushButton(Uint32 type, double x, double y) {
 
 
 bool quitBy(const std::string& way) {
+    if (way == "x-close" && engine::Runtime::exists() &&
+        probe::closeAsAWindowManager(engine::Runtime::instance().window()))
+        return true;
     if (way == "hold") {
         static bool said = false;
         if (!said) std::fprintf(stderr, "probe: holding\n");
         said = true;
         return false;
     }
-    if (way == "close") {
+    if (way == "close" || way == "x-close") {
         SDL_Event e{};
         e.type = SDL_QUIT;
         return SDL_PushEvent(&e) == 1;
@@ -65,6 +73,9 @@ bool quitBy(const std::string& way) {
 
 }  // namespace
 
+
+// As the player's program does (src/main.cpp).
+[[gnu::constructor(101)]] static void quitSignalsFirst() { engine::QuitSignals::install(); }
 
 int main(int argc, char** argv) {
     std::vector<std::string> steps;

@@ -8,6 +8,7 @@
 #include "engine/native/BackKey.h"
 #include "engine/native/DeviceServices.h"
 #include "engine/native/NativeAlert.h"
+#include "engine/native/StartErrorWindow.h"
 #include "managers/QelPanelManager.h"
 #include "managers/TextureManager.h"
 #include "engine/native/LocalNotifier.h"
@@ -48,6 +49,8 @@ void ShellReset::resetAll() {
     Alert::clear();
     ConfirmPanel::hide();
     engine::NativeAlert::reset();
+    engine::NativeAlert::setSystemBox({});
+    engine::StartErrorWindow::onShown = nullptr;
     engine::BackKey::clear();
     Platform::type = Platform::TYPE_NORMAL;
     Platform::scaleX = Platform::scaleY = 1;

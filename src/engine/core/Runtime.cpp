@@ -7,9 +7,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
 #include "engine/core/detail/LoadedLibraries.h"
+#include "engine/core/detail/VideoDrivers.h"
 
 namespace engine {
 
@@ -21,24 +23,25 @@ constexpr int kMaxTurnsPerInstant = 100000;
 // While transfers are in flight the desktop loop wakes at least this often to poll them.
 constexpr double kMaxIdleWaitMs = 20;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// How often a waiting desktop loop looks for window events.
+constexpr Uint32 kEventLookMs = 10;
 
-// Without a runtime folder no Wayland display can be reached, and the Wayland
-// library says so on stderr while SDL looks for a display: the video drivers
-// but that one are offered instead, unless the driver was chosen.
-void leaveOutUnreachableWayland() {
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (asked && *asked) return;
-    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
-    const char* display = SDL_getenv("WAYLAND_DISPLAY");
-    const char* socket = SDL_getenv("WAYLAND_SOCKET");
-    if ((runtimeDir && *runtimeDir) || (display && display[0] == '/') || (socket && *socket)) return;
-    std::string drivers;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const std::string name = SDL_GetVideoDriver(i);
-        if (name == "wayland") continue;
-        drivers += (drivers.empty() ? "" : ",") + name;
+// Waits until an event is queued or the time is up, on this thread alone.
+// SDL's own wait is not used: while it blocks, an event pushed by another
+// thread (the sound device's, the system's audio hot-plug) makes SDL send our
+// window a wake-up message over a second connection to the X server, which
+// may reach the server after the main thread destroyed the window; Xlib's
+// default handler then ends the process over the BadWindow it gets back.
+// Looking every few milliseconds names no window at all.
+void waitForEvent(Uint32 ms) {
+    const Uint64 end = SDL_GetTicks64() + ms;
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || QuitSignals::asked()) return;
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= end) return;
+        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - now, kEventLookMs)));
     }
-    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 // Raises the window and gives it the input focus; drivers without the call
@@ -54,6 +57,22 @@ SDL_Renderer* windowRenderer(SDL_Window* window) {
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 }  // namespace
+
+void detail::leaveOutUnreachableWayland() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    const char* socket = SDL_getenv("WAYLAND_SOCKET");
+    if ((runtimeDir && *runtimeDir) || (display && display[0] == '/') || (socket && *socket)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
 
 bool Runtime::softwareRasteriser(const std::string& glRenderer) {
     std::string name;
@@ -101,7 +120,7 @@ void Runtime::chooseWindowDrawing() {
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _frameRate(0) {
     if (g_current) throw std::logic_error("a Runtime already exists");
     if (!_options.headless) {
-        leaveOutUnreachableWayland();
+        detail::leaveOutUnreachableWayland();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         _sdlStarted = true;
@@ -237,6 +256,7 @@ void Runtime::reportError(const std::string& where, const std::string& what) {
 
 void Runtime::pollWindowEvents() {
     if (!_sdlStarted) return;
+    if (QuitSignals::asked()) quit(0);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
@@ -411,7 +431,7 @@ int Runtime::run() {
         if (wait > 0) {
             const int waitMs = static_cast<int>(std::ceil(wait));
             if (_sdlStarted)
-                SDL_WaitEventTimeout(nullptr, waitMs);
+                waitForEvent(static_cast<Uint32>(waitMs));
             else
                 SDL_Delay(static_cast<Uint32>(waitMs));
         }

@@ -1,4 +1,5 @@
 #include "engine/display/TextField.h"
+#include "engine/display/detail/GameFontFile.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -293,6 +294,8 @@ TextField::TextField(int width, int height, std::string text, std::string fontNa
       _boxHeight(std::max(0, height)) {}
 
 TextField::~TextField() = default;
+
+std::filesystem::path detail::gameFontFile() { return fontPath(); }
 
 std::string TextField::fontProblem() {
     if (!TTF_WasInit() && TTF_Init() != 0) return std::string("cannot start the text renderer: ") + TTF_GetError();

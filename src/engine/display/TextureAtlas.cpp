@@ -38,6 +38,7 @@ void addChecked(TextureAtlas& atlas, const std::string& name, const Rectangle& r
     // A region outside the pixels would be read out of bounds, or sized without bound.
     if (const char* why = badRegion(region, *atlas.texture())) {
         trace("atlas: the sub-texture \"" + name + "\" " + why + "; it is left out");
+        atlas.noteLeftOut();
         return;
     }
     if (frame && !usableFrame(*frame, region)) {
@@ -123,6 +124,8 @@ std::vector<std::shared_ptr<Texture>> TextureAtlas::getTextures(std::string_view
         out.push_back(it->second);
     return out;
 }
+
+bool TextureAtlas::empty() const { return _textures.empty(); }
 
 std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const {
     std::vector<std::string> out;

@@ -14,6 +14,7 @@
 // finite, non-negative size) is left out with a trace line; a trim frame that
 // does not hold its stored part, or is larger than MAX_FRAME_SIZE, is dropped
 // with a trace line and the picture drawn untrimmed.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,12 @@ public:
     // Every sub-texture whose name begins with the prefix, in name order.
     [[nodiscard]] std::vector<std::shared_ptr<Texture>> getTextures(std::string_view prefix = "") const;
     [[nodiscard]] std::vector<std::string> getNames(std::string_view prefix = "") const;
+    // No sub-texture at all.
+    [[nodiscard]] bool empty() const;
+    // How many sub-textures of the description were left out for not being a
+    // part of the texture.
+    [[nodiscard]] std::size_t leftOut() const { return _leftOut; }
+    void noteLeftOut() { ++_leftOut; }
 
     [[nodiscard]] const std::shared_ptr<Texture>& texture() const { return _texture; }
     void dispose();
@@ -53,6 +60,7 @@ private:
     std::shared_ptr<Texture> _texture;
     // Sorted by name: prefix lookups return frame sequences in order.
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
+    std::size_t _leftOut = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/native/StartErrorWindow.h"
 
 namespace engine {
 
@@ -130,8 +131,22 @@ void NativeAlert::fail() {
     if (handler) handler(NOT_SHOWN);
 }
 
+namespace {
+NativeAlert::SystemBox& systemBox() {
+    static NativeAlert::SystemBox box;
+    return box;
+}
+}  // namespace
+
+void NativeAlert::setSystemBox(SystemBox box) { systemBox() = std::move(box); }
+
 bool NativeAlert::showStartError(const std::string& title, const std::string& message) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message).c_str(), nullptr) == 0;
+    const int shown = systemBox() ? systemBox()(title, message)
+                                  : SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                             wrapped(message).c_str(), nullptr);
+    // No dialog program, or none of the fonts SDL's own box needs: the
+    // player's own window says it.
+    return shown == 0 || StartErrorWindow::show(title, message);
 }
 
 }  // namespace engine

@@ -41,9 +41,16 @@ public:
 
     // An error message with one button, shown at once and waited for: for a
     // program that cannot start, before (or without) its window and loop.
-    // False when no window system shows it (the caller has written the text
-    // elsewhere already).
+    // The system's message box where it can be shown, else the player's own
+    // window (StartErrorWindow). False when neither can be shown (the caller
+    // has written the text elsewhere already).
     static bool showStartError(const std::string& title, const std::string& message);
+
+    // The system's simple message box, SDL's by default: 0 when it was shown
+    // and closed, negative when it could not be shown. Tests put one here
+    // that fails; the test main resets it.
+    using SystemBox = std::function<int(const std::string& title, const std::string& message)>;
+    static void setSystemBox(SystemBox box);
 
     // The system's boxes do not wrap their text (the X11 one grows as wide as
     // its longest line): lines longer than this many characters are broken at

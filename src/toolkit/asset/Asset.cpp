@@ -23,14 +23,15 @@ std::shared_ptr<engine::AssetManager>& Asset::registryPtr() {
 engine::AssetManager& Asset::registry() { return *registryPtr(); }
 
 void Asset::addAtlasByPath(const std::string& key, const std::string& atfPath, const std::string& xmlPath,
-                           std::function<void()> onComplete) {
+                           std::function<void()> onComplete, AtlasNeeds needs) {
     if (registry().getTextureAtlas(key)) {
         if (onComplete) onComplete();
         return;
     }
     auto loader = AssetLoader::create();
     loader->init(registryPtr());
-    loader->loadBegin(AssetLoader::TYPE_ATLAS_ATF, key, atfPath, xmlPath, std::move(onComplete));
+    loader->loadBegin(AssetLoader::TYPE_ATLAS_ATF, key, atfPath, xmlPath, std::move(onComplete), false, false,
+                      std::move(needs));
 }
 
 void Asset::addTextureByPath(const std::string& key, const std::string& atfPath, std::function<void()> onComplete) {

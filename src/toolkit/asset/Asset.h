@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/asset/AtlasNeeds.h"
+
 namespace engine {
 class AssetManager;
 class Image;
@@ -27,8 +29,10 @@ class Asset {
 public:
     Asset() = delete;
 
+    // `needs`: the pictures the atlas must hold for its load to count (see
+    // AssetLoader); an atlas registered already is not checked again.
     static void addAtlasByPath(const std::string& key, const std::string& atfPath, const std::string& xmlPath,
-                               std::function<void()> onComplete);
+                               std::function<void()> onComplete, AtlasNeeds needs = {});
     static void addTextureByPath(const std::string& key, const std::string& atfPath, std::function<void()> onComplete);
 
     // Registration of pictures the program makes itself.

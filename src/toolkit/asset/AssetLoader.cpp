@@ -31,7 +31,7 @@ bool AssetLoader::isAtlas() const { return _kind == TYPE_ATLAS_ATF || _kind == T
 
 void AssetLoader::loadBegin(const std::string& kind, const std::string& key, const std::string& atfPath,
                             const std::string& xmlPath, std::function<void()> onComplete, bool /*isReload*/,
-                            bool /*useMipMaps*/) {
+                            bool /*useMipMaps*/, AtlasNeeds needs) {
     // Checked before anything starts, so that a wrong kind cannot leave a
     // request half done with its completion never called.
     if (kind != TYPE_ATLAS_ATF && kind != TYPE_TEXTURE_ATF && kind != TYPE_ATLAS_PNG && kind != TYPE_TEXTURE_PNG)
@@ -41,9 +41,11 @@ void AssetLoader::loadBegin(const std::string& kind, const std::string& key, con
     _atfPath = atfPath;
     _xmlPath = xmlPath;
     _onComplete = std::move(onComplete);
-    _self = shared_from_this();
+    _needs = std::move(needs);
     engine::FileStorage::readBytesAsync(Root::Application, pictureFileOf(atfPath),
-                                        [self = _self](engine::Result<engine::Bytes> r) { self->onPicture(std::move(r)); });
+                                        [self = shared_from_this()](engine::Result<engine::Bytes> r) {
+                                            self->onPicture(std::move(r));
+                                        });
 }
 
 void AssetLoader::onPicture(engine::Result<engine::Bytes> bytes) {
@@ -53,9 +55,10 @@ void AssetLoader::onPicture(engine::Result<engine::Bytes> bytes) {
     }
     _bytes = std::move(bytes.value());
     if (isAtlas()) {
-        engine::FileStorage::readTextAsync(Root::Application, _xmlPath, [self = _self](engine::Result<std::string> r) {
-            self->onDescription(std::move(r));
-        });
+        engine::FileStorage::readTextAsync(Root::Application, _xmlPath,
+                                           [self = shared_from_this()](engine::Result<std::string> r) {
+                                               self->onDescription(std::move(r));
+                                           });
         return;
     }
     auto texture = decode(_atfPath);
@@ -82,6 +85,11 @@ void AssetLoader::onDescription(engine::Result<std::string> text) {
         fail(_xmlPath, atlas.error(), _xmlPath + " error " + atlas.error());
         return;
     }
+    if (auto unusable = _needs.unusable(*atlas.value(), pictureFileOf(_atfPath), _xmlPath)) {
+        atlas.value()->dispose();
+        fail(unusable->file, unusable->reason, _xmlPath + " error " + unusable->reason);
+        return;
+    }
     // Registered before the upload ends: a request for the key made meanwhile
     // completes at once.
     if (auto registry = _registry.lock()) {
@@ -101,7 +109,7 @@ std::shared_ptr<engine::Texture> AssetLoader::decode(const std::string& reported
 void AssetLoader::uploaded() {
     // The picture reaches the renderer on a following turn.
     BrokenPictures::forgetAtlas(_key);
-    engine::Runtime::instance().callLater([self = _self] {
+    engine::Runtime::instance().callLater([self = shared_from_this()] {
         trace("[atlas load complete] " + self->_atfPath);
         self->finish();
     });
@@ -117,7 +125,7 @@ void AssetLoader::finish() {
     _bytes = {};
     auto done = std::move(_onComplete);
     _onComplete = nullptr;
-    auto self = std::move(_self);  // the last reference may go with the callback's capture
+    // The pending step that called this holds the loader across the call.
     if (done) done();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Reads the files of one atlas (its picture and its XML description) or of one
 // single texture, builds it and registers it under its key. One loader per
-// request; it keeps itself alive until the request ends, then lets go.
+// request. Each pending step (a file read, the end of the upload) holds the
+// loader; nothing else does, so a request whose step is dropped unrun (the
+// loop's queue going with the game's teardown) goes with it.
 //
 // Order of a request: the picture is read; for an atlas the description is read
 // next; the atlas (or texture) is registered at once and its upload to the
@@ -9,12 +11,19 @@
 // that fails (a file unreadable, a description or picture unusable) logs, calls
 // the completion once and registers nothing. When two requests read one key at
 // the same time, both complete and the first to register keeps its entry.
+//
+// An atlas must hold at least one picture, and every picture its request
+// names (AtlasNeeds): one that holds none (a description without entries,
+// or one whose every entry lies outside a picture of another edition) or
+// lacks a name asked for fails like an unusable description, naming the
+// file and what is missing.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Result.h"
 #include "engine/storage/FileStorage.h"
+#include "toolkit/asset/AtlasNeeds.h"
 
 namespace engine {
 class AssetManager;
@@ -36,9 +45,10 @@ public:
     void init(const std::shared_ptr<engine::AssetManager>& registry);
     // Starts the request. `xmlPath` is ignored for a texture; `isReload` changes
     // nothing. A kind other than the four raises "undefined asset loader type".
+    // `needs` are the pictures an atlas must hold (nothing for a texture).
     void loadBegin(const std::string& kind, const std::string& key, const std::string& atfPath,
                    const std::string& xmlPath, std::function<void()> onComplete, bool isReload = false,
-                   bool useMipMaps = false);
+                   bool useMipMaps = false, AtlasNeeds needs = {});
 
     // The file read for a texture path of the game: ".atf" textures are PNG
     // pictures of the same path in our build.
@@ -62,9 +72,8 @@ private:
     bool _bound = false;
     std::string _kind, _key, _atfPath, _xmlPath;
     std::function<void()> _onComplete;
+    AtlasNeeds _needs;
     engine::Bytes _bytes;
-    // Held from the start of a request to its end.
-    std::shared_ptr<AssetLoader> _self;
 };
 
 }  // namespace varnholt

@@ -122,6 +122,27 @@ std::string RoleMotion::clipPrefixOf(const HeroSDS& row, const std::string& acti
     return row.res().value_or("") + "_" + action + "_";
 }
 
+std::vector<std::string> RoleMotion::clipPrefixesPlayed(const HeroSDS& row) {
+    const int type = row.classType();
+    std::vector<std::string> actions;
+    if (type >= 111 && type <= 114) {
+        actions = {ViewActions::REST, ViewActions::BORN, ViewActions::DISP, ViewActions::DEAD};
+    } else if (type == 115 || type == 116) {
+        actions = {ViewActions::REST, ViewActions::DEAD};
+    } else {
+        actions = {ViewActions::MOVE, ViewActions::ATTACK, ViewActions::DEAD, ViewActions::REST};
+        if (row.defaultSkill() != 0 || row.advancedSkill() != 0 || row.ghostSkill() != 0)
+            actions.push_back(ViewActions::SKILL);
+        if (type == 13)
+            for (const auto& second :
+                 {ViewActions::MOVE2, ViewActions::ATTACK2, ViewActions::DEAD2, ViewActions::REST2})
+                actions.push_back(second);
+    }
+    std::vector<std::string> prefixes;
+    for (const auto& action : actions) prefixes.push_back(clipPrefixOf(row, action));
+    return prefixes;
+}
+
 bool RoleMotion::pointReached(int currentFrame, int numFrames, int pointFrame) {
     if (numFrames <= 0) return false;
     return currentFrame >= std::min(pointFrame, numFrames - 1);

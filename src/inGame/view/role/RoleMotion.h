@@ -15,6 +15,7 @@
 // A view's Form tells what its class changes in this: the two-stage monsters'
 // second form, the bosses' slower death, the blocks' first rest.
 #include <string>
+#include <vector>
 
 namespace varnholt {
 
@@ -78,6 +79,11 @@ struct RoleMotion {
     // The frame clips of a role: its atlas and each action's frame prefix.
     [[nodiscard]] static std::string clipAtlasOf(const HeroSDS& row);
     [[nodiscard]] static std::string clipPrefixOf(const HeroSDS& row, const std::string& action);
+    // The frame prefixes a role of the row plays, which its atlas must hold:
+    // the training dummies pop up, stand, go and break; the blocks stand and
+    // break; every other role walks, attacks, stands and dies, casts when it
+    // has a skill, and the step monster does all four again in its second form.
+    [[nodiscard]] static std::vector<std::string> clipPrefixesPlayed(const HeroSDS& row);
 
     // The polled hit point of a frame clip: the row's point frame, or the
     // clip's last frame when the point lies beyond it.

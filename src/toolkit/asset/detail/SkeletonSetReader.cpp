@@ -2,9 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/display/TextureAtlas.h"
 #include "engine/skeleton/SkeletonParser.h"
 #include "engine/storage/FileStorage.h"
 #include "toolkit/asset/AssetLoader.h"
+#include "toolkit/asset/AtlasNeeds.h"
 #include "toolkit/asset/BrokenPictures.h"
 
 namespace varnholt::detail {
@@ -51,6 +53,11 @@ void build(const std::shared_ptr<Reading>& r) {
                                : engine::TextureAtlas::fromXml(r->texture, r->atlasText);
     r->texture.reset();
     if (!atlas) return r->fail(r->files.atlas, atlas.error(), r->files.atlas + " error " + atlas.error());
+    if (auto unusable = AtlasNeeds{}.unusable(*atlas.value(), AssetLoader::pictureFileOf(r->files.texture),
+                                              r->files.atlas)) {
+        atlas.value()->dispose();
+        return r->fail(unusable->file, unusable->reason, r->files.atlas + " error " + unusable->reason);
+    }
     if (!r->files.compressed) return finish(r, std::move(atlas.value()));
     // The upload of a compressed texture ends on a later turn.
     engine::Runtime::instance().callLater([r, a = std::move(atlas.value())]() mutable { finish(r, std::move(a)); });
